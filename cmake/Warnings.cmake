@@ -1,0 +1,7 @@
+function(kitchen_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # Warnings are errors in the gcc builds (dev, asan, release); the clang fuzz build only reports them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

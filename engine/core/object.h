@@ -1,0 +1,312 @@
+#pragma once
+// Scene objects and components.
+//
+// A GameObject is owned by its parent's transform, or by its scene when it is a root. Destroy is
+// deferred to the end of the frame, but the object reads as gone at once: Ref<T> handles turn
+// null, finds and component look-ups skip it. Raw pointers stay valid until the frame ends.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+class Scene;
+class Runtime;
+class Coroutine;
+class Routine;
+using CoroutineRef = std::shared_ptr<Coroutine>;
+
+struct LifeToken {
+    bool alive = true;   // false once Destroy was asked for
+    bool freed = false;  // true once the memory is gone
+};
+
+class Object {
+public:
+    Object() : token_(std::make_shared<LifeToken>()) {}
+    Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    bool IsAlive() const { return token_->alive; }
+    const std::shared_ptr<LifeToken>& Token() const { return token_; }
+
+    // Deferred to the end of the frame (teardown hooks run then).
+    static void Destroy(Object* obj);
+    // Runs the teardown now; use only where a Part asks for it (and in tests).
+    static void DestroyImmediate(Object* obj);
+    // Destroys after `seconds` of scaled time.
+    static void Destroy(Object* obj, float seconds);
+
+protected:
+    friend class Runtime;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// Null-checking weak handle: reads as null once the object is destroyed.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* p) : ptr_(p), token_(p ? p->Token() : nullptr) {}  // NOLINT
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : ptr_(o.raw()), token_(o.token()) {}  // NOLINT
+
+    T* get() const { return (ptr_ && token_->alive) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+    // For conversions only; may point at a destroyed object.
+    T* raw() const { return ptr_; }
+    const std::shared_ptr<LifeToken>& token() const { return token_; }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+class Transform {
+public:
+    Vector3 localPosition;
+    Vector3 localEulerAngles;
+    Vector3 localScale{1, 1, 1};
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // worldPositionStays keeps world position, rotation about Z and scale.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* other) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path "a/b/c" below this transform; inactive children included.
+    Transform* Find(std::string_view path) const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
+
+    // Children in order, destroyed ones included until the frame ends.
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class Scene;
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy (for Instantiate) takes the settings, never the engine's bookkeeping.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    // Waiting routines hosted by this component. The body runs at once up to its first wait.
+    CoroutineRef StartCoroutine(Routine routine);
+    void StopCoroutine(const CoroutineRef& c);
+    void StopAllCoroutines();
+
+    // Instantiate copies the components that return a copy here.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    // Hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool registered_ = false;  // in the runtime's per-frame list
+    bool tornDown_ = false;
+    int32_t slot_ = -1;
+};
+
+// Copying components: derive from Cloneable<MyComponent> instead of Component.
+template <typename Derived, typename Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+class GameObject final : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool isStatic = false;
+
+    // Made under `parent`, or as a root of the active scene.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // Copies the tree of `original` (names, flags, transforms and cloneable components).
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    // An active object by name, or by a path "root/child" from a root.
+    static GameObject* Find(std::string_view nameOrPath);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    ~GameObject() override;
+
+    Transform* transform() { return &transform_; }
+    const Transform* transform() const { return &transform_; }
+    Scene* scene() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetOrAddComponent() {
+        if (T* t = GetComponent<T>()) return t;
+        return AddComponent<T>();
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& ch : transform_.children_)
+            if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->owner_ : nullptr)
+            if (T* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Survives single-mode scene loads.
+    void DontDestroyOnLoad();
+
+private:
+    friend class Transform;
+    friend class Runtime;
+    friend class Scene;
+    friend class Object;
+    explicit GameObject(std::string n);
+    void AttachComponent(std::unique_ptr<Component> c);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return;
+        for (auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : transform_.children_) ch->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Transform transform_{this};
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;  // set on roots; children ask their root
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace engine
