@@ -105,6 +105,8 @@ void Runtime::Step(float realDelta) {
             if (Object* o = t.target.get()) RequestDestroy(o);
     }
 
+    phase_ = Phase::PreUpdate;
+    RunStarts();  // a new component starts before its first fixed step too
     phase_ = Phase::FixedStep;
     RunFixedSteps();
 
