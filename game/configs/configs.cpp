@@ -158,6 +158,24 @@ bool Configs::IsBuilt(std::string_view table) const {
     return false;
 }
 
+const ConfigFieldTable* Configs::FieldsOf(std::string_view table) {
+#define KITCHEN_CONFIG_FIELDS_OF(N, F, B) \
+    if (table == #N) return &N##Item::Fields();
+    KITCHEN_CONFIG_TABLES(KITCHEN_CONFIG_FIELDS_OF)
+#undef KITCHEN_CONFIG_FIELDS_OF
+    return nullptr;
+}
+
+bool Configs::IsListTable(std::string_view table) {
+#define KITCHEN_CONFIG_IS_LIST_One false
+#define KITCHEN_CONFIG_IS_LIST_List true
+#define KITCHEN_CONFIG_IS_LIST(N, F, B) \
+    if (table == #N) return KITCHEN_CONFIG_IS_LIST_##F;
+    KITCHEN_CONFIG_TABLES(KITCHEN_CONFIG_IS_LIST)
+#undef KITCHEN_CONFIG_IS_LIST
+    return false;
+}
+
 void Configs::ResetForTests() {
     ConfigCache().clear();
     Retired().clear();

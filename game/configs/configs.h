@@ -58,6 +58,11 @@ public:
     // The same with "{0}", "{1}" ... filled from `args`.
     static std::string TranslateLanguage(std::string_view key, const std::vector<std::string>& args);
 
+    // The named fields of a table's row type, in declared order; null for an unknown table.
+    static const ConfigFieldTable* FieldsOf(std::string_view table);
+    // True for the tables whose view holds every row of a key.
+    static bool IsListTable(std::string_view table);
+
     // Whether the view of `table` has been built (views are built on first use).
     bool IsBuilt(std::string_view table) const;
 
