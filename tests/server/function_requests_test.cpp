@@ -1,4 +1,6 @@
 // The function requests over HTTP against a server on 127.0.0.1.
+#include <future>
+
 #include "server_test_util.h"
 
 namespace kitchen_server::testing {
@@ -260,6 +262,33 @@ TEST_F(FunctionRequests, EverythingSurvivesARestart) {
               "{\"error\":null,\"data\":" + doc + "}");
     EXPECT_EQ(ErrorMsg(exchange()), "兑换码已使用");
     EXPECT_EQ(server->GetStore().PlayerCount(), 1);
+}
+
+TEST_F(FunctionRequests, ConcurrentRequestsKeepOneRecordAndOneRedemption) {
+    // Two first logins of one device at once make one record.
+    std::vector<std::future<nlohmann::ordered_json>> logins;
+    for (int i = 0; i < 8; ++i) logins.push_back(std::async(std::launch::async, [&] { return Login("dev-1", ""); }));
+    for (auto& f : logins) EXPECT_EQ(f.get()["_data"]["_id"], "dev-1");
+    EXPECT_EQ(server->GetStore().PlayerCount(), 1);
+
+    // A code for one redemption in all goes to exactly one of eight players.
+    ASSERT_TRUE(server->GetStore().UpsertGiftCode({"FIRST", 1, "", {}, {}, {"1002:1"}, 1}));
+    std::vector<std::string> players;
+    for (int i = 0; i < 8; ++i) players.push_back(NewPlayer());
+    std::vector<std::future<std::string>> tries;
+    for (const auto& p : players) {
+        tries.push_back(std::async(std::launch::async, [&, p] {
+            return ErrorMsg(Json(Http(Url("/GiftCode_Ondral"), Common(p, "", "ExchangeGiftCode") + "&openId=&code=FIRST").body));
+        }));
+    }
+    int won = 0;
+    for (auto& t : tries) {
+        std::string msg = t.get();
+        if (msg.empty()) ++won;
+        else EXPECT_EQ(msg, "兑换码已被领完");
+    }
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(server->GetStore().GiftCodeUses("FIRST"), 1);
 }
 
 }  // namespace
