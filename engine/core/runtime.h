@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop, its clocks and its scenes.
 //
-// Frame order: input -> fixed steps (0.02 s each, as many as the accumulated scaled time asks) ->
-// start hooks -> per-frame hooks -> waiting routines -> after-frame hooks -> render ->
+// Frame order: input -> start hooks -> fixed steps (0.02 s each, as many as the accumulated scaled
+// time asks) -> start hooks of components made meanwhile -> per-frame hooks -> waiting routines -> after-frame hooks -> render ->
 // end-of-frame waits -> deferred destroys.
 //
 // One Runtime is current at a time (the game's, or a test's). It owns every scene object.
