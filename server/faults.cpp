@@ -93,6 +93,7 @@ std::optional<Fault> FaultPlan::Take(const std::string& kind) {
     for (auto it = rules_.begin(); it != rules_.end(); ++it) {
         if (it->kind != "*" && it->kind != kind) continue;
         Fault fault = it->fault;
+        fault.epoch = generation_;
         if (it->count > 0 && --it->count == 0) rules_.erase(it);
         ++hits_;
         return fault;
@@ -110,12 +111,11 @@ int64_t FaultPlan::Hits() const {
     return hits_;
 }
 
-void FaultPlan::Stall(int64_t ms) {
+void FaultPlan::Stall(const Fault& fault) {
     std::unique_lock lock(mutex_);
-    uint64_t gen = generation_;
-    auto done = [&] { return shutdown_ || generation_ != gen; };
-    if (ms <= 0) released_.wait(lock, done);
-    else released_.wait_for(lock, std::chrono::milliseconds(ms), done);
+    auto done = [&] { return shutdown_ || generation_ != fault.epoch; };
+    if (fault.stallMs <= 0) released_.wait(lock, done);
+    else released_.wait_for(lock, std::chrono::milliseconds(fault.stallMs), done);
 }
 
 void FaultPlan::Shutdown() {

@@ -31,6 +31,7 @@ struct Fault {
     int64_t stallMs = 0;
     std::string body;
     std::string location;
+    uint64_t epoch = 0;  // set by FaultPlan::Take: a Clear after it releases the stall
 };
 
 struct FaultRule {
@@ -59,8 +60,9 @@ public:
     // How many requests faults have answered so far.
     int64_t Hits() const;
 
-    // Blocks a stalled request for up to ms (0: without limit) or until Clear or Shutdown.
-    void Stall(int64_t ms);
+    // Blocks a request hit by a stall fault for up to its stallMs (0: without limit), or until a
+    // Clear after the fault was taken, or Shutdown.
+    void Stall(const Fault& fault);
     void Shutdown();
     void Reopen();
 

@@ -280,8 +280,13 @@ Reply FunctionService::Login(const FormBody& form) {
         fresh.id = id.empty() ? NewPlayerId() : id;
         fresh.openId = openId;
         fresh.regTime = FormatChinaTime(now);
-        if (!store_.CreatePlayer(fresh, now)) return ErrorReply("Login", ServerCode::Error, kMsgStoreFailed);
-        player = fresh;
+        if (store_.CreatePlayer(fresh, now)) {
+            player = fresh;
+        } else {
+            // Two first logins of one device at once: the other one made the record.
+            player = store_.FindPlayer(fresh.id);
+            if (!player) return ErrorReply("Login", ServerCode::Error, kMsgStoreFailed);
+        }
     }
     std::string document = player->save ? *player->save : FreshDocument(*player);
     std::string reply = std::string("{\"cloudConfig\":") + CloudConfig().dump() +

@@ -77,6 +77,7 @@ struct LocalServer::Impl {
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     std::atomic<bool> running{false};
+    std::atomic<bool> listenEnded{false};
     int port = 0;
     bool tls = false;
     mutable std::mutex clockMutex;
@@ -211,7 +212,7 @@ bool LocalServer::Start(std::string* error) {
                                 "text/plain; charset=utf-8");
                 return true;
             case FaultType::Stall:
-                faults_.Stall(fault->stallMs);
+                faults_.Stall(*fault);
                 if (!impl_->running) {
                     DropConnection(req);
                     return true;
@@ -359,7 +360,15 @@ bool LocalServer::Start(std::string* error) {
     impl_->port = bound;
     faults_.Reopen();
     impl_->running = true;
-    impl_->thread = std::thread([this] { impl_->http->listen_after_bind(); });
+    impl_->listenEnded = false;
+    impl_->thread = std::thread([this] {
+        impl_->http->listen_after_bind();
+        impl_->listenEnded = true;
+    });
+    // httplib's stop() does nothing until the accept loop runs, so a Stop right after Start would
+    // leave the thread listening for ever: wait for the loop.
+    while (!impl_->http->is_running() && !impl_->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     options_.log("listening on " + BaseUrl());
     return true;
 }

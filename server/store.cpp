@@ -232,8 +232,9 @@ RedeemResult Store::RedeemGiftCode(const GiftCode& code, const std::string& play
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE")) return RedeemResult::Failed;
     auto finish = [&](RedeemResult r) {
-        Exec(r == RedeemResult::Redeemed ? "COMMIT" : "ROLLBACK");
-        return r;
+        if (r == RedeemResult::Redeemed && Exec("COMMIT")) return r;
+        Exec("ROLLBACK");
+        return r == RedeemResult::Redeemed ? RedeemResult::Failed : r;
     };
     {
         Statement used(db_, "SELECT 1 FROM gift_redemptions WHERE code = ?1 AND player_id = ?2");
