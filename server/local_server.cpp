@@ -263,6 +263,11 @@ bool LocalServer::Start(std::string* error) {
         std::string kind = ContentKindOf(req.path);
         if (applyFault(kind.empty() ? "file" : kind, req, res)) return;
         auto file = options_.contentDir.empty() ? std::nullopt : ResolveContent(options_.contentDir, req.path);
+        if (!file && kind == "catalog") {
+            // A version without content has nothing to download: an empty catalogue, not a failed check.
+            res.set_content(kEmptyCatalog, kJsonType);
+            return;
+        }
         if (!file) {
             res.status = 404;
             res.set_content("not found", "text/plain");

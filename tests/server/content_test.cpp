@@ -46,9 +46,20 @@ TEST_F(Content, ServesCatalogueAndFilesByVersion) {
     EXPECT_EQ(file.contentLength, "4");
 }
 
+TEST_F(Content, AVersionWithoutContentHasAnEmptyCatalogue) {
+    std::filesystem::create_directories(root / "4.0.0");
+    for (const char* path : {"/Pimsel/Domestic/Android/3.0.0/catalog.json", "/Pimsel/Domestic/Android/4.0.0/catalog.json"}) {
+        auto cat = Get(path);
+        EXPECT_EQ(cat.status, 200) << path;
+        auto j = Json(cat.body);
+        EXPECT_EQ(j["version"], "0") << path;
+        EXPECT_TRUE(j["files"].empty() && j["entries"].empty()) << path;
+    }
+    EXPECT_EQ(Get("/Pimsel/Domestic/Android/3.0.0/bundles/a.bin").status, 404);
+}
+
 TEST_F(Content, RefusesEverythingOutsideTheVersionFolder) {
     const char* paths[] = {
-        "/Pimsel/Domestic/Android/3.0.0/catalog.json",       // unknown version
         "/Pimsel/Domestic/Android/1.0.0/missing.bin",        // unknown file
         "/Pimsel/Domestic/Android/1.0.0/../2.0.0/catalog.json",
         "/Pimsel/Domestic/Android/1.0.0/%2e%2e/%2e%2e/secret.txt",
