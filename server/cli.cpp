@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T min, T max, T* out) {
 
 std::string Usage() {
     return "usage: kitchen-server --data DIR [options]\n"
-           "  --port N            port on 127.0.0.1 (default 8650; 0 picks a free one)\n"
+           "  --port N            port on 127.0.0.1 (default 18080; 0 picks a free one)\n"
            "  --data DIR          folder of the server's store (created when missing)\n"
            "  --content DIR       content folder: DIR/<appVersion>/catalog.json and its files\n"
            "  --tls-cert FILE     serve HTTPS with this PEM certificate (needs --tls-key)\n"

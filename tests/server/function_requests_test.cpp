@@ -104,6 +104,13 @@ TEST_F(FunctionRequests, UploadedSaveComesBackByteForByte) {
     EXPECT_TRUE(none["error"].is_null());
     EXPECT_TRUE(none["data"].is_null());
 
+    // A client that escapes every value (the document too) stores the same text.
+    std::string escaped = SaveDocument(id, "wx-9", "Esc+/=");
+    auto escapedUp = Game("_id=" + FormEncode(id) + "&openId=&release=1&platform=android&version=1.0.0&type=UploadData" +
+                          "&openId=wx-9&data=" + FormEncode(escaped));
+    EXPECT_TRUE(Json(escapedUp.body)["error"].is_null()) << escapedUp.body;
+    EXPECT_EQ(server->GetStore().FindPlayer(id)->save, escaped);
+
     // A later upload replaces the copy.
     std::string newer = SaveDocument(id, "wx-9", "ZZZ+");
     ASSERT_TRUE(Json(Game(Upload(id, "", "wx-9", newer)).body)["error"].is_null());
