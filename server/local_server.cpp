@@ -141,7 +141,10 @@ bool LocalServer::Start(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) return fail("cannot create data folder " + options_.dataDir + ": " + ec.message());
-    if (!options_.contentDir.empty() && !std::filesystem::is_directory(options_.contentDir, ec))
+    // A content folder that does not exist yet only means nothing to download (empty catalogues);
+    // a path that names something else is a mistake.
+    bool contentMissing = !options_.contentDir.empty() && !std::filesystem::exists(options_.contentDir, ec);
+    if (!options_.contentDir.empty() && !contentMissing && !std::filesystem::is_directory(options_.contentDir, ec))
         return fail("content folder " + options_.contentDir + " is not a folder");
 
     if (!impl_->store) {
@@ -375,6 +378,8 @@ bool LocalServer::Start(std::string* error) {
     while (!impl_->http->is_running() && !impl_->listenEnded)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     options_.log("listening on " + BaseUrl());
+    if (contentMissing)
+        options_.log("content folder " + options_.contentDir + " does not exist (yet): every catalogue is empty");
     return true;
 }
 

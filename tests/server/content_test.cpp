@@ -96,5 +96,26 @@ TEST(ResolveContent, AcceptsOnlyPlainSegments) {
     EXPECT_EQ(ContentKindOf("/Pimsel/Domestic/Android/v1/x/catalog.json"), "file");
 }
 
+TEST(ContentFolder, AMissingFolderServesEmptyCataloguesAndAFileIsAnError) {
+    TempDir dir;
+    Write(dir.path() / "file.txt", "x");
+    ServerOptions o;
+    o.dataDir = (dir.path() / "data").string();
+    o.log = [](std::string_view) {};
+    o.contentDir = (dir.path() / "file.txt").string();
+    std::string error;
+    EXPECT_FALSE(LocalServer(o).Start(&error));
+    EXPECT_NE(error.find("is not a folder"), std::string::npos) << error;
+
+    o.contentDir = (dir.path() / "later").string();
+    LocalServer server(o);
+    ASSERT_TRUE(server.Start(&error)) << error;
+    HttpOptions get;
+    get.method = "GET";
+    auto cat = Http(server.BaseUrl() + "/Pimsel/Domestic/Android/1.0.0/catalog.json", "", get);
+    EXPECT_EQ(cat.status, 200);
+    EXPECT_EQ(Json(cat.body)["version"], "0");
+}
+
 }  // namespace
 }  // namespace kitchen_server::testing
