@@ -48,7 +48,8 @@ TEST_F(Content, ServesCatalogueAndFilesByVersion) {
 
 TEST_F(Content, AVersionWithoutContentHasAnEmptyCatalogue) {
     std::filesystem::create_directories(root / "4.0.0");
-    for (const char* path : {"/Pimsel/Domestic/Android/3.0.0/catalog.json", "/Pimsel/Domestic/Android/4.0.0/catalog.json"}) {
+    for (const char* path :
+         {"/Pimsel/Domestic/Android/3.0.0/catalog.json", "/Pimsel/Domestic/Android/4.0.0/catalog.json"}) {
         auto cat = Get(path);
         EXPECT_EQ(cat.status, 200) << path;
         auto j = Json(cat.body);
@@ -60,11 +61,11 @@ TEST_F(Content, AVersionWithoutContentHasAnEmptyCatalogue) {
 
 TEST_F(Content, RefusesEverythingOutsideTheVersionFolder) {
     const char* paths[] = {
-        "/Pimsel/Domestic/Android/1.0.0/missing.bin",        // unknown file
+        "/Pimsel/Domestic/Android/1.0.0/missing.bin",  // unknown file
         "/Pimsel/Domestic/Android/1.0.0/../2.0.0/catalog.json",
         "/Pimsel/Domestic/Android/1.0.0/%2e%2e/%2e%2e/secret.txt",
-        "/Pimsel/Domestic/Android/1.0.0/link.txt",           // a link out of the folder
-        "/Pimsel/Domestic/Android/1.0.0/bundles",            // a folder
+        "/Pimsel/Domestic/Android/1.0.0/link.txt",  // a link out of the folder
+        "/Pimsel/Domestic/Android/1.0.0/bundles",   // a folder
         "/Pimsel/Domestic/Android/1.0.0/",
         "/Pimsel/Domestic/Android/..%2fsecret.txt",
     };
@@ -88,9 +89,12 @@ TEST(ResolveContent, AcceptsOnlyPlainSegments) {
     TempDir dir;
     Write(dir.path() / "v1" / "x" / "f.txt", "f");
     EXPECT_TRUE(ResolveContent(dir.path(), "/Pimsel/Domestic/Android/v1/x/f.txt"));
-    const char* bad[] = {"/Pimsel/Domestic/Android/v1/x//f.txt", "/Pimsel/Domestic/Android/v1/./x/f.txt",
-                         "/Pimsel/Domestic/Android/v1/x/f.txt\\", "/Pimsel/Domestic/Android/v1/x/f%2etxt",
-                         "/Other/v1/x/f.txt", "/Pimsel/Domestic/Android/v1"};
+    const char* bad[] = {"/Pimsel/Domestic/Android/v1/x//f.txt",
+                         "/Pimsel/Domestic/Android/v1/./x/f.txt",
+                         "/Pimsel/Domestic/Android/v1/x/f.txt\\",
+                         "/Pimsel/Domestic/Android/v1/x/f%2etxt",
+                         "/Other/v1/x/f.txt",
+                         "/Pimsel/Domestic/Android/v1"};
     for (const char* p : bad) EXPECT_FALSE(ResolveContent(dir.path(), p)) << p;
     EXPECT_EQ(ContentKindOf("/Pimsel/Domestic/Android/v1/catalog.json"), "catalog");
     EXPECT_EQ(ContentKindOf("/Pimsel/Domestic/Android/v1/x/catalog.json"), "file");
