@@ -53,6 +53,7 @@ struct RuntimeOptions {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // frames longer than this are clamped
     uint32_t seed = 12345;
+    double clockSpeed = 1.0;  // the steady clock runs this many times faster (play at higher speed)
 };
 
 class Runtime {
