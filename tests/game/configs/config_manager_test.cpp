@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include <unistd.h>
+
 #include "config_test_support.h"
 #include "game/configs/config_manager.h"
 
@@ -87,7 +89,7 @@ TEST_F(ConfigLoading, WithoutCallbackTheTextsAreJustStored) {
 }
 
 TEST_F(ConfigLoading, FileLoaderReadsTheContentFolderAndDropsAByteOrderMark) {
-    const std::string dir = std::string(KITCHEN_BINARY_DIR) + "/configs_test_tables";
+    const std::string dir = (std::filesystem::temp_directory_path() / ("configs_test_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     {
         std::ofstream f(dir + "/Language.txt", std::ios::binary);
