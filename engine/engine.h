@@ -8,3 +8,5 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/datetime.h"
+#include "engine/core/text_format.h"

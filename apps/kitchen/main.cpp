@@ -1,2 +1,109 @@
+// The game executable: parses its flags, sets up the engine and runs the frame loop
+// headless or in a window.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/kitchen/options.h"
+#include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
-int main() { engine::Runtime rt; rt.RunFrames(10, 1.0f/60); return 0; }
+#if KITCHEN_HAS_SDL
+#include "engine/backends/sdl/audio_sdl.h"
+#include "engine/backends/sdl/screenshot.h"
+#include "engine/backends/sdl/window.h"
+#endif
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    kitchen::ParseResult parsed = kitchen::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "kitchen: %s\n\n%s", parsed.error.c_str(), kitchen::Usage().c_str());
+        return 2;
+    }
+    const kitchen::Options& opt = parsed.options;
+    if (opt.help) {
+        std::fputs(kitchen::Usage().c_str(), stdout);
+        return 0;
+    }
+    bool headless = opt.mode == kitchen::Options::Mode::Headless ||
+                    (opt.mode == kitchen::Options::Mode::Auto && !HasDisplay());
+    if (opt.mode == kitchen::Options::Mode::Window && !HasDisplay()) {
+        std::fprintf(stderr, "kitchen: --window needs a display (DISPLAY is not set)\n");
+        return 2;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(opt.userData, ec);
+    if (ec) {
+        std::fprintf(stderr, "kitchen: cannot create the user data folder '%s': %s\n", opt.userData.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    if (!std::filesystem::is_directory(opt.content)) {
+        std::fprintf(stderr, "kitchen: the content folder '%s' does not exist\n", opt.content.c_str());
+        return 1;
+    }
+    engine::Application::persistentDataPath = opt.userData;
+    engine::Application::streamingAssetsPath = opt.content;
+
+    engine::RuntimeOptions ro;
+    ro.manualClock = headless;
+    ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
+    if (opt.seed) ro.seed = *opt.seed;
+    engine::Runtime rt(ro);
+
+    if (!headless) {
+#if KITCHEN_HAS_SDL
+        if (!engine::sdl::InstallAudio()) std::fprintf(stderr, "kitchen: no sound device; playing silently\n");
+        engine::sdl::WindowOptions wo;
+        if (opt.seconds) wo.runSeconds = *opt.seconds;
+        if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
+        wo.screenshotPath = opt.screenshot;
+        wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
+        return engine::sdl::RunWindowed(rt, wo);
+#else
+        std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
+        return 2;
+#endif
+    }
+
+    // Headless: the manual clock, each frame 1/fps of a second (times the clock speed).
+    engine::HeadlessRun run;
+    run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
+    run.frames = opt.frames;
+    if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
+    if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
+    bool shotTaken = opt.screenshot.empty();
+    bool shotFailed = false;
+    const double shotAt = opt.screenshotAt * opt.timeSpeed;
+    run.afterFrame = [&](engine::Runtime& r) {
+        if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {
+            shotTaken = true;
+#if KITCHEN_HAS_SDL
+            shotFailed = !engine::sdl::SaveScreenshot(opt.screenshot);
+#else
+            std::fprintf(stderr, "kitchen: screenshots need the SDL backend\n");
+            shotFailed = true;
+#endif
+            if (!shotFailed) std::printf("kitchen: screenshot written to %s\n", opt.screenshot.c_str());
+        }
+        return true;
+    };
+    int64_t frames = engine::RunHeadless(rt, run);
+    std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
+                rt.realtimeSinceStartup());
+    if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");
+    return (shotFailed || !shotTaken) ? 1 : 0;
+}

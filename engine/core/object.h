@@ -294,6 +294,7 @@ private:
     Scene* scene_ = nullptr;  // set on roots; children ask their root
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool freeing_ = false;
 };
 
 template <typename T>

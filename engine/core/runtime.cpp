@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <thread>
 
@@ -49,6 +50,12 @@ Runtime::~Runtime() {
     for (auto& s : scenes_) destroyAll(s.get());
     destroyAll(persistent_.get());
     ProcessDestroys();
+    // Handles kept elsewhere must read as ended, not point at freed records.
+    for (auto& r : routines_)
+        if (r->handle) {
+            r->handle->done_ = true;
+            r->handle->record_ = nullptr;
+        }
     routines_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -65,7 +72,7 @@ Runtime* Runtime::TryCurrent() { return g_current; }
 
 double Runtime::realtimeSinceStartup() const {
     if (options_.manualClock) return manualReal_;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startReal_).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startReal_).count() * options_.clockSpeed;
 }
 
 size_t Runtime::ActiveComponentCount() const {
@@ -105,6 +112,8 @@ void Runtime::Step(float realDelta) {
             if (Object* o = t.target.get()) RequestDestroy(o);
     }
 
+    phase_ = Phase::PreUpdate;
+    RunStarts();  // a new component starts before its first fixed step too
     phase_ = Phase::FixedStep;
     RunFixedSteps();
 
@@ -154,7 +163,7 @@ void Runtime::StepRealClock() {
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - lastReal_).count();
     lastReal_ = now;
-    Step(dt);
+    Step(static_cast<float>(dt * options_.clockSpeed));
     if (Application::targetFrameRate > 0) {
         auto frame = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
         auto spent = std::chrono::steady_clock::now() - now;
@@ -447,15 +456,42 @@ void Runtime::ProcessDestroys() {
     for (int guard = 0; guard < 100 && !pendingDestroy_.empty(); ++guard) {
         auto list = std::move(pendingDestroy_);
         pendingDestroy_.clear();
+        // Teardown hooks first; then each owning list is compacted once, so a mass destroy is linear.
+        std::vector<GameObject*> toFree;
         for (auto& [obj, token] : list) {
             if (token->freed) continue;
             if (auto* g = dynamic_cast<GameObject*>(obj)) {
+                if (g->freeing_) continue;
                 TearDownTree(g);
-                if (!token->freed) FreeObject(g);
+                if (!token->freed) {
+                    g->freeing_ = true;
+                    toFree.push_back(g);
+                }
             } else if (auto* c = dynamic_cast<Component*>(obj)) {
                 TearDownComponent(c);
                 if (!token->freed) FreeComponent(c);
             }
+        }
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+        for (GameObject* g : toFree) {
+            auto* owner = g->transform_.parent_ ? &g->transform_.parent_->children_ : (g->scene_ ? &g->scene_->roots_ : nullptr);
+            // An ancestor also being freed takes this one with it.
+            bool ancestorGoes = false;
+            for (Transform* p = g->transform_.parent_; p; p = p->parent_)
+                if (p->owner_->freeing_) {
+                    ancestorGoes = true;
+                    break;
+                }
+            if (ancestorGoes || !owner) continue;
+            if (std::find(lists.begin(), lists.end(), owner) == lists.end()) lists.push_back(owner);
+        }
+        for (auto* owner : lists) {
+            std::vector<std::unique_ptr<GameObject>> doomed;
+            auto keep = std::stable_partition(owner->begin(), owner->end(),
+                                              [](const std::unique_ptr<GameObject>& g) { return !g->freeing_; });
+            std::move(keep, owner->end(), std::back_inserter(doomed));
+            owner->erase(keep, owner->end());
+            doomed.clear();
         }
     }
 }

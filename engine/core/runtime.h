@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop, its clocks and its scenes.
 //
-// Frame order: input -> fixed steps (0.02 s each, as many as the accumulated scaled time asks) ->
-// start hooks -> per-frame hooks -> waiting routines -> after-frame hooks -> render ->
+// Frame order: input -> start hooks -> fixed steps (0.02 s each, as many as the accumulated scaled
+// time asks) -> start hooks of components made meanwhile -> per-frame hooks -> waiting routines -> after-frame hooks -> render ->
 // end-of-frame waits -> deferred destroys.
 //
 // One Runtime is current at a time (the game's, or a test's). It owns every scene object.
@@ -53,6 +53,7 @@ struct RuntimeOptions {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // frames longer than this are clamped
     uint32_t seed = 12345;
+    double clockSpeed = 1.0;  // the steady clock runs this many times faster (play at higher speed)
 };
 
 class Runtime {

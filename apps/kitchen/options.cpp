@@ -1,0 +1,116 @@
+#include "apps/kitchen/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace kitchen {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        // strtod is locale-bound, from_chars is not
+        auto [p, ec] = std::from_chars(begin, end, out, std::chars_format::general);
+        return ec == std::errc() && p == end && std::isfinite(out);
+    } else {
+        auto [p, ec] = std::from_chars(begin, end, out);
+        return ec == std::errc() && p == end;
+    }
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: kitchen [options]\n"
+           "  --headless             run without a window (default when no display exists)\n"
+           "  --window               open a window (fails when no display exists)\n"
+           "  --seconds S            stop after S seconds of run time (headless default: 60)\n"
+           "  --frames N             stop after N frames\n"
+           "  --time-speed X         run the clock X times faster (0 < X <= 100)\n"
+           "  --fps N                headless frames per second of game clock (1..1000, default 60)\n"
+           "  --userdata DIR         the player's data folder (default userdata/player)\n"
+           "  --content DIR          the content folder (default content)\n"
+           "  --server URL           the function server (default http://127.0.0.1:18080)\n"
+           "  --seed N               seed of the shared random source\n"
+           "  --screenshot FILE      write a PNG of the screen to FILE\n"
+           "  --screenshot-at S      when to take it, in seconds of run time (default 5)\n"
+           "  --help                 show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            if (o.mode == Options::Mode::Window) return fail("--headless and --window exclude each other");
+            o.mode = Options::Mode::Headless;
+        } else if (a == "--window") {
+            if (o.mode == Options::Mode::Headless) return fail("--headless and --window exclude each other");
+            o.mode = Options::Mode::Window;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v)) return fail("--seconds needs a value");
+            if (!ParseNumber(v, s) || s <= 0) return fail("--seconds: '" + v + "' is not a positive number");
+            o.seconds = s;
+        } else if (a == "--frames") {
+            int64_t n;
+            if (!value(v)) return fail("--frames needs a value");
+            if (!ParseNumber(v, n) || n <= 0) return fail("--frames: '" + v + "' is not a positive whole number");
+            o.frames = n;
+        } else if (a == "--time-speed") {
+            double s;
+            if (!value(v)) return fail("--time-speed needs a value");
+            if (!ParseNumber(v, s) || s <= 0 || s > 100) return fail("--time-speed: '" + v + "' is not in (0, 100]");
+            o.timeSpeed = s;
+        } else if (a == "--fps") {
+            int n;
+            if (!value(v)) return fail("--fps needs a value");
+            if (!ParseNumber(v, n) || n < 1 || n > 1000) return fail("--fps: '" + v + "' is not in 1..1000");
+            o.fps = n;
+        } else if (a == "--userdata" || a == "--content" || a == "--server" || a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail(a + " needs a value");
+            if (a == "--userdata") o.userData = v;
+            if (a == "--content") o.content = v;
+            if (a == "--screenshot") o.screenshot = v;
+            if (a == "--server") {
+                if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+                    return fail("--server: '" + v + "' must start with http:// or https://");
+                while (v.size() > 1 && v.back() == '/') v.pop_back();
+                o.server = v;
+            }
+        } else if (a == "--screenshot-at") {
+            double s;
+            if (!value(v)) return fail("--screenshot-at needs a value");
+            if (!ParseNumber(v, s) || s < 0) return fail("--screenshot-at: '" + v + "' is not a number >= 0");
+            o.screenshotAt = s;
+        } else if (a == "--seed") {
+            uint32_t n;
+            if (!value(v)) return fail("--seed needs a value");
+            if (!ParseNumber(v, n)) return fail("--seed: '" + v + "' is not a whole number from 0 to 4294967295");
+            o.seed = n;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (o.seconds && o.frames) return fail("--seconds and --frames exclude each other");
+    return r;
+}
+
+}  // namespace kitchen

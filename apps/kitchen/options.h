@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kitchen {
+
+struct Options {
+    enum class Mode { Auto, Headless, Window };
+    Mode mode = Mode::Auto;
+    std::optional<double> seconds;  // run length in real seconds of the frame clock
+    std::optional<int64_t> frames;  // or in frames
+    double timeSpeed = 1.0;         // multiplies the clock (headless: each frame's delta)
+    int fps = 60;                   // headless frame rate
+    std::string userData = "userdata/player";
+    std::string content = "content";
+    std::string server = "http://127.0.0.1:18080";
+    std::optional<uint32_t> seed;
+    std::string screenshot;          // PNG written at `screenshotAt`
+    double screenshotAt = 5.0;       // seconds of run time
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace kitchen

@@ -1,0 +1,420 @@
+#include "engine/services/web_request.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/services/texture.h"
+
+namespace engine {
+
+double WebSettings::connectTimeoutSeconds = 15;
+int WebSettings::stallTimeoutSeconds = 30;
+std::string WebSettings::caFile;
+
+struct WebRequest::Transfer {
+    // Set before the worker sees it, then read-only.
+    std::string method, url, body, caFile;
+    std::vector<std::pair<std::string, std::string>> headers;
+    bool followRedirects = true, expect100Continue = true, decodeTexture = false;
+    double connectTimeoutSeconds = 15;
+    int stallTimeoutSeconds = 30;
+
+    std::atomic<uint64_t> dlNow{0}, dlTotal{0};
+    std::atomic<bool> abortRequested{false};
+    std::atomic<bool> finished{false};
+
+    // Written by the worker before `finished` turns true; read by the main thread after.
+    WebResult result = WebResult::InProgress;
+    long code = 0;
+    std::string error;
+    std::string received;
+    std::string statusLine;
+    std::string finalUrl;
+    std::vector<std::pair<std::string, std::string>> responseHeaders;
+    std::shared_ptr<Texture2D> texture;
+
+    // Worker only.
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+using Transfer = WebRequest::Transfer;
+
+std::string Trim(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return s.substr(i);
+}
+
+size_t OnBody(char* data, size_t size, size_t n, void* user) {
+    static_cast<Transfer*>(user)->received.append(data, size * n);
+    return size * n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t n, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::string line(data, size * n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response (after a redirect or a 100 Continue) replaces the headers of the last one.
+        t->statusLine = Trim(line);
+        t->responseHeaders.clear();
+    } else if (auto colon = line.find(':'); colon != std::string::npos) {
+        t->responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return size * n;
+}
+
+int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    t->dlNow.store(static_cast<uint64_t>(dlNow), std::memory_order_relaxed);
+    t->dlTotal.store(static_cast<uint64_t>(dlTotal), std::memory_order_relaxed);
+    return 0;
+}
+
+// Adds the extra CA file to the store curl has already filled from the system bundle.
+CURLcode OnSslContext(CURL*, void* sslctx, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
+    if (!store || X509_STORE_load_file(store, t->caFile.c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+const char* ReasonPhrase(long code) {
+    switch (code) {
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 408: return "Request Timeout";
+        case 409: return "Conflict";
+        case 413: return "Payload Too Large";
+        case 429: return "Too Many Requests";
+        case 500: return "Internal Server Error";
+        case 501: return "Not Implemented";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        case 504: return "Gateway Timeout";
+        default: return "";
+    }
+}
+
+class Transport {
+public:
+    static Transport& Instance() {
+        static Transport t;
+        return t;
+    }
+    static std::atomic<bool>& Alive() {
+        static std::atomic<bool> alive{false};
+        return alive;
+    }
+
+    void Start(std::shared_ptr<Transfer> t) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pending_.push_back(std::move(t));
+        }
+        Wake();
+    }
+    void Wake() { curl_multi_wakeup(multi_); }
+
+private:
+    Transport() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        Alive() = true;
+        worker_ = std::thread([this] { Run(); });
+    }
+    ~Transport() {
+        Alive() = false;
+        stop_ = true;
+        Wake();
+        worker_.join();
+        for (auto& [easy, t] : running_) {
+            curl_multi_remove_handle(multi_, easy);
+            Cleanup(*t);
+        }
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    void Run() {
+        while (!stop_) {
+            std::vector<std::shared_ptr<Transfer>> fresh;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                fresh.swap(pending_);
+            }
+            for (auto& t : fresh) Begin(std::move(t));
+            for (auto it = running_.begin(); it != running_.end();) {
+                auto& t = it->second;
+                if (t->abortRequested.load()) {
+                    curl_multi_remove_handle(multi_, it->first);
+                    Finish(*t, WebResult::ConnectionError, "Request aborted");
+                    it = running_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            int stillRunning = 0;
+            curl_multi_perform(multi_, &stillRunning);
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = running_.find(msg->easy_handle);
+                if (it == running_.end()) continue;
+                auto t = it->second;
+                CURLcode rc = msg->data.result;
+                curl_multi_remove_handle(multi_, msg->easy_handle);
+                running_.erase(it);
+                Done(*t, rc);
+            }
+            curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+        }
+    }
+
+    void Begin(std::shared_ptr<Transfer> t) {
+        CURL* e = curl_easy_init();
+        t->easy = e;
+        curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->followRedirects ? 1L : 0L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (t->connectTimeoutSeconds > 0)
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->connectTimeoutSeconds * 1000));
+        if (t->stallTimeoutSeconds > 0) {
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeoutSeconds));
+        }
+        if (!t->caFile.empty()) {
+            curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+            curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, t.get());
+            // The extra CA goes into this transfer's own store and connection, never a shared one.
+            curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        }
+        if (t->method == "GET") {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        } else if (t->method == "HEAD") {
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        } else {
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
+            if (t->method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
+        }
+        bool hasContentType = false;
+        for (auto& [k, v] : t->headers) {
+            std::string lower = k;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower == "content-type") hasContentType = true;
+            t->headerList = curl_slist_append(t->headerList, (k + ": " + v).c_str());
+        }
+        // curl would label every body as a form; a body without a type is plain bytes.
+        if (!hasContentType && t->method != "GET" && t->method != "HEAD")
+            t->headerList = curl_slist_append(t->headerList, "Content-Type: application/octet-stream");
+        if (t->method != "GET" && t->method != "HEAD")
+            t->headerList = curl_slist_append(
+                t->headerList, t->expect100Continue && !t->body.empty() ? "Expect: 100-continue" : "Expect:");
+        if (t->headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+
+        if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+            Finish(*t, WebResult::ConnectionError, "Cannot start the transfer");
+            return;
+        }
+        running_[e] = std::move(t);
+    }
+
+    void Done(Transfer& t, CURLcode rc) {
+        char* effective = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+        if (effective) t.finalUrl = effective;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
+        if (rc != CURLE_OK) {
+            std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
+            if (rc == CURLE_OPERATION_TIMEDOUT && text.rfind("Operation too slow", 0) == 0)
+                text = "Transfer stalled: no data for " + std::to_string(t.stallTimeoutSeconds) + " s";
+            else if (rc == CURLE_OPERATION_TIMEDOUT)
+                text = "Connection timed out (" + text + ")";
+            Finish(t, WebResult::ConnectionError, text);
+            return;
+        }
+        bool http = t.finalUrl.rfind("http", 0) == 0;
+        if (http && t.code >= 400) {
+            std::string line = t.statusLine;
+            // An HTTP/2 status line has no reason phrase; name the status ourselves.
+            if (line.find(' ', line.find(' ') + 1) == std::string::npos) {
+                const char* reason = ReasonPhrase(t.code);
+                line = "HTTP/1.1 " + std::to_string(t.code) + (*reason ? std::string(" ") + reason : "");
+            }
+            Finish(t, WebResult::ProtocolError, line);
+            return;
+        }
+        if (t.decodeTexture) {
+            auto tex = std::make_shared<Texture2D>();
+            std::string why;
+            if (!tex->LoadImage(t.received, &why)) {
+                Finish(t, WebResult::DataProcessingError, "Failed to decode the texture: " + why);
+                return;
+            }
+            t.texture = std::move(tex);
+        }
+        Finish(t, WebResult::Success, {});
+    }
+
+    static void Cleanup(Transfer& t) {
+        if (t.headerList) curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+        if (t.easy) curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+    }
+
+    static void Finish(Transfer& t, WebResult result, std::string error) {
+        t.result = result;
+        t.error = std::move(error);
+        if (t.error.empty() && result != WebResult::Success) t.error = "Unknown error";
+        Cleanup(t);
+        t.finished.store(true, std::memory_order_release);
+    }
+
+    CURLM* multi_ = nullptr;
+    std::thread worker_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Transfer>> pending_;
+    std::map<CURL*, std::shared_ptr<Transfer>> running_;
+};
+
+}  // namespace
+
+WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}
+
+WebRequest::~WebRequest() {
+    if (transfer_ && !transfer_->finished.load()) {
+        transfer_->abortRequested = true;
+        if (Transport::Alive()) Transport::Instance().Wake();
+    }
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_shared<WebRequest>("GET", std::move(url));
+}
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
+    auto r = std::make_shared<WebRequest>("PUT", std::move(url));
+    r->body = std::move(body);
+    return r;
+}
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+    auto r = std::make_shared<WebRequest>("POST", std::move(url));
+    r->body = std::move(body);
+    r->SetRequestHeader("Content-Type", std::move(contentType));
+    return r;
+}
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
+    auto r = Get(std::move(url));
+    r->decodeTexture = true;
+    return r;
+}
+
+void WebRequest::SetRequestHeader(std::string name, std::string value) {
+    // Header injection: a line break would start a new header of the caller's choosing.
+    auto bad = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    if (bad(name) || bad(value) || name.empty()) {
+        Debug::LogError("WebRequest: refused header \"" + name + "\" (empty name or line break)");
+        return;
+    }
+    headers_.emplace_back(std::move(name), std::move(value));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Send() {
+    auto self = std::static_pointer_cast<WebRequest>(shared_from_this());
+    if (sent_) return self;
+    sent_ = true;
+    auto t = std::make_shared<Transfer>();
+    t->method = method;
+    t->url = url;
+    t->body = body;
+    t->headers = headers_;
+    t->followRedirects = followRedirects;
+    t->expect100Continue = expect100Continue;
+    t->decodeTexture = decodeTexture;
+    t->connectTimeoutSeconds = connectTimeoutSeconds;
+    t->stallTimeoutSeconds = stallTimeoutSeconds;
+    t->caFile = caFile;
+    transfer_ = t;
+    if (Runtime* rt = Runtime::TryCurrent()) hookId_ = rt->AddPhaseHook(Phase::Input, [self] { self->Poll(); });
+    Transport::Instance().Start(std::move(t));
+    return self;
+}
+
+void WebRequest::Abort() {
+    if (!transfer_ || isDone()) return;
+    transfer_->abortRequested = true;
+    Transport::Instance().Wake();
+}
+
+void WebRequest::Poll() {
+    if (!transfer_ || isDone()) return;
+    Transfer& t = *transfer_;
+    downloaded_ = t.dlNow.load(std::memory_order_relaxed);
+    uint64_t total = t.dlTotal.load(std::memory_order_relaxed);
+    if (total > 0) SetProgress(std::min(1.0f, static_cast<float>(static_cast<double>(downloaded_) / total)));
+    if (!t.finished.load(std::memory_order_acquire)) return;
+    result_ = t.result;
+    responseCode_ = t.code;
+    body_ = std::move(t.received);
+    downloaded_ = body_.size();
+    finalUrl_ = std::move(t.finalUrl);
+    responseHeaders_ = std::move(t.responseHeaders);
+    texture_ = std::move(t.texture);
+    std::string error = std::move(t.error);
+    transfer_.reset();
+    // Keep the hook's reference alive until Complete returns: removing the hook drops it.
+    auto keep = std::static_pointer_cast<WebRequest>(shared_from_this());
+    if (hookId_) {
+        if (Runtime* rt = Runtime::TryCurrent()) rt->RemovePhaseHook(hookId_);
+        hookId_ = 0;
+    }
+    Complete(std::move(error));
+}
+
+std::string WebRequest::GetResponseHeader(const std::string& name) const {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    std::string want = lower(name);
+    for (auto& [k, v] : responseHeaders_)
+        if (lower(k) == want) return v;
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// The save document: the whole progress of one player. Its JSON members are the 26 fields below,
+// in this order; the live records beside them are the truth between two serialisations.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/data/sensitive_data.h"
+
+namespace Tolmek_HotFix {
+
+class CloudPlayerData {
+public:
+    CloudPlayerData();
+    ~CloudPlayerData();
+    CloudPlayerData(const CloudPlayerData&) = delete;
+    CloudPlayerData& operator=(const CloudPlayerData&) = delete;
+
+    // JSON members, in order.
+    std::optional<std::string> _id;
+    std::optional<std::string> openId;
+    std::optional<std::string> fakeId;
+    std::optional<std::string> regTime;
+    std::optional<std::string> userName;
+    std::optional<std::string> sensitiveDataStr;
+    bool newArchive = false;
+    std::string PB_GameItems;
+    std::string PB_MergeData;
+    std::string PB_Employees;
+    std::string PB_RecipeData;
+    std::string PB_DecorationItems;
+    std::string PB_DecorationAreaData;
+    std::string PB_EvaluateData;
+    std::string PB_ShopData;
+    std::string PB_TaskData;
+    std::string PB_RandomEventData;
+    std::string PB_ScratchData;
+    std::string PB_MergeActivityData;
+    std::string PB_MergeOrderActivityData;
+    std::string PB_GamePassContainers;
+    std::string PB_BlessData;
+    std::string PB_Floor2Data;
+    std::string PB_SimulateDecorationData;
+    std::string PB_GardenData;
+    std::string PB_DailyBlessData;
+
+    // Live records (not part of the JSON). Each feature adds its record here and its steps to the
+    // lists in save_records.cpp; until then its PB_ text is carried through unchanged.
+    std::unique_ptr<SensitiveData> sensitiveData;
+
+    // Refreshes every PB_ text and sensitiveDataStr from the live records (save_records.cpp).
+    void Serialize();
+    // Serialize, newArchive = true, then the JSON under the per-player key "_data".
+    void Save();
+
+    // Compact JSON of the 26 members.
+    std::string ToJson() const;
+    // Reads a document; members it does not declare are ignored, missing ones keep their defaults,
+    // a "null" PB_ text reads as empty. Throws on a text that is not a JSON object.
+    static std::unique_ptr<CloudPlayerData> Parse(std::string_view text);
+    static std::unique_ptr<CloudPlayerData> FromJson(const nlohmann::json& j);
+
+    // Read-only views of the progress counters.
+    int64_t offlineTime() const { return sensitiveData->newOfflineTime; }
+    float onlineTime() const { return sensitiveData->onlineTime; }
+    double runTime() const { return sensitiveData->runTime; }
+    int32_t sceneLevel() const { return sensitiveData->sceneLevel; }
+    int32_t envScore() const { return sensitiveData->envScore; }
+    float maxOfflineTime() const { return sensitiveData->maxOfflineTime; }
+    int32_t queueTime() const { return sensitiveData->queueTime; }
+    bool enableOffline() const { return sensitiveData->enableOffline; }
+};
+
+}  // namespace Tolmek_HotFix

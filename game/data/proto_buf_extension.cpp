@@ -1,0 +1,56 @@
+#include "game/data/proto_buf_extension.h"
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#include "framework/serialization/base64.h"
+
+namespace Tolmek_HotFix {
+
+std::vector<uint8_t> ProtoBufExtension::PB_SerializeToByteAry(const google::protobuf::MessageLite& message) {
+    size_t n = message.ByteSizeLong();
+    if (n > static_cast<size_t>(std::numeric_limits<int>::max())) throw ProtoError("protobuf: message too large");
+    std::vector<uint8_t> out(n);
+    if (!message.SerializeToArray(out.data(), static_cast<int>(n))) throw ProtoError("protobuf: cannot write message");
+    return out;
+}
+
+std::string ProtoBufExtension::PB_SerializeToString(const google::protobuf::MessageLite& message) {
+    return NorraModules::Base64::Encode(PB_SerializeToByteAry(message));
+}
+
+void ProtoBufExtension::PB_SerializeToFile(const google::protobuf::MessageLite& message, const std::string& path) {
+    std::vector<uint8_t> bytes = PB_SerializeToByteAry(message);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!f) throw ProtoError("protobuf: cannot open " + path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
+        throw ProtoError("protobuf: cannot write " + path);
+}
+
+std::vector<uint8_t> ProtoBufExtension::DecodeBase64(std::string_view text) {
+    try {
+        return NorraModules::Base64::Decode(text);
+    } catch (const NorraModules::Base64Error& e) {
+        throw ProtoError(e.what());
+    }
+}
+
+void ProtoBufExtension::Parse(google::protobuf::MessageLite& message, std::span<const uint8_t> bytes) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()) ||
+        !message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        throw ProtoError("protobuf: not a valid " + message.GetTypeName());
+}
+
+std::vector<uint8_t> ProtoBufExtension::ReadFile(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) throw ProtoError("protobuf: cannot open " + path);
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    if (std::ferror(f.get())) throw ProtoError("protobuf: cannot read " + path);
+    return bytes;
+}
+
+}  // namespace Tolmek_HotFix

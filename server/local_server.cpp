@@ -1,0 +1,386 @@
+#include "server/local_server.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <dirent.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "server/content_service.h"
+#include "server/gift_codes.h"
+
+namespace kitchen_server {
+
+namespace {
+
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+
+std::string DefaultFaultMessage(int code) {
+    switch (code) {
+        case ServerCode::OverTime: return "请求超时";
+        case ServerCode::NotInitialized: return "服务未初始化";
+        case ServerCode::Error: return "服务器错误";
+        case 10004: return "账号状态异常，请联系客服";
+        default: return "服务器错误（" + std::to_string(code) + "）";
+    }
+}
+
+// The connection a request came in on, found by its two loopback ports. httplib does not hand the
+// socket to handlers, and a dropped connection has to be dropped before any reply byte is written.
+int FindConnection(int localPort, int remotePort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return -1;
+    int found = -1;
+    while (dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0') continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t ll = sizeof local, pl = sizeof peer;
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
+        auto portOf = [](const sockaddr_storage& a) -> int {
+            if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
+            if (a.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port);
+            return -1;
+        };
+        if (portOf(local) == localPort && portOf(peer) == remotePort) {
+            found = static_cast<int>(fd);
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+void DropConnection(const httplib::Request& req) {
+    int fd = FindConnection(req.local_port, req.remote_port);
+    // Only shut down: httplib closes the descriptor itself, and closing it here could hit a reused number.
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+}  // namespace
+
+struct LocalServer::Impl {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<FunctionService> functions;
+    std::unique_ptr<httplib::Server> http;
+    std::thread thread;
+    std::atomic<bool> running{false};
+    std::atomic<bool> listenEnded{false};
+    int port = 0;
+    bool tls = false;
+    mutable std::mutex clockMutex;
+    std::optional<int64_t> fixedTime;
+    int64_t timeOffset = 0;
+    std::mutex logMutex;
+};
+
+LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+    if (!options_.log) {
+        options_.log = [this](std::string_view line) {
+            std::lock_guard lock(impl_->logMutex);
+            std::cerr << "[kitchen-server] " << line << std::endl;
+        };
+    }
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+bool LocalServer::running() const { return impl_->running; }
+uint16_t LocalServer::port() const { return static_cast<uint16_t>(impl_->port); }
+
+std::string LocalServer::BaseUrl() const {
+    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port);
+}
+
+FunctionService& LocalServer::Functions() { return *impl_->functions; }
+Store& LocalServer::GetStore() { return *impl_->store; }
+
+void LocalServer::SetFixedTime(int64_t ms) {
+    std::lock_guard lock(impl_->clockMutex);
+    impl_->fixedTime = ms;
+}
+
+void LocalServer::SetTimeOffset(int64_t ms) {
+    std::lock_guard lock(impl_->clockMutex);
+    impl_->fixedTime.reset();
+    impl_->timeOffset = ms;
+}
+
+void LocalServer::ResetTime() {
+    std::lock_guard lock(impl_->clockMutex);
+    impl_->fixedTime.reset();
+    impl_->timeOffset = 0;
+}
+
+int64_t LocalServer::Now() const {
+    std::lock_guard lock(impl_->clockMutex);
+    if (impl_->fixedTime) return *impl_->fixedTime;
+    return (options_.clock ? options_.clock() : SystemMillis()) + impl_->timeOffset;
+}
+
+bool LocalServer::Start(std::string* error) {
+    auto fail = [&](const std::string& text) {
+        if (error) *error = text;
+        impl_->http.reset();
+        return false;
+    };
+    if (impl_->running) return fail("the server is already running");
+    if (options_.dataDir.empty()) return fail("no data folder given");
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) return fail("cannot create data folder " + options_.dataDir + ": " + ec.message());
+    if (!options_.contentDir.empty() && !std::filesystem::is_directory(options_.contentDir, ec))
+        return fail("content folder " + options_.contentDir + " is not a folder");
+
+    if (!impl_->store) {
+        std::string storeError;
+        impl_->store = Store::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(), &storeError);
+        if (!impl_->store) return fail(storeError);
+        FunctionLimits limits;
+        limits.maxBodyBytes = options_.maxBodyBytes;
+        impl_->functions = std::make_unique<FunctionService>(*impl_->store, [this] { return Now(); }, limits);
+    }
+
+    // A client that hangs up mid-reply must not kill the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    if (options_.tls) {
+        BIO* certBio = BIO_new_mem_buf(options_.tls->certPem.data(), static_cast<int>(options_.tls->certPem.size()));
+        BIO* keyBio = BIO_new_mem_buf(options_.tls->keyPem.data(), static_cast<int>(options_.tls->keyPem.size()));
+        X509* cert = certBio ? PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr) : nullptr;
+        EVP_PKEY* key = keyBio ? PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr) : nullptr;
+        BIO_free(certBio);
+        BIO_free(keyBio);
+        if (!cert || !key) {
+            X509_free(cert);
+            EVP_PKEY_free(key);
+            return fail("the TLS certificate or key cannot be read (PEM expected)");
+        }
+        auto ssl = std::make_unique<httplib::SSLServer>(cert, key);
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        if (!ssl->is_valid()) return fail("the TLS certificate and key do not fit together");
+        impl_->http = std::move(ssl);
+        impl_->tls = true;
+    } else {
+        impl_->http = std::make_unique<httplib::Server>();
+        impl_->tls = false;
+    }
+
+    httplib::Server& http = *impl_->http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // Idle kept-alive connections hold a worker; a short wait keeps Stop quick.
+    http.set_keep_alive_timeout(1);
+    // Oversized bodies up to four times the limit still reach the handler and get an error
+    // envelope; beyond that httplib refuses them (413, with an envelope from the error handler).
+    http.set_payload_max_length(options_.maxBodyBytes * 4 + 4096);
+    http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        std::string message = res.status == 413 ? "请求内容过大" : "请求无效";
+        Reply r = impl_->functions->ErrorReply("", ServerCode::Error, message);
+        res.set_content(r.body, r.contentType);
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+
+    // Applies an injected fault; returns true when the fault answered the request.
+    auto applyFault = [this](const std::string& kind, const httplib::Request& req, httplib::Response& res) {
+        auto fault = faults_.Take(kind);
+        if (!fault) return false;
+        options_.log(std::string("fault ") + FaultTypeName(fault->type) + " on " + (kind.empty() ? "?" : kind));
+        switch (fault->type) {
+            case FaultType::ErrorEnvelope: {
+                std::string msg = fault->message.empty() ? DefaultFaultMessage(fault->code) : fault->message;
+                Reply r = impl_->functions->ErrorReply(kind, fault->code, msg);
+                res.set_content(r.body, r.contentType);
+                return true;
+            }
+            case FaultType::HttpStatus:
+                res.status = fault->status;
+                res.set_content(fault->body.empty() ? "injected failure " + std::to_string(fault->status) : fault->body,
+                                "text/plain; charset=utf-8");
+                return true;
+            case FaultType::Stall:
+                faults_.Stall(*fault);
+                if (!impl_->running) {
+                    DropConnection(req);
+                    return true;
+                }
+                return false;  // answered normally after the delay
+            case FaultType::CloseConnection:
+                DropConnection(req);
+                res.status = 500;
+                res.set_content("dropped", "text/plain");
+                return true;
+            case FaultType::GarbageJson:
+                res.set_content(fault->body.empty() ? std::string("{\"error\":{\"mErrorCode\":") : fault->body,
+                                kJsonType);
+                return true;
+            case FaultType::Redirect: {
+                std::string location = fault->location.empty() ? req.target : fault->location;
+                if (location.empty()) location = req.path;
+                res.status = 307;
+                res.set_header("Location", location);
+                res.set_content("", "text/plain");
+                return true;
+            }
+        }
+        return false;
+    };
+
+    struct Route {
+        const char* path;
+        Function function;
+    };
+    for (Route route : {Route{kGamePath, Function::Game}, Route{kGiftCodePath, Function::GiftCode},
+                        Route{kToolsPath, Function::Tools}}) {
+        auto handler = [this, applyFault, route](const httplib::Request& req, httplib::Response& res) {
+            std::string kind = FunctionService::KindOf(req.body);
+            if (!applyFault(kind, req, res)) {
+                Reply r = impl_->functions->Handle(route.function, req.body);
+                res.status = r.status;
+                res.set_content(r.body, r.contentType);
+            }
+            options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : kind.substr(0, 32)) + " -> " +
+                         std::to_string(res.status));
+        };
+        http.Put(route.path, handler);
+        http.Post(route.path, handler);
+    }
+
+    http.Get(std::string(kContentPrefix) + ".*", [this, applyFault](const httplib::Request& req, httplib::Response& res) {
+        std::string kind = ContentKindOf(req.path);
+        if (applyFault(kind.empty() ? "file" : kind, req, res)) return;
+        auto file = options_.contentDir.empty() ? std::nullopt : ResolveContent(options_.contentDir, req.path);
+        if (!file) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        std::error_code ec;
+        auto size = std::filesystem::file_size(file->path, ec);
+        auto in = std::make_shared<std::ifstream>(file->path, std::ios::binary);
+        if (ec || !*in) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        const char* type = file->kind == "catalog" ? kJsonType : "application/octet-stream";
+        res.set_content_provider(static_cast<size_t>(size), type,
+                                 [in](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     char buf[64 * 1024];
+                                     in->seekg(static_cast<std::streamoff>(offset));
+                                     size_t n = std::min(length, sizeof buf);
+                                     in->read(buf, static_cast<std::streamsize>(n));
+                                     std::streamsize got = in->gcount();
+                                     if (got <= 0) return false;
+                                     sink.write(buf, static_cast<size_t>(got));
+                                     return true;
+                                 });
+    });
+
+    http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+
+    if (options_.admin) {
+        auto badRequest = [](httplib::Response& res, const std::string& text) {
+            res.status = 400;
+            res.set_content(nlohmann::json{{"ok", false}, {"error", text}}.dump(), kJsonType);
+        };
+        auto ok = [](httplib::Response& res) { res.set_content("{\"ok\":true}", kJsonType); };
+        auto parseBody = [](const httplib::Request& req) { return nlohmann::json::parse(req.body, nullptr, false); };
+
+        http.Post("/admin/faults", [=, this](const httplib::Request& req, httplib::Response& res) {
+            auto j = parseBody(req);
+            if (j.is_discarded()) return badRequest(res, "the body is not JSON");
+            std::vector<FaultRule> rules;
+            for (const auto& item : j.is_array() ? j : nlohmann::json::array({j})) {
+                std::string why;
+                auto rule = FaultRuleFromJson(item, &why);
+                if (!rule) return badRequest(res, why);
+                rules.push_back(*rule);
+            }
+            for (auto& r : rules) faults_.Add(std::move(r));
+            ok(res);
+        });
+        http.Delete("/admin/faults", [=, this](const httplib::Request&, httplib::Response& res) {
+            faults_.Clear();
+            ok(res);
+        });
+        http.Get("/admin/faults", [this](const httplib::Request&, httplib::Response& res) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& r : faults_.Rules()) list.push_back(FaultRuleToJson(r));
+            res.set_content(nlohmann::json{{"rules", list}, {"hits", faults_.Hits()}}.dump(), kJsonType);
+        });
+        http.Post("/admin/cloudconfig", [=, this](const httplib::Request& req, httplib::Response& res) {
+            auto j = nlohmann::ordered_json::parse(req.body, nullptr, false);
+            if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
+            impl_->functions->SetCloudConfig(j);
+            ok(res);
+        });
+        http.Post("/admin/giftcodes", [=, this](const httplib::Request& req, httplib::Response& res) {
+            auto j = parseBody(req);
+            if (j.is_discarded()) return badRequest(res, "the body is not JSON");
+            std::string why;
+            auto codes = GiftCodesFromJson(j, &why);
+            if (!codes) return badRequest(res, why);
+            for (const auto& c : *codes)
+                if (!impl_->store->UpsertGiftCode(c)) return badRequest(res, "cannot store gift code " + c.code);
+            ok(res);
+        });
+        http.Post("/admin/clock", [=, this](const httplib::Request& req, httplib::Response& res) {
+            auto j = parseBody(req);
+            if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
+            if (j.contains("fixedMs") && j["fixedMs"].is_number_integer()) SetFixedTime(j["fixedMs"].get<int64_t>());
+            else if (j.contains("offsetMs") && j["offsetMs"].is_number_integer())
+                SetTimeOffset(j["offsetMs"].get<int64_t>());
+            else if (j.empty()) ResetTime();
+            else return badRequest(res, "use {\"fixedMs\":N}, {\"offsetMs\":N} or {}");
+            res.set_content(nlohmann::json{{"ok", true}, {"now", Now()}}.dump(), kJsonType);
+        });
+    }
+
+    int bound = options_.port == 0 ? http.bind_to_any_port("127.0.0.1")
+                                   : (http.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (bound <= 0) {
+        return fail(options_.port == 0 ? std::string("cannot listen on 127.0.0.1")
+                                       : "cannot listen on 127.0.0.1:" + std::to_string(options_.port) +
+                                             " (port in use?)");
+    }
+    impl_->port = bound;
+    faults_.Reopen();
+    impl_->running = true;
+    impl_->listenEnded = false;
+    impl_->thread = std::thread([this] {
+        impl_->http->listen_after_bind();
+        impl_->listenEnded = true;
+    });
+    // httplib's stop() does nothing until the accept loop runs, so a Stop right after Start would
+    // leave the thread listening for ever: wait for the loop.
+    while (!impl_->http->is_running() && !impl_->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    options_.log("listening on " + BaseUrl());
+    return true;
+}
+
+void LocalServer::Stop() {
+    if (!impl_ || !impl_->http) return;
+    impl_->running = false;
+    faults_.Shutdown();
+    impl_->http->stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->http.reset();
+    options_.log("stopped");
+}
+
+}  // namespace kitchen_server

@@ -1,0 +1,259 @@
+#include "server/store.h"
+
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+namespace kitchen_server {
+
+namespace {
+
+// A prepared statement that finalises itself. Bind indexes start at 1, as in SQLite.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    Statement& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, int64_t v) {
+        sqlite3_bind_int64(stmt_, i, v);
+        return *this;
+    }
+    Statement& BindNull(int i) {
+        sqlite3_bind_null(stmt_, i);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+    bool Run() { return Step() == SQLITE_DONE; }
+
+    std::string Text(int col) const {
+        const unsigned char* p = sqlite3_column_text(stmt_, col);
+        int n = sqlite3_column_bytes(stmt_, col);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+    }
+    bool IsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+    int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::vector<std::string> StringList(const std::string& json) {
+    std::vector<std::string> out;
+    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    if (!parsed.is_array()) return out;
+    for (const auto& v : parsed)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+std::string ListJson(const std::vector<std::string>& list) { return nlohmann::json(list).dump(); }
+
+constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, updated_ms";
+
+}  // namespace
+
+std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        if (error) *error = "cannot open store " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::unique_ptr<Store> store(new Store(db));
+    const char* schema =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS players ("
+        "  id TEXT PRIMARY KEY, open_id TEXT NOT NULL DEFAULT '', reg_time TEXT NOT NULL DEFAULT '',"
+        "  certified INTEGER NOT NULL DEFAULT 0, save TEXT, created_ms INTEGER NOT NULL DEFAULT 0,"
+        "  updated_ms INTEGER NOT NULL DEFAULT 0);"
+        "CREATE INDEX IF NOT EXISTS players_open_id ON players(open_id);"
+        "CREATE TABLE IF NOT EXISTS gift_codes ("
+        "  code TEXT PRIMARY KEY, code_type INTEGER NOT NULL DEFAULT 0, code_des TEXT NOT NULL DEFAULT '',"
+        "  start_time TEXT NOT NULL DEFAULT '[]', end_time TEXT NOT NULL DEFAULT '[]',"
+        "  rewards TEXT NOT NULL DEFAULT '[]', max_uses INTEGER NOT NULL DEFAULT 0);"
+        "CREATE TABLE IF NOT EXISTS gift_redemptions ("
+        "  code TEXT NOT NULL, player_id TEXT NOT NULL, at_ms INTEGER NOT NULL,"
+        "  PRIMARY KEY (code, player_id));"
+        "PRAGMA user_version=1;";
+    if (!store->Exec(schema)) {
+        if (error) *error = "cannot prepare store " + path + ": " + store->lastError_;
+        return nullptr;
+    }
+    return store;
+}
+
+Store::~Store() { sqlite3_close(db_); }
+
+bool Store::Exec(const char* sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        lastError_ = msg ? msg : "unknown error";
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::string& key) {
+    Statement st(db_, sql);
+    st.Bind(1, key);
+    if (st.Step() != SQLITE_ROW) return std::nullopt;
+    PlayerRecord p;
+    p.id = st.Text(0);
+    p.openId = st.Text(1);
+    p.regTime = st.Text(2);
+    p.certified = st.Int(3) != 0;
+    if (!st.IsNull(4)) p.save = st.Text(4);
+    p.updatedMs = st.Int(5);
+    return p;
+}
+
+std::optional<PlayerRecord> Store::FindPlayer(const std::string& id) {
+    std::lock_guard lock(mutex_);
+    static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = ?1";
+    return QueryPlayer(sql.c_str(), id);
+}
+
+std::optional<PlayerRecord> Store::FindPlayerByOpenId(const std::string& openId) {
+    std::lock_guard lock(mutex_);
+    static const std::string sql = std::string("SELECT ") + kPlayerColumns +
+                                   " FROM players WHERE open_id = ?1 AND open_id <> ''"
+                                   " ORDER BY (save IS NOT NULL) DESC, updated_ms DESC, rowid DESC LIMIT 1";
+    return QueryPlayer(sql.c_str(), openId);
+}
+
+bool Store::CreatePlayer(const PlayerRecord& player, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_,
+                 "INSERT INTO players (id, open_id, reg_time, certified, save, created_ms, updated_ms)"
+                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)");
+    st.Bind(1, player.id).Bind(2, player.openId).Bind(3, player.regTime).Bind(4, int64_t{player.certified});
+    if (player.save) st.Bind(5, *player.save);
+    else st.BindNull(5);
+    st.Bind(6, nowMs);
+    if (!st.Run()) {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool Store::SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_, "UPDATE players SET open_id = ?2, updated_ms = ?3 WHERE id = ?1 AND open_id = ''");
+    st.Bind(1, id).Bind(2, openId).Bind(3, nowMs);
+    return st.Run();
+}
+
+bool Store::StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
+                      int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    // An upload without an open id keeps the one already known.
+    Statement st(db_,
+                 "UPDATE players SET save = ?2, open_id = CASE WHEN ?3 = '' THEN open_id ELSE ?3 END,"
+                 " updated_ms = ?4 WHERE id = ?1");
+    st.Bind(1, id).Bind(2, saveJson).Bind(3, openId).Bind(4, nowMs);
+    if (!st.Run()) {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return sqlite3_changes(db_) == 1;
+}
+
+bool Store::SetCertified(const std::string& id, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_, "UPDATE players SET certified = 1, updated_ms = ?2 WHERE id = ?1");
+    st.Bind(1, id).Bind(2, nowMs);
+    return st.Run() && sqlite3_changes(db_) == 1;
+}
+
+int64_t Store::PlayerCount() {
+    std::lock_guard lock(mutex_);
+    Statement st(db_, "SELECT COUNT(*) FROM players");
+    return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
+}
+
+bool Store::UpsertGiftCode(const GiftCode& code) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_,
+                 "INSERT INTO gift_codes (code, code_type, code_des, start_time, end_time, rewards, max_uses)"
+                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                 " ON CONFLICT(code) DO UPDATE SET code_type = excluded.code_type, code_des = excluded.code_des,"
+                 " start_time = excluded.start_time, end_time = excluded.end_time, rewards = excluded.rewards,"
+                 " max_uses = excluded.max_uses");
+    st.Bind(1, code.code).Bind(2, int64_t{code.codeType}).Bind(3, code.codeDes);
+    st.Bind(4, ListJson(code.startTime)).Bind(5, ListJson(code.endTime)).Bind(6, ListJson(code.rewards));
+    st.Bind(7, int64_t{code.maxUses});
+    if (!st.Run()) {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_,
+                 "SELECT code, code_type, code_des, start_time, end_time, rewards, max_uses FROM gift_codes"
+                 " WHERE code = ?1");
+    st.Bind(1, code);
+    if (st.Step() != SQLITE_ROW) return std::nullopt;
+    GiftCode g;
+    g.code = st.Text(0);
+    g.codeType = static_cast<int>(st.Int(1));
+    g.codeDes = st.Text(2);
+    g.startTime = StringList(st.Text(3));
+    g.endTime = StringList(st.Text(4));
+    g.rewards = StringList(st.Text(5));
+    g.maxUses = static_cast<int>(st.Int(6));
+    return g;
+}
+
+int64_t Store::GiftCodeUses(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    Statement st(db_, "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
+    st.Bind(1, code);
+    return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
+}
+
+RedeemResult Store::RedeemGiftCode(const GiftCode& code, const std::string& playerId, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    if (!Exec("BEGIN IMMEDIATE")) return RedeemResult::Failed;
+    auto finish = [&](RedeemResult r) {
+        if (r == RedeemResult::Redeemed && Exec("COMMIT")) return r;
+        Exec("ROLLBACK");
+        return r == RedeemResult::Redeemed ? RedeemResult::Failed : r;
+    };
+    {
+        Statement used(db_, "SELECT 1 FROM gift_redemptions WHERE code = ?1 AND player_id = ?2");
+        used.Bind(1, code.code).Bind(2, playerId);
+        if (used.Step() == SQLITE_ROW) return finish(RedeemResult::AlreadyUsedByPlayer);
+    }
+    if (code.maxUses > 0) {
+        Statement count(db_, "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
+        count.Bind(1, code.code);
+        if (count.Step() != SQLITE_ROW) return finish(RedeemResult::Failed);
+        if (count.Int(0) >= code.maxUses) return finish(RedeemResult::Exhausted);
+    }
+    Statement insert(db_, "INSERT INTO gift_redemptions (code, player_id, at_ms) VALUES (?1, ?2, ?3)");
+    insert.Bind(1, code.code).Bind(2, playerId).Bind(3, nowMs);
+    if (!insert.Run()) {
+        lastError_ = sqlite3_errmsg(db_);
+        return finish(RedeemResult::Failed);
+    }
+    return finish(RedeemResult::Redeemed);
+}
+
+}  // namespace kitchen_server

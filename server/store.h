@@ -1,0 +1,73 @@
+#pragma once
+// The server's SQLite store: players with their save documents, gift codes and who redeemed them.
+// Every statement binds its values; no outside text is ever spliced into SQL. One connection,
+// guarded by a mutex (the HTTP server answers on a pool of threads).
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace kitchen_server {
+
+struct PlayerRecord {
+    std::string id;
+    std::string openId;   // empty when unknown
+    std::string regTime;  // "yyyy-MM-dd HH:mm:ss", UTC+8
+    bool certified = false;
+    std::optional<std::string> save;  // the last uploaded save document (JSON text), byte for byte
+    int64_t updatedMs = 0;
+};
+
+struct GiftCode {
+    std::string code;
+    int codeType = 0;
+    std::string codeDes;
+    std::vector<std::string> startTime;  // validity windows, "yyyy-MM-dd-HH:mm:ss" in UTC+8
+    std::vector<std::string> endTime;
+    std::vector<std::string> rewards;  // "itemId:count"
+    int maxUses = 0;                   // redemptions over all players; 0 = no limit
+};
+
+enum class RedeemResult { Redeemed, AlreadyUsedByPlayer, Exhausted, Failed };
+
+class Store {
+public:
+    // Opens (and creates) the store file. On failure returns null and sets error.
+    static std::unique_ptr<Store> Open(const std::string& path, std::string* error);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    std::optional<PlayerRecord> FindPlayer(const std::string& id);
+    // The most recently saved player whose open id matches and who has a save; else the most recent
+    // player with that open id.
+    std::optional<PlayerRecord> FindPlayerByOpenId(const std::string& openId);
+    bool CreatePlayer(const PlayerRecord& player, int64_t nowMs);
+    bool SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs);
+    bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson, int64_t nowMs);
+    bool SetCertified(const std::string& id, int64_t nowMs);
+    int64_t PlayerCount();
+
+    bool UpsertGiftCode(const GiftCode& code);
+    std::optional<GiftCode> FindGiftCode(const std::string& code);
+    int64_t GiftCodeUses(const std::string& code);
+    // Records the redemption in one transaction, checking per-player and total use.
+    RedeemResult RedeemGiftCode(const GiftCode& code, const std::string& playerId, int64_t nowMs);
+
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    explicit Store(sqlite3* db) : db_(db) {}
+    bool Exec(const char* sql);
+    std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
+
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+    std::string lastError_;
+};
+
+}  // namespace kitchen_server

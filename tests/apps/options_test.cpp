@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "apps/kitchen/options.h"
+
+using kitchen::Options;
+using kitchen::ParseOptions;
+
+TEST(KitchenOptions, GoodFlags) {
+    auto r = ParseOptions({"--headless", "--seconds", "2.5", "--time-speed", "4", "--userdata", "/tmp/u", "--server",
+                           "https://example.test/", "--seed", "42", "--screenshot", "a.png", "--screenshot-at", "1"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.mode, Options::Mode::Headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_DOUBLE_EQ(r.options.timeSpeed, 4);
+    EXPECT_EQ(r.options.userData, "/tmp/u");
+    EXPECT_EQ(r.options.server, "https://example.test");
+    EXPECT_EQ(*r.options.seed, 42u);
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_TRUE(ParseOptions({}).error.empty());
+}
+
+TEST(KitchenOptions, BadFlagsNameTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "abc"}, "'abc' is not a positive number"},
+        {{"--seconds", "-1"}, "not a positive number"},
+        {{"--seconds", "1", "--frames", "3"}, "exclude each other"},
+        {{"--frames", "2.5"}, "not a positive whole number"},
+        {{"--time-speed", "0"}, "(0, 100]"},
+        {{"--time-speed", "inf"}, "(0, 100]"},
+        {{"--fps", "0"}, "1..1000"},
+        {{"--headless", "--window"}, "exclude each other"},
+        {{"--server", "ftp://x"}, "must start with http"},
+        {{"--seed", "-3"}, "whole number"},
+        {{"--userdata", ""}, "needs a value"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << "args[0]=" << c.args[0] << " error=" << r.error;
+    }
+}

@@ -1,0 +1,317 @@
+#include "engine/services/web_request.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/engine.h"
+#include "engine/services/temp_dir.h"
+#include "engine/services/test_net.h"
+#include "engine/services/texture.h"
+
+using engine::WebRequest;
+using engine::WebResult;
+using testsupport::LocalServer;
+using testsupport::StepUntil;
+
+namespace {
+
+// Holds server handlers that must stall until the test lets them go.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    void Open() {
+        {
+            std::lock_guard<std::mutex> l(m);
+            open = true;
+        }
+        cv.notify_all();
+    }
+    void Wait() {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(20), [&] { return open; });
+    }
+};
+
+class WebRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& s = server.http();
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Tag", "tagged");
+            res.set_content("你好", "text/plain; charset=utf-8");
+        });
+        s.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + "|" + req.get_header_value("Content-Type") + "|" +
+                                req.get_header_value("Expect") + "|" + req.get_header_value("X-Custom") + "|" + req.body,
+                            "text/plain");
+        });
+        s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + "|" + req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
+        s.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("{\"error\":1}", "application/json");
+        });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        s.Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 302); });
+        s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            gate.Wait();
+            res.set_content("late", "text/plain");
+        });
+        s.Get("/halves", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(2000, "application/octet-stream",
+                                     [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset == 1000) gate.Wait();
+                                         std::string chunk(1000, offset == 0 ? 'a' : 'b');
+                                         sink.write(chunk.data(), chunk.size());
+                                         return true;
+                                     });
+        });
+        server.Start();
+    }
+    void TearDown() override {
+        gate.Open();
+        server.Stop();
+    }
+
+    std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> req, double wall = 10) {
+        req->Send();
+        EXPECT_TRUE(StepUntil(rt, [&] { return req->isDone(); }, wall)) << "no result for " << req->url;
+        return req;
+    }
+
+    engine::Runtime rt;
+    Gate gate;
+    LocalServer server;
+};
+
+TEST_F(WebRequests, GetReturnsStatusBodyAndHeaders) {
+    auto req = Run(WebRequest::Get(server.url("/hello")));
+    EXPECT_EQ(req->result(), WebResult::Success);
+    EXPECT_TRUE(req->succeeded());
+    EXPECT_EQ(req->error(), "");
+    EXPECT_EQ(req->responseCode(), 200);
+    EXPECT_EQ(req->text(), "你好");
+    EXPECT_EQ(req->GetResponseHeader("x-tag"), "tagged");
+    EXPECT_EQ(req->downloadProgress(), 1.0f);
+    EXPECT_EQ(req->downloadedBytes(), std::string("你好").size());
+}
+
+TEST_F(WebRequests, PutAndPostSendBodyHeadersAndTheContinueSwitch) {
+    struct Case {
+        bool expect;
+        const char* expectHeader;
+    };
+    for (Case c : {Case{false, ""}, Case{true, "100-continue"}}) {
+        auto req = WebRequest::Put(server.url("/echo"), "a=1&b=%E4%BD%A0");
+        req->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+        req->SetRequestHeader("X-Custom", "v");
+        req->expect100Continue = c.expect;
+        Run(req);
+        EXPECT_EQ(req->result(), WebResult::Success);
+        EXPECT_EQ(req->text(),
+                  std::string("PUT|application/x-www-form-urlencoded|") + c.expectHeader + "|v|a=1&b=%E4%BD%A0");
+    }
+    auto post = Run(WebRequest::Post(server.url("/echo"), "{\"k\":1}", "application/json"));
+    EXPECT_EQ(post->text(), "POST|application/json|{\"k\":1}");
+    // A header carrying a line break is refused rather than sent as two headers.
+    auto bad = WebRequest::Put(server.url("/echo"), "x");
+    bad->SetRequestHeader("X-Custom", "v\r\nX-Evil: 1");
+    Run(bad);
+    EXPECT_EQ(bad->text(), "PUT|application/octet-stream|100-continue||x");
+}
+
+TEST_F(WebRequests, HttpErrorsAreProtocolErrorsNamingTheStatus) {
+    struct Case {
+        const char* path;
+        long code;
+        const char* error;
+    };
+    for (Case c : {Case{"/fail", 500, "HTTP/1.1 500 Internal Server Error"}, Case{"/missing", 404, "HTTP/1.1 404 Not Found"}}) {
+        auto req = Run(WebRequest::Get(server.url(c.path)));
+        EXPECT_EQ(req->result(), WebResult::ProtocolError) << c.path;
+        EXPECT_FALSE(req->succeeded());
+        EXPECT_EQ(req->responseCode(), c.code);
+        EXPECT_EQ(req->error(), c.error);
+    }
+    EXPECT_EQ(Run(WebRequest::Get(server.url("/fail")))->text(), "{\"error\":1}");
+}
+
+TEST_F(WebRequests, RefusedConnectionIsAConnectionError) {
+    auto req = Run(WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x"));
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_FALSE(req->error().empty());
+    EXPECT_EQ(req->responseCode(), 0);
+}
+
+TEST_F(WebRequests, AStalledReplyFailsAfterTheStallTimeOut) {
+    auto req = WebRequest::Get(server.url("/stall"));
+    req->stallTimeoutSeconds = 1;
+    auto start = std::chrono::steady_clock::now();
+    Run(req, 8);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_EQ(req->error(), "Transfer stalled: no data for 1 s");
+    EXPECT_GE(took, 0.9);
+    EXPECT_LT(took, 5.0);
+}
+
+TEST_F(WebRequests, AConnectionThatCannotBeMadeFailsAfterTheConnectTimeOut) {
+    // A listener whose accept queue is full: the kernel drops further handshakes, so connects hang.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers.push_back(c);
+    }
+    auto req = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x");
+    req->connectTimeoutSeconds = 0.5;
+    req->stallTimeoutSeconds = 0;
+    auto start = std::chrono::steady_clock::now();
+    Run(req, 8);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (int c : fillers) ::close(c);
+    ::close(listener);
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+    EXPECT_GE(took, 0.4);
+    EXPECT_LT(took, 4.0);
+}
+
+TEST_F(WebRequests, RedirectsAreFollowedUnlessSwitchedOff) {
+    auto req = Run(WebRequest::Get(server.url("/old")));
+    EXPECT_EQ(req->result(), WebResult::Success);
+    EXPECT_EQ(req->responseCode(), 200);
+    EXPECT_EQ(req->text(), "你好");
+    EXPECT_EQ(req->finalUrl(), server.url("/hello"));
+    auto stay = WebRequest::Get(server.url("/old"));
+    stay->followRedirects = false;
+    Run(stay);
+    EXPECT_EQ(stay->responseCode(), 302);
+    EXPECT_EQ(stay->GetResponseHeader("Location"), "/hello");
+}
+
+TEST_F(WebRequests, ProgressAdvancesWhileTheBodyArrives) {
+    auto req = WebRequest::Get(server.url("/halves"))->Send();
+    ASSERT_TRUE(StepUntil(rt, [&] { return req->downloadedBytes() >= 1000; }));
+    EXPECT_FALSE(req->isDone());
+    EXPECT_FLOAT_EQ(req->downloadProgress(), 0.5f);
+    gate.Open();
+    ASSERT_TRUE(StepUntil(rt, [&] { return req->isDone(); }));
+    EXPECT_EQ(req->text(), std::string(1000, 'a') + std::string(1000, 'b'));
+    EXPECT_EQ(req->downloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequests, AbortEndsTheTransferAsAConnectionError) {
+    auto req = WebRequest::Get(server.url("/stall"))->Send();
+    rt.RunFrames(3, 0.02f);
+    req->Abort();
+    ASSERT_TRUE(StepUntil(rt, [&] { return req->isDone(); }));
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_EQ(req->error(), "Request aborted");
+}
+
+// Completion reaches the main thread inside a frame, and wakes a routine awaiting the request.
+class Fetcher : public engine::Component {
+public:
+    std::string url, got;
+    bool finished = false;
+    engine::Routine Fetch() {
+        auto req = WebRequest::Get(url);
+        co_await engine::WaitFor(req->Send());
+        got = req->text();
+        finished = true;
+    }
+};
+
+TEST_F(WebRequests, ResultsArriveOnTheMainThreadInsideTheFrameLoop) {
+    const auto mainThread = std::this_thread::get_id();
+    bool stepping = false;
+    std::atomic<int> wrongThread{0}, outsideFrame{0};
+    auto req = WebRequest::Get(server.url("/hello"));
+    req->OnCompleted([&](engine::AsyncOperation&) {
+        if (std::this_thread::get_id() != mainThread) ++wrongThread;
+        if (!stepping) ++outsideFrame;
+    });
+    req->Send();
+    auto* go = engine::GameObject::Create("fetcher");
+    auto* f = go->AddComponent<Fetcher>();
+    f->url = server.url("/hello");
+    f->StartCoroutine(f->Fetch());
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!req->isDone() || !f->finished) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        stepping = true;
+        rt.Step(0.02f);
+        stepping = false;
+    }
+    ASSERT_TRUE(req->isDone());
+    EXPECT_EQ(wrongThread.load(), 0);
+    EXPECT_EQ(outsideFrame.load(), 0);
+    EXPECT_TRUE(f->finished);
+    EXPECT_EQ(f->got, "你好");
+}
+
+TEST_F(WebRequests, FileUrlsAndTextureDecoding) {
+    testsupport::TempDir dir;
+    engine::Texture2D tex(3, 2);
+    tex.Fill({10, 20, 30, 255});
+    tex.SetPixel(2, 1, {255, 0, 0, 128});
+    ASSERT_TRUE(tex.SaveToFile(dir / "pics/a.png"));
+    engine::WriteFileBytes(dir / "pics/not.png", "plain text");
+
+    auto req = Run(WebRequest::GetTexture("file://" + (dir / "pics/a.png")));
+    ASSERT_EQ(req->result(), WebResult::Success) << req->error();
+    ASSERT_TRUE(req->texture());
+    EXPECT_EQ(req->texture()->width(), 3);
+    EXPECT_EQ(req->texture()->height(), 2);
+    EXPECT_EQ(req->texture()->GetPixel(2, 1), (engine::Color32{255, 0, 0, 128}));
+    EXPECT_EQ(req->texture()->GetPixel(0, 0), (engine::Color32{10, 20, 30, 255}));
+
+    auto bad = Run(WebRequest::GetTexture("file://" + (dir / "pics/not.png")));
+    EXPECT_EQ(bad->result(), WebResult::DataProcessingError);
+    EXPECT_FALSE(bad->texture());
+    auto gone = Run(WebRequest::GetTexture("file://" + (dir / "pics/none.png")));
+    EXPECT_EQ(gone->result(), WebResult::ConnectionError);
+    EXPECT_FALSE(gone->error().empty());
+}
+
+TEST(WebRequestsTls, TheTestCaIsTrustedOnlyWhenConfigured) {
+    testsupport::TempDir dir;
+    auto certs = testsupport::MakeTestCertificates(dir.path());
+    LocalServer tls(std::make_unique<httplib::SSLServer>(certs.certFile.c_str(), certs.keyFile.c_str()));
+    ASSERT_TRUE(static_cast<httplib::SSLServer&>(tls.http()).is_valid());
+    tls.http().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+    tls.Start();
+    engine::Runtime rt;
+    struct Case {
+        bool withCa;
+        WebResult result;
+    };
+    for (Case c : {Case{true, WebResult::Success}, Case{false, WebResult::ConnectionError}, Case{true, WebResult::Success}}) {
+        auto req = WebRequest::Get(tls.url("/hello", "https"));
+        req->caFile = c.withCa ? certs.caFile : "";
+        req->Send();
+        ASSERT_TRUE(StepUntil(rt, [&] { return req->isDone(); }));
+        EXPECT_EQ(req->result(), c.result) << "with CA " << c.withCa << ": " << req->error();
+        if (c.withCa) {
+            EXPECT_EQ(req->text(), "secure");
+        } else {
+            EXPECT_NE(req->error().find("certificate"), std::string::npos) << req->error();
+        }
+    }
+}
+
+}  // namespace
