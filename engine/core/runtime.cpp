@@ -50,6 +50,12 @@ Runtime::~Runtime() {
     for (auto& s : scenes_) destroyAll(s.get());
     destroyAll(persistent_.get());
     ProcessDestroys();
+    // Handles kept elsewhere must read as ended, not point at freed records.
+    for (auto& r : routines_)
+        if (r->handle) {
+            r->handle->done_ = true;
+            r->handle->record_ = nullptr;
+        }
     routines_.clear();
     if (g_current == this) g_current = nullptr;
 }

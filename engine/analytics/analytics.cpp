@@ -1,0 +1,91 @@
+#include "engine/analytics/analytics.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/services/preferences.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kInstalledKey = "analytics.installed";
+constexpr const char* kDeviceKey = "analytics.device.id";
+}  // namespace
+
+Analytics::Data& Analytics::State() {
+    static Data d;
+    return d;
+}
+
+void Analytics::Init(const std::string& appKey, const std::string& serverUrl) {
+    auto& s = State();
+    if (appKey.empty()) Debug::LogWarning("analytics: started without an app key");
+    s.appKey = appKey;
+    s.serverUrl = serverUrl;
+    s.initialized = true;
+}
+
+const std::string& Analytics::deviceId() {
+    auto& s = State();
+    if (s.deviceId.empty()) {
+        s.deviceId = PlayerPrefs::GetString(kDeviceKey);
+        if (s.deviceId.empty()) {
+            static constexpr char hex[] = "0123456789abcdef";
+            std::random_device rd;
+            for (int i = 0; i < 32; ++i) s.deviceId += hex[rd() & 15];
+            PlayerPrefs::SetString(kDeviceKey, s.deviceId);
+        }
+    }
+    return s.deviceId;
+}
+
+void Analytics::EnableAutoTrack(uint32_t types) {
+    auto& s = State();
+    uint32_t added = types & ~s.autoTrack;
+    s.autoTrack |= types;
+    if ((added & AppInstall) && !PlayerPrefs::HasKey(kInstalledKey)) {
+        Track("ta_app_install");
+        PlayerPrefs::SetInt(kInstalledKey, 1);
+    }
+    if (added & AppStart) Track("ta_app_start");
+}
+
+void Analytics::OnApplicationQuit() {
+    if (State().autoTrack & AppEnd) Track("ta_app_end");
+}
+
+void Analytics::Track(const std::string& name, nlohmann::json properties) {
+    auto& s = State();
+    if (!s.initialized) {
+        Debug::LogWarning("analytics: event " + name + " before the service was started");
+        return;
+    }
+    if (!properties.is_object()) properties = nlohmann::json::object();
+    if (s.provider) {
+        nlohmann::json super;
+        try {
+            super = s.provider();
+        } catch (...) {
+            Debug::LogCurrentException("analytics super properties");
+        }
+        if (super.is_object())
+            for (auto& [k, v] : super.items())
+                if (!properties.contains(k)) properties[k] = v;
+    }
+    double t = Runtime::TryCurrent() ? Runtime::Current().unscaledTime() : 0.0;
+    Debug::Log("analytics: " + name + " " + properties.dump());
+    s.events.push_back({name, std::move(properties), t});
+}
+
+void Analytics::UserSet(nlohmann::json properties) {
+    if (!properties.is_object()) return;
+    for (auto& [k, v] : properties.items()) State().userProperties[k] = v;
+}
+
+void Analytics::SetDynamicSuperProperties(std::function<nlohmann::json()> provider) {
+    State().provider = std::move(provider);
+}
+
+void Analytics::ResetForTests() { State() = Data{}; }
+
+}  // namespace engine

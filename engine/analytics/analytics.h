@@ -1,0 +1,56 @@
+#pragma once
+// The analytics service: events by name with properties, user properties, a provider of dynamic
+// super properties and automatic tracking of app start, end and install. The receiving server lies
+// outside the game, so events are kept in memory (for tools and tests) and written to the log.
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Analytics {
+public:
+    enum AutoTrackType : uint32_t { AppStart = 1u << 0, AppEnd = 1u << 1, AppInstall = 1u << 5 };
+
+    struct Event {
+        std::string name;
+        nlohmann::json properties;
+        double unscaledTime = 0;
+    };
+
+    static void Init(const std::string& appKey, const std::string& serverUrl);
+    static bool initialized() { return State().initialized; }
+    static const std::string& appKey() { return State().appKey; }
+    static const std::string& serverUrl() { return State().serverUrl; }
+
+    // Turns on the automatic events of the given kinds: app start now, app install on the first
+    // run of this device (remembered in the preferences), app end when the application quits.
+    static void EnableAutoTrack(uint32_t types);
+    static uint32_t autoTrackTypes() { return State().autoTrack; }
+
+    static void Track(const std::string& name, nlohmann::json properties = nlohmann::json::object());
+    static void UserSet(nlohmann::json properties);
+    static void SetDynamicSuperProperties(std::function<nlohmann::json()> provider);
+    static const std::string& deviceId();
+    // Sends the app-end event when its tracking is on; called on quit.
+    static void OnApplicationQuit();
+
+    static const std::vector<Event>& Events() { return State().events; }
+    static const nlohmann::json& UserProperties() { return State().userProperties; }
+    static void ResetForTests();
+
+private:
+    struct Data {
+        bool initialized = false;
+        std::string appKey, serverUrl, deviceId;
+        uint32_t autoTrack = 0;
+        std::vector<Event> events;
+        nlohmann::json userProperties = nlohmann::json::object();
+        std::function<nlohmann::json()> provider;
+    };
+    static Data& State();
+};
+
+}  // namespace engine

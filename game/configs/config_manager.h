@@ -1,0 +1,34 @@
+#pragma once
+// Loads the text of every configuration table at start-up. Loading only stores the texts; rows are
+// built when a table is first looked up.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tolmek_HotFix {
+
+class ConfigManager {
+public:
+    // Hands the text of the asset at `address` to `done`, now or later on the main thread;
+    // nullopt when the asset cannot be had.
+    using TextDone = std::function<void(std::optional<std::string> text)>;
+    using TextLoader = std::function<void(const std::string& address, TextDone done)>;
+
+    // Requests every table of Configs::ConfigFiles at once. `callBack` runs exactly once, after the
+    // last table's text has been stored. If any table could not be loaded, each missing one is
+    // logged by name, `callBack` never runs, and `onFailed` gets the missing names instead.
+    static void LoadAllConfigs(std::function<void()> callBack = {},
+                               std::function<void(const std::vector<std::string>& missing)> onFailed = {});
+
+    // The source of table texts (the asset loader plugs in here).
+    static void SetTextLoader(TextLoader loader);
+    // Reads "<folder>/<address>.txt" as UTF-8 (a leading byte-order mark is dropped).
+    static TextLoader FileTextLoader(std::string folder);
+    // The default folder: Configs under the engine's content folder.
+    static std::string DefaultFolder();
+
+    static void ResetForTests();
+};
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,29 @@
+#pragma once
+// The raw text of one table: its row lines and its columns, before any row is built.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tolmek_HotFix {
+
+// One column of a table.
+struct ConfigHeader {
+    bool isKey = false;
+    std::string Property;
+    std::string Type;
+
+    // The type with every "mul_" removed when it begins with "mul_"; otherwise unchanged.
+    std::string CorrectType() const;
+};
+
+struct ConfigStruct {
+    std::string tableName;
+    std::vector<std::string> CacheBody;
+    std::vector<ConfigHeader> CacheHeaders;
+
+    // Reads one table text. Rows are appended every time; the columns are fixed by the first text
+    // that carries both marker lines with equal counts.
+    void Inject(std::string_view data);
+};
+
+}  // namespace Tolmek_HotFix

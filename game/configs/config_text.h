@@ -1,0 +1,49 @@
+#pragma once
+// The text rules of the table format: lines end only at CR LF, "|" always separates cells, "^"
+// separates array elements, and numbers are read the same way whatever the device's region.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tolmek_HotFix {
+
+// The column types a table may declare (after "mul_" is removed).
+enum class ColumnKind : uint8_t { Int, Float, Bool, String, IntArray, FloatArray, StringArray, Unsupported };
+
+ColumnKind ColumnKindOf(std::string_view correctedType);
+std::string_view ColumnKindName(ColumnKind kind);
+
+namespace ConfigText {
+
+// Calls fn(line) for every piece of `text` between CR LF pairs; a lone CR or LF stays in its line.
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    size_t at = text.find("\r\n");
+    while (at != std::string_view::npos) {
+        fn(text.substr(start, at - start));
+        start = at + 2;
+        at = text.find("\r\n", start);
+    }
+    fn(text.substr(start));
+}
+
+// Cuts at every occurrence of `sep`; an empty piece is a piece too.
+void Split(std::string_view text, char sep, std::vector<std::string_view>& out);
+
+// True when the line holds nothing but white space (any Unicode white space, as a text trim sees it).
+bool IsBlank(std::string_view line);
+std::string_view TrimUnicodeWhite(std::string_view s);
+
+// "int": optional white space, optional sign, decimal digits, optional white space; 32-bit range.
+bool ParseInt(std::string_view cell, int32_t& out);
+// "float": optional white space and sign, digits with an optional "." (digits on at least one side),
+// "," group separators before the ".", an optional exponent, optional white space. Values too
+// large for a float do not convert; values too small become 0.
+bool ParseFloat(std::string_view cell, float& out);
+// "bool": "true" or "false" in any letter case, with surrounding white space.
+bool ParseBool(std::string_view cell, bool& out);
+
+}  // namespace ConfigText
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,89 @@
+#include "game/core/core.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/core/coroutine_mgr.h"
+
+namespace Tolmek_HotFix {
+
+double Core::runTime = 0;
+float Core::baseTime = static_cast<float>(36000 / Core::kSecRate);
+bool Core::GameLoaded = false;
+bool Core::canTick = false;
+Core::List Core::UpdateAction;
+Core::List Core::LateUpdateAction;
+Core::List Core::SecondUpdateAction;
+std::function<void(double)> Core::runTimeChanged;
+
+void Core::Add(List& list, const Callback& cb) {
+    auto next = list ? std::make_shared<std::vector<Callback>>(*list) : std::make_shared<std::vector<Callback>>();
+    next->push_back(cb);
+    list = std::move(next);
+}
+
+void Core::Remove(List& list, const Callback& cb) {
+    if (!list) return;
+    for (size_t i = list->size(); i-- > 0;) {
+        if (!((*list)[i] == cb)) continue;
+        if (list->size() == 1) {
+            list.reset();
+            return;
+        }
+        auto next = std::make_shared<std::vector<Callback>>();
+        next->reserve(list->size() - 1);
+        for (size_t j = 0; j < list->size(); ++j)
+            if (j != i) next->push_back((*list)[j]);
+        list = std::move(next);
+        return;
+    }
+}
+
+void Core::Run(const List& list) {
+    // The copy keeps this run's list alive even if a callback replaces the stored one.
+    List snapshot = list;
+    if (!snapshot) return;
+    for (const Callback& cb : *snapshot) cb();
+}
+
+void Core::LogicSecondUpdate() {
+    if (GameLoaded) Run(SecondUpdateAction);
+}
+
+engine::Routine Core::DoSecondUpdate() {
+    engine::WaitForSeconds wait(1.0f);
+    while (true) {
+        co_await wait;
+        try {
+            LogicSecondUpdate();
+        } catch (...) {
+            // One failing callback must not stop the seconds for good.
+            engine::Debug::LogCurrentException("Core one-second list");
+        }
+    }
+}
+
+void Core::Awake() { CoroutineMgr::Instance()->StartCoroutine(DoSecondUpdate()); }
+
+void Core::Update() {
+    if (!GameLoaded) return;
+    Run(UpdateAction);
+    if (!canTick) return;
+    runTime += static_cast<double>(engine::Time::deltaTime());
+    if (runTimeChanged) runTimeChanged(runTime);
+}
+
+void Core::LateUpdate() {
+    if (GameLoaded) Run(LateUpdateAction);
+}
+
+void Core::ResetForTests() {
+    runTime = 0;
+    GameLoaded = false;
+    canTick = false;
+    UpdateAction.reset();
+    LateUpdateAction.reset();
+    SecondUpdateAction.reset();
+    runTimeChanged = nullptr;
+}
+
+}  // namespace Tolmek_HotFix

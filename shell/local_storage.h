@@ -1,0 +1,37 @@
+#pragma once
+// Everything the game keeps on the device goes through here: a typed key-value store over the
+// protected preferences. A read of an absent key (or of a key holding another type) gives the
+// caller's default.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tolmek_Main {
+
+class LocalStorage {
+public:
+    static float Get(std::string_view key, float defaultValue);
+    static double Get(std::string_view key, double defaultValue);
+    static int32_t Get(std::string_view key, int32_t defaultValue);
+    static std::string Get(std::string_view key, const std::string& defaultValue);
+    static std::string Get(std::string_view key, const char* defaultValue) {
+        return Get(key, std::string(defaultValue ? defaultValue : ""));
+    }
+    static bool Get(std::string_view key, bool defaultValue);
+    // Get(key) of the string kind, the default being the empty text.
+    static std::string GetString(std::string_view key) { return Get(key, std::string()); }
+
+    static void Set(std::string_view key, float value);
+    static void Set(std::string_view key, double value);
+    static void Set(std::string_view key, int32_t value);
+    // An empty value is written too, so the device and every later read agree.
+    static void Set(std::string_view key, const std::string& value);
+    static void Set(std::string_view key, const char* value) { Set(key, std::string(value ? value : "")); }
+    static void Set(std::string_view key, bool value);
+
+    static bool HasKey(std::string_view key);
+    // An empty key does nothing.
+    static void DeleteKey(std::string_view key);
+};
+
+}  // namespace Tolmek_Main

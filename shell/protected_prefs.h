@@ -1,0 +1,48 @@
+#pragma once
+// The protected preference store: typed values kept on the device in a protected form of our own,
+// over the engine's preferences. Keys are stored as digests and values as masked, checked bytes, so
+// the device file shows neither the names nor the values, and a value edited by hand or copied under
+// another key reads as absent. The form is stable: changing it loses every player's device data.
+//
+//   stored key   = "pp." + md5("Tolmek.LocalStorage:" + key)            (32 lower-case hex digits)
+//   stored value = "1" + Base64(mask(type byte + payload) + first 4 bytes of md5(stored key + type + payload))
+//   mask         = XOR with md5(stored key + ":" + n) for n = 0, 1, 2 ... (16 bytes each)
+//   payloads     : int/float 4 bytes and double 8 bytes little endian, bool 1 byte, string its UTF-8
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tolmek_Main {
+
+class ProtectedPrefs {
+public:
+    enum class Type : char { Int = 'i', Float = 'f', Double = 'd', String = 's', Bool = 'b' };
+
+    static void SetInt(std::string_view key, int32_t v);
+    static void SetFloat(std::string_view key, float v);
+    static void SetDouble(std::string_view key, double v);
+    static void SetString(std::string_view key, std::string_view v);
+    static void SetBool(std::string_view key, bool v);
+
+    // The stored value of that type; none when absent, of another type, or not readable.
+    static std::optional<int32_t> GetInt(std::string_view key);
+    static std::optional<float> GetFloat(std::string_view key);
+    static std::optional<double> GetDouble(std::string_view key);
+    static std::optional<std::string> GetString(std::string_view key);
+    static std::optional<bool> GetBool(std::string_view key);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+    // The protected form (for tests of its stability).
+    static std::string StoredKey(std::string_view key);
+    static std::string Seal(std::string_view storedKey, Type type, std::string_view payload);
+    static std::optional<std::string> Open(std::string_view storedKey, Type type, std::string_view sealed);
+
+private:
+    static void Put(std::string_view key, Type type, std::string_view payload);
+    static std::optional<std::string> Take(std::string_view key, Type type);
+};
+
+}  // namespace Tolmek_Main

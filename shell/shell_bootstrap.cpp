@@ -1,0 +1,46 @@
+#include "shell/shell_bootstrap.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "shell/game_config.h"
+#include "shell/project_layers.h"
+#include "shell/shell_settings.h"
+#include "shell/start_up.h"
+
+namespace Tolmek_Main {
+
+std::vector<std::function<void(engine::GameObject& root)>>& ShellBootstrap::RootBuilders() {
+    static std::vector<std::function<void(engine::GameObject&)>> builders;
+    return builders;
+}
+
+StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
+    std::string file = options.settingsFile.empty()
+                           ? engine::Application::streamingAssetsPath + "/config/shell_settings.json"
+                           : options.settingsFile;
+    ShellSettings& settings = ShellSettings::Current();
+    std::string why;
+    if (!ShellSettings::LoadFromFile(file, settings, &why)) {
+        engine::Debug::LogError("shell start-up stopped: " + why);
+        return nullptr;
+    }
+    if (!options.serverUrl.empty()) {
+        settings.functionHost = options.serverUrl;
+        while (!settings.functionHost.empty() && settings.functionHost.back() == '/') settings.functionHost.pop_back();
+    }
+    if (!settings.appVersion.empty()) engine::Application::version = settings.appVersion;
+    GameConfig::Reset();
+    ProjectLayers::Register();
+
+    engine::Runtime& rt = engine::Runtime::Current();
+    rt.CreateScene("StartUp", true);
+    engine::GameObject* root = engine::GameObject::Create("LoadingRoot");
+    for (auto& build : RootBuilders()) build(*root);
+    auto* startUp = root->AddComponent<StartUp>();
+    startUp->startUpRoot = root;
+    return startUp;
+}
+
+}  // namespace Tolmek_Main

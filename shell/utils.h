@@ -1,0 +1,53 @@
+#pragma once
+// Small class-wide services of the start-up shell: platform and version texts, the release flag,
+// MD5 digests, the text cipher that makes the player's display id, and the player id on the device.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Tolmek_Main {
+
+class Utils {
+public:
+    static bool isRelease() { return true; }
+    // The platform name of the native bridge in use ("android" in this build).
+    static std::string platform();
+    static std::string os() { return platform(); }
+    static std::string version();
+    static int versionNum() { return 380; }
+
+    // 32 lower-case hexadecimal digits.
+    static std::string MD5Encrypt(std::span<const uint8_t> bytes);
+    static std::string MD5Encrypt(std::string_view text);
+
+    // AES-128, ECB, PKCS#7 with the configured 16-character key; standard Base64 with padding.
+    // Empty input, a missing or malformed key, bad Base64 or bad padding give none.
+    static std::optional<std::string> AesEncrypt(std::string_view text);
+    static std::optional<std::string> AesDecrypt(std::string_view text);
+
+    // The player id under the device key "_unicode"; none when absent.
+    static std::optional<std::string> Unicode();
+    static void SetUnicode(const std::string& value);
+
+    // Whole seconds since 1970-01-01 00:00 UTC.
+    static int64_t GetTimeStamp();
+
+    // A reversible scramble over 16-bit text units (no caller in the game).
+    static std::u16string EncryptString(std::u16string_view s);
+    static std::u16string DecryptString(std::u16string_view s);
+
+    // Hands memory no longer in use back to the system.
+    static void TriggerGC();
+
+    // Standard Base64 with "=" padding; Decode rejects anything else.
+    static std::string Base64Encode(std::span<const uint8_t> bytes);
+    static std::optional<std::string> Base64Decode(std::string_view text);
+
+private:
+    static constexpr const char* unicode = "_unicode";
+    static constexpr char16_t kScrambleOffset = 3;
+};
+
+}  // namespace Tolmek_Main
