@@ -140,20 +140,21 @@ void PlayerData::Save() {
 void PlayerData::SetID(const std::string& id) {
     Info("ID数据：" + id);
     data()._id = id;
-    SetUnicode(id);
+    if (Unicode() != id) SetUnicode(id);  // an unchanged id costs no durable write
 }
 
 void PlayerData::SetOpenID(const std::string& id) {
     Info("OpenID数据：" + id);
     data().openId = id;
     data().fakeId = Tolmek_Main::Utils::AesEncrypt(id);
-    LocalStorage::Set(Const::openId, id);
+    if (!LocalStorage::HasKey(Const::openId) || LocalStorage::GetString(Const::openId) != id)
+        LocalStorage::Set(Const::openId, id);
 }
 
 void PlayerData::SetUserName(const std::optional<std::string>& name) {
     Info("SetUserName：" + name.value_or(std::string()));
     data().userName = name;
-    if (name) SetString(Const::userName, *name);
+    if (name && GetString(Const::userName) != name) SetString(Const::userName, *name);
     EventManager::Dispatch(EventShopNameChanged{});
 }
 
