@@ -117,6 +117,8 @@ void ItemManager::DeSerializeCloudData(const std::string& content) {
         items = std::move(loaded);
         decoded = true;
     } catch (const std::exception& e) {
+        // The player's items are not dropped silently: the text stays on the device.
+        PlayerData::KeepUnreadable("PB_GameItems", content, e.what());
         engine::Debug::LogError("DeSerializeCloudData 反序列化错误");
         engine::Debug::LogException(e.what());
     }
