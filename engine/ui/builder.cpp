@@ -36,7 +36,7 @@ W Wrap(GameObject* go) {
     return W(go);
 }
 
-W Screen(std::string name, int sortingOrder, Transform* parent) {
+W RootCanvas(std::string name, int sortingOrder, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent);
     go->layer = std::max(0, LayerMask::NameToLayer("UI"));
     go->AddComponent<RectTransform>();
@@ -290,7 +290,7 @@ W W::Panel(std::string name, engine::Color c) {
 W W::Image(std::string name, const std::string& sprite) {
     W w = MakeChild(std::move(name));
     auto* img = w.Add<engine::Image>();
-    img->sprite = SpriteLibrary::Get(sprite);
+    if (!sprite.empty()) img->sprite = SpriteLibrary::Get(sprite);
     return w;
 }
 

@@ -2,7 +2,7 @@
 // A small builder for screens made in code. Each call makes a named child and returns a handle to it;
 // setters chain, and With() nests a block, so the code reads like the layout:
 //
-//   auto root = ui::Screen("ShopUI", 10);
+//   auto root = ui::RootCanvas("ShopUI", 10);
 //   root.Panel("Bg", Color{0, 0, 0, 0.6f}).Stretch();
 //   root.Node("Content").Anchor(ui::Top).Pos(0, -120).Size(640, 900).With([](ui::W& c) {
 //       c.Label("Txt_Title", "商店", 40).Anchor(ui::Top).Size(600, 60);
@@ -115,7 +115,7 @@ private:
 };
 
 // A root canvas (scaled from 720×1280) with a raycaster, under `parent` or as a scene root.
-W Screen(std::string name, int sortingOrder = 0, Transform* parent = nullptr);
+W RootCanvas(std::string name, int sortingOrder = 0, Transform* parent = nullptr);
 // A UI object under an existing one.
 W Wrap(GameObject* go);
 

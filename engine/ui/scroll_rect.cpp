@@ -121,6 +121,10 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
     RectTransform* c = content.get();
     if (!c) return;
     Vector2 cur = c->anchoredPosition();
+    if (!hasPrev_) {
+        prevPosition_ = cur;
+        hasPrev_ = true;
+    }
     if (!horizontal) p.x = cur.x;
     if (!vertical) p.y = cur.y;
     if (std::fabs(p.x - cur.x) > 1e-4f || std::fabs(p.y - cur.y) > 1e-4f) c->SetAnchoredPosition(p);
@@ -130,16 +134,19 @@ void ScrollRect::NotifyIfMoved() {
     RectTransform* c = content.get();
     if (!c) return;
     Vector2 p = c->anchoredPosition();
-    if (!hasPrev_ || std::fabs(p.x - prevPosition_.x) > 1e-4f || std::fabs(p.y - prevPosition_.y) > 1e-4f) {
-        bool first = !hasPrev_;
+    if (!hasPrev_) {
         prevPosition_ = p;
         hasPrev_ = true;
-        if (!first) onValueChanged.Invoke(normalizedPosition());
+        return;
+    }
+    if (std::fabs(p.x - prevPosition_.x) > 1e-4f || std::fabs(p.y - prevPosition_.y) > 1e-4f) {
+        prevPosition_ = p;
+        onValueChanged.Invoke(normalizedPosition());
     }
 }
 
 void ScrollRect::Start() {
-    if (RectTransform* c = content.get()) {
+    if (RectTransform* c = content.get(); c && !hasPrev_) {
         prevPosition_ = c->anchoredPosition();
         hasPrev_ = true;
     }
