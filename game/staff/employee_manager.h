@@ -17,6 +17,11 @@ public:
     static void DeSerializeCloudData(const std::string& content);
     static void Serialize();
     static void CreateDefaultEmployees();
+
+    // Scene side (employee_scene.cpp): one character object per hired employee under
+    // "mapRoot/Employees", named after the employee id. Walking and work come with the staff issue.
+    void CreateEmployees();
+    static constexpr const char* kEmployeeRoot = "Employees";
 };
 
 }  // namespace Tolmek_HotFix

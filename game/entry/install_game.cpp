@@ -1,0 +1,97 @@
+#include "game/entry/install_game.h"
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/builder.h"
+#include "game/entry/game_entry.h"
+#include "game/restaurant/camera_manager.h"
+#include "game/ui/main/main_ui.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+// The restaurant's point groups; characters walk between these.
+const char* const kPointGroups[] = {"BirthPoints", "DestroyPoints", "StandQueuePoints", "WaiterPoints",
+                                    "CasherPoint", "CasherPatrolPoint"};
+// One locator per decoration area of the tables.
+const char* const kAreas[] = {"101", "102", "103"};
+
+engine::GameObject* Piece(const char* name, engine::Transform* parent, Vector3 pos, float w, float h, Color c,
+                          int order) {
+    engine::GameObject* g = engine::GameObject::Create(name, parent);
+    g->transform()->localPosition = pos;
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprite::Placeholder(name, w, h);
+    r->color = c;
+    r->sortingOrder = order;
+    return g;
+}
+
+void BuildMainScene(engine::Scene&) {
+    engine::GameObject* camObj = engine::GameObject::Create(MainSceneLayout::kMainCamera);
+    camObj->tag = "MainCamera";
+    camObj->transform()->localPosition = {0, 0, -10};
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographicSize = 6.4f;
+
+    engine::GameObject* floor2Cam = engine::GameObject::Create(CameraManager::kFloor2Camera);
+    floor2Cam->transform()->localPosition = {0, 20, -10};
+    floor2Cam->AddComponent<engine::Camera>()->SetEnabled(false);
+
+    engine::GameObject* map = engine::GameObject::Create(MainSceneLayout::kMapRoot);
+    engine::Transform* m = map->transform();
+    Piece("outside_floor_1", m, {0, -4.4f, 0}, 720, 300, Color::FromBytes(170, 200, 150), 0);
+    Piece("hall_wall_1", m, {0, 3.2f, 0}, 720, 380, Color::FromBytes(236, 214, 180), 0);
+    Piece("hall_floor_1", m, {0, -0.6f, 0}, 720, 500, Color::FromBytes(205, 160, 115), 0);
+    Piece("kitchen_table_1", m, {-2.2f, 2.0f, 0}, 260, 90, Color::FromBytes(150, 150, 160), 1);
+    Piece("cash_table_1", m, {2.4f, 1.6f, 0}, 160, 90, Color::FromBytes(160, 110, 70), 1);
+    Piece("outside_door_1", m, {0, -2.6f, 0}, 140, 60, Color::FromBytes(120, 80, 50), 1);
+
+    engine::GameObject* points = engine::GameObject::Create("MapPoints", m);
+    for (int g = 0; g < 6; ++g) {
+        engine::GameObject* group = engine::GameObject::Create(kPointGroups[g], points->transform());
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* p = engine::GameObject::Create(std::to_string(i), group->transform());
+            p->transform()->localPosition = {-1.5f + 3.0f * static_cast<float>(i), -3.5f + static_cast<float>(g), 0};
+        }
+    }
+    engine::GameObject* decorations = engine::GameObject::Create("DecorationRoot", m);
+    for (const char* area : kAreas) engine::GameObject::Create(area, decorations->transform())->SetActive(false);
+
+    engine::GameObject* floor2 = engine::GameObject::Create(MainSceneLayout::kFloor2Root);
+    floor2->transform()->localPosition = {0, 20, 0};
+}
+
+engine::GameObject* BuildGameRoot(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("GameRoot", parent);
+    root->AddComponent<GameEntry>();
+    return root;
+}
+
+#if !__has_include("game/ui/ui_manager.h")
+// Until the game's screen manager is in: a canvas with its layer roots, so the main screen has a home.
+engine::GameObject* BuildScreenHost(engine::Transform* parent) {
+    auto canvas = engine::ui::RootCanvas("UIManager", 10, parent);
+    for (const char* layer : {"contentRoot", "windowRoot", "messageRoot", "effectRoot", "guideRoot", "maskRoot"})
+        canvas.Node(layer).Stretch().RaycastTarget(false);
+    return canvas.go();
+}
+#endif
+
+}  // namespace
+
+void InstallGame() {
+    engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
+    engine::SceneManager::Register("MainScene", BuildMainScene);
+    MainUI::RegisterTemplate();
+#if !__has_include("game/ui/ui_manager.h")
+    engine::Templates::Register("UIManager", BuildScreenHost);
+#endif
+}
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,24 @@
+#include "game/liveops/daily_bless_data.h"
+
+#include "game/managers/simulation_timer.h"
+
+namespace Tolmek_HotFix {
+
+DailyBlessData& DailyBlessData::Current() {
+    static DailyBlessData data;
+    return data;
+}
+
+int DailyBlessData::TryActive() {
+    int64_t now = SimulationTimer::RealTimeStamp();
+    int active = 0;
+    for (Buff& b : buffs) {
+        b.active = b.endTime > now;
+        active += b.active ? 1 : 0;
+    }
+    return active;
+}
+
+void DailyBlessData::ResetForTests() { Current().buffs.clear(); }
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,27 @@
+#pragma once
+// Analytics event names; the member's name is what is sent. Only the members in use so far are
+// listed; the platform-services issue completes the list with its numbering.
+#include <string_view>
+
+namespace Tolmek_HotFix {
+
+enum class eEventName : int {
+    ta_loading = 0,
+    saveup = 1,
+    mooncard_activate = 2,
+    resource_get = 11,
+    resource_cost = 12,
+};
+
+constexpr std::string_view ToString(eEventName e) {
+    switch (e) {
+        case eEventName::ta_loading: return "ta_loading";
+        case eEventName::saveup: return "saveup";
+        case eEventName::mooncard_activate: return "mooncard_activate";
+        case eEventName::resource_get: return "resource_get";
+        case eEventName::resource_cost: return "resource_cost";
+    }
+    return "";
+}
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,34 @@
+#include "game/sdk/sdk_manager.h"
+
+#include <exception>
+
+#include "engine/analytics/analytics.h"
+#include "engine/core/log.h"
+#include "game/data/player_data.h"
+#include "game/data/save_links.h"
+
+namespace Tolmek_HotFix {
+
+void SDKManager::InitSdk() {
+    // The advertising manager belongs to the platform-services issue; the user properties are ours.
+    nlohmann::json props = nlohmann::json::object();
+    if (auto id = PlayerData::Unicode()) props["user_id"] = *id;
+    if (PlayerData::instance()._data && PlayerData::data().regTime) props["reg_time"] = *PlayerData::data().regTime;
+    engine::Analytics::UserSet(props);
+    SaveLinks::report = [](const std::string& name) {
+        if (name == "saveup") instance()->Report(eEventName::saveup);
+        else engine::Analytics::Track(name);
+    };
+    engine::Debug::Log("InitCallBack");
+}
+
+void SDKManager::Report(eEventName event, const nlohmann::json* properties) {
+    if (isTest) return;
+    try {
+        engine::Analytics::Track(std::string(ToString(event)), properties ? *properties : nlohmann::json::object());
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e.what());
+    }
+}
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,65 @@
+#pragma once
+// The main screen, as far as the start of the game uses it: showing it ends the loading screen,
+// its music follows day and night, and its top bar shows the store level, gold and diamonds. The
+// feature buttons and their screens come with the main-screen issue.
+#include <string>
+
+#include "engine/ui/text.h"
+
+#if __has_include("game/ui/ui_base.h")
+#include "game/ui/ui_base.h"
+namespace Tolmek_HotFix {
+using MainUIBase = UIBase;
+}
+#else
+#include "game/core/main_mono_base.h"
+namespace Tolmek_HotFix {
+// Until the game's screen framework is in, the main screen is a plain screen component.
+class MainUIBase : public MainMonoBase {
+public:
+    virtual void Show() {}
+};
+}  // namespace Tolmek_HotFix
+#endif
+
+namespace Tolmek_HotFix {
+
+class EventRefreshStoreLight;
+class EventActivityUpdate;
+class EventDayNightChanged;
+class EventRefreshGold;
+class EventRefreshDiamond;
+
+class MainUI : public MainUIBase {
+public:
+    static constexpr const char* kName = "MainUI";
+    static inline MainUI* Instance = nullptr;
+
+    engine::Ref<engine::Text> Txt_Level, Txt_Gold, Txt_Diamond;
+
+    void Show() override;
+    // "bgm_day" while the game clock has daytime, else "bgm_night".
+    static void PlayBGM();
+    static void RefreshAddDesktopButton();
+    static void RefreshGameClubButton();
+
+    void RefreshTopBar();
+
+    // Registers the screen's template "MainUI".
+    static void RegisterTemplate();
+
+protected:
+    void OnCreate() override;
+    void OnTeardown() override;
+    void AddListners() override;
+    void RemoveListners() override;
+
+private:
+    void OnStoreLight(EventRefreshStoreLight&);
+    void OnActivity(EventActivityUpdate&);
+    void OnDayNight(EventDayNightChanged&);
+    void OnGold(EventRefreshGold&);
+    void OnDiamond(EventRefreshDiamond&);
+};
+
+}  // namespace Tolmek_HotFix
