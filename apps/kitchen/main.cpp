@@ -9,6 +9,10 @@
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/services/preferences.h"
+#include "game/entry/install_game.h"
+#include "shell/shell_bootstrap.h"
+#include "shell/ui/shell_screens.h"
 #if KITCHEN_HAS_SDL
 #include "engine/backends/sdl/audio_sdl.h"
 #include "engine/backends/sdl/screenshot.h"
@@ -63,6 +67,18 @@ int main(int argc, char** argv) {
     ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
+
+    // The game: the device store, the shell's screens, the game's root and scenes, then the shell's
+    // login chain, which runs in the frame loop.
+    engine::PlayerPrefs::Open(opt.userData);
+    Tolmek_Main::InstallShellScreens();
+    Tolmek_HotFix::InstallGame();
+    Tolmek_Main::ShellBootstrapOptions shell;
+    shell.serverUrl = opt.server;
+    if (!Tolmek_Main::ShellBootstrap::Start(shell)) {
+        std::fprintf(stderr, "kitchen: the start-up shell could not start (see the log)\n");
+        return 1;
+    }
 
     if (!headless) {
 #if KITCHEN_HAS_SDL

@@ -315,9 +315,19 @@ private:
 
 }  // namespace
 
+namespace {
+std::atomic<int>& InFlightCount() {
+    static std::atomic<int> n{0};
+    return n;
+}
+}  // namespace
+
+int WebRequest::InFlight() { return InFlightCount().load(); }
+
 WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}
 
 WebRequest::~WebRequest() {
+    if (counted_) --InFlightCount();
     if (transfer_ && !transfer_->finished.load()) {
         transfer_->abortRequested = true;
         if (Transport::Alive()) Transport::Instance().Wake();
@@ -370,6 +380,8 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
     t->stallTimeoutSeconds = stallTimeoutSeconds;
     t->caFile = caFile;
     transfer_ = t;
+    counted_ = true;
+    ++InFlightCount();
     if (Runtime* rt = Runtime::TryCurrent()) hookId_ = rt->AddPhaseHook(Phase::Input, [self] { self->Poll(); });
     Transport::Instance().Start(std::move(t));
     return self;
@@ -397,6 +409,10 @@ void WebRequest::Poll() {
     texture_ = std::move(t.texture);
     std::string error = std::move(t.error);
     transfer_.reset();
+    if (counted_) {
+        counted_ = false;
+        --InFlightCount();
+    }
     // Keep the hook's reference alive until Complete returns: removing the hook drops it.
     auto keep = std::static_pointer_cast<WebRequest>(shared_from_this());
     if (hookId_) {

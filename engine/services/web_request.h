@@ -58,6 +58,9 @@ public:
 
     // Starts the transfer (once); returns this request for chaining into WaitFor.
     std::shared_ptr<WebRequest> Send();
+    // Requests sent and not yet completed: headless runs on the manual clock hold their game time
+    // still while a transfer is under way, as if it took no time.
+    static int InFlight();
     // Stops a running transfer; it completes as a connection error "Request aborted".
     void Abort();
 
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<Transfer> transfer_;
     int hookId_ = 0;
     bool sent_ = false;
+    bool counted_ = false;
     WebResult result_ = WebResult::InProgress;
     long responseCode_ = 0;
     std::string body_;

@@ -15,6 +15,7 @@
 #include "game/managers/simulation_timer.h"
 #include "game/restaurant/map_manager.h"
 #include "game/sdk/sdk_manager.h"
+#include "shell/game_config.h"
 #include "shell/login_rsp.h"
 #include "shell/start_up.h"
 #include "shell/ui/alert_ui.h"
@@ -47,6 +48,13 @@ void LoadingManager::StartStage(const std::string& status, float seconds) {
 
 void LoadingManager::Initialize() {
     StartStage("资源检查中", kCheckSeconds);
+    // The downloadable content comes from the configured content server.
+    const std::string& remote = Tolmek_Main::Const::RemoteLoadPath();
+    if (engine::Addressables::Instance().settings().remoteUrl != remote) {
+        engine::ContentSettings settings = engine::Addressables::Instance().settings();
+        settings.remoteUrl = remote;
+        engine::Addressables::Configure(settings);
+    }
     RemoteResourcesManager::CheckUpdate(HitFixUpdate, false);
     engine::Debug::Log("GameEntry 结束初始化");
 }

@@ -152,12 +152,14 @@ UIManager* BuildShellUIManager(engine::GameObject& root) {
     auto* mgr = canvas.Add<UIManager>();
     mgr->canvas = canvas.go();
     auto layer = [&](const char* n) { return canvas.Node(n).Stretch().go(); };
+    // The mask layer holds the full-screen loading screen, so it lies underneath: the real-name form
+    // and the alerts the loading sequence opens must show above it.
+    mgr->maskRoot = layer("maskRoot");
     mgr->contentRoot = layer("contentRoot");
     mgr->windowRoot = layer("windowRoot");
     mgr->messageRoot = layer("messageRoot");
     mgr->effectRoot = layer("effectRoot");
     mgr->guideRoot = layer("guideRoot");
-    mgr->maskRoot = layer("maskRoot");
     return mgr;
 }
 
