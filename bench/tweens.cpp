@@ -15,7 +15,7 @@ static void BM_FiveThousandTweensPerFrame(benchmark::State& state) {
     std::vector<GameObject*> objects;
     float value = 0;
     for (int i = 0; i < n; ++i) {
-        GameObject* g = GameObject::Create("t" + std::to_string(i));
+        GameObject* g = GameObject::Create("tweened");
         objects.push_back(g);
         // A realistic mix: moves, scales, yoyo loops, value counters and small sequences.
         switch (i % 5) {

@@ -6,21 +6,20 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace kitchen_server {
 
 enum class FaultType {
-    ErrorEnvelope,    // a normal reply whose error holds `code` and `message`
-    HttpStatus,       // status `status` (400 and above) with a short text body
-    Stall,            // hold the reply `stallMs` (0: until the fault is cleared or the server stops), then answer
+    ErrorEnvelope,  // a normal reply whose error holds `code` and `message`
+    HttpStatus,     // status `status` (400 and above) with a short text body
+    Stall,  // hold the reply `stallMs` (0: until the fault is cleared or the server stops), then answer
     CloseConnection,  // drop the connection without a reply
     GarbageJson,      // status 200 with a body that is not JSON (`body` or a default)
-    Redirect,         // 307 to `location` (default: the same path); the redirected request is answered normally
+    Redirect,  // 307 to `location` (default: the same path); the redirected request is answered normally
 };
 
 struct Fault {
@@ -31,6 +30,7 @@ struct Fault {
     int64_t stallMs = 0;
     std::string body;
     std::string location;
+    uint64_t epoch = 0;  // set by FaultPlan::Take: a Clear after it releases the stall
 };
 
 struct FaultRule {
@@ -59,8 +59,9 @@ public:
     // How many requests faults have answered so far.
     int64_t Hits() const;
 
-    // Blocks a stalled request for up to ms (0: without limit) or until Clear or Shutdown.
-    void Stall(int64_t ms);
+    // Blocks a request hit by a stall fault for up to its stallMs (0: without limit), or until a
+    // Clear after the fault was taken, or Shutdown.
+    void Stall(const Fault& fault);
     void Shutdown();
     void Reopen();
 

@@ -78,6 +78,7 @@ engine::Routine StartUp::WaitLogin() {
 engine::Routine StartUp::FetchCloudConfig(bool& ok) {
     std::string body = GameConfig::Common() + "&type=Login";
     auto web = engine::WebRequest::Put(GameConfig::serverUrl(), body);
+    login_ = web;
     web->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
     co_await engine::WaitFor(web->Send());
     if (web->result() == engine::WebResult::Success && web->responseCode() < 400) {
@@ -91,6 +92,8 @@ engine::Routine StartUp::FetchCloudConfig(bool& ok) {
     engine::Debug::LogError(error);
     StartUpdate();
 }
+
+bool StartUp::isRequesting() const { return login_ && !login_->isDone(); }
 
 void StartUp::OnHotFixLoaded() { engine::Templates::Instantiate(kGameRoot); }
 

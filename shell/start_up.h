@@ -2,10 +2,15 @@
 // The start-up shell's component: fixes the screen and timing settings, starts analytics, waits for
 // a platform sign-in under way, logs in to the function server, keeps the reply text and hands over
 // to the game by instantiating "Items/GameRoot".
+#include <memory>
 #include <string>
 
 #include "engine/core/coroutine.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class WebRequest;
+}
 
 namespace Tolmek_Main {
 
@@ -31,6 +36,9 @@ public:
     void OnHotFixError() { StartUpdate(); }
     static void Unload();
 
+    // Whether a login request is in flight.
+    bool isRequesting() const;
+
     // Clears the class-wide values (tests).
     static void ResetForTests();
 
@@ -42,6 +50,7 @@ private:
     void OnHotFixLoaded();
     engine::Routine DoInitSDK();
 
+    std::shared_ptr<engine::WebRequest> login_;
     engine::CoroutineRef mainChain_;
     engine::CoroutineRef sdkRoutine_;
 };

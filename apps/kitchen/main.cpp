@@ -9,6 +9,11 @@
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#if KITCHEN_HAS_SDL
+#include "engine/backends/sdl/audio_sdl.h"
+#include "engine/backends/sdl/screenshot.h"
+#include "engine/backends/sdl/window.h"
+#endif
 
 namespace {
 
@@ -54,19 +59,51 @@ int main(int argc, char** argv) {
     engine::Application::streamingAssetsPath = opt.content;
 
     engine::RuntimeOptions ro;
-    ro.manualClock = true;
+    ro.manualClock = headless;
+    ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
 
+    if (!headless) {
+#if KITCHEN_HAS_SDL
+        if (!engine::sdl::InstallAudio()) std::fprintf(stderr, "kitchen: no sound device; playing silently\n");
+        engine::sdl::WindowOptions wo;
+        if (opt.seconds) wo.runSeconds = *opt.seconds;
+        if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
+        wo.screenshotPath = opt.screenshot;
+        wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
+        return engine::sdl::RunWindowed(rt, wo);
+#else
+        std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
+        return 2;
+#endif
+    }
+
+    // Headless: the manual clock, each frame 1/fps of a second (times the clock speed).
     engine::HeadlessRun run;
     run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
     run.frames = opt.frames;
-    run.seconds = opt.seconds;
+    if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
     if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
-    else if (run.seconds) run.seconds = *run.seconds * opt.timeSpeed;
-    (void)headless;
+    bool shotTaken = opt.screenshot.empty();
+    bool shotFailed = false;
+    const double shotAt = opt.screenshotAt * opt.timeSpeed;
+    run.afterFrame = [&](engine::Runtime& r) {
+        if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {
+            shotTaken = true;
+#if KITCHEN_HAS_SDL
+            shotFailed = !engine::sdl::SaveScreenshot(opt.screenshot);
+#else
+            std::fprintf(stderr, "kitchen: screenshots need the SDL backend\n");
+            shotFailed = true;
+#endif
+            if (!shotFailed) std::printf("kitchen: screenshot written to %s\n", opt.screenshot.c_str());
+        }
+        return true;
+    };
     int64_t frames = engine::RunHeadless(rt, run);
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
-    return 0;
+    if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");
+    return (shotFailed || !shotTaken) ? 1 : 0;
 }

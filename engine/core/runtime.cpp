@@ -16,6 +16,7 @@ constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 int Application::targetFrameRate = -1;
+NetworkReachability Application::internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 bool Application::runInBackground = true;
 int Application::sleepTimeout = 0;
 bool Application::multiTouchEnabled = true;
@@ -72,7 +73,7 @@ Runtime* Runtime::TryCurrent() { return g_current; }
 
 double Runtime::realtimeSinceStartup() const {
     if (options_.manualClock) return manualReal_;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startReal_).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startReal_).count() * options_.clockSpeed;
 }
 
 size_t Runtime::ActiveComponentCount() const {
@@ -163,7 +164,7 @@ void Runtime::StepRealClock() {
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - lastReal_).count();
     lastReal_ = now;
-    Step(dt);
+    Step(static_cast<float>(dt * options_.clockSpeed));
     if (Application::targetFrameRate > 0) {
         auto frame = std::chrono::duration<double>(1.0 / Application::targetFrameRate);
         auto spent = std::chrono::steady_clock::now() - now;

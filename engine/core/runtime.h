@@ -53,6 +53,7 @@ struct RuntimeOptions {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // frames longer than this are clamped
     uint32_t seed = 12345;
+    double clockSpeed = 1.0;  // the steady clock runs this many times faster (play at higher speed)
 };
 
 class Runtime {
@@ -256,7 +257,11 @@ struct Time {
     static float fixedDeltaTime() { return Runtime::Current().fixedDeltaTime(); }
 };
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct Application {
+    // A desktop is on a local network; tests set the others.
+    static NetworkReachability internetReachability;
     static int targetFrameRate;
     static bool runInBackground;
     static int sleepTimeout;  // -1: never

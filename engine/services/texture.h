@@ -17,6 +17,7 @@ struct Color32 {
 
 class Texture2D : public Asset {
 public:
+    static constexpr const char* kKind = "texture";
     Texture2D() = default;
     Texture2D(int width, int height);
 

@@ -262,6 +262,8 @@ private:
             std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
             if (rc == CURLE_OPERATION_TIMEDOUT && text.rfind("Operation too slow", 0) == 0)
                 text = "Transfer stalled: no data for " + std::to_string(t.stallTimeoutSeconds) + " s";
+            else if (rc == CURLE_OPERATION_TIMEDOUT)
+                text = "Connection timed out (" + text + ")";
             Finish(t, WebResult::ConnectionError, text);
             return;
         }

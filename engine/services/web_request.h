@@ -44,7 +44,7 @@ public:
     WebRequest(std::string method, std::string url);
     ~WebRequest() override;
 
-    // Settings; read when Send is called.
+    // Settings, read when Send is called; the time-outs and CA file start from WebSettings.
     std::string method;
     std::string url;
     std::string body;

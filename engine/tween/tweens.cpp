@@ -230,16 +230,21 @@ Registry& R() {
     return r;
 }
 
+// Tweens of a runtime that has ended are dropped unseen: their objects went with it.
+void DropStale() {
+    Registry& r = R();
+    if (!r.runtime || !r.hooked.expired() || r.updating) return;
+    for (auto& t : r.list) t->active = false;
+    r.list.clear();
+    r.runtime = nullptr;
+}
+
 void EnsureHooked() {
     Registry& r = R();
     Runtime* rt = Runtime::TryCurrent();
     if (!rt) return;
     if (r.runtime == rt && !r.hooked.expired()) return;
-    if (r.runtime && r.hooked.expired()) {
-        // The runtime these tweens ran on is gone, and with it their objects.
-        for (auto& t : r.list) t->active = false;
-        if (!r.updating) r.list.clear();
-    }
+    DropStale();
     auto token = std::make_shared<char>(0);
     r.hooked = token;
     r.runtime = rt;
@@ -345,6 +350,7 @@ void Tweens::Clear() {
 namespace {
 template <typename Pred, typename Fn>
 int ForMatching(Pred&& pred, Fn&& fn) {
+    DropStale();
     Registry& r = R();
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& t : r.list)
@@ -390,6 +396,7 @@ int Tweens::Play(const void* target) {
 }
 
 bool Tweens::IsTweening(const void* target) {
+    DropStale();
     for (auto& t : R().list)
         if (t->active && !t->parent && t->target == target && t->playing && !t->complete && !t->TargetGone())
             return true;
@@ -397,6 +404,7 @@ bool Tweens::IsTweening(const void* target) {
 }
 
 int Tweens::ActiveCount() {
+    DropStale();
     int n = 0;
     for (auto& t : R().list)
         if (t->active && !t->parent) ++n;
@@ -404,6 +412,7 @@ int Tweens::ActiveCount() {
 }
 
 int Tweens::PlayingCount() {
+    DropStale();
     int n = 0;
     for (auto& t : R().list)
         if (t->active && !t->parent && t->playing && !t->complete) ++n;

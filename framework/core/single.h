@@ -43,9 +43,9 @@ public:
             owner_.reset(new T());  // the constructor registers it
             instance = owner_.get();
             SingleResets::Add([] { ResetForTests(); });
-            static_cast<Single*>(instance)->OnCreate();
+            instance->OnCreate();
         }
-        return instance;
+        return static_cast<T*>(instance);
     }
     static bool HasInstance() { return instance != nullptr; }
 
@@ -54,7 +54,7 @@ public:
     Single(const Single&) = delete;
     Single& operator=(const Single&) = delete;
     virtual ~Single() {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        if (instance == this) instance = nullptr;
     }
 
     static void ResetForTests() {
@@ -66,11 +66,11 @@ public:
 protected:
     Single() {
         if (instance) throw std::runtime_error(kNotUniqueSingleton);
-        instance = static_cast<T*>(this);
+        instance = this;  // as the base: the T part is still being built
     }
     virtual void OnCreate() {}
 
-    static inline T* instance = nullptr;
+    static inline Single* instance = nullptr;
 
 private:
     static inline std::unique_ptr<T> owner_;

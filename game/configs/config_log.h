@@ -1,8 +1,21 @@
 #pragma once
 // Where the table code reports faults. Table faults go to the engine's error log; the lookups'
 // empty-key message goes through the framework log's Error with the caller's source location.
-#include <source_location>
 #include <string_view>
+
+namespace Tolmek_HotFix {
+
+// Where a call was written. std::source_location is not available to every compiler we build
+// with (the fuzz build's clang), so the builtins behind it are used directly.
+struct SourceSite {
+    const char* file = "";
+    int line = 0;
+    static constexpr SourceSite current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return SourceSite{file, line};
+    }
+};
+
+}  // namespace Tolmek_HotFix
 
 namespace Tolmek_HotFix::ConfigLog {
 
@@ -11,6 +24,6 @@ void Error(std::string_view message);
 
 // Stands in for the framework log's Error ("[" file ":" line "]", a no-break space, the message)
 // until that logger is available to this layer.
-void FrameworkError(std::string_view message, const std::source_location& where);
+void FrameworkError(std::string_view message, const SourceSite& where);
 
 }  // namespace Tolmek_HotFix::ConfigLog

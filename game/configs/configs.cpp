@@ -215,7 +215,7 @@ std::string Configs::TranslateLanguage(std::string_view key, const std::vector<s
         Init<N##Item>(*N##_, #N);                                                                    \
     }                                                                                                \
     KITCHEN_CONFIG_ROWREF_##F(Configs::N##Item) Configs::Get_##N(std::string_view key,               \
-                                                                 const std::source_location& where) { \
+                                                                 const SourceSite& where) { \
         if (key.empty()) {                                                                           \
             ConfigLog::FrameworkError(KITCHEN_CONFIG_ROWNAME_##F(N) "  key Error == null", where);    \
             return nullptr;                                                                          \

@@ -2,7 +2,6 @@
 // The registry of configuration tables: the raw texts stored by loading, one view per table built on
 // its first use, the Get_ lookups and the translation of text keys.
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 
 #include "game/configs/config_columns.h"
 #include "game/configs/config_fields.h"
+#include "game/configs/config_log.h"
 #include "game/configs/config_map.h"
 #include "game/configs/config_struct.h"
 
@@ -73,7 +73,7 @@ public:
 #define KITCHEN_CONFIG_DECLARE_VIEW(N, F, B)                                          \
     const KITCHEN_CONFIG_VIEW_##F(N##Item) & N();                                     \
     static KITCHEN_CONFIG_ROWREF_##F(N##Item)                                         \
-        Get_##N(std::string_view key, const std::source_location& where = std::source_location::current());
+        Get_##N(std::string_view key, const SourceSite& where = SourceSite::current());
     KITCHEN_CONFIG_TABLES(KITCHEN_CONFIG_DECLARE_VIEW)
 #undef KITCHEN_CONFIG_DECLARE_VIEW
 

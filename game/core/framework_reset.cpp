@@ -7,6 +7,7 @@
 #include "game/core/global.h"
 #include "game/core/singleton.h"
 #include "game/events/event_manager.h"
+#include "game/extensions/game_random.h"
 
 namespace Tolmek_HotFix {
 
@@ -16,6 +17,7 @@ void ResetFrameworkForTests() {
     EventManager::ResetForTests();
     Core::ResetForTests();
     Global::ResetForTests();
+    GameRandom::ResetForTests();
     NorraModules::Log::ResetForTests();
     engine::Debug::ResetForTests();
 }

@@ -99,12 +99,15 @@ public:
                 }
             }
             res.status = a.status;
+            res.set_header("Connection", "close");
             res.set_content(a.body, "application/json");
         };
         server_.Put(".*", handler);
         server_.Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping before the loop runs would leave it running for ever.
+        while (!server_.is_running()) std::this_thread::yield();
     }
     ~RecordingServer() {
         server_.stop();
@@ -133,6 +136,20 @@ private:
     std::deque<Answer> script_;
     std::vector<Received> received_;
 };
+
+// A port on 127.0.0.1 that nothing listens on (a socket bound to any free port, then closed).
+inline uint16_t FreePort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    socklen_t len = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
 
 // Steps frames of `dt` until `done` holds; frames stay at zero length while `busy` holds, so a
 // transfer in flight takes no game time. Gives up after `realSeconds` of wall time.

@@ -160,6 +160,36 @@ TEST_F(WebRequests, AStalledReplyFailsAfterTheStallTimeOut) {
     EXPECT_LT(took, 5.0);
 }
 
+TEST_F(WebRequests, AConnectionThatCannotBeMadeFailsAfterTheConnectTimeOut) {
+    // A listener whose accept queue is full: the kernel drops further handshakes, so connects hang.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers.push_back(c);
+    }
+    auto req = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x");
+    req->connectTimeoutSeconds = 0.5;
+    req->stallTimeoutSeconds = 0;
+    auto start = std::chrono::steady_clock::now();
+    Run(req, 8);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (int c : fillers) ::close(c);
+    ::close(listener);
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+    EXPECT_GE(took, 0.4);
+    EXPECT_LT(took, 4.0);
+}
+
 TEST_F(WebRequests, RedirectsAreFollowedUnlessSwitchedOff) {
     auto req = Run(WebRequest::Get(server.url("/old")));
     EXPECT_EQ(req->result(), WebResult::Success);

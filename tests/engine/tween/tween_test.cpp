@@ -387,4 +387,22 @@ TEST_F(TweenTest, AppendingAfterTheStartOrAPlayingTweenIsRefused) {
     EXPECT_NEAR(late.Duration(), 1, 1e-6);
 }
 
+TEST(TweenRuntimes, TweensOfAnEndedRuntimeAreDroppedUnseen) {
+    Tweens::Clear();
+    float value = 0;
+    bool killed = false;
+    {
+        Runtime first;
+        Tweens::To([&] { return value; }, [&](float v) { value = v; }, 10, 1).OnKill([&] { killed = true; });
+        first.RunFor(0.5, 0.25f);
+    }
+    float seen = value;
+    Runtime second;
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::KillAll(true), 0);
+    second.RunFor(1.0, 0.25f);
+    EXPECT_EQ(value, seen);
+    EXPECT_FALSE(killed);
+}
+
 }  // namespace

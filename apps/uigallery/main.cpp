@@ -1,0 +1,62 @@
+// The widget gallery on its own: a window by default, or headless with a screenshot.
+//   kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/backends/headless/headless.h"
+#include "engine/backends/sdl/screenshot.h"
+#include "engine/backends/sdl/window.h"
+#include "engine/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/widget_gallery.h"
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::string shot, content = "content";
+    long frames = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* flag) -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", flag);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") headless = true;
+        else if (a == "--screenshot") shot = value("--screenshot");
+        else if (a == "--content") content = value("--content");
+        else if (a == "--frames") {
+            char* end = nullptr;
+            std::string v = value("--frames");
+            frames = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || frames < 0) {
+                std::fprintf(stderr, "--frames wants a whole number, not \"%s\"\n", v.c_str());
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "unknown flag %s\nusage: kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR]\n",
+                         a.c_str());
+            return 2;
+        }
+    }
+    engine::RuntimeOptions opts;
+    opts.manualClock = headless || !engine::sdl::HasDisplay();
+    engine::Runtime rt(opts);
+    rt.CreateScene("Gallery");
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::BuildWidgetGallery(content + "/ui-test");
+    if (opts.manualClock) {
+        engine::headless::HeadlessOptions h;
+        h.frames = frames > 0 ? frames : 3;
+        h.screenshotPath = shot;
+        return engine::headless::RunHeadless(rt, h, [](const std::string& p) { return engine::sdl::SaveScreenshot(p); });
+    }
+    engine::sdl::WindowOptions w;
+    w.title = "Widget Gallery";
+    w.screenshotPath = shot;
+    w.maxFrames = frames;
+    w.quitAfterScreenshot = !shot.empty();
+    return engine::sdl::RunWindowed(rt, w);
+}

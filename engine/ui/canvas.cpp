@@ -1,0 +1,234 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+int Canvas::NextSequence() {
+    static int seq = 0;
+    return ++seq;
+}
+
+void Canvas::SetSortingLayerName(std::string_view name) {
+    int id = SortingLayer::NameToID(name);
+    sortingLayerID = id < 0 ? 0 : id;
+}
+
+void Canvas::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
+
+bool Canvas::isRootCanvas() const {
+    Transform* p = transform()->parent();
+    return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Transform* p = c->transform()->parent()) {
+        Canvas* up = p->gameObject()->GetComponentInParent<Canvas>();
+        if (!up) break;
+        c = up;
+    }
+    return const_cast<Canvas*>(c);
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting) {
+        Transform* p = c->transform()->parent();
+        Canvas* up = p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+        if (!up) break;
+        c = up;
+    }
+    return c;
+}
+
+const Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode != RenderMode::WorldSpace) return nullptr;
+    if (root->worldCamera) return root->worldCamera.get();
+    return Camera::main();
+}
+
+float CanvasScaler::ComputeScale(Vector2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    float lw = std::log2(screen.x / referenceResolution.x), lh = std::log2(screen.y / referenceResolution.y);
+    return std::pow(2.0f, Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
+}
+
+namespace {
+
+void SizeRootCanvas(Canvas* c) {
+    if (c->renderMode == RenderMode::WorldSpace) return;
+    Vector2 screen{float(Screen::width), float(Screen::height)};
+    if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        c->scaleFactor = scaler->ComputeScale(screen);
+    float s = c->scaleFactor > 0 ? c->scaleFactor : 1;
+    auto* rt = c->gameObject()->GetOrAddComponent<RectTransform>();
+    Transform* t = c->transform();
+    t->localEulerAngles = {};
+    t->localScale = {s, s, 1};
+    t->SetPosition({screen.x / 2, screen.y / 2, 0});
+    if (rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) rt->SetAnchors({0, 0}, {0, 0});
+    if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({screen.x / s, screen.y / s});
+    rt->SetAnchoredPosition({t->localPosition.x, t->localPosition.y});
+}
+
+Rect ScreenRectOf(const RectTransform* rt, const ScreenMapper& map, float padL = 0, float padB = 0, float padR = 0,
+                  float padT = 0) {
+    Rect r = rt->rect();
+    r.x += padL;
+    r.y += padB;
+    r.width -= padL + padR;
+    r.height -= padB + padT;
+    Matrix4x4 m = rt->transform()->localToWorldMatrix();
+    Vector3 c[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (auto& p : c) {
+        Vector2 s = map(m.MultiplyPoint(p));
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct WalkState {
+    float alpha = 1;
+    bool blocks = true;
+    bool interactable = true;
+    bool clipped = false;
+    bool raycastable = false;
+    Rect clip{};
+};
+
+void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot);
+
+void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out) {
+    UIBatch b;
+    b.canvas = c;
+    b.sortingLayerValue = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(c->sortingLayerID));
+    b.sortingOrder = c->sortingOrder;
+    b.sequence = c->sequence();
+    b.map.camera = c->eventCamera();
+    auto* ray = c->GetComponent<GraphicRaycaster>();
+    b.raycastable = ray && ray->enabled();
+    size_t index = out.size();
+    out.push_back(std::move(b));
+    // Walk into a local copy: nested batches append to `out` and would move this one.
+    UIBatch local = std::move(out[index]);
+    WalkState inner = st;
+    if (c->overrideSorting && !c->isRootCanvas()) inner.clipped = false;  // a lifted canvas escapes masks
+    Walk(c->gameObject(), local, inner, out, true);
+    out[index] = std::move(local);
+}
+
+void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot) {
+    if (!g->IsAlive() || !g->activeInHierarchy()) return;
+    const auto& comps = g->Components();
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    for (auto& cp : comps) {
+        Component* c = cp.get();
+        if (!c->IsAlive() || !c->enabled()) continue;
+        if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (!isBatchRoot && cv->overrideSorting) {
+                StartBatch(cv, st, out);
+                return;
+            }
+            // Graphics answer to the raycaster of their nearest canvas.
+            auto* ray = cv->GetComponent<GraphicRaycaster>();
+            st.raycastable = ray && ray->enabled();
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+            if (cg->ignoreParentGroups) {
+                st.alpha = cg->alpha;
+                st.blocks = cg->blocksRaycasts;
+                st.interactable = cg->interactable;
+            } else {
+                st.alpha *= cg->alpha;
+                st.blocks = st.blocks && cg->blocksRaycasts;
+                st.interactable = st.interactable && cg->interactable;
+            }
+        } else if (!graphic) {
+            if (auto* gr = dynamic_cast<Graphic*>(c)) graphic = gr;
+        }
+        if (!mask) mask = dynamic_cast<Mask*>(c);
+        if (!rectMask) rectMask = dynamic_cast<RectMask2D*>(c);
+    }
+    if (graphic && !(mask && !mask->showMaskGraphic)) {
+        UIItem item{graphic, st.alpha, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
+                    static_cast<int>(batch.items.size())};
+        batch.items.push_back(item);
+    } else if (graphic && mask) {
+        // A hidden mask graphic still takes hits.
+        UIItem item{graphic, 0.0f, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
+                    static_cast<int>(batch.items.size())};
+        batch.items.push_back(item);
+    }
+    if (mask || rectMask) {
+        if (auto* rt = g->GetComponent<RectTransform>()) {
+            Rect r = rectMask ? ScreenRectOf(rt, batch.map, rectMask->paddingLeft, rectMask->paddingBottom,
+                                             rectMask->paddingRight, rectMask->paddingTop)
+                              : ScreenRectOf(rt, batch.map);
+            st.clip = st.clipped ? Intersect(st.clip, r) : r;
+            st.clipped = true;
+        }
+    }
+    for (auto& ch : g->transform()->Children()) Walk(ch.get(), batch, st, out, false);
+}
+
+void SortBatches(std::vector<UIBatch>& out) {
+    std::stable_sort(out.begin(), out.end(), [](const UIBatch& a, const UIBatch& b) {
+        if (a.sortingLayerValue != b.sortingLayerValue) return a.sortingLayerValue < b.sortingLayerValue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.sequence < b.sequence;
+    });
+}
+
+std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> roots;
+    auto* rt = Runtime::TryCurrent();
+    if (!rt) return roots;
+    rt->ForEachObject(
+        [&](GameObject* g) {
+            if (auto* c = g->GetComponent<Canvas>())
+                if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+        },
+        false);
+    return roots;
+}
+
+}  // namespace
+
+void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) {
+    WalkState st;
+    StartBatch(root, st, out);
+}
+
+void CollectUIBatches(std::vector<UIBatch>& out) {
+    out.clear();
+    for (Canvas* c : RootCanvases()) CollectCanvasBatches(c, out);
+    SortBatches(out);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : RootCanvases()) SizeRootCanvas(c);
+    LayoutRebuilder::RebuildAll();
+}
+
+}  // namespace engine

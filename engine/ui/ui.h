@@ -1,0 +1,17 @@
+#pragma once
+// The UI layer in one include.
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/events.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
