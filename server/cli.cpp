@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T min, T max, T* out) {
 
 std::string Usage() {
     return "usage: kitchen-server --data DIR [options]\n"
-           "  --port N            port on 127.0.0.1 (default 8650; 0 picks a free one)\n"
+           "  --port N            port on 127.0.0.1 (default 18080; 0 picks a free one)\n"
            "  --data DIR          folder of the server's store (created when missing)\n"
            "  --content DIR       content folder: DIR/<appVersion>/catalog.json and its files\n"
            "  --tls-cert FILE     serve HTTPS with this PEM certificate (needs --tls-key)\n"
@@ -67,7 +67,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (flag == "--port") {
             if (!needValue(&v)) return fail("--port needs a value");
             uint16_t port = 0;
-            if (!ParseNumber<uint16_t>(v, 0, 65535, &port)) return fail("--port: \"" + v + "\" is not a port (0 to 65535)");
+            if (!ParseNumber<uint16_t>(v, 0, 65535, &port))
+                return fail("--port: \"" + v + "\" is not a port (0 to 65535)");
             cl.options.port = port;
         } else if (flag == "--data") {
             if (!needValue(&cl.options.dataDir)) return fail("--data needs a folder");
@@ -78,7 +79,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (flag == "--tls-key") {
             if (!needValue(&cl.tlsKeyFile)) return fail("--tls-key needs a file");
         } else if (flag == "--tls-test-ca") {
-            if (!needValue(&cl.testCaFile)) return fail("--tls-test-ca needs a file to write the CA certificate to");
+            if (!needValue(&cl.testCaFile))
+                return fail("--tls-test-ca needs a file to write the CA certificate to");
         } else if (flag == "--gift-codes") {
             if (!needValue(&cl.giftCodesFile)) return fail("--gift-codes needs a file");
         } else if (flag == "--port-file") {
@@ -86,7 +88,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (flag == "--update-type") {
             if (!needValue(&v)) return fail("--update-type needs a value");
             int t = 0;
-            if (!ParseNumber<int>(v, -1000000, 1000000, &t)) return fail("--update-type: \"" + v + "\" is not a number");
+            if (!ParseNumber<int>(v, -1000000, 1000000, &t))
+                return fail("--update-type: \"" + v + "\" is not a number");
             cl.updateType = t;
         } else if (flag == "--max-body") {
             if (!needValue(&v)) return fail("--max-body needs a value");

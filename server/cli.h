@@ -19,7 +19,8 @@ struct CommandLine {
     bool help = false;
 };
 
-inline constexpr uint16_t kDefaultPort = 8650;
+// The game's default function host is http://127.0.0.1:18080.
+inline constexpr uint16_t kDefaultPort = 18080;
 
 // Parses the arguments after the program name. On a bad flag returns nothing and sets error to a
 // message that names the flag.

@@ -1,7 +1,7 @@
 #pragma once
 // The content server: catalogues and asset files by app version, read from a folder laid out as
 // <root>/<appVersion>/catalog.json and <root>/<appVersion>/<file>, served under
-// /Pimsel/Domestic/Android/<appVersion>/<file>.
+// /Pimsel/Domestic/Android/<appVersion>/<file>. A version without a catalogue gets an empty one.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@ namespace kitchen_server {
 
 inline constexpr const char* kContentPrefix = "/Pimsel/Domestic/Android/";
 inline constexpr const char* kCatalogName = "catalog.json";
+// Served for a version that has no folder or no catalogue.
+inline constexpr const char* kEmptyCatalog = R"({"id":"main","version":"0","files":{},"entries":[]})";
 
 struct ContentFile {
     std::filesystem::path path;

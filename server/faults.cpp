@@ -11,8 +11,9 @@ struct TypeName {
     const char* name;
 };
 constexpr TypeName kTypeNames[] = {
-    {FaultType::ErrorEnvelope, "error"},   {FaultType::HttpStatus, "status"},   {FaultType::Stall, "stall"},
-    {FaultType::CloseConnection, "close"}, {FaultType::GarbageJson, "garbage"}, {FaultType::Redirect, "redirect"},
+    {FaultType::ErrorEnvelope, "error"}, {FaultType::HttpStatus, "status"},
+    {FaultType::Stall, "stall"},         {FaultType::CloseConnection, "close"},
+    {FaultType::GarbageJson, "garbage"}, {FaultType::Redirect, "redirect"},
 };
 
 }  // namespace
@@ -39,7 +40,8 @@ std::optional<FaultRule> FaultRuleFromJson(const nlohmann::json& j, std::string*
     try {
         if (j.contains("kind")) rule.kind = j.at("kind").get<std::string>();
         if (j.contains("count")) rule.count = j.at("count").get<int>();
-        if (!j.contains("fault")) return fail("missing \"fault\" (error, status, stall, close, garbage, redirect)");
+        if (!j.contains("fault"))
+            return fail("missing \"fault\" (error, status, stall, close, garbage, redirect)");
         auto type = ParseFaultType(j.at("fault").get<std::string>());
         if (!type) return fail("unknown fault \"" + j.at("fault").get<std::string>() + "\"");
         rule.fault.type = *type;
@@ -53,7 +55,8 @@ std::optional<FaultRule> FaultRuleFromJson(const nlohmann::json& j, std::string*
         return fail(std::string("bad fault rule: ") + e.what());
     }
     if (rule.kind.empty()) return fail("\"kind\" is empty (use \"*\" for every kind)");
-    if (rule.count == 0 || rule.count < -1) return fail("\"count\" must be positive, or -1 for every request");
+    if (rule.count == 0 || rule.count < -1)
+        return fail("\"count\" must be positive, or -1 for every request");
     if (rule.fault.type == FaultType::HttpStatus && (rule.fault.status < 400 || rule.fault.status > 599))
         return fail("\"status\" must be from 400 to 599");
     if (rule.fault.stallMs < 0) return fail("\"stallMs\" must not be negative");
@@ -114,8 +117,10 @@ int64_t FaultPlan::Hits() const {
 void FaultPlan::Stall(const Fault& fault) {
     std::unique_lock lock(mutex_);
     auto done = [&] { return shutdown_ || generation_ != fault.epoch; };
-    if (fault.stallMs <= 0) released_.wait(lock, done);
-    else released_.wait_for(lock, std::chrono::milliseconds(fault.stallMs), done);
+    if (fault.stallMs <= 0)
+        released_.wait(lock, done);
+    else
+        released_.wait_for(lock, std::chrono::milliseconds(fault.stallMs), done);
 }
 
 void FaultPlan::Shutdown() {

@@ -6,21 +6,20 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace kitchen_server {
 
 enum class FaultType {
-    ErrorEnvelope,    // a normal reply whose error holds `code` and `message`
-    HttpStatus,       // status `status` (400 and above) with a short text body
-    Stall,            // hold the reply `stallMs` (0: until the fault is cleared or the server stops), then answer
+    ErrorEnvelope,  // a normal reply whose error holds `code` and `message`
+    HttpStatus,     // status `status` (400 and above) with a short text body
+    Stall,  // hold the reply `stallMs` (0: until the fault is cleared or the server stops), then answer
     CloseConnection,  // drop the connection without a reply
     GarbageJson,      // status 200 with a body that is not JSON (`body` or a default)
-    Redirect,         // 307 to `location` (default: the same path); the redirected request is answered normally
+    Redirect,  // 307 to `location` (default: the same path); the redirected request is answered normally
 };
 
 struct Fault {

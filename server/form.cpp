@@ -27,7 +27,8 @@ std::string FormDecode(std::string_view text) {
         char c = text[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+                   HexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
             i += 2;
         } else {
@@ -68,7 +69,8 @@ FormBody FormBody::Parse(std::string_view text, std::initializer_list<std::strin
         if (eq != std::string_view::npos) {
             std::string name = FormDecode(pair.substr(0, eq));
             std::string_view tail = text.substr(start + eq + 1);
-            bool jsonTail = std::find(jsonTailFields.begin(), jsonTailFields.end(), name) != jsonTailFields.end();
+            bool jsonTail =
+                std::find(jsonTailFields.begin(), jsonTailFields.end(), name) != jsonTailFields.end();
             if (jsonTail && StartsAsJsonObject(tail)) {
                 form.pairs_.emplace_back(std::move(name), std::string(tail));
                 break;

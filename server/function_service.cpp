@@ -38,14 +38,25 @@ const char* const kCommonFields[] = {"_id", "openId", "release", "platform", "ve
 const char* const kLookupFields[] = {"_id", "release", "platform", "version"};
 
 // The save document's members, in the order the game writes them.
-const char* const kDocumentRecords[] = {
-    "PB_GameItems",         "PB_MergeData",          "PB_Employees",
-    "PB_RecipeData",        "PB_DecorationItems",    "PB_DecorationAreaData",
-    "PB_EvaluateData",      "PB_ShopData",           "PB_TaskData",
-    "PB_RandomEventData",   "PB_ScratchData",        "PB_MergeActivityData",
-    "PB_MergeOrderActivityData", "PB_GamePassContainers", "PB_BlessData",
-    "PB_Floor2Data",        "PB_SimulateDecorationData", "PB_GardenData",
-    "PB_DailyBlessData"};
+const char* const kDocumentRecords[] = {"PB_GameItems",
+                                        "PB_MergeData",
+                                        "PB_Employees",
+                                        "PB_RecipeData",
+                                        "PB_DecorationItems",
+                                        "PB_DecorationAreaData",
+                                        "PB_EvaluateData",
+                                        "PB_ShopData",
+                                        "PB_TaskData",
+                                        "PB_RandomEventData",
+                                        "PB_ScratchData",
+                                        "PB_MergeActivityData",
+                                        "PB_MergeOrderActivityData",
+                                        "PB_GamePassContainers",
+                                        "PB_BlessData",
+                                        "PB_Floor2Data",
+                                        "PB_SimulateDecorationData",
+                                        "PB_GardenData",
+                                        "PB_DailyBlessData"};
 
 json ErrorObject(int code, std::string_view message) {
     json e = json::object();
@@ -54,7 +65,9 @@ json ErrorObject(int code, std::string_view message) {
     return e;
 }
 
-Reply JsonReply(const std::string& body) { return Reply{200, body, "application/json; charset=utf-8"}; }
+Reply JsonReply(const std::string& body) {
+    return Reply{200, body, "application/json; charset=utf-8"};
+}
 
 // {"error":null,"data":<raw JSON>} without re-encoding the stored document.
 Reply DataReply(const std::string& rawJsonData) {
@@ -108,8 +121,8 @@ std::string FormatChinaTime(int64_t ms) {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
 }
 
@@ -119,7 +132,8 @@ std::optional<int64_t> ParseChinaTime(std::string_view text) {
     std::string copy(text);
     if (std::sscanf(copy.c_str(), "%4d-%2d-%2d-%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return std::nullopt;
-    if (!IsValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+    if (!IsValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+        return std::nullopt;
     int64_t days = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d));
     int64_t secs = days * 86400 + h * 3600 + mi * 60 + s - 8 * 3600;
     return secs * 1000;
@@ -133,7 +147,8 @@ bool IsValidIdNumber(std::string_view id) {
     char last = id[17];
     if (!((last >= '0' && last <= '9') || last == 'x' || last == 'X')) return false;
     static const std::string_view provinces =
-        "11x22x35x44x53x12x23x36x45x54x13x31x37x46x61x14x32x41x50x62x15x33x42x51x63x21x34x43x52x64x65x71x81x82x91";
+        "11x22x35x44x53x12x23x36x45x54x13x31x37x46x61x14x32x41x50x62x15x33x42x51x63x21x34x43x52x64x65x71x81x8"
+        "2x91";
     if (provinces.find(id.substr(0, 2)) == std::string_view::npos) return false;
     auto num = [&](size_t at, size_t n) {
         int v = 0;
@@ -275,7 +290,8 @@ Reply FunctionService::Login(const FormBody& form) {
     if (!player) {
         // A device that knows its id but the store does not (a fresh store) keeps that id: a new id
         // would make the game take the empty server copy over the device's progress.
-        if (!id.empty() && !IsValidPlayerId(id)) return ErrorReply("Login", ServerCode::Error, kMsgBadPlayerId);
+        if (!id.empty() && !IsValidPlayerId(id))
+            return ErrorReply("Login", ServerCode::Error, kMsgBadPlayerId);
         PlayerRecord fresh;
         fresh.id = id.empty() ? NewPlayerId() : id;
         fresh.openId = openId;
@@ -289,18 +305,20 @@ Reply FunctionService::Login(const FormBody& form) {
         }
     }
     std::string document = player->save ? *player->save : FreshDocument(*player);
-    std::string reply = std::string("{\"cloudConfig\":") + CloudConfig().dump() +
-                        ",\"_data\":" + document + ",\"error\":null}";
+    std::string reply = std::string("{\"cloudConfig\":") + CloudConfig().dump() + ",\"_data\":" + document +
+                        ",\"error\":null}";
     return JsonReply(reply);
 }
 
 Reply FunctionService::UploadData(const FormBody& form) {
     if (auto missing = MissingField(form, kCommonFields))
         return ErrorReply("UploadData", ServerCode::Error, kMsgMissingField + *missing);
-    if (!form.Has("data")) return ErrorReply("UploadData", ServerCode::Error, std::string(kMsgMissingField) + "data");
+    if (!form.Has("data"))
+        return ErrorReply("UploadData", ServerCode::Error, std::string(kMsgMissingField) + "data");
     std::string data = *form.First("data");
     auto doc = nlohmann::json::parse(data, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return ErrorReply("UploadData", ServerCode::Error, kMsgBadSave);
+    if (doc.is_discarded() || !doc.is_object())
+        return ErrorReply("UploadData", ServerCode::Error, kMsgBadSave);
 
     std::string id = *form.First("_id");
     std::string docId = doc.contains("_id") && doc["_id"].is_string() ? doc["_id"].get<std::string>() : "";
@@ -322,7 +340,8 @@ Reply FunctionService::FindUser(const FormBody& form) {
     if (auto missing = MissingField(form, kLookupFields))
         return ErrorReply("FindUser", ServerCode::Error, kMsgMissingField + *missing);
     std::string openId = *form.First("_id");
-    if (openId.empty()) return ErrorReply("FindUser", ServerCode::Error, std::string(kMsgMissingField) + "_id");
+    if (openId.empty())
+        return ErrorReply("FindUser", ServerCode::Error, std::string(kMsgMissingField) + "_id");
     auto player = store_.FindPlayerByOpenId(openId);
     // No save on the server is an answer, not an error: the game then keeps its own.
     if (!player || !player->save) return DataReply("null");
@@ -341,10 +360,13 @@ Reply FunctionService::GetTime(const FormBody& form) {
 Reply FunctionService::Certificate(const FormBody& form) {
     if (auto missing = MissingField(form, kCommonFields))
         return ErrorReply("Certificate", ServerCode::Error, kMsgMissingField + *missing);
-    if (!form.Has("name")) return ErrorReply("Certificate", ServerCode::Error, std::string(kMsgMissingField) + "name");
-    if (!form.Has("id")) return ErrorReply("Certificate", ServerCode::Error, std::string(kMsgMissingField) + "id");
+    if (!form.Has("name"))
+        return ErrorReply("Certificate", ServerCode::Error, std::string(kMsgMissingField) + "name");
+    if (!form.Has("id"))
+        return ErrorReply("Certificate", ServerCode::Error, std::string(kMsgMissingField) + "id");
     if (form.First("name")->empty()) return ErrorReply("Certificate", ServerCode::Error, kMsgBadName);
-    if (!IsValidIdNumber(*form.First("id"))) return ErrorReply("Certificate", ServerCode::Error, kMsgBadIdNumber);
+    if (!IsValidIdNumber(*form.First("id")))
+        return ErrorReply("Certificate", ServerCode::Error, kMsgBadIdNumber);
     // Only the outcome is kept: the name and the identity number are never stored or logged.
     // On a first start the game has no player id yet, so the check stands on its own.
     std::string playerId = *form.First("_id");
@@ -357,12 +379,14 @@ Reply FunctionService::Certificate(const FormBody& form) {
 
 Reply FunctionService::ExchangeGiftCode(const FormBody& form) {
     const char* kind = "ExchangeGiftCode";
-    if (auto missing = MissingField(form, kCommonFields)) return ErrorReply(kind, ServerCode::Error, kMsgMissingField + *missing);
+    if (auto missing = MissingField(form, kCommonFields))
+        return ErrorReply(kind, ServerCode::Error, kMsgMissingField + *missing);
     if (!form.Has("code")) return ErrorReply(kind, ServerCode::Error, std::string(kMsgMissingField) + "code");
     std::string code = *form.Last("code");
     if (code.empty()) return ErrorReply(kind, ServerCode::Error, kMsgNoCode);
     std::string playerId = *form.First("_id");
-    if (playerId.empty() || !store_.FindPlayer(playerId)) return ErrorReply(kind, ServerCode::Error, kMsgNoPlayer);
+    if (playerId.empty() || !store_.FindPlayer(playerId))
+        return ErrorReply(kind, ServerCode::Error, kMsgNoPlayer);
 
     auto gift = store_.FindGiftCode(code);
     if (!gift) return ErrorReply(kind, ServerCode::Error, kMsgCodeUnknown);
@@ -371,8 +395,10 @@ Reply FunctionService::ExchangeGiftCode(const FormBody& form) {
     if (windows > 0) {
         bool inside = false, notYet = true;
         for (size_t i = 0; i < windows; ++i) {
-            std::optional<int64_t> start = i < gift->startTime.size() ? ParseChinaTime(gift->startTime[i]) : std::nullopt;
-            std::optional<int64_t> end = i < gift->endTime.size() ? ParseChinaTime(gift->endTime[i]) : std::nullopt;
+            std::optional<int64_t> start =
+                i < gift->startTime.size() ? ParseChinaTime(gift->startTime[i]) : std::nullopt;
+            std::optional<int64_t> end =
+                i < gift->endTime.size() ? ParseChinaTime(gift->endTime[i]) : std::nullopt;
             bool afterStart = !start || now >= *start;
             bool beforeEnd = !end || now <= *end;
             if (afterStart && beforeEnd) inside = true;
@@ -381,10 +407,14 @@ Reply FunctionService::ExchangeGiftCode(const FormBody& form) {
         if (!inside) return ErrorReply(kind, ServerCode::Error, notYet ? kMsgCodeNotYet : kMsgCodeExpired);
     }
     switch (store_.RedeemGiftCode(*gift, playerId, now)) {
-        case RedeemResult::Redeemed: break;
-        case RedeemResult::AlreadyUsedByPlayer: return ErrorReply(kind, ServerCode::Error, kMsgCodeUsed);
-        case RedeemResult::Exhausted: return ErrorReply(kind, ServerCode::Error, kMsgCodeExhausted);
-        case RedeemResult::Failed: return ErrorReply(kind, ServerCode::Error, kMsgStoreFailed);
+        case RedeemResult::Redeemed:
+            break;
+        case RedeemResult::AlreadyUsedByPlayer:
+            return ErrorReply(kind, ServerCode::Error, kMsgCodeUsed);
+        case RedeemResult::Exhausted:
+            return ErrorReply(kind, ServerCode::Error, kMsgCodeExhausted);
+        case RedeemResult::Failed:
+            return ErrorReply(kind, ServerCode::Error, kMsgStoreFailed);
     }
     json item = json::object();
     item["giftCode"] = gift->code;

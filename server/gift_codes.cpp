@@ -29,7 +29,8 @@ std::optional<std::vector<GiftCode>> GiftCodesFromJson(const nlohmann::json& j, 
             g.code = item.at("giftCode").get<std::string>();
             if (item.contains("codeType")) g.codeType = item.at("codeType").get<int>();
             if (item.contains("codeDes")) g.codeDes = item.at("codeDes").get<std::string>();
-            if (item.contains("startTime")) g.startTime = item.at("startTime").get<std::vector<std::string>>();
+            if (item.contains("startTime"))
+                g.startTime = item.at("startTime").get<std::vector<std::string>>();
             if (item.contains("endTime")) g.endTime = item.at("endTime").get<std::vector<std::string>>();
             if (item.contains("rewards")) g.rewards = item.at("rewards").get<std::vector<std::string>>();
             if (item.contains("maxUses")) g.maxUses = item.at("maxUses").get<int>();
@@ -39,7 +40,8 @@ std::optional<std::vector<GiftCode>> GiftCodesFromJson(const nlohmann::json& j, 
         if (g.code.empty() || g.code.size() > 64) return fail("\"giftCode\" must hold 1 to 64 bytes");
         for (const auto* list : {&g.startTime, &g.endTime})
             for (const auto& t : *list)
-                if (!ParseChinaTime(t)) return fail("time \"" + t + "\" of " + g.code + " is not yyyy-MM-dd-HH:mm:ss");
+                if (!ParseChinaTime(t))
+                    return fail("time \"" + t + "\" of " + g.code + " is not yyyy-MM-dd-HH:mm:ss");
         for (const auto& r : g.rewards)
             if (!IsReward(r)) return fail("reward \"" + r + "\" of " + g.code + " is not itemId:count");
         if (g.maxUses < 0) return fail("\"maxUses\" must not be negative");

@@ -3,11 +3,10 @@
 // one object or an array of objects with the members of the game's gift-code item
 // ("giftCode", "codeType", "codeDes", "startTime", "endTime", "rewards") and "maxUses"
 // (redemptions over all players, 0 or absent: no limit; each player can redeem a code once).
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "server/store.h"
 

@@ -1,11 +1,11 @@
 #include "server/local_server.h"
 
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
-#include <netinet/in.h>
-#include <dirent.h>
 
 #include <atomic>
 #include <csignal>
@@ -27,11 +27,16 @@ constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 std::string DefaultFaultMessage(int code) {
     switch (code) {
-        case ServerCode::OverTime: return "请求超时";
-        case ServerCode::NotInitialized: return "服务未初始化";
-        case ServerCode::Error: return "服务器错误";
-        case 10004: return "账号状态异常，请联系客服";
-        default: return "服务器错误（" + std::to_string(code) + "）";
+        case ServerCode::OverTime:
+            return "请求超时";
+        case ServerCode::NotInitialized:
+            return "服务未初始化";
+        case ServerCode::Error:
+            return "服务器错误";
+        case 10004:
+            return "账号状态异常，请联系客服";
+        default:
+            return "服务器错误（" + std::to_string(code) + "）";
     }
 }
 
@@ -86,7 +91,8 @@ struct LocalServer::Impl {
     std::mutex logMutex;
 };
 
-LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+LocalServer::LocalServer(ServerOptions options)
+    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
     if (!options_.log) {
         options_.log = [this](std::string_view line) {
             std::lock_guard lock(impl_->logMutex);
@@ -95,17 +101,27 @@ LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)), 
     }
 }
 
-LocalServer::~LocalServer() { Stop(); }
+LocalServer::~LocalServer() {
+    Stop();
+}
 
-bool LocalServer::running() const { return impl_->running; }
-uint16_t LocalServer::port() const { return static_cast<uint16_t>(impl_->port); }
+bool LocalServer::running() const {
+    return impl_->running;
+}
+uint16_t LocalServer::port() const {
+    return static_cast<uint16_t>(impl_->port);
+}
 
 std::string LocalServer::BaseUrl() const {
     return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port);
 }
 
-FunctionService& LocalServer::Functions() { return *impl_->functions; }
-Store& LocalServer::GetStore() { return *impl_->store; }
+FunctionService& LocalServer::Functions() {
+    return *impl_->functions;
+}
+Store& LocalServer::GetStore() {
+    return *impl_->store;
+}
 
 void LocalServer::SetFixedTime(int64_t ms) {
     std::lock_guard lock(impl_->clockMutex);
@@ -141,24 +157,32 @@ bool LocalServer::Start(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) return fail("cannot create data folder " + options_.dataDir + ": " + ec.message());
-    if (!options_.contentDir.empty() && !std::filesystem::is_directory(options_.contentDir, ec))
+    // A content folder that does not exist yet only means nothing to download (empty catalogues);
+    // a path that names something else is a mistake.
+    bool contentMissing = !options_.contentDir.empty() && !std::filesystem::exists(options_.contentDir, ec);
+    if (!options_.contentDir.empty() && !contentMissing &&
+        !std::filesystem::is_directory(options_.contentDir, ec))
         return fail("content folder " + options_.contentDir + " is not a folder");
 
     if (!impl_->store) {
         std::string storeError;
-        impl_->store = Store::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(), &storeError);
+        impl_->store =
+            Store::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(), &storeError);
         if (!impl_->store) return fail(storeError);
         FunctionLimits limits;
         limits.maxBodyBytes = options_.maxBodyBytes;
-        impl_->functions = std::make_unique<FunctionService>(*impl_->store, [this] { return Now(); }, limits);
+        impl_->functions = std::make_unique<FunctionService>(
+            *impl_->store, [this] { return Now(); }, limits);
     }
 
     // A client that hangs up mid-reply must not kill the process.
     std::signal(SIGPIPE, SIG_IGN);
 
     if (options_.tls) {
-        BIO* certBio = BIO_new_mem_buf(options_.tls->certPem.data(), static_cast<int>(options_.tls->certPem.size()));
-        BIO* keyBio = BIO_new_mem_buf(options_.tls->keyPem.data(), static_cast<int>(options_.tls->keyPem.size()));
+        BIO* certBio =
+            BIO_new_mem_buf(options_.tls->certPem.data(), static_cast<int>(options_.tls->certPem.size()));
+        BIO* keyBio =
+            BIO_new_mem_buf(options_.tls->keyPem.data(), static_cast<int>(options_.tls->keyPem.size()));
         X509* cert = certBio ? PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr) : nullptr;
         EVP_PKEY* key = keyBio ? PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr) : nullptr;
         BIO_free(certBio);
@@ -186,83 +210,138 @@ bool LocalServer::Start(std::string* error) {
     // Oversized bodies up to four times the limit still reach the handler and get an error
     // envelope; beyond that httplib refuses them (413, with an envelope from the error handler).
     http.set_payload_max_length(options_.maxBodyBytes * 4 + 4096);
-    http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        std::string message = res.status == 413 ? "请求内容过大" : "请求无效";
-        Reply r = impl_->functions->ErrorReply("", ServerCode::Error, message);
-        res.set_content(r.body, r.contentType);
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            std::string message = res.status == 413 ? "请求内容过大" : "请求无效";
+            Reply r = impl_->functions->ErrorReply("", ServerCode::Error, message);
+            res.set_content(r.body, r.contentType);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 
-    // Applies an injected fault; returns true when the fault answered the request.
-    auto applyFault = [this](const std::string& kind, const httplib::Request& req, httplib::Response& res) {
-        auto fault = faults_.Take(kind);
-        if (!fault) return false;
-        options_.log(std::string("fault ") + FaultTypeName(fault->type) + " on " + (kind.empty() ? "?" : kind));
-        switch (fault->type) {
-            case FaultType::ErrorEnvelope: {
-                std::string msg = fault->message.empty() ? DefaultFaultMessage(fault->code) : fault->message;
-                Reply r = impl_->functions->ErrorReply(kind, fault->code, msg);
-                res.set_content(r.body, r.contentType);
-                return true;
-            }
-            case FaultType::HttpStatus:
-                res.status = fault->status;
-                res.set_content(fault->body.empty() ? "injected failure " + std::to_string(fault->status) : fault->body,
-                                "text/plain; charset=utf-8");
-                return true;
-            case FaultType::Stall:
-                faults_.Stall(*fault);
-                if (!impl_->running) {
-                    DropConnection(req);
-                    return true;
-                }
-                return false;  // answered normally after the delay
-            case FaultType::CloseConnection:
-                DropConnection(req);
-                res.status = 500;
-                res.set_content("dropped", "text/plain");
-                return true;
-            case FaultType::GarbageJson:
-                res.set_content(fault->body.empty() ? std::string("{\"error\":{\"mErrorCode\":") : fault->body,
-                                kJsonType);
-                return true;
-            case FaultType::Redirect: {
-                std::string location = fault->location.empty() ? req.target : fault->location;
-                if (location.empty()) location = req.path;
-                res.status = 307;
-                res.set_header("Location", location);
-                res.set_content("", "text/plain");
-                return true;
-            }
+    AddFunctionRoutes(http);
+    AddContentRoutes(http);
+    // The payment server's requests (JSON POSTs under /app-korvanda/: appLogin, appCreateOrder,
+    // queryOrder) join here as AddPaymentRoutes; their kind for fault rules is the last path segment.
+    http.Get("/health",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+
+    if (options_.admin) AddAdminRoutes(http);
+
+    int bound = options_.port == 0 ? http.bind_to_any_port("127.0.0.1")
+                                   : (http.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (bound <= 0) {
+        return fail(options_.port == 0
+                        ? std::string("cannot listen on 127.0.0.1")
+                        : "cannot listen on 127.0.0.1:" + std::to_string(options_.port) + " (port in use?)");
+    }
+    impl_->port = bound;
+    faults_.Reopen();
+    impl_->running = true;
+    impl_->listenEnded = false;
+    impl_->thread = std::thread([this] {
+        impl_->http->listen_after_bind();
+        impl_->listenEnded = true;
+    });
+    // httplib's stop() does nothing until the accept loop runs, so a Stop right after Start would
+    // leave the thread listening for ever: wait for the loop.
+    while (!impl_->http->is_running() && !impl_->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    options_.log("listening on " + BaseUrl());
+    if (contentMissing)
+        options_.log("content folder " + options_.contentDir +
+                     " does not exist (yet): every catalogue is empty");
+    return true;
+}
+
+void LocalServer::Stop() {
+    if (!impl_ || !impl_->http) return;
+    impl_->running = false;
+    faults_.Shutdown();
+    impl_->http->stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->http.reset();
+    options_.log("stopped");
+}
+
+bool LocalServer::ApplyFault(const std::string& kind, const httplib::Request& req, httplib::Response& res) {
+    auto fault = faults_.Take(kind);
+    if (!fault) return false;
+    options_.log(std::string("fault ") + FaultTypeName(fault->type) + " on " + (kind.empty() ? "?" : kind));
+    switch (fault->type) {
+        case FaultType::ErrorEnvelope: {
+            std::string msg = fault->message.empty() ? DefaultFaultMessage(fault->code) : fault->message;
+            Reply r = impl_->functions->ErrorReply(kind, fault->code, msg);
+            res.set_content(r.body, r.contentType);
+            return true;
         }
-        return false;
-    };
+        case FaultType::HttpStatus:
+            res.status = fault->status;
+            res.set_content(
+                fault->body.empty() ? "injected failure " + std::to_string(fault->status) : fault->body,
+                "text/plain; charset=utf-8");
+            return true;
+        case FaultType::Stall:
+            faults_.Stall(*fault);
+            if (!impl_->running) {
+                DropConnection(req);
+                return true;
+            }
+            return false;  // answered normally after the delay
+        case FaultType::CloseConnection:
+            DropConnection(req);
+            res.status = 500;
+            res.set_content("dropped", "text/plain");
+            return true;
+        case FaultType::GarbageJson:
+            res.set_content(fault->body.empty() ? std::string("{\"error\":{\"mErrorCode\":") : fault->body,
+                            kJsonType);
+            return true;
+        case FaultType::Redirect: {
+            std::string location = fault->location.empty() ? req.target : fault->location;
+            if (location.empty()) location = req.path;
+            res.status = 307;
+            res.set_header("Location", location);
+            res.set_content("", "text/plain");
+            return true;
+        }
+    }
+    return false;
+}
 
+void LocalServer::AddFunctionRoutes(httplib::Server& http) {
     struct Route {
         const char* path;
         Function function;
     };
     for (Route route : {Route{kGamePath, Function::Game}, Route{kGiftCodePath, Function::GiftCode},
                         Route{kToolsPath, Function::Tools}}) {
-        auto handler = [this, applyFault, route](const httplib::Request& req, httplib::Response& res) {
+        auto handler = [this, route](const httplib::Request& req, httplib::Response& res) {
             std::string kind = FunctionService::KindOf(req.body);
-            if (!applyFault(kind, req, res)) {
+            if (!ApplyFault(kind, req, res)) {
                 Reply r = impl_->functions->Handle(route.function, req.body);
                 res.status = r.status;
                 res.set_content(r.body, r.contentType);
             }
-            options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : kind.substr(0, 32)) + " -> " +
-                         std::to_string(res.status));
+            options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : kind.substr(0, 32)) +
+                         " -> " + std::to_string(res.status));
         };
         http.Put(route.path, handler);
         http.Post(route.path, handler);
     }
+}
 
-    http.Get(std::string(kContentPrefix) + ".*", [this, applyFault](const httplib::Request& req, httplib::Response& res) {
+void LocalServer::AddContentRoutes(httplib::Server& http) {
+    http.Get(std::string(kContentPrefix) + ".*", [this](const httplib::Request& req, httplib::Response& res) {
         std::string kind = ContentKindOf(req.path);
-        if (applyFault(kind.empty() ? "file" : kind, req, res)) return;
-        auto file = options_.contentDir.empty() ? std::nullopt : ResolveContent(options_.contentDir, req.path);
+        if (ApplyFault(kind.empty() ? "file" : kind, req, res)) return;
+        auto file =
+            options_.contentDir.empty() ? std::nullopt : ResolveContent(options_.contentDir, req.path);
+        if (!file && kind == "catalog") {
+            // A version without content has nothing to download: an empty catalogue, not a failed check.
+            res.set_content(kEmptyCatalog, kJsonType);
+            return;
+        }
         if (!file) {
             res.status = 404;
             res.set_content("not found", "text/plain");
@@ -289,98 +368,69 @@ bool LocalServer::Start(std::string* error) {
                                      return true;
                                  });
     });
-
-    http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-
-    if (options_.admin) {
-        auto badRequest = [](httplib::Response& res, const std::string& text) {
-            res.status = 400;
-            res.set_content(nlohmann::json{{"ok", false}, {"error", text}}.dump(), kJsonType);
-        };
-        auto ok = [](httplib::Response& res) { res.set_content("{\"ok\":true}", kJsonType); };
-        auto parseBody = [](const httplib::Request& req) { return nlohmann::json::parse(req.body, nullptr, false); };
-
-        http.Post("/admin/faults", [=, this](const httplib::Request& req, httplib::Response& res) {
-            auto j = parseBody(req);
-            if (j.is_discarded()) return badRequest(res, "the body is not JSON");
-            std::vector<FaultRule> rules;
-            for (const auto& item : j.is_array() ? j : nlohmann::json::array({j})) {
-                std::string why;
-                auto rule = FaultRuleFromJson(item, &why);
-                if (!rule) return badRequest(res, why);
-                rules.push_back(*rule);
-            }
-            for (auto& r : rules) faults_.Add(std::move(r));
-            ok(res);
-        });
-        http.Delete("/admin/faults", [=, this](const httplib::Request&, httplib::Response& res) {
-            faults_.Clear();
-            ok(res);
-        });
-        http.Get("/admin/faults", [this](const httplib::Request&, httplib::Response& res) {
-            nlohmann::json list = nlohmann::json::array();
-            for (const auto& r : faults_.Rules()) list.push_back(FaultRuleToJson(r));
-            res.set_content(nlohmann::json{{"rules", list}, {"hits", faults_.Hits()}}.dump(), kJsonType);
-        });
-        http.Post("/admin/cloudconfig", [=, this](const httplib::Request& req, httplib::Response& res) {
-            auto j = nlohmann::ordered_json::parse(req.body, nullptr, false);
-            if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
-            impl_->functions->SetCloudConfig(j);
-            ok(res);
-        });
-        http.Post("/admin/giftcodes", [=, this](const httplib::Request& req, httplib::Response& res) {
-            auto j = parseBody(req);
-            if (j.is_discarded()) return badRequest(res, "the body is not JSON");
-            std::string why;
-            auto codes = GiftCodesFromJson(j, &why);
-            if (!codes) return badRequest(res, why);
-            for (const auto& c : *codes)
-                if (!impl_->store->UpsertGiftCode(c)) return badRequest(res, "cannot store gift code " + c.code);
-            ok(res);
-        });
-        http.Post("/admin/clock", [=, this](const httplib::Request& req, httplib::Response& res) {
-            auto j = parseBody(req);
-            if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
-            if (j.contains("fixedMs") && j["fixedMs"].is_number_integer()) SetFixedTime(j["fixedMs"].get<int64_t>());
-            else if (j.contains("offsetMs") && j["offsetMs"].is_number_integer())
-                SetTimeOffset(j["offsetMs"].get<int64_t>());
-            else if (j.empty()) ResetTime();
-            else return badRequest(res, "use {\"fixedMs\":N}, {\"offsetMs\":N} or {}");
-            res.set_content(nlohmann::json{{"ok", true}, {"now", Now()}}.dump(), kJsonType);
-        });
-    }
-
-    int bound = options_.port == 0 ? http.bind_to_any_port("127.0.0.1")
-                                   : (http.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
-    if (bound <= 0) {
-        return fail(options_.port == 0 ? std::string("cannot listen on 127.0.0.1")
-                                       : "cannot listen on 127.0.0.1:" + std::to_string(options_.port) +
-                                             " (port in use?)");
-    }
-    impl_->port = bound;
-    faults_.Reopen();
-    impl_->running = true;
-    impl_->listenEnded = false;
-    impl_->thread = std::thread([this] {
-        impl_->http->listen_after_bind();
-        impl_->listenEnded = true;
-    });
-    // httplib's stop() does nothing until the accept loop runs, so a Stop right after Start would
-    // leave the thread listening for ever: wait for the loop.
-    while (!impl_->http->is_running() && !impl_->listenEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    options_.log("listening on " + BaseUrl());
-    return true;
 }
 
-void LocalServer::Stop() {
-    if (!impl_ || !impl_->http) return;
-    impl_->running = false;
-    faults_.Shutdown();
-    impl_->http->stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
-    impl_->http.reset();
-    options_.log("stopped");
+void LocalServer::AddAdminRoutes(httplib::Server& http) {
+    auto badRequest = [](httplib::Response& res, const std::string& text) {
+        res.status = 400;
+        res.set_content(nlohmann::json{{"ok", false}, {"error", text}}.dump(), kJsonType);
+    };
+    auto ok = [](httplib::Response& res) { res.set_content("{\"ok\":true}", kJsonType); };
+    auto parseBody = [](const httplib::Request& req) {
+        return nlohmann::json::parse(req.body, nullptr, false);
+    };
+
+    http.Post("/admin/faults", [=, this](const httplib::Request& req, httplib::Response& res) {
+        auto j = parseBody(req);
+        if (j.is_discarded()) return badRequest(res, "the body is not JSON");
+        std::vector<FaultRule> rules;
+        for (const auto& item : j.is_array() ? j : nlohmann::json::array({j})) {
+            std::string why;
+            auto rule = FaultRuleFromJson(item, &why);
+            if (!rule) return badRequest(res, why);
+            rules.push_back(*rule);
+        }
+        for (auto& r : rules) faults_.Add(std::move(r));
+        ok(res);
+    });
+    http.Delete("/admin/faults", [=, this](const httplib::Request&, httplib::Response& res) {
+        faults_.Clear();
+        ok(res);
+    });
+    http.Get("/admin/faults", [this](const httplib::Request&, httplib::Response& res) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& r : faults_.Rules()) list.push_back(FaultRuleToJson(r));
+        res.set_content(nlohmann::json{{"rules", list}, {"hits", faults_.Hits()}}.dump(), kJsonType);
+    });
+    http.Post("/admin/cloudconfig", [=, this](const httplib::Request& req, httplib::Response& res) {
+        auto j = nlohmann::ordered_json::parse(req.body, nullptr, false);
+        if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
+        impl_->functions->SetCloudConfig(j);
+        ok(res);
+    });
+    http.Post("/admin/giftcodes", [=, this](const httplib::Request& req, httplib::Response& res) {
+        auto j = parseBody(req);
+        if (j.is_discarded()) return badRequest(res, "the body is not JSON");
+        std::string why;
+        auto codes = GiftCodesFromJson(j, &why);
+        if (!codes) return badRequest(res, why);
+        for (const auto& c : *codes)
+            if (!impl_->store->UpsertGiftCode(c)) return badRequest(res, "cannot store gift code " + c.code);
+        ok(res);
+    });
+    http.Post("/admin/clock", [=, this](const httplib::Request& req, httplib::Response& res) {
+        auto j = parseBody(req);
+        if (!j.is_object()) return badRequest(res, "the body must be a JSON object");
+        if (j.contains("fixedMs") && j["fixedMs"].is_number_integer())
+            SetFixedTime(j["fixedMs"].get<int64_t>());
+        else if (j.contains("offsetMs") && j["offsetMs"].is_number_integer())
+            SetTimeOffset(j["offsetMs"].get<int64_t>());
+        else if (j.empty())
+            ResetTime();
+        else
+            return badRequest(res, "use {\"fixedMs\":N}, {\"offsetMs\":N} or {}");
+        res.set_content(nlohmann::json{{"ok", true}, {"now", Now()}}.dump(), kJsonType);
+    });
 }
 
 }  // namespace kitchen_server

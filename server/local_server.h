@@ -19,6 +19,12 @@
 #include "server/function_service.h"
 #include "server/store.h"
 
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
 namespace kitchen_server {
 
 struct TlsMaterial {
@@ -27,13 +33,13 @@ struct TlsMaterial {
 };
 
 struct ServerOptions {
-    uint16_t port = 0;        // 0: any free port
-    std::string dataDir;      // the store lives here ("server.sqlite"); created when missing
-    std::string contentDir;   // <contentDir>/<appVersion>/...; empty: no content served
+    uint16_t port = 0;       // 0: any free port
+    std::string dataDir;     // the store lives here ("server.sqlite"); created when missing
+    std::string contentDir;  // <contentDir>/<appVersion>/...; empty: no content served
     std::optional<TlsMaterial> tls;
-    bool admin = false;       // the /admin endpoints (fault steering for tests)
+    bool admin = false;  // the /admin endpoints (fault steering for tests)
     size_t maxBodyBytes = 4 * 1024 * 1024;
-    Clock clock;              // default: the system clock
+    Clock clock;                                // default: the system clock
     std::function<void(std::string_view)> log;  // default: standard error; lines never hold bodies
 };
 
@@ -66,6 +72,12 @@ public:
     int64_t Now() const;
 
 private:
+    // Answers the request with an injected fault, if one is due for its kind.
+    bool ApplyFault(const std::string& kind, const httplib::Request& req, httplib::Response& res);
+    void AddFunctionRoutes(httplib::Server& http);
+    void AddContentRoutes(httplib::Server& http);
+    void AddAdminRoutes(httplib::Server& http);
+
     struct Impl;
     ServerOptions options_;
     FaultPlan faults_;

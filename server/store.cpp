@@ -54,7 +54,9 @@ std::vector<std::string> StringList(const std::string& json) {
     return out;
 }
 
-std::string ListJson(const std::vector<std::string>& list) { return nlohmann::json(list).dump(); }
+std::string ListJson(const std::vector<std::string>& list) {
+    return nlohmann::json(list).dump();
+}
 
 constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, updated_ms";
 
@@ -62,10 +64,11 @@ constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, 
 
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        if (error) *error = "cannot open store " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        if (error)
+            *error = "cannot open store " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return nullptr;
     }
@@ -94,7 +97,9 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
     return store;
 }
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() {
+    sqlite3_close(db_);
+}
 
 bool Store::Exec(const char* sql) {
     char* msg = nullptr;
@@ -140,8 +145,10 @@ bool Store::CreatePlayer(const PlayerRecord& player, int64_t nowMs) {
                  "INSERT INTO players (id, open_id, reg_time, certified, save, created_ms, updated_ms)"
                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)");
     st.Bind(1, player.id).Bind(2, player.openId).Bind(3, player.regTime).Bind(4, int64_t{player.certified});
-    if (player.save) st.Bind(5, *player.save);
-    else st.BindNull(5);
+    if (player.save)
+        st.Bind(5, *player.save);
+    else
+        st.BindNull(5);
     st.Bind(6, nowMs);
     if (!st.Run()) {
         lastError_ = sqlite3_errmsg(db_);
@@ -187,12 +194,13 @@ int64_t Store::PlayerCount() {
 
 bool Store::UpsertGiftCode(const GiftCode& code) {
     std::lock_guard lock(mutex_);
-    Statement st(db_,
-                 "INSERT INTO gift_codes (code, code_type, code_des, start_time, end_time, rewards, max_uses)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                 " ON CONFLICT(code) DO UPDATE SET code_type = excluded.code_type, code_des = excluded.code_des,"
-                 " start_time = excluded.start_time, end_time = excluded.end_time, rewards = excluded.rewards,"
-                 " max_uses = excluded.max_uses");
+    Statement st(
+        db_,
+        "INSERT INTO gift_codes (code, code_type, code_des, start_time, end_time, rewards, max_uses)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+        " ON CONFLICT(code) DO UPDATE SET code_type = excluded.code_type, code_des = excluded.code_des,"
+        " start_time = excluded.start_time, end_time = excluded.end_time, rewards = excluded.rewards,"
+        " max_uses = excluded.max_uses");
     st.Bind(1, code.code).Bind(2, int64_t{code.codeType}).Bind(3, code.codeDes);
     st.Bind(4, ListJson(code.startTime)).Bind(5, ListJson(code.endTime)).Bind(6, ListJson(code.rewards));
     st.Bind(7, int64_t{code.maxUses});

@@ -48,7 +48,8 @@ public:
     std::optional<PlayerRecord> FindPlayerByOpenId(const std::string& openId);
     bool CreatePlayer(const PlayerRecord& player, int64_t nowMs);
     bool SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs);
-    bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson, int64_t nowMs);
+    bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
+                   int64_t nowMs);
     bool SetCertified(const std::string& id, int64_t nowMs);
     int64_t PlayerCount();
 

@@ -51,13 +51,15 @@ int main(int argc, char** argv) {
 
     if (!cl->tlsCertFile.empty()) {
         TlsMaterial tls;
-        if (!ReadText(cl->tlsCertFile, &tls.certPem)) return Fail("cannot read --tls-cert " + cl->tlsCertFile);
+        if (!ReadText(cl->tlsCertFile, &tls.certPem))
+            return Fail("cannot read --tls-cert " + cl->tlsCertFile);
         if (!ReadText(cl->tlsKeyFile, &tls.keyPem)) return Fail("cannot read --tls-key " + cl->tlsKeyFile);
         cl->options.tls = tls;
     } else if (!cl->testCaFile.empty()) {
         auto certs = MakeTestCertificates(&error);
         if (!certs) return Fail(error);
-        if (!WriteText(cl->testCaFile, certs->caCertPem)) return Fail("cannot write --tls-test-ca " + cl->testCaFile);
+        if (!WriteText(cl->testCaFile, certs->caCertPem))
+            return Fail("cannot write --tls-test-ca " + cl->testCaFile);
         cl->options.tls = TlsMaterial{certs->serverCertPem, certs->serverKeyPem};
     }
 

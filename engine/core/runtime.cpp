@@ -16,6 +16,7 @@ constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 int Application::targetFrameRate = -1;
+NetworkReachability Application::internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 bool Application::runInBackground = true;
 int Application::sleepTimeout = 0;
 bool Application::multiTouchEnabled = true;

@@ -257,7 +257,11 @@ struct Time {
     static float fixedDeltaTime() { return Runtime::Current().fixedDeltaTime(); }
 };
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct Application {
+    // A desktop is on a local network; tests set the others.
+    static NetworkReachability internetReachability;
     static int targetFrameRate;
     static bool runInBackground;
     static int sleepTimeout;  // -1: never

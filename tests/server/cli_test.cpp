@@ -1,4 +1,6 @@
 // The executable's command line, and the executable itself on a free port.
+#include "server/cli.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <thread>
 
-#include "server/cli.h"
 #include "server_test_util.h"
 
 namespace kitchen_server::testing {
@@ -15,9 +16,9 @@ namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto cl = ParseCommandLine({"--port", "0", "--data=/tmp/d", "--content", "/tmp/c", "--admin", "--max-body",
-                                "2048", "--update-type", "2", "--gift-codes", "g.json", "--port-file", "p",
-                                "--tls-test-ca", "ca.pem", "--quiet"},
+    auto cl = ParseCommandLine({"--port", "0", "--data=/tmp/d", "--content", "/tmp/c", "--admin",
+                                "--max-body", "2048", "--update-type", "2", "--gift-codes", "g.json",
+                                "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet"},
                                &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->options.port, 0);
@@ -63,7 +64,9 @@ TEST(CommandLine, BadFlagsNameTheProblem) {
     }
 }
 
-std::string ServerBinary() { return std::string(KITCHEN_BINARY_DIR) + "/kitchen-server"; }
+std::string ServerBinary() {
+    return std::string(KITCHEN_BINARY_DIR) + "/kitchen-server";
+}
 
 // Runs the executable with args; returns its pid (stdout and stderr go to files in dir).
 pid_t Spawn(const std::vector<std::string>& args, const TempDir& dir) {
@@ -92,7 +95,8 @@ TEST(Executable, ServesOnAFreePortAndStopsOnSigterm) {
     if (!std::filesystem::exists(ServerBinary())) GTEST_SKIP() << "kitchen-server is not built";
     TempDir dir;
     auto portFile = dir.path() / "port";
-    pid_t pid = Spawn({"--port", "0", "--data", (dir.path() / "data").string(), "--port-file", portFile.string()}, dir);
+    pid_t pid = Spawn(
+        {"--port", "0", "--data", (dir.path() / "data").string(), "--port-file", portFile.string()}, dir);
     ASSERT_GT(pid, 0);
     // Wait (bounded) for the port file: the server writes it once it listens.
     std::string port;
@@ -112,7 +116,8 @@ TEST(Executable, ServesOnAFreePortAndStopsOnSigterm) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(ReadAll(dir.path() / "out.txt").find("listening on http://127.0.0.1:" + port), std::string::npos);
+    EXPECT_NE(ReadAll(dir.path() / "out.txt").find("listening on http://127.0.0.1:" + port),
+              std::string::npos);
 }
 
 TEST(Executable, BadFlagsExitWithAMessage) {

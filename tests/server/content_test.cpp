@@ -46,14 +46,26 @@ TEST_F(Content, ServesCatalogueAndFilesByVersion) {
     EXPECT_EQ(file.contentLength, "4");
 }
 
+TEST_F(Content, AVersionWithoutContentHasAnEmptyCatalogue) {
+    std::filesystem::create_directories(root / "4.0.0");
+    for (const char* path :
+         {"/Pimsel/Domestic/Android/3.0.0/catalog.json", "/Pimsel/Domestic/Android/4.0.0/catalog.json"}) {
+        auto cat = Get(path);
+        EXPECT_EQ(cat.status, 200) << path;
+        auto j = Json(cat.body);
+        EXPECT_EQ(j["version"], "0") << path;
+        EXPECT_TRUE(j["files"].empty() && j["entries"].empty()) << path;
+    }
+    EXPECT_EQ(Get("/Pimsel/Domestic/Android/3.0.0/bundles/a.bin").status, 404);
+}
+
 TEST_F(Content, RefusesEverythingOutsideTheVersionFolder) {
     const char* paths[] = {
-        "/Pimsel/Domestic/Android/3.0.0/catalog.json",       // unknown version
-        "/Pimsel/Domestic/Android/1.0.0/missing.bin",        // unknown file
+        "/Pimsel/Domestic/Android/1.0.0/missing.bin",  // unknown file
         "/Pimsel/Domestic/Android/1.0.0/../2.0.0/catalog.json",
         "/Pimsel/Domestic/Android/1.0.0/%2e%2e/%2e%2e/secret.txt",
-        "/Pimsel/Domestic/Android/1.0.0/link.txt",           // a link out of the folder
-        "/Pimsel/Domestic/Android/1.0.0/bundles",            // a folder
+        "/Pimsel/Domestic/Android/1.0.0/link.txt",  // a link out of the folder
+        "/Pimsel/Domestic/Android/1.0.0/bundles",   // a folder
         "/Pimsel/Domestic/Android/1.0.0/",
         "/Pimsel/Domestic/Android/..%2fsecret.txt",
     };
@@ -77,12 +89,36 @@ TEST(ResolveContent, AcceptsOnlyPlainSegments) {
     TempDir dir;
     Write(dir.path() / "v1" / "x" / "f.txt", "f");
     EXPECT_TRUE(ResolveContent(dir.path(), "/Pimsel/Domestic/Android/v1/x/f.txt"));
-    const char* bad[] = {"/Pimsel/Domestic/Android/v1/x//f.txt", "/Pimsel/Domestic/Android/v1/./x/f.txt",
-                         "/Pimsel/Domestic/Android/v1/x/f.txt\\", "/Pimsel/Domestic/Android/v1/x/f%2etxt",
-                         "/Other/v1/x/f.txt", "/Pimsel/Domestic/Android/v1"};
+    const char* bad[] = {"/Pimsel/Domestic/Android/v1/x//f.txt",
+                         "/Pimsel/Domestic/Android/v1/./x/f.txt",
+                         "/Pimsel/Domestic/Android/v1/x/f.txt\\",
+                         "/Pimsel/Domestic/Android/v1/x/f%2etxt",
+                         "/Other/v1/x/f.txt",
+                         "/Pimsel/Domestic/Android/v1"};
     for (const char* p : bad) EXPECT_FALSE(ResolveContent(dir.path(), p)) << p;
     EXPECT_EQ(ContentKindOf("/Pimsel/Domestic/Android/v1/catalog.json"), "catalog");
     EXPECT_EQ(ContentKindOf("/Pimsel/Domestic/Android/v1/x/catalog.json"), "file");
+}
+
+TEST(ContentFolder, AMissingFolderServesEmptyCataloguesAndAFileIsAnError) {
+    TempDir dir;
+    Write(dir.path() / "file.txt", "x");
+    ServerOptions o;
+    o.dataDir = (dir.path() / "data").string();
+    o.log = [](std::string_view) {};
+    o.contentDir = (dir.path() / "file.txt").string();
+    std::string error;
+    EXPECT_FALSE(LocalServer(o).Start(&error));
+    EXPECT_NE(error.find("is not a folder"), std::string::npos) << error;
+
+    o.contentDir = (dir.path() / "later").string();
+    LocalServer server(o);
+    ASSERT_TRUE(server.Start(&error)) << error;
+    HttpOptions get;
+    get.method = "GET";
+    auto cat = Http(server.BaseUrl() + "/Pimsel/Domestic/Android/1.0.0/catalog.json", "", get);
+    EXPECT_EQ(cat.status, 200);
+    EXPECT_EQ(Json(cat.body)["version"], "0");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Injected failures, in-process and through the admin endpoint.
+#include "server/faults.h"
+
 #include <chrono>
 #include <future>
 
-#include "server/faults.h"
 #include "server_test_util.h"
 
 namespace kitchen_server::testing {
@@ -10,12 +11,17 @@ namespace {
 
 class Faults : public ServerFixture {
 protected:
-    HttpResult GetTime(const HttpOptions& opt = {}) { return Http(Url("/Tools"), Common("", "", "GetTime"), opt); }
+    HttpResult GetTime(const HttpOptions& opt = {}) {
+        return Http(Url("/Tools"), Common("", "", "GetTime"), opt);
+    }
     static bool IsTimeReply(const HttpResult& r) {
         auto j = Json(r.body);
-        return r.ok() && r.status == 200 && j.is_object() && j["error"].is_null() && j["data"] == std::to_string(kFixedNow);
+        return r.ok() && r.status == 200 && j.is_object() && j["error"].is_null() &&
+               j["data"] == std::to_string(kFixedNow);
     }
-    void AddRule(const std::string& kind, int count, Fault fault) { server->Faults().Add({kind, count, fault}); }
+    void AddRule(const std::string& kind, int count, Fault fault) {
+        server->Faults().Add({kind, count, fault});
+    }
 };
 
 TEST_F(Faults, EachFaultFailsTheFirstRequestThenStepsAside) {
@@ -25,7 +31,8 @@ TEST_F(Faults, EachFaultFailsTheFirstRequestThenStepsAside) {
         std::function<void(const HttpResult&)> check;
     };
     const Case cases[] = {
-        {"error envelope", {FaultType::ErrorEnvelope, 10000, "超时了"},
+        {"error envelope",
+         {FaultType::ErrorEnvelope, 10000, "超时了"},
          [](const HttpResult& r) {
              auto j = Json(r.body);
              EXPECT_EQ(r.status, 200);
@@ -33,24 +40,29 @@ TEST_F(Faults, EachFaultFailsTheFirstRequestThenStepsAside) {
              EXPECT_EQ(j["error"]["mErrorMsg"], "超时了");
              EXPECT_TRUE(j["data"].is_null());
          }},
-        {"status", {FaultType::HttpStatus, 0, "", 503},
+        {"status",
+         {FaultType::HttpStatus, 0, "", 503},
          [](const HttpResult& r) {
              EXPECT_TRUE(r.ok());
              EXPECT_EQ(r.status, 503);
          }},
-        {"closed connection", {FaultType::CloseConnection},
+        {"closed connection",
+         {FaultType::CloseConnection},
          [](const HttpResult& r) {
              EXPECT_FALSE(r.ok());
              EXPECT_EQ(r.status, 0);
          }},
-        {"garbage", {FaultType::GarbageJson},
+        {"garbage",
+         {FaultType::GarbageJson},
          [](const HttpResult& r) {
              EXPECT_EQ(r.status, 200);
              EXPECT_TRUE(Json(r.body).is_discarded()) << r.body;
          }},
-        {"redirect", {FaultType::Redirect},
+        {"redirect",
+         {FaultType::Redirect},
          [](const HttpResult& r) { EXPECT_TRUE(IsTimeReply(r)) << "a followed redirect is answered"; }},
-        {"short stall", {FaultType::Stall, 0, "", 0, 50},
+        {"short stall",
+         {FaultType::Stall, 0, "", 0, 50},
          [](const HttpResult& r) { EXPECT_TRUE(IsTimeReply(r)) << "a stall only delays"; }},
     };
     for (const auto& c : cases) {
@@ -87,8 +99,10 @@ TEST_F(Faults, LoginErrorEnvelopeKeepsThePlayerRecordShape) {
 
 TEST_F(Faults, FailedUploadsStoreNothing) {
     std::string id = NewPlayer();
-    const Fault faults[] = {{FaultType::ErrorEnvelope}, {FaultType::HttpStatus, 0, "", 500},
-                            {FaultType::CloseConnection}, {FaultType::GarbageJson}};
+    const Fault faults[] = {{FaultType::ErrorEnvelope},
+                            {FaultType::HttpStatus, 0, "", 500},
+                            {FaultType::CloseConnection},
+                            {FaultType::GarbageJson}};
     for (const auto& f : faults) {
         AddRule("UploadData", 1, f);
         Game(Common(id, "", "UploadData") + "&openId=o&data={\"_id\":\"" + id + "\"}");
@@ -140,8 +154,11 @@ TEST_F(Faults, AdminEndpointSteersFaults) {
     EXPECT_EQ(admin("DELETE", "").status, 200);
     EXPECT_TRUE(Login("", "")["error"].is_null());
 
-    const char* bad[] = {"not json", R"({"kind":"Login"})", R"({"fault":"explode"})",
-                         R"({"fault":"status","status":200})", R"({"fault":"error","count":0})",
+    const char* bad[] = {"not json",
+                         R"({"kind":"Login"})",
+                         R"({"fault":"explode"})",
+                         R"({"fault":"status","status":200})",
+                         R"({"fault":"error","count":0})",
                          R"({"fault":"error","kind":""})"};
     for (const char* b : bad) {
         auto r = admin("POST", b);

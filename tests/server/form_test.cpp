@@ -10,15 +10,11 @@ TEST(FormDecode, StandardFormEncoding) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"abc", "abc"},
-        {"a+b", "a b"},
-        {"%41%62%2B", "Ab+"},
-        {"%e4%bd%a0%E5%A5%BD", "你好"},
-        {"你好", "你好"},           // raw UTF-8 passes through
-        {"50%", "50%"},              // a stray '%' is kept
-        {"%zz%4", "%zz%4"},          // so are incomplete escapes
-        {"%26%3D", "&="},
-        {"", ""},
+        {"abc", "abc"},     {"a+b", "a b"}, {"%41%62%2B", "Ab+"}, {"%e4%bd%a0%E5%A5%BD", "你好"},
+        {"你好", "你好"},    // raw UTF-8 passes through
+        {"50%", "50%"},      // a stray '%' is kept
+        {"%zz%4", "%zz%4"},  // so are incomplete escapes
+        {"%26%3D", "&="},   {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FormDecode(c.in), c.out) << c.in;
 }

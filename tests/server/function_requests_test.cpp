@@ -10,7 +10,8 @@ using json = nlohmann::ordered_json;
 
 // A save document as the game writes it: Base64 record texts with '+', '/' and '=', a shop name
 // with '&', '=' and '%', and a nested JSON text.
-std::string SaveDocument(const std::string& id, const std::string& openId, const std::string& items = "CgQIARAB+/9=") {
+std::string SaveDocument(const std::string& id, const std::string& openId,
+                         const std::string& items = "CgQIARAB+/9=") {
     json d;
     d["_id"] = id;
     d["openId"] = openId;
@@ -41,9 +42,10 @@ TEST_F(FunctionRequests, LoginOfANewPlayerGivesAFreshRecord) {
     const json& cfg = reply["cloudConfig"];
     std::vector<std::string> cfgKeys;
     for (auto it = cfg.begin(); it != cfg.end(); ++it) cfgKeys.push_back(it.key());
-    EXPECT_EQ(cfgKeys, (std::vector<std::string>{"bulletinSwitch", "openPrivatePolicy", "bulletinContent", "serverTime",
-                                                 "QQKey", "QQCode", "TCPAddress", "resVersion", "CDNRoot",
-                                                 "updateType", "updateURL", "updateContent", "md5", "url"}));
+    EXPECT_EQ(cfgKeys, (std::vector<std::string>{"bulletinSwitch", "openPrivatePolicy", "bulletinContent",
+                                                 "serverTime", "QQKey", "QQCode", "TCPAddress", "resVersion",
+                                                 "CDNRoot", "updateType", "updateURL", "updateContent", "md5",
+                                                 "url"}));
     EXPECT_EQ(cfg["serverTime"].get<int64_t>(), kFixedNow);
     EXPECT_EQ(cfg["updateType"], 0);
     EXPECT_EQ(cfg["resVersion"], "1.0.0");
@@ -104,6 +106,14 @@ TEST_F(FunctionRequests, UploadedSaveComesBackByteForByte) {
     EXPECT_TRUE(none["error"].is_null());
     EXPECT_TRUE(none["data"].is_null());
 
+    // A client that escapes every value (the document too) stores the same text.
+    std::string escaped = SaveDocument(id, "wx-9", "Esc+/=");
+    auto escapedUp =
+        Game("_id=" + FormEncode(id) + "&openId=&release=1&platform=android&version=1.0.0&type=UploadData" +
+             "&openId=wx-9&data=" + FormEncode(escaped));
+    EXPECT_TRUE(Json(escapedUp.body)["error"].is_null()) << escapedUp.body;
+    EXPECT_EQ(server->GetStore().FindPlayer(id)->save, escaped);
+
     // A later upload replaces the copy.
     std::string newer = SaveDocument(id, "wx-9", "ZZZ+");
     ASSERT_TRUE(Json(Game(Upload(id, "", "wx-9", newer)).body)["error"].is_null());
@@ -127,7 +137,8 @@ TEST_F(FunctionRequests, RejectedUploadsChangeNothing) {
         {"unknown player", Upload("ghost", "", "wx-1", SaveDocument("ghost", "wx-1")), "用户不存在"},
         {"no data", Common(id, "", "UploadData") + "&openId=wx-1", "缺少参数：data"},
         {"no id anywhere", Upload("", "", "wx-1", R"({"openId":"wx-1"})"), "缺少参数：_id"},
-        {"no platform", "_id=" + id + "&openId=&release=1&version=1&type=UploadData&data={}", "缺少参数：platform"},
+        {"no platform", "_id=" + id + "&openId=&release=1&version=1&type=UploadData&data={}",
+         "缺少参数：platform"},
     };
     for (const auto& c : cases) {
         auto reply = Json(Game(c.body).body);
@@ -144,7 +155,8 @@ TEST_F(FunctionRequests, GetTimeAnswersMillisecondsAsText) {
     auto r = Http(Url("/Tools"), Common("", "", "GetTime"));
     EXPECT_EQ(r.body, "{\"error\":null,\"data\":\"" + std::to_string(kFixedNow) + "\"}");
     server->SetTimeOffset(1500);
-    EXPECT_EQ(Json(Http(Url("/Tools"), Common("", "", "GetTime")).body)["data"], std::to_string(kFixedNow + 1500));
+    EXPECT_EQ(Json(Http(Url("/Tools"), Common("", "", "GetTime")).body)["data"],
+              std::to_string(kFixedNow + 1500));
 }
 
 TEST_F(FunctionRequests, CertificateChecksNameAndIdNumber) {
@@ -177,7 +189,13 @@ TEST_F(FunctionRequests, CertificateChecksNameAndIdNumber) {
 TEST_F(FunctionRequests, GiftCodesAreRedeemedOncePerPlayerWithinTheirWindow) {
     std::string a = NewPlayer(), b = NewPlayer(), c = NewPlayer();
     auto add = [&](GiftCode g) { ASSERT_TRUE(server->GetStore().UpsertGiftCode(g)); };
-    add({"WELCOME", 1, "新人礼包", {"2024-05-01-00:00:00"}, {"2024-06-30-23:59:59"}, {"1001:100", "1002:5"}, 0});
+    add({"WELCOME",
+         1,
+         "新人礼包",
+         {"2024-05-01-00:00:00"},
+         {"2024-06-30-23:59:59"},
+         {"1001:100", "1002:5"},
+         0});
     add({"LATER", 1, "", {"2024-07-01-00:00:00"}, {"2024-07-30-00:00:00"}, {"1001:1"}, 0});
     add({"OLD", 1, "", {"2024-01-01-00:00:00"}, {"2024-01-30-00:00:00"}, {"1001:1"}, 0});
     add({"ONLY2", 2, "", {}, {}, {"1003:30"}, 2});
@@ -192,7 +210,8 @@ TEST_F(FunctionRequests, GiftCodesAreRedeemedOncePerPlayerWithinTheirWindow) {
     EXPECT_TRUE(ok["error"].is_null());
     std::vector<std::string> keys;
     for (auto it = ok["data"].begin(); it != ok["data"].end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"giftCode", "codeType", "codeDes", "startTime", "endTime", "rewards"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"giftCode", "codeType", "codeDes", "startTime", "endTime",
+                                              "rewards"}));
     EXPECT_EQ(ok["data"]["rewards"], json::array({"1001:100", "1002:5"}));
     EXPECT_EQ(ok["data"]["codeDes"], "新人礼包");
 
@@ -200,10 +219,17 @@ TEST_F(FunctionRequests, GiftCodesAreRedeemedOncePerPlayerWithinTheirWindow) {
         std::string player, code;
         const char* message;
     } cases[] = {
-        {a, "WELCOME", "兑换码已使用"},   {b, "WELCOME", ""},          {a, "LATER", "兑换码尚未生效"},
-        {a, "OLD", "兑换码已过期"},       {a, "NOPE", "兑换码不存在"}, {a, "", "请输入兑换码"},
-        {a, "ONLY2", ""},                 {b, "ONLY2", ""},            {c, "ONLY2", "兑换码已被领完"},
-        {a, "A&B=C", ""},                 {"ghost", "WELCOME", "用户不存在"},
+        {a, "WELCOME", "兑换码已使用"},
+        {b, "WELCOME", ""},
+        {a, "LATER", "兑换码尚未生效"},
+        {a, "OLD", "兑换码已过期"},
+        {a, "NOPE", "兑换码不存在"},
+        {a, "", "请输入兑换码"},
+        {a, "ONLY2", ""},
+        {b, "ONLY2", ""},
+        {c, "ONLY2", "兑换码已被领完"},
+        {a, "A&B=C", ""},
+        {"ghost", "WELCOME", "用户不存在"},
     };
     for (const auto& k : cases) EXPECT_EQ(ErrorMsg(exchange(k.player, k.code)), k.message) << k.code;
     EXPECT_EQ(server->GetStore().GiftCodeUses("ONLY2"), 2);
@@ -252,7 +278,9 @@ TEST_F(FunctionRequests, EverythingSurvivesARestart) {
     ASSERT_TRUE(Json(Game(Upload(id, "", "wx-keep", doc)).body)["error"].is_null());
     ASSERT_TRUE(server->GetStore().UpsertGiftCode({"ONCE", 1, "", {}, {}, {"1001:1"}, 0}));
     auto exchange = [&] {
-        return Json(Http(Url("/GiftCode_Ondral"), Common(id, "", "ExchangeGiftCode") + "&openId=wx-keep&code=ONCE").body);
+        return Json(
+            Http(Url("/GiftCode_Ondral"), Common(id, "", "ExchangeGiftCode") + "&openId=wx-keep&code=ONCE")
+                .body);
     };
     ASSERT_TRUE(exchange()["error"].is_null());
 
@@ -267,7 +295,8 @@ TEST_F(FunctionRequests, EverythingSurvivesARestart) {
 TEST_F(FunctionRequests, ConcurrentRequestsKeepOneRecordAndOneRedemption) {
     // Two first logins of one device at once make one record.
     std::vector<std::future<nlohmann::ordered_json>> logins;
-    for (int i = 0; i < 8; ++i) logins.push_back(std::async(std::launch::async, [&] { return Login("dev-1", ""); }));
+    for (int i = 0; i < 8; ++i)
+        logins.push_back(std::async(std::launch::async, [&] { return Login("dev-1", ""); }));
     for (auto& f : logins) EXPECT_EQ(f.get()["_data"]["_id"], "dev-1");
     EXPECT_EQ(server->GetStore().PlayerCount(), 1);
 
@@ -278,14 +307,18 @@ TEST_F(FunctionRequests, ConcurrentRequestsKeepOneRecordAndOneRedemption) {
     std::vector<std::future<std::string>> tries;
     for (const auto& p : players) {
         tries.push_back(std::async(std::launch::async, [&, p] {
-            return ErrorMsg(Json(Http(Url("/GiftCode_Ondral"), Common(p, "", "ExchangeGiftCode") + "&openId=&code=FIRST").body));
+            return ErrorMsg(
+                Json(Http(Url("/GiftCode_Ondral"), Common(p, "", "ExchangeGiftCode") + "&openId=&code=FIRST")
+                         .body));
         }));
     }
     int won = 0;
     for (auto& t : tries) {
         std::string msg = t.get();
-        if (msg.empty()) ++won;
-        else EXPECT_EQ(msg, "兑换码已被领完");
+        if (msg.empty())
+            ++won;
+        else
+            EXPECT_EQ(msg, "兑换码已被领完");
     }
     EXPECT_EQ(won, 1);
     EXPECT_EQ(server->GetStore().GiftCodeUses("FIRST"), 1);

@@ -6,11 +6,10 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "server/local_server.h"
 
@@ -149,7 +148,9 @@ protected:
     }
 
     std::string Url(const char* path) const { return server->BaseUrl() + path; }
-    HttpResult Game(const std::string& body, const HttpOptions& opt = {}) { return Http(Url("/Pimsel_Ondral"), body, opt); }
+    HttpResult Game(const std::string& body, const HttpOptions& opt = {}) {
+        return Http(Url("/Pimsel_Ondral"), body, opt);
+    }
 
     // Logs in and returns the parsed reply.
     nlohmann::ordered_json Login(const std::string& id, const std::string& openId) {

@@ -37,7 +37,8 @@ TEST_F(Tls, ClientWithTheTestCaAcceptsAndOthersReject) {
     ASSERT_TRUE(other);
     HttpOptions wrong;
     wrong.caPem = other->caCertPem;
-    EXPECT_EQ(Http(Url("/Pimsel_Ondral"), Common("", "", "Login"), wrong).code, CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_EQ(Http(Url("/Pimsel_Ondral"), Common("", "", "Login"), wrong).code,
+              CURLE_PEER_FAILED_VERIFICATION);
 
     // Both failures reached no handler: only the trusted login made a player.
     EXPECT_EQ(server->GetStore().PlayerCount(), 1);
