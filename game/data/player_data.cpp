@@ -215,7 +215,7 @@ void PlayerData::UploadBasePlayerData(bool /*silence*/, Callback success, Callba
     if (d.openId.value_or(std::string()).empty()) return;
     d.newArchive = true;
     d.Serialize();
-    HttpAdapter::instance().UpLoadPlayerData(
+    HttpAdapter::instance()->UpLoadPlayerData(
         d.ToJson(),
         [success, failed](const std::string& reply) {
             auto r = Tolmek_Main::ServerData::FromJson(reply);
@@ -232,7 +232,7 @@ void PlayerData::UploadBasePlayerData(bool /*silence*/, Callback success, Callba
 }
 
 void PlayerData::FindUser(const std::string& openId, std::function<void(CloudPlayerData&)> success, Callback failed) {
-    HttpAdapter::instance().DownloadPlayerData(
+    HttpAdapter::instance()->DownloadPlayerData(
         openId,
         [success, failed](const std::string& reply) {
             // The reply carries a whole save; the head of it is enough to see what came back.
