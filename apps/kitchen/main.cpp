@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
-#include "engine/services/preferences.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -68,15 +68,10 @@ int main(int argc, char** argv) {
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
 
-    // The game: the device store, the shell's screens, the game's root and scenes, then the shell's
-    // login chain, which runs in the frame loop.
-    engine::PlayerPrefs::Open(opt.userData);
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
-    Tolmek_Main::ShellBootstrapOptions shell;
-    shell.serverUrl = opt.server;
-    if (!Tolmek_Main::ShellBootstrap::Start(shell)) {
-        std::fprintf(stderr, "kitchen: the start-up shell could not start (see the log)\n");
+    if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
+        std::fprintf(stderr, "kitchen: the start-up shell could not start (see the log above)\n");
         return 1;
     }
 
@@ -105,6 +100,11 @@ int main(int argc, char** argv) {
     bool shotFailed = false;
     const double shotAt = opt.screenshotAt * opt.timeSpeed;
     run.afterFrame = [&](engine::Runtime& r) {
+        // The manual clock would otherwise race past every reply: hold it while a request is out.
+        while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            r.Step(0);
+        }
         if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {
             shotTaken = true;
 #if KITCHEN_HAS_SDL

@@ -58,9 +58,9 @@ int64_t GameItemBase::Add(int64_t value, bool notify) {
             break;
     }
     oldValue = count.Get();
-    int64_t next = oldValue + value;
+    int64_t next = 0;
     // Overflow would wrap a huge grant into a negative count; saturate instead.
-    if (value > 0 && next < oldValue) next = INT64_MAX;
+    if (__builtin_add_overflow(oldValue, value, &next)) next = value > 0 ? INT64_MAX : 0;
     count = next < 0 ? 0 : next;
     if (notify) SendEvent();
     Save();
