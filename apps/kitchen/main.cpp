@@ -10,6 +10,7 @@
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/services/web_request.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     engine::HeadlessRun run;
     run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
     run.frames = opt.frames;
+    run.holdWhile = [] { return engine::WebRequest::InFlight() > 0; };
     if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
     if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
     bool shotTaken = opt.screenshot.empty();

@@ -1,6 +1,7 @@
 #include "engine/backends/headless/headless.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -12,6 +13,11 @@ int64_t RunHeadless(Runtime& rt, const HeadlessRun& run) {
     while (!rt.quitRequested()) {
         if (run.frames && n >= *run.frames) break;
         if (run.seconds && rt.realtimeSinceStartup() - start + 1e-9 >= *run.seconds) break;
+        if (run.holdWhile && run.holdWhile()) {
+            rt.Step(0);
+            std::this_thread::yield();
+            continue;
+        }
         rt.Step(run.frameDelta);
         ++n;
         if (run.afterFrame && !run.afterFrame(rt)) break;

@@ -15,6 +15,9 @@ struct HeadlessRun {
     std::optional<double> seconds;    // or after this much run time
     // Called after every frame; return false to stop.
     std::function<bool(Runtime&)> afterFrame;
+    // While this holds (a transfer in flight, say), frames take no time and are not counted, so
+    // a run on the manual clock sees network replies as instant.
+    std::function<bool()> holdWhile;
 };
 
 // Returns the number of frames run. Stops early when the application quits.
