@@ -229,3 +229,25 @@ TEST_F(ShellScreens, DownloadAsksFirstOffTheLocalNetworkAndReportsFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShellLayers : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+};
+
+TEST_F(ShellLayers, FormsAndAlertsDrawAboveTheLoadingScreen) {
+    UIManager::ResetForTests();
+    InstallShellScreens();
+    engine::GameObject* root = engine::GameObject::Create("LoadingRoot");
+    BuildShellScreens(*root);
+    UIManager::Show(eUIType::AlertUI);
+    UIManager::Show(eUIType::CertificateUI);
+    // Later siblings draw on top.
+    auto* mgr = UIManager::Instance();
+    EXPECT_LT(mgr->maskRoot->transform()->GetSiblingIndex(), mgr->contentRoot->transform()->GetSiblingIndex());
+    EXPECT_EQ(UIManager::GetShowInstance(eUIType::AlertUI)->transform()->parent(), mgr->contentRoot->transform());
+}
+
+}  // namespace
