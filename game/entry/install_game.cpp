@@ -18,8 +18,23 @@ using engine::Vector3;
 // The restaurant's point groups; characters walk between these.
 const char* const kPointGroups[] = {"BirthPoints", "DestroyPoints", "StandQueuePoints", "WaiterPoints",
                                     "CasherPoint", "CasherPatrolPoint"};
-// One locator per decoration area of the tables.
-const char* const kAreas[] = {"101", "102", "103"};
+// One locator per decoration area of the sample tables, where the area sits on the map.
+struct AreaPlace {
+    const char* id;
+    Vector3 at;
+};
+const AreaPlace kAreas[] = {{"101", {0, -0.6f, 0}}, {"102", {-2.3f, -2.0f, 0}}, {"103", {2.3f, -2.0f, 0}},
+                            {"104", {-2.3f, 0.6f, 0}}, {"105", {0, -4.4f, 0}}};
+// The sample decorations: template name and the sprite it shows.
+struct SampleDecoration {
+    const char* templateName;
+    const char* sprite;
+};
+const SampleDecoration kDecorations[] = {
+    {"Dec_D10101", "hallDining_table1_1"}, {"Dec_D10102", "hallDining_table1_2"}, {"Dec_D10201", "hall_dec1_1"},
+    {"Dec_D10202", "hall_dec2_1"},         {"Dec_D10301", "hall_dec3_1"},         {"Dec_D10302", "hall_dec3_2"},
+    {"Dec_D20101", "room1_table_1"},       {"Dec_D20201", "room1_dec_1"},         {"Dec_D30101", "room2_table_1"},
+    {"Dec_D41001", "room3_table_1"},       {"Dec_D50101", "yard_table_1"}};
 
 engine::GameObject* Piece(const char* name, engine::Transform* parent, Vector3 pos, float w, float h, Color c,
                           int order) {
@@ -61,7 +76,11 @@ void BuildMainScene(engine::Scene&) {
         }
     }
     engine::GameObject* decorations = engine::GameObject::Create("DecorationRoot", m);
-    for (const char* area : kAreas) engine::GameObject::Create(area, decorations->transform())->SetActive(false);
+    for (const auto& area : kAreas) {
+        engine::GameObject* locator = engine::GameObject::Create(area.id, decorations->transform());
+        locator->transform()->localPosition = area.at;
+        locator->SetActive(false);
+    }
 
     engine::GameObject* floor2 = engine::GameObject::Create(MainSceneLayout::kFloor2Root);
     floor2->transform()->localPosition = {0, 20, 0};
@@ -83,9 +102,24 @@ engine::GameObject* BuildScreenHost(engine::Transform* parent) {
 }
 #endif
 
+// The sample content's scene templates: the lock sign of an area not yet open, and the decorations.
+void RegisterSampleTemplates() {
+    for (const auto& area : kAreas)
+        engine::Templates::Register(std::string("Area_") + area.id, [](engine::Transform* parent) {
+            return Piece("area_lock", parent, {0, 0, 0}, 200, 80, Color{0.2f, 0.2f, 0.2f, 0.6f}, 3);
+        });
+    for (const auto& d : kDecorations) {
+        std::string sprite = d.sprite;
+        engine::Templates::Register(d.templateName, [sprite](engine::Transform* parent) {
+            return Piece(sprite.c_str(), parent, {0, 0, 0}, 120, 80, Color::FromBytes(230, 190, 120), 2);
+        });
+    }
+}
+
 }  // namespace
 
 void InstallGame() {
+    RegisterSampleTemplates();
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();

@@ -114,6 +114,14 @@ protected:
         engine::Addressables::Shutdown();
     }
 
+    // A runtime and the asset system pointed at the local content server, without the shell.
+    void StartRuntime() {
+        runtime = std::make_unique<engine::Runtime>();
+        log = std::make_unique<kitchen_test::LogCapture>();
+        engine::ContentSettings settings;
+        settings.remoteUrl = server->BaseUrl() + "/Pimsel/Domestic/Android/3.8.0/";
+        engine::Addressables::Configure(settings);
+    }
     // Starts an app run: a runtime, the shell's screens, the game and the shell's login chain.
     void Launch() {
         runtime = std::make_unique<engine::Runtime>();
