@@ -33,6 +33,7 @@
 #include "game/entry/install_game.h"
 #include "game/entry/loading_manager.h"
 #include "game/entry/remote_resources_manager.h"
+#include "game/entry/start_reset.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/ui/main/main_ui.h"
@@ -89,30 +90,7 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    // Everything class-wide that one app run leaves behind.
-    static void ResetClassWide() {
-        using namespace Tolmek_HotFix;
-        LoadingManager::ResetForTests();
-        RemoteResourcesManager::ResetForTests();
-        GameManager::ResetForTests();
-        PlayerData::ResetForTests();
-        PlayerDataKeys::ResetForTests();
-        SaveLinks::ResetForTests();
-        SimulationTimer::ResetForTests();
-        DailyBlessData::ResetForTests();
-        ConfigManager::ResetForTests();
-        Configs::ResetForTests();
-        ResetFrameworkForTests();
-        Tolmek_Main::UIManager::ResetForTests();
-        Tolmek_Main::StartUp::ResetForTests();
-        Tolmek_Main::ShellSettings::Current() = Tolmek_Main::ShellSettings{};
-        Tolmek_Main::GameConfig::Reset();
-        NorraModules::NativeAPI::ResetForTests();
-        NorraModules::BaseNativeAPI::ResetForTests();
-        NorraModules::AuthManager::ResetForTests();
-        engine::Analytics::ResetForTests();
-        engine::Addressables::Shutdown();
-    }
+    static void ResetClassWide() { Tolmek_HotFix::ResetStartForTests(); }
 
     // A runtime and the asset system pointed at the local content server, without the shell.
     void StartRuntime() {
