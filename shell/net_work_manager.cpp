@@ -38,6 +38,11 @@ NetWorkManager* NetWorkManager::Instance() {
     return inst.get();
 }
 
+bool NetWorkManager::HasPending() {
+    auto& inst = InstanceRef();
+    return inst && !inst->pending_.empty();
+}
+
 void NetWorkManager::Put(const std::string& baseUrl, const std::string& param, Callback success, Callback failed,
                          int retryTimes) {
     Send(MakeRequest(baseUrl, param, std::move(success), std::move(failed), retryTimes, false));

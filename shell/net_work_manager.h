@@ -41,6 +41,8 @@ public:
     // The live instance, made on a new scene object "NetWorkManager" when none exists.
     static NetWorkManager* Instance();
     size_t pendingCount() const { return pending_.size(); }
+    // Whether any request is in flight (without making an instance).
+    static bool HasPending();
 
     void OnDisable() override;
 

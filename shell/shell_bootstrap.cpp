@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "shell/game_config.h"
+#include "shell/net_work_manager.h"
 #include "shell/project_layers.h"
 #include "shell/shell_settings.h"
 #include "shell/start_up.h"
@@ -41,6 +42,15 @@ StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
     auto* startUp = root->AddComponent<StartUp>();
     startUp->startUpRoot = root;
     return startUp;
+}
+
+}  // namespace Tolmek_Main
+
+namespace Tolmek_Main {
+
+bool ShellBootstrap::NetworkBusy() {
+    if (StartUp::Instance && StartUp::Instance->isRequesting()) return true;
+    return NetWorkManager::HasPending();
 }
 
 }  // namespace Tolmek_Main

@@ -29,6 +29,11 @@ public:
     // Needs a current engine::Runtime. Returns the StartUp component, or null when the settings could
     // not be read (the reason is logged as an error).
     static StartUp* Start(const ShellBootstrapOptions& options);
+
+    // Whether a function-server request of the shell is in flight (the login, or one of
+    // NetWorkManager's). A headless run on the manual clock can hold its clock while this holds, so
+    // that transfers take no game time, as they take almost none on a device.
+    static bool NetworkBusy();
 };
 
 }  // namespace Tolmek_Main

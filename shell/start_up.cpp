@@ -38,7 +38,9 @@ void StartUp::SetDefault() {
 }
 
 void StartUp::StartUpdate() {
-    StopAllCoroutines();
+    // Only the main chain restarts: stopping the analytics routine as well would, when a retry
+    // falls in the same frame as its 0.5 s wait, leave automatic tracking off for the whole run.
+    if (mainChain_) StopCoroutine(mainChain_);
     mainChain_ = StartCoroutine(StartFix());
 }
 
@@ -65,14 +67,12 @@ engine::Routine StartUp::StartFix() {
 
 engine::Routine StartUp::WaitLogin() {
     if (!BridgeData::loginRsp.open_id.empty()) co_return;
-    auto& auth = NorraModules::AuthManager::Inst();
-    if (auth.state == NorraModules::AuthManager::State::LoggingIn) {
-        co_await engine::WaitUntilOrTimeout(
-            [] { return NorraModules::AuthManager::Inst().state != NorraModules::AuthManager::State::LoggingIn; },
-            kSignInWaitSeconds, true);
+    using NorraModules::AuthManager;
+    if (AuthManager::Inst()->state == AuthManager::State::LoggingIn) {
+        co_await engine::WaitUntilOrTimeout([] { return AuthManager::Inst()->state != AuthManager::State::LoggingIn; },
+                                            kSignInWaitSeconds, true);
     }
-    auto& after = NorraModules::AuthManager::Inst();
-    if (after.IsLogin()) BridgeData::loginRsp.open_id = after.userId;
+    if (AuthManager::Inst()->IsLogin()) BridgeData::loginRsp.open_id = AuthManager::Inst()->userId;
 }
 
 engine::Routine StartUp::FetchCloudConfig(bool& ok) {

@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-    // Stops every routine of this component, then starts the main chain.
+    // Stops the main chain, then starts it again from the sign-in wait.
     void StartUpdate();
     void InitSDK();
     void OnHotFixError() { StartUpdate(); }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/assets/asset_types.h"
+#include "engine/assets/media_assets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/texture.h"
@@ -60,6 +61,7 @@ std::map<std::string, Registered>& Table() {
         t["texture"] = {{".png"}, LoadTexture};
         t["template"] = {{".json", ""}, LoadTemplate};
         t["scene"] = {{".json", ""}, LoadScene};
+        for (auto& k : detail::MediaKinds()) t[k.kind] = {std::move(k.extensions), std::move(k.load)};
         return t;
     }();
     return table;

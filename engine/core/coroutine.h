@@ -8,7 +8,12 @@
 //   host->StartCoroutine(Blink(img));
 //
 // Every wait resumes on the first frame after it has elapsed (end-of-frame and fixed-step waits in
-// their own phases). `co_await OtherRoutine()` runs the other routine as a call: it starts at once and
+// their own phases).
+//
+// Never write a capturing lambda inside a co_await expression (`co_await WaitUntil([p] {...})`):
+// g++ 12 destroys such a temporary twice, which releases its captures twice. Name the wait first:
+//   engine::WaitUntil ready([p] { return p->done; });
+//   co_await ready; `co_await OtherRoutine()` runs the other routine as a call: it starts at once and
 // the caller continues as soon as it returns.
 #include <coroutine>
 #include <cstdint>

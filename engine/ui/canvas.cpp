@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine {
 
@@ -21,6 +22,25 @@ void Canvas::SetSortingLayerName(std::string_view name) {
 }
 
 void Canvas::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
+
+namespace {
+// Enabled canvases on active objects, in enable order.
+std::vector<Ref<Canvas>>& EnabledCanvases() {
+    static std::vector<Ref<Canvas>> v;
+    return v;
+}
+}  // namespace
+
+void Canvas::OnEnable() {
+    auto& v = EnabledCanvases();
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Canvas>& r) { return !r; }), v.end());
+    v.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& v = EnabledCanvases();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Canvas>& r) { return !r || r.get() == this; }), v.end());
+}
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
@@ -116,9 +136,10 @@ struct WalkState {
     Rect clip{};
 };
 
-void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot);
+void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot,
+          const Matrix4x4& parentWorld);
 
-void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out) {
+void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out, const Matrix4x4& parentWorld) {
     UIBatch b;
     b.canvas = c;
     b.sortingLayerValue = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(c->sortingLayerID));
@@ -133,12 +154,15 @@ void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out) {
     UIBatch local = std::move(out[index]);
     WalkState inner = st;
     if (c->overrideSorting && !c->isRootCanvas()) inner.clipped = false;  // a lifted canvas escapes masks
-    Walk(c->gameObject(), local, inner, out, true);
+    Walk(c->gameObject(), local, inner, out, true, parentWorld);
     out[index] = std::move(local);
 }
 
-void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot) {
+void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot,
+          const Matrix4x4& parentWorld) {
     if (!g->IsAlive() || !g->activeInHierarchy()) return;
+    const Transform* t = g->transform();
+    Matrix4x4 world = parentWorld * LocalMatrix(t);
     const auto& comps = g->Components();
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
@@ -146,15 +170,19 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
     for (auto& cp : comps) {
         Component* c = cp.get();
         if (!c->IsAlive() || !c->enabled()) continue;
-        if (auto* cv = dynamic_cast<Canvas*>(c)) {
+        uint32_t kind = UiKindOf(c);
+        if (!kind) continue;
+        if (kind & kUiCanvas) {
+            auto* cv = static_cast<Canvas*>(c);
             if (!isBatchRoot && cv->overrideSorting) {
-                StartBatch(cv, st, out);
+                StartBatch(cv, st, out, parentWorld);
                 return;
             }
             // Graphics answer to the raycaster of their nearest canvas.
             auto* ray = cv->GetComponent<GraphicRaycaster>();
             st.raycastable = ray && ray->enabled();
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (kind & kUiCanvasGroup) {
+            auto* cg = static_cast<CanvasGroup*>(c);
             if (cg->ignoreParentGroups) {
                 st.alpha = cg->alpha;
                 st.blocks = cg->blocksRaycasts;
@@ -164,24 +192,24 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
                 st.blocks = st.blocks && cg->blocksRaycasts;
                 st.interactable = st.interactable && cg->interactable;
             }
-        } else if (!graphic) {
-            if (auto* gr = dynamic_cast<Graphic*>(c)) graphic = gr;
+        } else if ((kind & kUiGraphic) && !graphic) {
+            graphic = static_cast<Graphic*>(c);
         }
-        if (!mask) mask = dynamic_cast<Mask*>(c);
-        if (!rectMask) rectMask = dynamic_cast<RectMask2D*>(c);
+        if ((kind & kUiMask) && !mask) mask = static_cast<Mask*>(c);
+        if ((kind & kUiRectMask) && !rectMask) rectMask = static_cast<RectMask2D*>(c);
     }
     if (graphic && !(mask && !mask->showMaskGraphic)) {
         UIItem item{graphic, st.alpha, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
-                    static_cast<int>(batch.items.size())};
+                    static_cast<int>(batch.items.size()), world};
         batch.items.push_back(item);
     } else if (graphic && mask) {
         // A hidden mask graphic still takes hits.
         UIItem item{graphic, 0.0f, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
-                    static_cast<int>(batch.items.size())};
+                    static_cast<int>(batch.items.size()), world};
         batch.items.push_back(item);
     }
     if (mask || rectMask) {
-        if (auto* rt = g->GetComponent<RectTransform>()) {
+        if (auto* rt = FirstOfKind<RectTransform>(g, kUiRectTransform, false)) {
             Rect r = rectMask ? ScreenRectOf(rt, batch.map, rectMask->paddingLeft, rectMask->paddingBottom,
                                              rectMask->paddingRight, rectMask->paddingTop)
                               : ScreenRectOf(rt, batch.map);
@@ -189,7 +217,7 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
             st.clipped = true;
         }
     }
-    for (auto& ch : g->transform()->Children()) Walk(ch.get(), batch, st, out, false);
+    for (auto& ch : g->transform()->Children()) Walk(ch.get(), batch, st, out, false, world);
 }
 
 void SortBatches(std::vector<UIBatch>& out) {
@@ -202,14 +230,8 @@ void SortBatches(std::vector<UIBatch>& out) {
 
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> roots;
-    auto* rt = Runtime::TryCurrent();
-    if (!rt) return roots;
-    rt->ForEachObject(
-        [&](GameObject* g) {
-            if (auto* c = g->GetComponent<Canvas>())
-                if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
-        },
-        false);
+    for (auto& r : EnabledCanvases())
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     return roots;
 }
 
@@ -217,7 +239,8 @@ std::vector<Canvas*> RootCanvases() {
 
 void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) {
     WalkState st;
-    StartBatch(root, st, out);
+    Transform* p = root->transform()->parent();
+    StartBatch(root, st, out, p ? p->localToWorldMatrix() : Matrix4x4::Identity());
 }
 
 void CollectUIBatches(std::vector<UIBatch>& out) {

@@ -36,6 +36,8 @@ public:
     RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Sizes root canvases to the screen and runs pending layout, before input and drawing.
     static void ForceUpdateCanvases();
@@ -93,6 +95,7 @@ struct UIItem {
     bool clipped;
     Rect clip;  // screen rectangle
     int depth;  // draw index within the batch
+    Matrix4x4 world;  // the graphic's local-to-world matrix
 };
 struct UIBatch {
     Canvas* canvas = nullptr;  // the sorting canvas

@@ -52,10 +52,10 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             Graphic* g = item.graphic;
             if (!item.blocksRaycasts || !g->raycastTarget) continue;
             if (item.clipped && !item.clip.Contains(screenPoint)) continue;
-            Vector2 local;
-            if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screenPoint,
-                                                                          b->map.camera, local))
-                continue;
+            Vector3 world{screenPoint.x, screenPoint.y, 0};
+            if (b->map.camera) world = b->map.camera->ScreenToWorldPoint(world);
+            Vector3 l3 = item.world.Inverse().MultiplyPoint(world);
+            Vector2 local{l3.x, l3.y};
             if (!g->Raycast(local)) continue;
             RaycastResult r;
             r.gameObject = g->gameObject();
@@ -66,7 +66,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             r.sortingOrder = b->sortingOrder;
             r.depth = item.depth;
             r.screenPosition = screenPoint;
-            r.worldPosition = g->transform()->TransformPoint({local.x, local.y, 0});
+            r.worldPosition = world;
             results.push_back(r);
         }
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine {
 
@@ -20,11 +21,7 @@ GameObject* ParentObject(const GameObject* g) {
     return p ? p->gameObject() : nullptr;
 }
 
-LayoutGroup* EnabledGroup(const GameObject* g) {
-    for (auto* lg : g->GetComponents<LayoutGroup>())
-        if (lg->enabled()) return lg;
-    return nullptr;
-}
+LayoutGroup* EnabledGroup(const GameObject* g) { return FirstOfKind<LayoutGroup>(g, kUiLayoutGroup); }
 
 // Sizes bottom-up.
 void CalcTree(GameObject* g, int axis) {
@@ -35,10 +32,11 @@ void CalcTree(GameObject* g, int axis) {
 
 // Placement top-down: a fitter sizes its own object, then a group places the children.
 void SetTree(GameObject* g, int axis) {
-    auto* rt = g->GetComponent<RectTransform>();
+    auto* rt = FirstOfKind<RectTransform>(g, kUiRectTransform, false);
     if (rt) {
-        for (auto* f : g->GetComponents<ContentSizeFitter>()) {
-            if (!f->enabled()) continue;
+        for (auto& comp : g->Components()) {
+            if (!comp->IsAlive() || !comp->enabled() || !(UiKindOf(comp.get()) & kUiFitter)) continue;
+            auto* f = static_cast<ContentSizeFitter*>(comp.get());
             auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
             if (mode == ContentSizeFitter::FitMode::Unconstrained) continue;
             float size = mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
@@ -75,7 +73,8 @@ float LayoutProperty(const RectTransform* rt, Get get) {
     };
     for (auto& c : rt->gameObject()->Components()) {
         if (!c->IsAlive() || !c->enabled()) continue;
-        get(c.get(), consider);
+        uint32_t kind = UiKindOf(c.get());
+        if (kind & (kUiLayoutElement | kUiLayoutGroup | kUiText | kUiImage)) get(c.get(), kind, consider);
     }
     return best;
 }
@@ -95,12 +94,13 @@ void LayoutController::OnDisable() {
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
-    return LayoutProperty(rt, [&](Component* c, auto& consider) {
-        if (auto* le = dynamic_cast<LayoutElement*>(c)) {
+    return LayoutProperty(rt, [&](Component* c, uint32_t kind, auto& consider) {
+        if (kind & kUiLayoutElement) {
+            auto* le = static_cast<LayoutElement*>(c);
             if (!le->ignoreLayout) consider(axis == 0 ? le->minWidth : le->minHeight, le->layoutPriority);
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            consider(lg->minSize(axis), 0);
-        } else if (dynamic_cast<Text*>(c) || dynamic_cast<Image*>(c)) {
+        } else if (kind & kUiLayoutGroup) {
+            consider(static_cast<LayoutGroup*>(c)->minSize(axis), 0);
+        } else {
             consider(0, 0);
         }
     });
@@ -108,25 +108,27 @@ float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
     float mn = GetMinSize(rt, axis);
-    float pref = LayoutProperty(rt, [&](Component* c, auto& consider) {
-        if (auto* le = dynamic_cast<LayoutElement*>(c)) {
+    float pref = LayoutProperty(rt, [&](Component* c, uint32_t kind, auto& consider) {
+        if (kind & kUiLayoutElement) {
+            auto* le = static_cast<LayoutElement*>(c);
             if (!le->ignoreLayout) consider(axis == 0 ? le->preferredWidth : le->preferredHeight, le->layoutPriority);
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            consider(lg->preferredSize(axis), 0);
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (dynamic_cast<Text*>(c) || dynamic_cast<Image*>(c))
-                consider(axis == 0 ? g->preferredWidth() : g->preferredHeight(), 0);
+        } else if (kind & kUiLayoutGroup) {
+            consider(static_cast<LayoutGroup*>(c)->preferredSize(axis), 0);
+        } else {
+            auto* g = static_cast<Graphic*>(c);
+            consider(axis == 0 ? g->preferredWidth() : g->preferredHeight(), 0);
         }
     });
     return std::max(mn, pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
-    return LayoutProperty(rt, [&](Component* c, auto& consider) {
-        if (auto* le = dynamic_cast<LayoutElement*>(c)) {
+    return LayoutProperty(rt, [&](Component* c, uint32_t kind, auto& consider) {
+        if (kind & kUiLayoutElement) {
+            auto* le = static_cast<LayoutElement*>(c);
             if (!le->ignoreLayout) consider(axis == 0 ? le->flexibleWidth : le->flexibleHeight, le->layoutPriority);
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            consider(lg->flexibleSize(axis), 0);
+        } else if (kind & kUiLayoutGroup) {
+            consider(static_cast<LayoutGroup*>(c)->flexibleSize(axis), 0);
         }
     });
 }
@@ -161,11 +163,13 @@ std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     for (auto& ch : transform()->Children()) {
         if (!ch->IsAlive() || !ch->activeInHierarchy()) continue;
-        auto* rt = ch->GetComponent<RectTransform>();
+        auto* rt = FirstOfKind<RectTransform>(ch.get(), kUiRectTransform, false);
         if (!rt) continue;
         bool ignore = false;
-        for (auto* le : ch->GetComponents<LayoutElement>())
-            if (le->enabled() && le->ignoreLayout) ignore = true;
+        for (auto& c : ch->Components())
+            if (c->IsAlive() && c->enabled() && (UiKindOf(c.get()) & kUiLayoutElement) &&
+                static_cast<LayoutElement*>(c.get())->ignoreLayout)
+                ignore = true;
         if (!ignore) out.push_back(rt);
     }
     return out;

@@ -11,8 +11,14 @@ bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fa
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* p = transform() ? transform()->parent() : nullptr;
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Transform* p = gameObject() ? transform()->parent() : nullptr;
+    if (!p) return nullptr;
+    if (p == cachedParent_)
+        if (RectTransform* r = cachedParentRect_.get()) return r;
+    RectTransform* r = p->gameObject()->GetComponent<RectTransform>();
+    cachedParent_ = p;
+    cachedParentRect_ = r;
+    return r;
 }
 
 void RectTransform::Awake() {
@@ -100,23 +106,28 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
+    if (hasWritten_ && v == anchoredPosition_) return;
     anchoredPosition_ = v;
     Apply();  // children keep their place relative to this rectangle: nothing below moves locally
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) return;
     Change([&] { anchorMin_ = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) return;
     Change([&] { anchorMax_ = v; });
 }
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
+    if (mn == anchorMin_ && mx == anchorMax_) return;
     Change([&] {
         anchorMin_ = mn;
         anchorMax_ = mx;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     Change([&] { pivot_ = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
@@ -182,6 +193,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool end = edge == Edge::Right || edge == Edge::Top;
     float a = end ? 1.0f : 0.0f;
     Vector2 ap = anchoredPosition();
+    {
+        // Layout sets the same values frame after frame: nothing to move then.
+        int i = horizontal ? 0 : 1;
+        float p = i == 0 ? pivot_.x : pivot_.y;
+        float want = end ? -inset - size * (1 - p) : inset + size * p;
+        float amin = i == 0 ? anchorMin_.x : anchorMin_.y, amax = i == 0 ? anchorMax_.x : anchorMax_.y;
+        float sd = i == 0 ? sizeDelta_.x : sizeDelta_.y, cur = i == 0 ? ap.x : ap.y;
+        if (amin == a && amax == a && std::fabs(sd - size) < 1e-4f && std::fabs(cur - want) < 1e-4f) return;
+    }
     Change([&] {
         if (horizontal) {
             anchorMin_.x = anchorMax_.x = a;

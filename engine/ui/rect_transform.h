@@ -67,6 +67,8 @@ private:
     mutable Vector2 written_;
     mutable const Transform* writtenParent_ = nullptr;
     mutable bool hasWritten_ = false;
+    mutable const Transform* cachedParent_ = nullptr;  // parentRect() look-up cache
+    mutable Ref<RectTransform> cachedParentRect_;
 };
 
 struct RectTransformUtility {

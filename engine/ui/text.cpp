@@ -111,6 +111,21 @@ int ScaledSize(int tagSize, int baseSize, int fitSize) {
 }  // namespace
 
 TextLayout Text::LayoutFor(float wrapWidth, float boxHeight, int size) const {
+    CacheKey key{text_, wrapWidth, boxHeight, lineSpacing, size, fontSize, fontStyle, verticalOverflow,
+                 supportRichText, &TextMetrics::Current()};
+    for (auto& [k, v] : cache_)
+        if (k == key) return v;
+    TextLayout l = Compute(wrapWidth, boxHeight, size);
+    if (cache_.size() < 4) {
+        cache_.emplace_back(std::move(key), l);
+    } else {
+        cache_[cacheNext_] = {std::move(key), l};
+        cacheNext_ = (cacheNext_ + 1) % cache_.size();
+    }
+    return l;
+}
+
+TextLayout Text::Compute(float wrapWidth, float boxHeight, int size) const {
     TextMetrics& tm = TextMetrics::Current();
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;

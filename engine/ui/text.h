@@ -69,7 +69,21 @@ public:
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
 
 private:
+    TextLayout Compute(float wrapWidth, float boxHeight, int size) const;
     std::string text_;
+    // Layout is asked for several times a frame (preferred sizes, drawing): keep the last few.
+    struct CacheKey {
+        std::string text;
+        float wrap, box, lineSpacing;
+        int size, fontSize;
+        FontStyle style;
+        VerticalWrapMode vertical;
+        bool rich;
+        const void* metrics;
+        bool operator==(const CacheKey&) const = default;
+    };
+    mutable std::vector<std::pair<CacheKey, TextLayout>> cache_;
+    mutable size_t cacheNext_ = 0;
 };
 
 }  // namespace engine

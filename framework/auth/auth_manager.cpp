@@ -35,22 +35,6 @@ void AuthEmptySignInService::SignIn(std::function<void(const std::string&)> succ
     success("Empty_" + NewGuidHex());
 }
 
-std::unique_ptr<AuthManager>& AuthManager::instance() {
-    static std::unique_ptr<AuthManager> inst;
-    return inst;
-}
-
-AuthManager& AuthManager::Inst() {
-    auto& inst = instance();
-    if (!inst) {
-        inst.reset(new AuthManager());
-        inst->OnCreate();
-    }
-    return *inst;
-}
-
-AuthManager::AuthManager() = default;
-
 void AuthManager::OnCreate() {
     if (SignInServices.empty()) ISignInService::Register(std::make_shared<AuthEmptySignInService>());
     if (VerifyServices.empty()) IVerifyService::Register(std::make_shared<AuthEmptyVerifyService>());
@@ -150,7 +134,7 @@ std::shared_ptr<IVerifyService> AuthManager::GetVerifyService(const std::string&
 }
 
 void AuthManager::ResetForTests() {
-    instance().reset();
+    Single<AuthManager>::ResetForTests();
     SignInServices.clear();
     VerifyServices.clear();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/single.h"
+
 namespace NorraModules {
 
 class ISignInService {
@@ -53,11 +55,9 @@ struct UserInfo {
     std::string loginType;
 };
 
-class AuthManager {
+class AuthManager : public Single<AuthManager> {
 public:
     enum class State { NoLogin = 0, LoggingIn = 1, Logged = 2 };
-
-    static AuthManager& Inst();
 
     static std::vector<std::shared_ptr<ISignInService>> SignInServices;
     static std::vector<std::shared_ptr<IVerifyService>> VerifyServices;
@@ -83,15 +83,17 @@ public:
     // Drops the instance and the registered services.
     static void ResetForTests();
 
+protected:
+    void OnCreate() override;
+
 private:
-    AuthManager();
-    void OnCreate();
+    friend class Single<AuthManager>;
+    AuthManager() = default;
     void LoadUser();
     void Login(const std::shared_ptr<ISignInService>& service, std::function<void(const std::string&)> callback,
                bool force);
 
     std::shared_ptr<ISignInService> defaultSignInService;
-    static std::unique_ptr<AuthManager>& instance();
 };
 
 }  // namespace NorraModules

@@ -1,5 +1,7 @@
 #include "framework/serialization/serialization.h"
 
+#include <iterator>
+
 namespace NorraModules::detail {
 
 namespace {
@@ -22,7 +24,7 @@ std::string TypeSignature(const TypeInfo* t) {
 
 std::vector<uint8_t> GraphWrite(const TypeInfo* type, const Value& v) {
     TagWriter w;
-    w.WriteBytes(kMagic, sizeof kMagic);
+    w.bytes.assign(std::begin(kMagic), std::end(kMagic));
     std::string sig = TypeSignature(type);
     w.WriteVarUInt(sig.size());
     w.WriteBytes(sig.data(), sig.size());

@@ -52,6 +52,7 @@ void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
     ConfigBuildPlan plan;
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     const ConfigStruct& data = *plan.data;
+    dic.Reserve(dic.size() + data.CacheBody.size());
     std::string key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
         T row{};
@@ -60,11 +61,8 @@ void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
             ConfigLog::Error(tableName + " keyValue丢失");
             continue;
         }
-        if (dic.Contains(key)) {
+        if (!dic.TryAdd(key, std::move(row)))
             ConfigLog::Error(tableName + " 转化错误" + "An item with the same key has already been added. Key: " + key);
-            continue;
-        }
-        dic.TryAdd(key, std::move(row));
     }
 }
 

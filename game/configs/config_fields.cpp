@@ -1,5 +1,7 @@
 #include "game/configs/config_fields.h"
 
+#include <algorithm>
+
 #include "game/configs/config_log.h"
 
 namespace Tolmek_HotFix {
@@ -20,6 +22,7 @@ template <typename T, typename Parse>
 void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellContext& ctx, Parse parse) {
     out.clear();
     if (cell.empty()) return;
+    out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
     size_t start = 0;
     for (;;) {
         size_t at = cell.find('^', start);

@@ -22,8 +22,8 @@ namespace Tolmek_HotFix::ConfigLog {
 // The engine's error log.
 void Error(std::string_view message);
 
-// Stands in for the framework log's Error ("[" file ":" line "]", a no-break space, the message)
-// until that logger is available to this layer.
+// The framework log's line ("[" file ":" line "]", a no-break space, the message) for a call site
+// that the lookup's caller hands down.
 void FrameworkError(std::string_view message, const SourceSite& where);
 
 }  // namespace Tolmek_HotFix::ConfigLog

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/assets/addressables.h"
 #include "engine/core/runtime.h"
 #include "game/configs/config_log.h"
 #include "game/configs/configs.h"
@@ -60,6 +61,23 @@ ConfigManager::TextLoader ConfigManager::FileTextLoader(std::string folder) {
         std::string text = std::move(buffer).str();
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         done(std::move(text));
+    };
+}
+
+ConfigManager::TextLoader ConfigManager::AddressableTextLoader(std::string prefix) {
+    return [prefix = std::move(prefix)](const std::string& address, TextDone done) {
+        // Held for the whole run, like every table asset.
+        static std::vector<std::shared_ptr<engine::AssetLoad>> held;
+        auto load = engine::Addressables::LoadAssetAsync<engine::TextAsset>(prefix + address);
+        held.push_back(load);
+        load->OnCompleted([done = std::move(done)](engine::AsyncOperation& op) {
+            auto& result = static_cast<engine::AssetLoad&>(op);
+            auto text = result.status() == engine::AsyncStatus::Succeeded ? result.Result<engine::TextAsset>() : nullptr;
+            if (text)
+                done(text->text());
+            else
+                done(std::nullopt);
+        });
     };
 }
 

@@ -25,6 +25,10 @@ public:
     static void SetTextLoader(TextLoader loader);
     // Reads "<folder>/<address>.txt" as UTF-8 (a leading byte-order mark is dropped).
     static TextLoader FileTextLoader(std::string folder);
+    // Loads each table as a text asset through the engine's asset system, at the address
+    // `prefix` + table name (a content catalogue maps the bare names; "Configs/" finds the packed
+    // files by path). Every loaded table stays held for the whole run.
+    static TextLoader AddressableTextLoader(std::string prefix = {});
     // The default folder: Configs under the engine's content folder.
     static std::string DefaultFolder();
 

@@ -29,11 +29,14 @@ public:
     bool Contains(std::string_view key) const { return index_.find(key) != index_.end(); }
 
     // Adds a new key at the end; false (and nothing changes) when the key is already present.
-    bool TryAdd(std::string key, V value) {
-        if (index_.find(key) != index_.end()) return false;
-        index_.emplace(key, static_cast<uint32_t>(entries_.size()));
+    bool TryAdd(std::string key, V&& value) {
+        if (!index_.try_emplace(key, static_cast<uint32_t>(entries_.size())).second) return false;
         entries_.emplace_back(std::move(key), std::move(value));
         return true;
+    }
+    void Reserve(size_t n) {
+        entries_.reserve(n);
+        index_.reserve(n);
     }
     // The value of a key, made at the end when the key is new.
     V& FindOrAdd(std::string_view key) {

@@ -14,11 +14,6 @@ using Tolmek_Main::NetWorkManager;
 using Tolmek_Main::RequestType;
 using Tolmek_Main::ToString;
 
-HttpAdapter& HttpAdapter::instance() {
-    static HttpAdapter inst;
-    return inst;
-}
-
 std::string HttpAdapter::UpLoadPlayerDataBody(const std::string& saveJson) {
     FormBody b;
     b.AddEncoded(GameConfig::Common())

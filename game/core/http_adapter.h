@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "game/core/singleton.h"
+
 namespace Tolmek_HotFix {
 
-class HttpAdapter {
+class HttpAdapter : public Singleton<HttpAdapter> {
 public:
     using Callback = std::function<void(const std::string&)>;
     static constexpr int kRetryTimes = 3;
-
-    static HttpAdapter& instance();
 
     void UpLoadPlayerData(const std::string& saveJson, Callback success, Callback failed);
     void DownloadPlayerData(const std::string& id, Callback success, Callback failed);

@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "game/data/json_text.h"
+#include "game/data/player_data.h"
+#include "game/data/save_links.h"
+#include "game/events/event_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -94,6 +97,38 @@ std::unique_ptr<CloudPlayerData> CloudPlayerData::FromJson(const nlohmann::json&
         }
     }
     return d;
+}
+
+void CloudPlayerData::Save() {
+    Serialize();
+    newArchive = true;
+    PlayerData::SetString("_data", ToJson());
+    ++PlayerData::wholeSaveCount;
+}
+
+void CloudPlayerData::UpdateEnvScore(int32_t value, bool notify) {
+    int32_t old = sensitiveData->envScore;
+    sensitiveData->envScore = value;
+    SaveLinks::UpdateEnvScoreTask();
+    sensitiveData->Save();
+    if (notify && old - value >= 1) {
+        EventManager::Dispatch(EventRefreshStoreLight{});
+        EventManager::Dispatch(EventEnvScoreChanged(old - value));
+    }
+}
+
+void CloudPlayerData::UpdateMaxOfflineTime(float value, bool notify) {
+    float old = sensitiveData->maxOfflineTime;
+    sensitiveData->maxOfflineTime = value;
+    sensitiveData->Save();
+    if (notify && old - value > 0) EventManager::Dispatch(EventMaxOfflineTimeChanged(old - value));
+}
+
+void CloudPlayerData::UpdateQueueTime(int32_t value, bool notify) {
+    int32_t old = sensitiveData->queueTime;
+    sensitiveData->queueTime = value;
+    sensitiveData->Save();
+    if (notify && old - value > 0) EventManager::Dispatch(EventQueueTimeChanged(old - value));
 }
 
 std::unique_ptr<CloudPlayerData> CloudPlayerData::Parse(std::string_view text) {

@@ -73,6 +73,11 @@ public:
     float maxOfflineTime() const { return sensitiveData->maxOfflineTime; }
     int32_t queueTime() const { return sensitiveData->queueTime; }
     bool enableOffline() const { return sensitiveData->enableOffline; }
+
+    // Score updates of the decorations; the events fire only when a score drops.
+    void UpdateEnvScore(int32_t value, bool notify = true);
+    void UpdateMaxOfflineTime(float value, bool notify = true);
+    void UpdateQueueTime(int32_t value, bool notify = true);
 };
 
 }  // namespace Tolmek_HotFix

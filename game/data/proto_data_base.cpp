@@ -1,26 +1,19 @@
 #include "game/data/proto_data_base.h"
 
 #include "engine/core/runtime.h"
+#include "game/data/player_data.h"
 
 namespace Tolmek_HotFix {
 
 void ProtoDataBase::Save() {
-    auto* rt = engine::Runtime::TryCurrent();
-    if (!rt) {
+    if (!engine::Runtime::TryCurrent()) {  // no frame loop (tools): nothing to defer to
         SaveNextFrame();
         return;
     }
-    // Re-arming replaces the token, so the earlier posted call finds itself stale and does nothing.
-    pending_ = std::make_shared<int>(0);
-    std::weak_ptr<int> token = pending_;
-    rt->Post([this, token] {
-        auto t = token.lock();
-        if (!t || t != pending_) return;
-        pending_.reset();
-        SaveNextFrame();
-    });
+    if (!_frameCallOnce) _frameCallOnce = std::make_unique<Tools::FrameCallOnce>();
+    _frameCallOnce->DoDelayCall([this] { SaveNextFrame(); });
 }
 
-void ProtoDataBase::SaveNextFrame() {}
+void ProtoDataBase::SaveNextFrame() { PlayerData::Save(); }
 
 }  // namespace Tolmek_HotFix

@@ -4,20 +4,18 @@
 // `SaveNextFrame` asks PlayerData for a whole save.
 #include <memory>
 
+#include "game/core/delay_calls.h"
+#include "game/core/main_logic_base.h"
+
 namespace Tolmek_HotFix {
 
-class ProtoDataBase {
+class ProtoDataBase : public MainLogicBase {
 public:
-    ProtoDataBase() = default;
-    ProtoDataBase(const ProtoDataBase&) = delete;
-    ProtoDataBase& operator=(const ProtoDataBase&) = delete;
-    virtual ~ProtoDataBase() = default;
-
     virtual void Save();
     virtual void SaveNextFrame();
 
-private:
-    std::shared_ptr<int> pending_;  // the armed next-frame call; dropping it cancels the call
+protected:
+    std::unique_ptr<Tools::FrameCallOnce> _frameCallOnce;  // made on first use
 };
 
 // A record that writes its own Base64 text into its member of the live document.

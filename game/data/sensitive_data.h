@@ -16,6 +16,8 @@ namespace Tolmek_HotFix {
 
 class SensitiveData : public ProtoDataBase {
 public:
+    using Message = pb::SensitiveData;
+
 #define KITCHEN_P(T, name, def) Protected<T> name{def};
 #define KITCHEN_S(T, name, def) T name{def};
     SENSITIVE_DATA_FIELDS(KITCHEN_P, KITCHEN_S)

@@ -50,10 +50,11 @@ void UIBase::DestroySelf() {
 engine::Routine UIBase::StartSingleCloseAnimation() {
     if (engine::Animator* a = animator.get()) {
         engine::Ref<engine::Animator> ref(a);
-        co_await engine::WaitUntil([ref] {
+        engine::WaitUntil finished([ref] {
             engine::Animator* an = ref.get();
             return !an || !an->enabled() || an->GetCurrentAnimatorStateInfo(0).IsName("Finished");
         });
+        co_await finished;
     }
     OnCloseAnimationFinished();
 }

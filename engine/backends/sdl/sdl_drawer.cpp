@@ -257,7 +257,7 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawCommand& cmd) {
     bool placeholder = !sprite || sprite->isPlaceholder();
     if (sprite && !placeholder) tex = TextureFor(*sprite, cmd.grey);
     if (sprite && !tex) placeholder = true;
-    Color tint = placeholder && sprite ? PlaceholderColor(sprite->name) : Color::white();
+    Color tint = placeholder && sprite && !sprite->name.empty() ? PlaceholderColor(sprite->name) : Color::white();
     int texW = 1, texH = 1;
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     std::vector<SDL_Vertex> verts;

@@ -256,3 +256,21 @@ TEST(RoutineControl, AwaitsAnAsyncOperation) {
 }
 
 }  // namespace
+
+namespace {
+// A wait named before co_await keeps its captures' counts right (see the note in coroutine.h).
+TEST(RoutineControl, NamedWaitReleasesItsCapturesOnce) {
+    engine::Runtime rt;
+    struct H : engine::Component {};
+    auto* host = engine::GameObject::Create("host")->AddComponent<H>();
+    auto flag = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = flag;
+    host->StartCoroutine([](std::shared_ptr<int> f) -> engine::Routine {
+        engine::WaitUntil set([f] { return *f > 0; });
+        co_await set;
+    }(flag));
+    *flag = 1;
+    rt.RunFrames(2, 0.02f);
+    EXPECT_EQ(watch.use_count(), 1);
+}
+}  // namespace

@@ -90,3 +90,34 @@ TEST_F(RaycastTest, SceneCollidersComeAfterTheInterfaceInSortingOrder) {
     EXPECT_NEAR(w.x, 1, 1e-4f);
     EXPECT_NEAR(w.y, 2, 1e-4f);
 }
+
+#include "engine/render/frame.h"
+
+TEST_F(RaycastTest, SpritesDrawBySortingLayerThenOrderThenDepthAndCamerasCullByLayer) {
+    SortingLayer::Define({"Floor", "Scene"});
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->transform()->localPosition = {0, 0, -10};
+    auto* cam = camGo->AddComponent<Camera>();
+    auto make = [&](const char* name, const char* layer, int order, float z, int objectLayer = 0) {
+        GameObject* g = GameObject::Create(name);
+        g->layer = objectLayer;
+        g->transform()->localPosition = {0, 0, z};
+        auto* sr = g->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprite::Placeholder(name);
+        sr->SetSortingLayerName(layer);
+        sr->sortingOrder = order;
+    };
+    make("SceneLow", "Scene", 0, 0);
+    make("FloorHigh", "Floor", 99, 0);
+    make("SceneFar", "Scene", 5, 3);
+    make("SceneNear", "Scene", 5, 1);
+    make("Culled", "Scene", 100, 0, 8);
+    cam->cullingMask = ~(1 << 8);
+    DrawList list;
+    BuildFrame(list);
+    std::vector<std::string> order;
+    for (auto& c : list.commands)
+        if (c.kind == DrawKind::Mesh && c.sprite) order.push_back(c.sprite->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"FloorHigh", "SceneLow", "SceneFar", "SceneNear"}));
+    SortingLayer::Define({});
+}

@@ -80,3 +80,26 @@ TEST_F(ScreenshotTest, SaveScreenshotWritesAPngOfTheAskedSize) {
     EXPECT_FALSE(sdl::SaveScreenshot("/nonexistent-folder/x.png"));
 }
 #endif
+
+#ifdef KITCHEN_HAS_SDL
+#include "engine/render/sprite_renderer.h"
+
+TEST_F(ScreenshotTest, CameraRendersIntoItsTargetTexture) {
+    sdl::InstallCameraRendering();
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->transform()->localPosition = {0, 0, -10};
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color{0, 0, 1, 1};
+    cam->orthographicSize = 1;
+    cam->targetTexture = std::make_shared<RenderTexture>(32, 32);
+    GameObject* g = GameObject::Create("Sprite");
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Placeholder("", 100, 100);  // one world unit, in the middle of the view
+    sr->color = Color{1, 0, 0, 1};
+    ASSERT_TRUE(cam->Render());
+    ASSERT_TRUE(cam->targetTexture->rendered);
+    auto px = [&](int x, int y) { return cam->targetTexture->pixels[y * 32 + x]; };
+    EXPECT_EQ(px(16, 16) & 0xFFFFFFu, 0x0000FFu);  // red in the centre (bytes R, G, B, A)
+    EXPECT_EQ(px(1, 1) & 0xFFFFFFu, 0xFF0000u);    // blue background in the corner
+}
+#endif

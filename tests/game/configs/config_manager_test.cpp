@@ -5,7 +5,11 @@
 #include <fstream>
 #include <map>
 
+#include <unistd.h>
+
 #include "config_test_support.h"
+#include "engine/assets/addressables.h"
+#include "engine/core/runtime.h"
 #include "game/configs/config_manager.h"
 
 namespace {
@@ -87,7 +91,7 @@ TEST_F(ConfigLoading, WithoutCallbackTheTextsAreJustStored) {
 }
 
 TEST_F(ConfigLoading, FileLoaderReadsTheContentFolderAndDropsAByteOrderMark) {
-    const std::string dir = std::string(KITCHEN_BINARY_DIR) + "/configs_test_tables";
+    const std::string dir = (std::filesystem::temp_directory_path() / ("configs_test_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     {
         std::ofstream f(dir + "/Language.txt", std::ios::binary);
@@ -101,6 +105,34 @@ TEST_F(ConfigLoading, FileLoaderReadsTheContentFolderAndDropsAByteOrderMark) {
     EXPECT_EQ(got->rfind("##Header##", 0), 0u);
     EXPECT_FALSE(absent.has_value());
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ConfigLoading, AssetSystemLoaderLoadsEveryTableOnTheFrameLoop) {
+    engine::Addressables::Configure(engine::ContentSettings{"", std::string(KITCHEN_SOURCE_DIR) + "/content",
+                                                            std::filesystem::temp_directory_path().string()});
+    engine::Runtime runtime;
+    ConfigManager::SetTextLoader(ConfigManager::AddressableTextLoader("Configs/"));
+    LogCapture log;
+    int calls = 0;
+    std::vector<std::string> missing;
+    ConfigManager::LoadAllConfigs([&] { ++calls; }, [&](const std::vector<std::string>& m) { missing = m; });
+    EXPECT_EQ(calls, 0);  // texts arrive on later frames
+    runtime.RunFrames(3, 0.02f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(Configs::ConfigCache().size(), 69u);
+    EXPECT_NE(Configs::Get_GameItem("1001"), nullptr);
+
+    // A table the asset system cannot find is a failure naming it.
+    Configs::ResetForTests();
+    ConfigManager::SetTextLoader(ConfigManager::AddressableTextLoader("Nowhere/"));
+    calls = 0;
+    ConfigManager::LoadAllConfigs([&] { ++calls; }, [&](const std::vector<std::string>& m) { missing = m; });
+    runtime.RunFrames(3, 0.02f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(missing.size(), 69u);
+    EXPECT_EQ(log.Count("配置表加载失败:Activity"), 1);
+    engine::Addressables::Shutdown();
 }
 
 }  // namespace

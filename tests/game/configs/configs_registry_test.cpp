@@ -36,7 +36,7 @@ TEST_F(ConfigRegistry, EmptyKeyIsLoggedWithTheCallerAndBuildsNothing) {
     EXPECT_EQ(Configs::Get_Activity(""), nullptr);
     const int line = __LINE__ - 1;
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0], "[configs_registry_test.cpp:" + std::to_string(line) + "]\u00a0ActivityItem  key Error == null");
+    EXPECT_EQ(log.errors[0], "[configs_registry_test:" + std::to_string(line) + "]\u00a0ActivityItem  key Error == null");
     EXPECT_FALSE(Configs::instance().IsBuilt("Activity"));
 
     log.Clear();

@@ -1,0 +1,148 @@
+// Table reading and lookups: parse throughput of the sample tables and of a 10 MB table, the
+// first-lookup build of the largest sample table, and a keyed lookup.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "game/configs/config_build.h"
+#include "game/configs/configs.h"
+
+namespace {
+
+using Tolmek_HotFix::ConfigMap;
+using Tolmek_HotFix::Configs;
+
+std::string ReadTable(const std::string& name) {
+    std::ifstream in(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs/" + name + ".txt", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return std::move(s).str();
+}
+
+const std::vector<std::pair<std::string, std::string>>& SampleTexts() {
+    static const auto texts = [] {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& name : Configs::ConfigFiles()) v.emplace_back(name, ReadTable(name));
+        return v;
+    }();
+    return texts;
+}
+
+// A recipe-shaped table of about 10 MB.
+const std::string& SyntheticTable() {
+    static const std::string text = [] {
+        std::string t = ReadTable("Recipe");
+        std::string rows;
+        size_t body = t.find("\r\n", t.find("##Type##")) + 2;
+        std::string header = t.substr(0, body);
+        std::string sample = t.substr(body);
+        for (int i = 0; rows.size() < 10u * 1024 * 1024; ++i) {
+            size_t start = 0;
+            for (size_t end = sample.find("\r\n"); end != std::string::npos; start = end + 2, end = sample.find("\r\n", start)) {
+                rows += 'X';
+                rows += std::to_string(i);
+                rows += '_';
+                rows.append(sample, start, end - start);
+                rows += "\r\n";
+            }
+        }
+        return header + rows;
+    }();
+    return text;
+}
+
+void BM_InjectSampleTables(benchmark::State& state) {
+    engine::Debug::SetStderr(false);
+    size_t bytes = 0;
+    for (const auto& [name, text] : SampleTexts()) bytes += text.size();
+    for (auto _ : state) {
+        Configs::ResetForTests();
+        for (const auto& [name, text] : SampleTexts()) Configs::InjectCacheData(name, text);
+        benchmark::DoNotOptimize(Configs::ConfigCache().size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+}
+BENCHMARK(BM_InjectSampleTables);
+
+void BM_InjectAndBuildSampleTables(benchmark::State& state) {
+    engine::Debug::SetStderr(false);
+    size_t bytes = 0;
+    for (const auto& [name, text] : SampleTexts()) bytes += text.size();
+    for (auto _ : state) {
+        Configs::ResetForTests();
+        for (const auto& [name, text] : SampleTexts()) Configs::InjectCacheData(name, text);
+        Configs::Init();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+}
+BENCHMARK(BM_InjectAndBuildSampleTables);
+
+void BM_InjectSynthetic10MB(benchmark::State& state) {
+    engine::Debug::SetStderr(false);
+    const std::string& text = SyntheticTable();
+    for (auto _ : state) {
+        Configs::ResetForTests();
+        Configs::InjectCacheData("Recipe", text);
+        benchmark::DoNotOptimize(Configs::ConfigCache().at("Recipe").CacheBody.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size() * state.iterations()));
+}
+BENCHMARK(BM_InjectSynthetic10MB)->Unit(benchmark::kMillisecond);
+
+void BM_BuildSynthetic10MB(benchmark::State& state) {
+    engine::Debug::SetStderr(false);
+    const std::string& text = SyntheticTable();
+    Configs::ResetForTests();
+    Configs::InjectCacheData("Recipe", text);
+    for (auto _ : state) {
+        auto dic = std::make_unique<ConfigMap<Configs::RecipeItem>>();
+        Configs::Init<Configs::RecipeItem>(*dic, "Recipe");
+        benchmark::DoNotOptimize(dic->size());
+        state.PauseTiming();  // freeing the rows is not part of building them
+        dic.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(text.size() * state.iterations()));
+}
+BENCHMARK(BM_BuildSynthetic10MB)->Unit(benchmark::kMillisecond);
+
+// The largest sample tables, built by their first lookup.
+template <typename Lookup>
+void FirstLookup(benchmark::State& state, const char* table, Lookup lookup) {
+    engine::Debug::SetStderr(false);
+    std::string text = ReadTable(table);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Configs::ResetForTests();
+        Configs::InjectCacheData(table, text);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(lookup());
+    }
+}
+void BM_FirstLookupLanguage(benchmark::State& state) {
+    FirstLookup(state, "Language", [] { return Configs::TranslateLanguage("item_1001"); });
+}
+BENCHMARK(BM_FirstLookupLanguage)->Unit(benchmark::kMicrosecond);
+void BM_FirstLookupEmployeeSkill(benchmark::State& state) {
+    FirstLookup(state, "EmployeeSkill", [] { return Configs::Get_EmployeeSkill("YG101_score"); });
+}
+BENCHMARK(BM_FirstLookupEmployeeSkill)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyedLookup(benchmark::State& state) {
+    engine::Debug::SetStderr(false);
+    Configs::ResetForTests();
+    for (const auto& [name, text] : SampleTexts()) Configs::InjectCacheData(name, text);
+    const std::vector<std::string> keys{"1001", "1002", "18013", "MA10301", "2801", "DM1002", "20001", "5001"};
+    for (const auto& k : keys) Configs::Get_GameItem(k);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Configs::Get_GameItem(keys[i]));
+        i = (i + 1) & 7;
+    }
+}
+BENCHMARK(BM_KeyedLookup);
+
+}  // namespace

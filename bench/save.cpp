@@ -1,0 +1,150 @@
+// A late-game whole save (about 200 KB of records): encode it and write it durably to the device
+// store, and read it back and adopt it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/services/preferences.h"
+#include "game/core/framework_reset.h"
+#include "game/data/cloud_player_data.h"
+#include "game/data/game_items.pb.h"
+#include "game/data/player_data.h"
+#include "game/data/proto_buf_extension.h"
+#include "shell/local_storage.h"
+#include "shell/shell_settings.h"
+
+using namespace Tolmek_HotFix;
+
+namespace {
+
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "kitchen-save-bench-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Nineteen records of protocol-buffers messages, about 150 KB of message bytes (200 KB as Base64).
+std::vector<pb::GameItemList> LateGameRecords() {
+    std::vector<pb::GameItemList> records(19);
+    int n = 0;
+    for (auto& r : records) {
+        for (int i = 0; i < 400; ++i, ++n) {
+            auto* item = r.add_items();
+            item->set_id("item_" + std::to_string(n));
+            item->mutable_count()->set_value(int64_t{1} << (n % 40));
+        }
+    }
+    return records;
+}
+
+std::string* Member(CloudPlayerData& d, int i) {
+    std::string* m[] = {&d.PB_GameItems,         &d.PB_MergeData,          &d.PB_Employees,
+                        &d.PB_RecipeData,        &d.PB_DecorationItems,    &d.PB_DecorationAreaData,
+                        &d.PB_EvaluateData,      &d.PB_ShopData,           &d.PB_TaskData,
+                        &d.PB_RandomEventData,   &d.PB_ScratchData,        &d.PB_MergeActivityData,
+                        &d.PB_MergeOrderActivityData, &d.PB_GamePassContainers, &d.PB_BlessData,
+                        &d.PB_Floor2Data,        &d.PB_SimulateDecorationData, &d.PB_GardenData,
+                        &d.PB_DailyBlessData};
+    return m[i];
+}
+
+struct World {
+    Folder dir;
+    std::unique_ptr<engine::Runtime> rt;
+    World() {
+        engine::Debug::SetStderr(false);
+        ResetFrameworkForTests();
+        engine::PlayerPrefs::Open(dir.path);
+        Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        PlayerData::ResetForTests();
+        PlayerData::SetUnicode("p1");
+        rt = std::make_unique<engine::Runtime>();
+    }
+    ~World() {
+        PlayerData::ResetForTests();
+        rt.reset();
+        engine::PlayerPrefs::Close();
+    }
+};
+
+void BM_EncodeAndWriteWholeSave(benchmark::State& state) {
+    World w;
+    auto records = LateGameRecords();
+    CloudPlayerData& d = PlayerData::data();
+    d._id = "p1";
+    d.openId = "wx-open-1";
+    int64_t tick = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        d.sensitiveData->runTime = static_cast<double>(++tick);
+        records[0].mutable_items(0)->mutable_count()->set_value(tick);
+        for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
+        d.Save();  // serialise, then the document's JSON under "_data": one committed transaction
+        bytes = d.ToJson().size();
+    }
+    state.counters["document_KB"] = static_cast<double>(bytes) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_EncodeAndWriteWholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DecodeAndAdoptWholeSave(benchmark::State& state) {
+    World w;
+    auto records = LateGameRecords();
+    CloudPlayerData& d = PlayerData::data();
+    d._id = "p1";
+    for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
+    d.sensitiveData->sceneLevel = 12;
+    d.Save();
+    const std::string text = PlayerData::GetString("_data").value_or("");
+    int64_t items = 0;
+    for (auto _ : state) {
+        auto doc = CloudPlayerData::Parse(text);
+        for (int i = 0; i < 19; ++i)  // what the feature loaders decode
+            items += ProtoBufExtension::PB_DeserializeFromString<pb::GameItemList>(*Member(*doc, i)).items_size();
+        PlayerData::SetNewLocalData(*doc);
+        benchmark::DoNotOptimize(PlayerData::data().sensitiveData->sceneLevel);
+    }
+    state.counters["document_KB"] = static_cast<double>(text.size()) / 1024.0;
+    benchmark::DoNotOptimize(items);
+}
+BENCHMARK(BM_DecodeAndAdoptWholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// The pieces of the two paths above, to see where the time goes.
+namespace {
+void BM_Piece(benchmark::State& state) {
+    const char* labels[] = {"encode 19 records", "document JSON", "device write (protected store)",
+                            "device read", "document parse", "decode 19 records", "raw durable write"};
+    state.SetLabel(labels[state.range(0)]);
+    World w;
+    auto records = LateGameRecords();
+    CloudPlayerData& d = PlayerData::data();
+    for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
+    d.sensitiveDataStr = d.sensitiveData->ToJson();
+    std::string json = d.ToJson();
+    for (auto _ : state) {
+        switch (state.range(0)) {
+            case 0: for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]); break;
+            case 1: benchmark::DoNotOptimize(d.ToJson()); break;
+            case 2: Tolmek_Main::LocalStorage::Set("p1_data", json); break;
+            case 3: benchmark::DoNotOptimize(Tolmek_Main::LocalStorage::GetString("p1_data")); break;
+            case 4: benchmark::DoNotOptimize(CloudPlayerData::Parse(json)); break;
+            case 5: for (int i = 0; i < 19; ++i) benchmark::DoNotOptimize(ProtoBufExtension::PB_DeserializeFromString<pb::GameItemList>(*Member(d, i))); break;
+            case 6: engine::PlayerPrefs::Store().SetString("raw", json); break;
+        }
+    }
+}
+BENCHMARK(BM_Piece)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace

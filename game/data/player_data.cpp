@@ -1,0 +1,280 @@
+#include "game/data/player_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/consts/const.h"
+#include "game/core/core.h"
+#include "game/core/http_adapter.h"
+#include "game/data/save_choice.h"
+#include "game/data/save_links.h"
+#include "game/data/save_records.h"
+#include "game/events/event_manager.h"
+#include "shell/local_storage.h"
+#include "shell/utils.h"
+
+namespace Tolmek_HotFix {
+
+using Tolmek_Main::LocalStorage;
+
+std::unique_ptr<PlayerData> PlayerData::cachedPlayerData;
+
+namespace {
+std::unique_ptr<PlayerData>& Root() {
+    static std::unique_ptr<PlayerData> root;
+    return root;
+}
+void Info(const std::string& line) { engine::Debug::Log(line); }
+}  // namespace
+
+PlayerData::PlayerData() : _data(std::make_unique<CloudPlayerData>()) {}
+PlayerData::~PlayerData() = default;
+
+PlayerData& PlayerData::instance() {
+    auto& root = Root();
+    if (!root) {
+        root = std::make_unique<PlayerData>();
+        HttpAdapter::documentOpenId = [] { return data().openId.value_or(std::string()); };
+    }
+    return *root;
+}
+
+std::unique_ptr<Tools::DelayCallOnce>& PlayerData::callOnce() {
+    static std::unique_ptr<Tools::DelayCallOnce> call;
+    return call;
+}
+
+std::unique_ptr<PlayerData> PlayerData::FromReply(std::string_view replyText) {
+    nlohmann::json j = nlohmann::json::parse(replyText);
+    if (!j.is_object()) throw std::invalid_argument("the login reply is not a JSON object");
+    auto reply = std::make_unique<PlayerData>();
+    std::string why;
+    if (auto it = j.find("cloudConfig"); it != j.end() && it->is_object()) {
+        if (auto cfg = Tolmek_Main::CloudConfigData::FromJson(*it, &why)) reply->cloudConfig = std::move(*cfg);
+        else engine::Debug::LogError("cloudConfig: " + why);
+    }
+    if (auto it = j.find("_data"); it != j.end() && !it->is_null()) {
+        try {
+            reply->_data = CloudPlayerData::FromJson(*it);
+        } catch (const std::exception& e) {
+            // An unreadable server copy counts as empty: its time is 0, so a newer device copy wins.
+            engine::Debug::LogError(std::string("the server copy cannot be read: ") + e.what());
+        }
+    }
+    if (!Tolmek_Main::ReadResponseMsg(j, reply->error, &why)) engine::Debug::LogError("error: " + why);
+    return reply;
+}
+
+void PlayerData::Init() {
+    Core::runTimeChanged = [](double t) { instance().UpdateRunTime(t); };
+    try {
+        if (!cachedPlayerData) throw std::runtime_error("no login reply to load");
+        SetData(*cachedPlayerData);
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e.what());
+    }
+}
+
+void PlayerData::SetData(PlayerData& reply) {
+    (void)LocalStorage::Get("version", std::string());  // read and not used
+    LocalStorage::Set("version", Tolmek_Main::Utils::version());
+    int64_t deviceTime = GetLong(Const::offlineTime, 0);
+    SyncCloudConfig(reply.cloudConfig);
+    CloudPlayerData& server = *reply._data;
+    int64_t serverTime = NewOfflineTimeOf(server.sensitiveDataStr.value_or(std::string()));
+    Info("localTime=" + std::to_string(deviceTime));
+    Info("offlineTime " + std::to_string(serverTime));
+
+    std::string replyId = server._id.value_or(std::string());
+    std::string deviceId = Unicode().value_or(std::string());
+    SaveChoice choice = ChooseSave({replyId, deviceId, deviceTime, serverTime,
+                                    [] { return GetString("_data").value_or(std::string()); }});
+    if (choice.source == SaveSource::Device) {
+        Info("使用本地数据222");
+        SetNewLocalData(*choice.deviceDocument);
+    } else {
+        if (choice.reason == SaveReason::DeviceUnreadable) {
+            // The device copy was newer but cannot be used; the server copy is intact, a fresh
+            // document would overwrite both at the next save and upload.
+            engine::Debug::LogError("the device save is newer but unreadable (" + choice.deviceError +
+                                    "); adopting the server copy");
+            if (!choice.deviceText.empty()) KeepUnreadable("_data", choice.deviceText, choice.deviceError);
+        }
+        Info("使用服务器数据");
+        SetCloudData(server);
+        if (data().sensitiveData->guideStep == "0") SaveLinks::AddStrength(30);
+    }
+    if (!server.newArchive) UploadBasePlayerData();
+}
+
+void PlayerData::SyncCloudConfig(const Tolmek_Main::CloudConfigData& config) { instance().cloudConfig = config; }
+
+void PlayerData::SetCloudData(const CloudPlayerData& cloud) { Adopt(cloud, true); }
+void PlayerData::SetNewLocalData(const CloudPlayerData& local) { Adopt(local, false); }
+
+void PlayerData::Adopt(const CloudPlayerData& doc, bool isServer) {
+    PlayerData& root = instance();
+    for (const AdoptStep& step : AdoptionOrder()) {
+        bool flag = step.flag == CloudFlag::Server && isServer;
+        // One failing step must not leave the later records at their defaults: the next whole
+        // save would write those defaults over the player's progress.
+        try {
+            step.run(root, doc, flag);
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(std::string(step.call) + ": " + e.what());
+        }
+    }
+}
+
+void PlayerData::Save() {
+    if (!engine::Runtime::TryCurrent()) {
+        data().Save();
+        return;
+    }
+    auto& call = callOnce();
+    if (!call) call = std::make_unique<Tools::DelayCallOnce>();
+    call->DoDelayCall(0.1f, [] { data().Save(); });
+}
+
+void PlayerData::SetID(const std::string& id) {
+    Info("ID数据：" + id);
+    data()._id = id;
+    if (Unicode() != id) SetUnicode(id);  // an unchanged id costs no durable write
+}
+
+void PlayerData::SetOpenID(const std::string& id) {
+    Info("OpenID数据：" + id);
+    data().openId = id;
+    data().fakeId = Tolmek_Main::Utils::AesEncrypt(id);
+    if (!LocalStorage::HasKey(Const::openId) || LocalStorage::GetString(Const::openId) != id)
+        LocalStorage::Set(Const::openId, id);
+}
+
+void PlayerData::SetUserName(const std::optional<std::string>& name) {
+    Info("SetUserName：" + name.value_or(std::string()));
+    data().userName = name;
+    if (name && GetString(Const::userName) != name) SetString(Const::userName, *name);
+    EventManager::Dispatch(EventShopNameChanged{});
+}
+
+void PlayerData::SetFloor2Data(const std::string& text) {
+    // The elf world's record joins here with its feature; until then its text is carried.
+    if (&text != &data().PB_Floor2Data) data().PB_Floor2Data = text;
+}
+
+void PlayerData::DeSerializeCloudSensitiveData(const std::string& content) {
+    CloudPlayerData& d = data();
+    if (content.empty()) {
+        d.sensitiveData = std::make_unique<SensitiveData>();
+        return;
+    }
+    try {
+        d.sensitiveData = SensitiveData::FromJson(content);
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e.what());
+        engine::Debug::LogError(std::string("SensitiveData Cloud数据转化失败 ") + e.what());
+        KeepUnreadable("sensitiveDataStr", content, e.what());
+        d.sensitiveData = std::make_unique<SensitiveData>();
+    }
+}
+
+void PlayerData::SetOfflineTime(int64_t value) {
+    data().sensitiveData->newOfflineTime = value;
+    SetLong(Const::offlineTime, value);
+}
+
+void PlayerData::SetRunTime() { Core::runTime = data().sensitiveData->runTime; }
+
+void PlayerData::UpdateRunTime(double time) { data().sensitiveData->runTime = time; }
+
+void PlayerData::SetOnlineTime(float value) {
+    data().sensitiveData->onlineTime = value;
+    SetFloat(Const::onlineTime, value);
+}
+
+void PlayerData::SetEnableOffline(bool value) {
+    data().sensitiveData->enableOffline = value;
+    data().sensitiveData->Save();
+    SetBool(Const::enableOffline, value);
+}
+
+void PlayerData::SetIsFirstPay(bool value) {
+    data().sensitiveData->isFirstPay = value;
+    data().sensitiveData->Save();
+    SetBool(Const::isFirstPay, value);
+}
+
+void PlayerData::SetSceneLevel(int32_t value) {
+    data().sensitiveData->sceneLevel = value;
+    data().sensitiveData->Save();
+}
+
+void PlayerData::UploadBasePlayerData(bool /*silence*/, Callback success, Callback failed) {
+    CloudPlayerData& d = data();
+    if (d.openId.value_or(std::string()).empty()) return;
+    d.newArchive = true;
+    d.Serialize();
+    HttpAdapter::instance()->UpLoadPlayerData(
+        d.ToJson(),
+        [success, failed](const std::string& reply) {
+            auto r = Tolmek_Main::ServerData::FromJson(reply);
+            if (r && !r->error) {
+                if (success) success(reply);
+                SaveLinks::Report("saveup");
+            } else if (failed) {
+                failed(reply);
+            }
+        },
+        [failed](const std::string& why) {
+            if (failed) failed(why);
+        });
+}
+
+void PlayerData::FindUser(const std::string& openId, std::function<void(CloudPlayerData&)> success, Callback failed) {
+    HttpAdapter::instance()->DownloadPlayerData(
+        openId,
+        [success, failed](const std::string& reply) {
+            // The reply carries a whole save; the head of it is enough to see what came back.
+            engine::Debug::LogError(reply.size() > 512 ? reply.substr(0, 512) + "..." : reply);
+            std::string why;
+            auto r = Tolmek_Main::ServerData::FromJson(reply, &why);
+            if (r && !r->error) {
+                std::unique_ptr<CloudPlayerData> doc;
+                try {
+                    doc = CloudPlayerData::FromJson(r->data);
+                } catch (const std::exception& e) {
+                    if (failed) failed(e.what());
+                    return;
+                }
+                if (success) success(*doc);
+                SaveLinks::CloseLoadingMask();
+                return;
+            }
+            std::string msg = r ? r->error->mErrorMsg : why;
+            SaveLinks::ShowToast(msg);
+            if (failed) failed(msg);
+        },
+        [failed](const std::string& why) {
+            engine::Debug::Log("UploadBasePlayerData failedCb= " + why);
+            if (failed) failed(why);
+        });
+}
+
+void PlayerData::KeepUnreadable(const std::string& member, const std::string& text, const std::string& why) {
+    std::string key = SideKey(member);
+    SetString(key, text);
+    engine::Debug::LogError("unreadable " + member + " (" + why + ") kept under \"" + key + "\", " +
+                            std::to_string(text.size()) + " bytes: " + text.substr(0, 120));
+}
+
+void PlayerData::ResetForTests() {
+    callOnce().reset();
+    Root().reset();
+    wholeSaveCount = 0;
+    cachedPlayerData.reset();
+    HttpAdapter::documentOpenId = nullptr;
+    PlayerDataKeys::ResetForTests();
+}
+
+}  // namespace Tolmek_HotFix

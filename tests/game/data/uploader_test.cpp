@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "game/data/player_data.h"
+#include "game/data/player_data_uploader_manager.h"
+#include "game/data/save_test_support.h"
+#include "shell/net_work_manager.h"
+
+using namespace Tolmek_HotFix;
+
+namespace {
+
+class UploaderTest : public save_test::SaveTest {
+protected:
+    // Lets every request in flight finish (no game time passes), then counts what the peer received.
+    size_t Uploads() {
+        auto* net = Tolmek_Main::NetWorkManager::Instance();
+        auto start = std::chrono::steady_clock::now();
+        while (net->pendingCount() > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            runtime->Step(0);
+            std::this_thread::yield();
+        }
+        return server.Count();
+    }
+    void SetUp() override {
+        SaveTest::SetUp();
+        server.Script({{200, R"({"error":null,"data":{}})"}});
+        Tolmek_Main::ShellSettings::Current().functionHost = server.BaseUrl();
+    }
+    shell_test::RecordingServer server;
+};
+
+TEST_F(UploaderTest, EveryHundredAndEightySecondsAndAnImmediateUploadRestartsTheWait) {
+    PlayerData::data().openId = "o1";
+    auto* up = PlayerDataUploaderManager::instance();
+    Run(170, 0.1f);
+    EXPECT_EQ(Uploads(), 0u);
+    up->SilenceUploadData();  // a purchase 170 s after the start
+    EXPECT_EQ(Uploads(), 1u);
+    Run(175, 0.1f);  // 345 s: the old wait would have fired at 180
+    EXPECT_EQ(Uploads(), 1u);
+    Run(10, 0.1f);  // 355 s: 180 s after the purchase
+    EXPECT_EQ(Uploads(), 2u);
+    Run(180, 0.1f);
+    EXPECT_EQ(Uploads(), 3u);
+    for (const auto& r : server.Requests()) EXPECT_NE(r.body.find("%22newArchive%22%3Atrue"), std::string::npos);
+}
+
+TEST_F(UploaderTest, APlayerWithoutOpenIdNeverUploadsAndTheLoopKeepsRunning) {
+    auto* up = PlayerDataUploaderManager::instance();
+    Run(400, 0.1f);
+    up->SilenceUploadData();
+    EXPECT_EQ(Uploads(), 0u);
+    EXPECT_TRUE(up->loopCall.IsPending());
+    // Once the player signs in, the running loop uploads.
+    PlayerData::data().openId = "o1";
+    Run(181, 0.1f);
+    EXPECT_EQ(Uploads(), 1u);
+}
+
+}  // namespace
