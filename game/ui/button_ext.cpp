@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/ui/ui_links.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_sounds.h"
+#include "game/audio/audio_names.h"
 #include "game/ui/widgets/button_click_anim.h"
 #include "game/ui/widgets/button_select_switch.h"
 
@@ -43,7 +43,7 @@ void ButtonExt::OnClicked() {
         UIManager::ShowMessage("请稍后尝试");
         return;
     }
-    if (enableSound) UILinks::PlaySound(UISounds::audio_common_click, false);
+    if (enableSound) UILinks::PlaySound(AudioNames::audio_common_click, false);
     // A copy: an action may add or remove actions of this button.
     auto actions = _OnClicked;
     for (auto& action : actions) {

@@ -7,7 +7,7 @@
 #include "game/ui/button_ext.h"
 #include "game/ui/ui_links.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_sounds.h"
+#include "game/audio/audio_names.h"
 
 namespace Tolmek_HotFix {
 
@@ -61,7 +61,7 @@ void UIBase::Show() {
     PlayAnim(UIAnimHash::PopUpIn);
 }
 
-void UIBase::PlayOpenCloseAudio() { UILinks::PlaySound(UISounds::audio_common_pop_open, false); }
+void UIBase::PlayOpenCloseAudio() { UILinks::PlaySound(AudioNames::audio_common_pop_open, false); }
 
 void UIBase::Close() {
     PlayOpenCloseAudio();
@@ -92,7 +92,7 @@ void UIBase::DestroySelf() {
     if (IsAlive() && gameObject() && gameObject()->IsAlive()) engine::Object::Destroy(gameObject());
 }
 
-void UIBase::PlayClickSound() { UILinks::PlaySound(UISounds::audio_common_click, false); }
+void UIBase::PlayClickSound() { UILinks::PlaySound(AudioNames::audio_common_click, false); }
 
 void UIBase::PlayAnim(int stateHash) {
     if (engine::Animator* a = animator.get()) a->Play(stateHash, 0, 0.0f);

@@ -5,6 +5,9 @@
 #include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
 #include "framework/native/native_api.h"
+#include "game/audio/audio_manager.h"
+#include "game/data/player_data.h"
+#include "game/floor2/extension_scene_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -22,7 +25,7 @@ void UILinks::PlaySound(const std::string& clipKey, bool loop) {
     if (playSound)
         playSound(clipKey, loop);
     else
-        Missing("playSound");
+        AudioManager::PlaySound(clipKey, loop);
 }
 
 void UILinks::Report(const std::string& event, const nlohmann::json& properties) {
@@ -35,7 +38,7 @@ void UILinks::Report(const std::string& event, const nlohmann::json& properties)
 void UILinks::Vibrate() {
     if (vibrate)
         vibrate();
-    else
+    else if (PlayerDataKeys::Haptic())
         NorraModules::NativeAPI::Inst()->Vibrate(false);
 }
 
@@ -46,25 +49,41 @@ void UILinks::RefreshShopGiftPack(int jumpType, int giftType, std::function<void
         Missing("refreshShopGiftPack");
 }
 
-bool UILinks::IsFloor2() { return isFloor2 ? isFloor2() : false; }
+bool UILinks::IsFloor2() {
+    if (isFloor2) return isFloor2();
+    return ExtensionSceneManager::HasInstance() && ExtensionSceneManager::Instance()->IsFloor2;
+}
 
 std::string UILinks::GuideStep() {
     if (guideStep) return guideStep();
-    Missing("guideStep");
-    return {};
+    PlayerData& pd = PlayerData::instance();
+    if (!pd._data || !pd._data->sensitiveData) return {};
+    return pd._data->sensitiveData->guideStep;
 }
 
 bool UILinks::GetSetting(int type) {
     if (getSetting) return getSetting(type);
-    Missing("getSetting");
-    return false;
+    switch (type) {
+        case 0: return PlayerDataKeys::Music();
+        case 1: return PlayerDataKeys::Sound();
+        case 2: return PlayerDataKeys::Haptic();
+        case 3: return PlayerDataKeys::Eco();
+        default: return false;
+    }
 }
 
 void UILinks::SetSetting(int type, bool on) {
-    if (setSetting)
+    if (setSetting) {
         setSetting(type, on);
-    else
-        Missing("setSetting");
+        return;
+    }
+    switch (type) {
+        case 0: PlayerDataKeys::SetMusic(on); break;
+        case 1: PlayerDataKeys::SetSound(on); break;
+        case 2: PlayerDataKeys::SetHaptic(on); break;
+        case 3: PlayerDataKeys::SetEco(on); break;
+        default: break;
+    }
 }
 
 void UILinks::SetEventImage(const std::vector<std::string>& eventSplit, const Configs::CLEventsItem* eventCfg,

@@ -1,9 +1,10 @@
 #pragma once
-// What the screen framework uses of features built elsewhere: the sound player, the platform facade
-// (analytics report, vibration), the shop's gift-pack check, the second floor, the saved guide step,
-// the player's settings and the garden's event icons. Each is one call here; its owner sets the link
-// when it starts. An unset link falls back to the engine where one can stand in, else it is logged
-// once, so a missing wire shows instead of silently doing nothing.
+// What the screen framework uses of other features: the sound player, the platform facade (analytics
+// report, vibration), the shop's gift-pack check, the second floor, the saved guide step, the player's
+// settings and the garden's event icons. Each is one call here. Where the feature is in the game the
+// call goes to it (a set link replaces it, as tests do); where it is not yet (the facade, the shop, the
+// garden) its owner sets the link when it starts, and an unset one falls back to the engine where one
+// can stand in, else it is logged once, so a missing wire shows instead of silently doing nothing.
 #include <functional>
 #include <string>
 #include <vector>

@@ -5,10 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/builder.h"
+#include "game/data/save_links.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_assets.h"
 #include "game/ui/ui_links.h"
-#include "game/ui/ui_sounds.h"
+#include "game/audio/audio_names.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/screen_adapters.h"
 
@@ -47,6 +48,9 @@ UIManager* UIManager::Instance() {
 void UIManager::OnCreate() {
     MainMonoBase::OnCreate();
     instance_ = this;
+    // The save's notices go through the screens from now on.
+    SaveLinks::showToast = [](const std::string& text) { ShowMessage(text); };
+    SaveLinks::closeLoadingMask = [] { Close(eUIType::LoadingMaskUI); };
     if (auto* c = contentRoot.get()) c->gameObject()->GetOrAddComponent<UILiuHaiAdapter>();
     if (auto* c = canvas.get()) canvasRect = c->rectTransform();
 }
@@ -258,18 +262,18 @@ void UIManager::Release(UIBase* ui) {
 }
 
 void UIManager::ShowMessage(const std::string& content) {
-    UILinks::PlaySound(UISounds::audio_common_tips, false);
+    UILinks::PlaySound(AudioNames::audio_common_tips, false);
     MessageUI::ShowMessage(content);
 }
 
 void UIManager::ShowLeftTopMessage(eLeftTopMsg type, const std::string& content) {
-    UILinks::PlaySound(UISounds::audio_common_tips, false);
+    UILinks::PlaySound(AudioNames::audio_common_tips, false);
     MessageUI::ShowLeftTopMessage(type, content);
 }
 
 void UIManager::ShowSkillMessage(const std::string& npcId, const std::string& content) {
     if (UILinks::IsFloor2()) return;
-    UILinks::PlaySound(UISounds::audio_common_tips_skill, false);
+    UILinks::PlaySound(AudioNames::audio_common_tips_skill, false);
     MessageUI::ShowSkillMessage(npcId, content);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "game/core/coroutine_mgr.h"
+#include "game/extensions/text_extension.h"
 #include "game/ui/ui_assets.h"
 #include "game/ui/ui_links.h"
 
@@ -17,37 +18,6 @@ using Handback = std::function<void(LeftTopMessageItem*)>;
 namespace {
 
 using Axis = engine::RectTransform::Axis;
-
-// Fits a notice's label to its text within (maxWidth, maxHeight): the label is the text's size plus
-// 20 in height, left-aligned for a full line and centred for a short one; the background is 40 wider
-// and 20 higher. Returns the width the text takes.
-float FitDialogText(engine::Text* label, const std::string& message, engine::RectTransform* background,
-                    float maxWidth, float maxHeight) {
-    if (!label) return 0;
-    engine::RectTransform* rt = label->rectTransform();
-    if (!rt) return 0;
-    rt->SetSizeWithCurrentAnchors(Axis::Horizontal, maxWidth);
-    rt->SetSizeWithCurrentAnchors(Axis::Vertical, maxHeight);
-    if (auto* ext = dynamic_cast<TextExt*>(label))
-        ext->text(message);
-    else
-        label->SetText(message);
-    float pw = label->preferredWidth();
-    float ph = label->preferredHeight();
-    float fs = static_cast<float>(label->fontSize);
-    float h = std::min(maxHeight, ph);
-    float w = std::min(maxWidth, pw);
-    bool fullLine = h >= fs;
-    label->alignment = fullLine ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter;
-    rt->SetSizeWithCurrentAnchors(Axis::Horizontal, w);
-    rt->SetSizeWithCurrentAnchors(Axis::Vertical, h + 20);
-    if (background) {
-        engine::Vector2 size = rt->size();
-        background->SetSizeWithCurrentAnchors(Axis::Horizontal, size.x + 40);
-        background->SetSizeWithCurrentAnchors(Axis::Vertical, size.y + 20);
-    }
-    return fullLine ? w : label->preferredWidth();
-}
 
 float StateLength(engine::Animator* a) { return a ? a->GetCurrentAnimatorStateInfo(0).length : 0; }
 
@@ -69,7 +39,7 @@ engine::Routine ToastEnd(engine::Ref<MessageItem> item, float seconds) {
 
 void MessageItem::Show(const std::string& msg, std::function<void(MessageItem*)> cb) {
     gameObject()->SetActive(true);
-    float w = FitDialogText(content.get(), msg, textRect.get(), static_cast<float>(engine::Screen::width), 80);
+    float w = TextExtension::mDialogText(content.get(), msg, textRect.get(), static_cast<float>(engine::Screen::width), 80);
     if (auto* r = rectTransform.get()) r->SetSizeWithCurrentAnchors(Axis::Horizontal, std::max(1080.0f, w) + 160);
     callback = std::move(cb);
     PlayMessage(animator.get());
@@ -88,7 +58,7 @@ void LeftTopMessageItem::Show(eLeftTopMsg kind, const std::string& message,
 
 void LeftTopMessageItem::Present(const std::string& message, bool iconForm,
                                  std::function<void(LeftTopMessageItem*)> cb) {
-    float w = FitDialogText(content.get(), message, bgRect.get(), static_cast<float>(engine::Screen::width), 80);
+    float w = TextExtension::mDialogText(content.get(), message, bgRect.get(), static_cast<float>(engine::Screen::width), 80);
     float width = iconForm ? std::max(120.0f, w) + 40 : w + 120;
     if (auto* r = rectTransform.get()) r->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
     callback = std::move(cb);
