@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "shell/shell_bootstrap.h"
+#include "shell/ui/shell_screens.h"
 #if KITCHEN_HAS_SDL
 #include "engine/backends/sdl/audio_sdl.h"
 #include "engine/backends/sdl/screenshot.h"
@@ -64,6 +67,12 @@ int main(int argc, char** argv) {
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
 
+    Tolmek_Main::InstallShellScreens();
+    if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
+        std::fprintf(stderr, "kitchen: the start-up shell could not start (see the log above)\n");
+        return 1;
+    }
+
     if (!headless) {
 #if KITCHEN_HAS_SDL
         if (!engine::sdl::InstallAudio()) std::fprintf(stderr, "kitchen: no sound device; playing silently\n");
@@ -89,6 +98,11 @@ int main(int argc, char** argv) {
     bool shotFailed = false;
     const double shotAt = opt.screenshotAt * opt.timeSpeed;
     run.afterFrame = [&](engine::Runtime& r) {
+        // The manual clock would otherwise race past every reply: hold it while a request is out.
+        while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            r.Step(0);
+        }
         if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {
             shotTaken = true;
 #if KITCHEN_HAS_SDL

@@ -44,9 +44,9 @@ std::string Log::Format(std::string_view message, std::string_view path, unsigne
     return out;
 }
 
-void Log::Error(std::string_view message, std::source_location location) {
+void Log::Error(std::string_view message, SourceSite location) {
     EnsureInitialised();
-    engine::Debug::LogError(Format(message, location.file_name(), location.line()));
+    engine::Debug::LogError(Format(message, location.file, location.line));
 }
 
 void Log::Exception(const std::exception& e) {

@@ -3,9 +3,10 @@
 //   "[Configs:4323]\u00A0<message>"
 // Its first use narrows the engine logger to errors and exceptions for the rest of the run.
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "framework/tools/source_site.h"
 
 namespace NorraModules {
 
@@ -13,8 +14,7 @@ class Log {
 public:
     enum Level { INFO = 1, WARN = 2, ERROR = 4 };
 
-    static void Error(std::string_view message = {},
-                      std::source_location location = std::source_location::current());
+    static void Error(std::string_view message = {}, SourceSite location = SourceSite::current());
     static void Exception(const std::exception& e);
     // Kept for callers; compiled out of the build.
     static void Info(std::string_view) {}

@@ -3,17 +3,11 @@
 // empty-key message goes through the framework log's Error with the caller's source location.
 #include <string_view>
 
+#include "framework/tools/source_site.h"
+
 namespace Tolmek_HotFix {
 
-// Where a call was written. std::source_location is not available to every compiler we build
-// with (the fuzz build's clang), so the builtins behind it are used directly.
-struct SourceSite {
-    const char* file = "";
-    int line = 0;
-    static constexpr SourceSite current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-        return SourceSite{file, line};
-    }
-};
+using SourceSite = NorraModules::SourceSite;
 
 }  // namespace Tolmek_HotFix
 

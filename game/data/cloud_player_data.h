@@ -6,10 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/data/game_item_base.h"
 #include "game/data/sensitive_data.h"
+#include "game/decoration/decoration_data.h"
+#include "game/merge/merge_data.h"
+#include "game/restaurant/recipe_data.h"
+#include "game/staff/employee_data.h"
 
 namespace Tolmek_HotFix {
 
@@ -51,6 +57,12 @@ public:
     // Live records (not part of the JSON). Each feature adds its record here and its steps to the
     // lists in save_records.cpp; until then its PB_ text is carried through unchanged.
     std::unique_ptr<SensitiveData> sensitiveData;
+    std::vector<std::unique_ptr<GameItemBase>> gameItems;
+    std::unique_ptr<MergeData> mergeData = std::make_unique<MergeData>();
+    std::unique_ptr<RecipeData> recipeData = std::make_unique<RecipeData>();
+    std::vector<std::unique_ptr<EmployeeData>> employees;
+    std::vector<std::unique_ptr<DecorationItemData>> decorationItems;
+    std::unique_ptr<DecorationAreaData> decorationAreaData = std::make_unique<DecorationAreaData>();
 
     // Refreshes every PB_ text and sensitiveDataStr from the live records (save_records.cpp).
     void Serialize();

@@ -1,6 +1,11 @@
 #include "game/data/save_records.h"
 
 #include "game/data/cloud_player_data.h"
+#include "game/decoration/decoration_manager.h"
+#include "game/managers/item_manager.h"
+#include "game/merge/merge_data.h"
+#include "game/restaurant/recipe_data.h"
+#include "game/staff/employee_manager.h"
 #include "shell/login_rsp.h"
 
 namespace Tolmek_HotFix {
@@ -29,11 +34,24 @@ void SensitiveStep(PlayerData& p, const C& doc, bool) {
     p.DeSerializeCloudSensitiveData(doc.sensitiveDataStr.value_or(std::string()));
 }
 void RunTimeStep(PlayerData& p, const C&, bool) { p.SetRunTime(); }
-void DecorationStep(PlayerData& p, const C& doc, bool flag) {
-    Carry<&C::PB_DecorationItems>(p, doc, false);
-    Carry<&C::PB_DecorationAreaData>(p, doc, flag);
+void ItemsStep(PlayerData&, const C& doc, bool) { ItemManager::DeSerializeCloudData(doc.PB_GameItems); }
+void DecorationStep(PlayerData&, const C& doc, bool) {
+    DecorationManager::DeSerializeCloudData(doc.PB_DecorationItems, doc.PB_DecorationAreaData);
 }
+void EmployeesStep(PlayerData&, const C& doc, bool) { EmployeeManager::DeSerializeCloudData(doc.PB_Employees); }
+void RecipeStep(PlayerData&, const C& doc, bool flag) { RecipeData::DeSerialize(doc.PB_RecipeData, flag); }
+void MergeStep(PlayerData&, const C& doc, bool flag) { MergeData::DeSerialize(doc.PB_MergeData, flag); }
 void Floor2Step(PlayerData& p, const C& doc, bool) { p.SetFloor2Data(doc.PB_Floor2Data); }
+
+void ItemsSerialize(C&) { ItemManager::Serialize(); }
+void DecorationSerialize(C&) { DecorationManager::Serialize(); }
+void MergeSerialize(C& live) {
+    if (live.mergeData) live.mergeData->Serialize();
+}
+void RecipeSerialize(C& live) {
+    if (live.recipeData) live.recipeData->Serialize();
+}
+void EmployeesSerialize(C&) { EmployeeManager::Serialize(); }
 
 void SensitiveSerialize(C& live) { live.sensitiveDataStr = live.sensitiveData->ToJson(); }
 
@@ -47,10 +65,10 @@ const std::vector<AdoptStep>& AdoptionOrder() {
         {"SetUserName", "userName", CloudFlag::None, &SetUserNameStep},
         {"DeSerializeCloudSensitiveData", "sensitiveDataStr", CloudFlag::None, &SensitiveStep},
         {"SetRunTime", "sensitiveDataStr", CloudFlag::None, &RunTimeStep},
-        {"ItemManager.DeSerializeCloudData", "PB_GameItems", CloudFlag::None, &Carry<&C::PB_GameItems>},
+        {"ItemManager.DeSerializeCloudData", "PB_GameItems", CloudFlag::None, &ItemsStep},
         {"DecorationManager.DeSerializeCloudData", "PB_DecorationItems", CloudFlag::None, &DecorationStep},
-        {"EmployeeManager.DeSerializeCloudData", "PB_Employees", CloudFlag::None, &Carry<&C::PB_Employees>},
-        {"RecipeData.DeSerialize", "PB_RecipeData", CloudFlag::Server, &Carry<&C::PB_RecipeData>},
+        {"EmployeeManager.DeSerializeCloudData", "PB_Employees", CloudFlag::None, &EmployeesStep},
+        {"RecipeData.DeSerialize", "PB_RecipeData", CloudFlag::Server, &RecipeStep},
         {"EvaluateData.DeSerialize", "PB_EvaluateData", CloudFlag::Server, &Carry<&C::PB_EvaluateData>},
         {"ShopData.DeSerialize", "PB_ShopData", CloudFlag::Server, &Carry<&C::PB_ShopData>},
         {"TaskData.DeSerialize", "PB_TaskData", CloudFlag::Server, &Carry<&C::PB_TaskData>},
@@ -63,7 +81,7 @@ const std::vector<AdoptStep>& AdoptionOrder() {
         {"MergeOrderActivityData.DeSerialize", "PB_MergeOrderActivityData", CloudFlag::Server,
          &Carry<&C::PB_MergeOrderActivityData>},
         {"BlessData.DeSerialize", "PB_BlessData", CloudFlag::Server, &Carry<&C::PB_BlessData>},
-        {"MergeData.DeSerialize", "PB_MergeData", CloudFlag::Server, &Carry<&C::PB_MergeData>},
+        {"MergeData.DeSerialize", "PB_MergeData", CloudFlag::Server, &MergeStep},
         {"SetFloor2Data", "PB_Floor2Data", CloudFlag::None, &Floor2Step},
         {"SimulateDecorationData.DeSerialize", "PB_SimulateDecorationData", CloudFlag::False,
          &Carry<&C::PB_SimulateDecorationData>},
@@ -76,10 +94,10 @@ const std::vector<AdoptStep>& AdoptionOrder() {
 // The serialisation order; a null step keeps the member's carried text.
 const std::vector<SerializeStep>& SerializeOrder() {
     static const std::vector<SerializeStep> steps = {
-        {"ItemManager.Serialize", nullptr},
-        {"DecorationManager.Serialize", nullptr},
-        {"mergeData.Serialize", nullptr},
-        {"recipeData.Serialize", nullptr},
+        {"ItemManager.Serialize", &ItemsSerialize},
+        {"DecorationManager.Serialize", &DecorationSerialize},
+        {"mergeData.Serialize", &MergeSerialize},
+        {"recipeData.Serialize", &RecipeSerialize},
         {"evaluateData.Serialize", nullptr},
         {"shopData.Serialize", nullptr},
         {"taskData.Serialize", nullptr},
@@ -89,7 +107,7 @@ const std::vector<SerializeStep>& SerializeOrder() {
         {"mergeOrderActivityData.Serialize", nullptr},
         {"blessData.Serialize", nullptr},
         {"simulateDecorationData.Serialize", nullptr},
-        {"PB_Employees", nullptr},
+        {"PB_Employees", &EmployeesSerialize},
         {"PB_GamePassContainers", nullptr},
         {"PB_Floor2Data", nullptr},
         {"sensitiveDataStr", &SensitiveSerialize},

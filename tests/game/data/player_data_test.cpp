@@ -112,7 +112,7 @@ std::string Reply(const std::string& id, int64_t serverTime, bool newArchive, co
     s.guideStep = "5";
     nlohmann::json doc = {{"_id", id}, {"openId", "o-" + id}, {"userName", "server"},
                           {"sensitiveDataStr", s.ToJson()}, {"newArchive", newArchive},
-                          {"PB_RecipeData", "U0VSVkVS" + extra}};
+                          {"PB_TaskData", "U0VSVkVS" + extra}};
     return nlohmann::json({{"cloudConfig", {{"serverTime", 1700000000000}, {"updateType", 0}}},
                            {"_data", doc},
                            {"error", nullptr}})
@@ -126,7 +126,7 @@ std::string DeviceDoc(int32_t level) {
     d.userName = "device";
     d.sensitiveData->sceneLevel = level;
     d.sensitiveData->guideStep = "8";
-    d.PB_RecipeData = "REVWSUNF";
+    d.PB_TaskData = "REVWSUNF";
     d.sensitiveDataStr = d.sensitiveData->ToJson();
     return d.ToJson();
 }
@@ -166,7 +166,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         CloudPlayerData& d = PlayerData::data();
         EXPECT_EQ(d.userName, c.userName);
         EXPECT_EQ(d.sensitiveData->sceneLevel, c.level);
-        EXPECT_EQ(d.PB_RecipeData, c.recipe);
+        EXPECT_EQ(d.PB_TaskData, c.recipe);
         EXPECT_EQ(d.regTime, std::nullopt);
         EXPECT_FALSE(d.newArchive);  // adopting does not copy it
         EXPECT_EQ(PlayerData::HasKey(PlayerData::SideKey("_data")), c.sideCopy);
@@ -175,13 +175,13 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
             EXPECT_TRUE(log->Contains("adopting the server copy"));
         }
         EXPECT_TRUE(log->Contains(std::string(c.userName) == "device" ? "使用本地数据222" : "使用服务器数据"));
-        // A server copy ends in one whole save that rewrites the device copy; a carried record survives it.
-        bool server = std::string(c.userName) == "server";
+        // One whole save rewrites the device copy (asked for by a server copy, and by the records made
+        // fresh while loading either copy); a carried record survives it.
         Run(0.3);
-        EXPECT_EQ(PlayerData::wholeSaveCount, server ? 1 : 0);
+        EXPECT_EQ(PlayerData::wholeSaveCount, 1);
         auto written = CloudPlayerData::Parse(DeviceText());
-        EXPECT_EQ(written->PB_RecipeData, c.recipe);
-        EXPECT_EQ(written->newArchive, server);
+        EXPECT_EQ(written->PB_TaskData, c.recipe);
+        EXPECT_TRUE(written->newArchive);
     }
     EXPECT_EQ(strength, 0);  // every copy had started the guide
 }
@@ -329,7 +329,8 @@ TEST_F(SaveTest, AdoptionOrderIsTheOneList) {
     EXPECT_EQ(AdoptionOrder()[20].flag, CloudFlag::False);  // the decoration board loads as a device copy
     EXPECT_EQ(SerializeOrder().size(), 19u);
 
-    // Every member of the document survives an adoption and a whole save, built or carried.
+    // Every member of the document survives an adoption and a whole save: a carried one as it was,
+    // an unreadable one of a built record under its side key.
     CloudPlayerData doc;
     doc._id = "p1";
     doc.sensitiveDataStr = doc.sensitiveData->ToJson();
@@ -343,8 +344,10 @@ TEST_F(SaveTest, AdoptionOrderIsTheOneList) {
     Run(0.3);
     nlohmann::ordered_json written = nlohmann::ordered_json::parse(DeviceText());
     for (auto& [k, v] : written.items()) {
-        if (k.rfind("PB_", 0) == 0) {
-            EXPECT_EQ(v, NorraModules::Base64::Encode(std::string_view(k))) << k;
+        if (k.rfind("PB_", 0) != 0) continue;
+        std::string sent = NorraModules::Base64::Encode(std::string_view(k));
+        if (v != sent) {
+            EXPECT_EQ(PlayerData::GetString(PlayerData::SideKey(k)), sent) << k;
         }
     }
 }

@@ -1,0 +1,174 @@
+#include "game/data/game_item_base.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/consts/const.h"
+#include "game/data/player_data.h"
+#include "game/data/proto_buf_extension.h"
+#include "game/decoration/decoration_manager.h"
+#include "game/events/event_manager.h"
+#include "game/managers/item_links.h"
+#include "game/merge/merge_manager.h"
+#include "game/restaurant/recipe_manager.h"
+#include "game/staff/employee_manager.h"
+
+namespace Tolmek_HotFix {
+
+void GameItemBase::Init() {
+    ProtoDataBase::Init();
+    cfg = Configs::Get_GameItem(id);
+    oldValue = count.Get();
+}
+
+int64_t GameItemBase::Add(int64_t value, bool notify) {
+    switch (Type()) {
+        case kTypeMergePiece: {
+            const Configs::MergeItem* merge = Configs::Get_Merge(id);
+            if (merge && merge->show)
+                MergeManager::instance()->AddMergeItems(id, static_cast<int32_t>(value));
+            else
+                MergeManager::instance()->AddMaxMergeItem(id, static_cast<int32_t>(value));
+            return 0;
+        }
+        case kTypeStoredPieceBox: {
+            // Always one piece, whatever the amount.
+            if (!cfg->content.empty()) {
+                const std::string& drawn = cfg->content[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int32_t>(cfg->content.size())))];
+                MergeManager::instance()->AddMaxMergeItem(drawn, 1);
+            }
+            return 0;
+        }
+        case kTypeDecoration:
+            DecorationManager::instance()->UnlockDecorationData(id);
+            return 0;
+        case kTypeDecorationGroupGift:
+            return 0;  // the reward screen opens the gift's suit
+        case kTypeRecipeInspiration:
+            RecipeManager::instance()->UnlockNotRepeatRecipe();
+            return 0;
+        case kTypeClothes:
+            EmployeeManager::instance()->UnlockSkin(cfg->mapping);
+            return 0;
+        default:
+            break;
+    }
+    oldValue = count.Get();
+    int64_t next = 0;
+    // Overflow would wrap a huge grant into a negative count; saturate instead.
+    if (__builtin_add_overflow(oldValue, value, &next)) next = value > 0 ? INT64_MAX : 0;
+    count = next < 0 ? 0 : next;
+    if (notify) SendEvent();
+    Save();
+    return count.Get();
+}
+
+void GameItemBase::SendEvent() {
+    if (id == Const::goldId) {
+        EventManager::EventRefreshGold();
+    } else if (id == Const::diamondId) {
+        EventManager::EventRefreshDiamond();
+    } else if (id == Const::strengthId || id == Const::decorationStrength) {
+        EventManager::EventRefreshStrength();
+    } else if (id == Const::spiremeId) {
+        EventManager::EventRefreshSpireme();
+    } else if (id == Const::heartId) {
+        EventManager::EventRefreshHeart();
+    } else if (id == Const::maxHeartId) {
+        EventManager::EventRefreshMaxHeart();
+    } else if (id == Const::employeeUpgradeId) {
+        EventManager::EventRefreshEmployeeUpgrade();
+    } else if (id == Const::employeeAdvancedId) {
+        EventManager::EventRefreshEmployeeAdvanced();
+    } else if (id == Const::scratchShovelId) {
+        EventManager::EventRefreshScratchShovel();
+        ItemLinks::UpdateRedDotState(eRedDotDefine::ScratchRoot);
+    } else if (id == Const::scratchStampId) {
+        EventManager::EventRefreshScratchStamp();
+    } else if (id == Const::activityOrderCoin || id == Const::decorationCoin) {
+        EventManager::EventRefreshActivityCoin();
+    } else if (id == Const::activityStuff) {
+        EventManager::EventRefreshActivityStuff();
+        ItemLinks::UpdateRedDotState(eRedDotDefine::MergeActivity_Merge);
+    } else if (id == Const::lingqi) {
+        EventManager::Dispatch(EventLingQiChanged());
+    } else {
+        EventManager::EventGameItemChange(this);
+    }
+}
+
+void GameItemBase::SaveNextFrame() { PlayerData::Save(); }
+
+std::string GameItemBase::LocalName() const { return cfg ? Configs::TranslateLanguage(cfg->name) : std::string(); }
+
+std::unique_ptr<GameItemBase> GameItemBase::Clone() const {
+    auto copy = std::make_unique<GameItemBase>(id, count.Get());
+    copy->Init();
+    return copy;
+}
+
+std::unique_ptr<GameItemBase> GameItemBase::CreateNew(const std::string& itemId, int32_t amount) {
+    auto made = std::make_unique<GameItemBase>(itemId, amount);
+    made->Init();
+    return made;
+}
+
+std::unique_ptr<GameItemBase> GameItemBase::CreateNewStr(std::string_view itemStr) {
+    std::string itemId;
+    int32_t amount = 0;
+    if (!ParseRewardEntry(itemStr, itemId, amount))
+        throw std::invalid_argument("reward entry without a count: \"" + std::string(itemStr) + "\"");
+    return CreateNew(itemId, amount);
+}
+
+std::unique_ptr<GameItemBase> GameItemBase::DeSerializeLocalData(const std::string& itemId) {
+    std::string text = PlayerData::GetString(GetKey(itemId), std::string()).value_or(std::string());
+    if (text.empty()) return nullptr;
+    try {
+        auto record = FromProto(ProtoBufExtension::PB_DeserializeFromString<Message>(text));
+        record->Init();
+        return record;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("DeSerializeLocalData 解析失败 " + itemId + "无效");
+        engine::Debug::LogException(e.what());
+        return nullptr;
+    }
+}
+
+GameItemBase::Message GameItemBase::ToProto() const {
+    Message m;
+    m.set_id(id);
+    WriteProtected(count, m.mutable_count());
+    return m;
+}
+
+std::unique_ptr<GameItemBase> GameItemBase::FromProto(const Message& m) {
+    auto r = std::make_unique<GameItemBase>();
+    r->id = m.id();
+    ReadProtected(r->count, m.has_count(), m.count(), int64_t{0});
+    return r;
+}
+
+bool ParseRewardEntry(std::string_view entry, std::string& id, int32_t& count) {
+    size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return false;
+    id = std::string(entry.substr(0, colon));
+    std::string_view rest = entry.substr(colon + 1);
+    size_t next = rest.find(':');
+    if (next != std::string_view::npos) rest = rest.substr(0, next);
+    // Blanks around the number and a sign are allowed.
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+    if (rest.size() > 1 && rest.front() == '+' && rest[1] != '-') rest.remove_prefix(1);
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    count = (ec == std::errc() && end == rest.data() + rest.size() && !rest.empty()) ? value : 0;
+    return true;
+}
+
+}  // namespace Tolmek_HotFix

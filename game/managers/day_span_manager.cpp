@@ -1,0 +1,122 @@
+#include "game/managers/day_span_manager.h"
+
+#include "engine/core/log.h"
+#include "game/configs/configs.h"
+#include "game/consts/const.h"
+#include "game/data/player_data.h"
+#include "game/managers/item_links.h"
+#include "game/managers/item_manager.h"
+#include "game/managers/real_date_manager.h"
+#include "game/merge/merge_manager.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+int32_t GlobalConst1(const char* key) {
+    const Configs::GlobalItem* row = Configs::Get_Global(key);
+    if (!row) throw std::runtime_error(std::string("Global ") + key + " missing");
+    return row->const1;
+}
+
+}  // namespace
+
+const std::vector<DaySpanManager::Step>& DaySpanManager::Steps() {
+    using D = DaySpanManager;
+    // Steps of features that are not in the game yet are null; each feature fills its own entry.
+    static const std::vector<Step> steps = {
+        {"RefreshMergeADTime", &D::RefreshMergeADTime},
+        {"RefreshMonthlyCard", nullptr},        // shop: monthly card reward, elf basket
+        {"RefreshAdFree", nullptr},             // shop: ad-free subscription reward
+        {"RefreshShopAD", nullptr},             // shop: free diamond and money counts
+        {"RefreshOfflineAD", &D::RefreshOfflineAD},
+        {"RefreshSevenSign", &D::RefreshSevenSign},
+        {"RefreshEventTime", nullptr},          // random events: uses per RandomQA row
+        {"RefreshBulletin", &D::RefreshBulletin},
+        {"RefeshShopRefreshTime", nullptr},     // shop: prop refreshes
+        {"RefeshScratchRefreshAD", nullptr},    // scratch cards
+        {"RefeshActivityData", nullptr},        // merge order activity
+        {"RefeshLoginTask", nullptr},           // tasks
+        {"RefeshShopSignGift", nullptr},        // shop: sign-in gift packs
+        {"RefreshEvaluateTaskData", &D::RefreshEvaluateTaskData},
+        {"RefreshDeskTop", &D::RefreshDeskTop},
+        {"RefreshGameClub", &D::RefreshGameClub},
+        {"RefreshFloor2Data", nullptr},         // second floor: elf order videos
+        {"RefreshDecMergeData", nullptr},       // decoration board
+        {"RefreshGarden", nullptr},             // garden
+        {"RefreshDailyBless", nullptr},         // daily buffs
+    };
+    return steps;
+}
+
+void DaySpanManager::AddListners() {
+    RealDateManager::instance()->RegisterEvents_Day(RealDateManager::DayCallback::Bind(this, &DaySpanManager::RefreshData));
+}
+
+void DaySpanManager::RemoveListners() {
+    if (RealDateManager::HasInstance())
+        RealDateManager::instance()->RemoveEvents_Day(
+            RealDateManager::DayCallback::Bind(this, &DaySpanManager::RefreshData));
+    Singleton<DaySpanManager>::RemoveListners();
+}
+
+void DaySpanManager::RefreshData() {
+    for (const Step& step : Steps()) {
+        try {
+            if (beforeStep) beforeStep(step.name);
+            if (step.run) (this->*step.run)();
+        } catch (const std::exception& e) {
+            if (std::string_view(step.name) == "RefreshMonthlyCard")
+                engine::Debug::LogError(std::string("跨天月卡数据更新失败：") + e.what());
+            else
+                LogError(std::string(step.name) + " : " + e.what());
+        }
+    }
+}
+
+void DaySpanManager::RefreshMergeADTime() {
+    MergeData* board = MergeManager::mergeData();
+    if (!board) throw std::runtime_error("no merge board record");
+    board->strengthADTime = GlobalConst1("G005");
+    board->Save();
+}
+
+void DaySpanManager::RefreshOfflineAD() {
+    SensitiveData& s = *PlayerData::data().sensitiveData;
+    s.offlineAD = GlobalConst1("G023");
+    s.Save();
+}
+
+void DaySpanManager::RefreshSevenSign() {
+    SensitiveData& s = *PlayerData::data().sensitiveData;
+    if (s.SevenSignDay.Get() == s.SevenSignReceive.Get() && s.SevenSignDay.Get() <= 6) {
+        s.SevenSignDay += 1;
+        s.Save();
+        ItemLinks::UpdateRedDotState(eRedDotDefine::SevenSignRoot);
+    }
+}
+
+void DaySpanManager::RefreshBulletin() { PlayerData::SetBool("Bulletin", true); }
+
+void DaySpanManager::RefreshEvaluateTaskData() {
+    PlayerData::SetBool("CheckEvaluateTask", false);
+    // The evaluation record's counters, its daily tasks (or EventRefreshDailyTaskPanel while its
+    // screen is open) and its save are added here by the evaluations.
+    if (GameItemBase* purple = ItemManager::instance()->GetItemData(Const::purpleScore)) {
+        auto all = static_cast<int32_t>(purple->count.Get());
+        ItemManager::instance()->AddItem(eOtherSource::DailyTaskReset, Const::purpleScore, -all);
+    }
+}
+
+void DaySpanManager::RefreshDeskTop() {
+    // No save of its own: the flag reaches the device with the whole save the other steps ask for.
+    PlayerData::data().sensitiveData->miniPRewardToday = false;
+    // The main screen hides its desktop-shortcut button here once it exists.
+}
+
+void DaySpanManager::RefreshGameClub() {
+    PlayerData::data().sensitiveData->gameClubRewardToday = false;
+    // The main screen hides its game-club button here once it exists.
+}
+
+}  // namespace Tolmek_HotFix

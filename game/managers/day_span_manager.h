@@ -1,0 +1,42 @@
+#pragma once
+// The daily reset: when the real clock sees a new calendar day (UTC+8), the day-bound counters of
+// every feature are refreshed in one fixed order. A step that fails is logged and the later steps
+// still run, so one broken feature cannot keep the others from their new day.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/singleton.h"
+
+namespace Tolmek_HotFix {
+
+class DaySpanManager : public Singleton<DaySpanManager> {
+public:
+    struct Step {
+        const char* name;
+        void (DaySpanManager::*run)();  // null: the owning feature is not in the game yet
+    };
+    // The 20 steps in their order: the one list, kept in one place.
+    static const std::vector<Step>& Steps();
+
+    // Runs every step in order.
+    void RefreshData();
+
+    void RefreshMergeADTime();
+    void RefreshOfflineAD();
+    void RefreshSevenSign();
+    void RefreshBulletin();
+    void RefreshEvaluateTaskData();
+    void RefreshDeskTop();
+    void RefreshGameClub();
+
+    // Called with each step's name just before it runs (also for steps not in the game yet); what
+    // it throws counts as that step's failure. Debug pages and tests watch the reset with it.
+    static inline std::function<void(const std::string& step)> beforeStep;
+
+protected:
+    void AddListners() override;
+    void RemoveListners() override;
+};
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,96 @@
+#include "game/merge/merge_manager.h"
+
+#include "game/configs/configs.h"
+#include "game/data/player_data.h"
+#include "game/events/event_manager.h"
+
+namespace Tolmek_HotFix {
+
+MergeData* MergeManager::mergeData() { return PlayerData::data().mergeData.get(); }
+
+void MergeManager::Init() {
+    Singleton<MergeManager>::Init();
+    // Only a new board is filled: the first use of the manager runs this too, on any board.
+    MergeData* d = mergeData();
+    if (!d || !d->mergeSlotDatas.empty()) return;
+    try {
+        const Configs::GlobalItem* g = Configs::Get_Global("G005");
+        d->strengthADTime = g ? g->const1 : 0;
+        d->mergeSlotDatas.clear();
+        for (int i = 0; i < MergeData::kSlotCount; ++i) d->mergeSlotDatas.push_back(MergeSlotData{i, false});
+        AddMergeItem("2001");
+        for (const auto& [key, row] : Configs::instance().Merge())
+            if (!row.show && !d->maxMergeItemDatas.contains(key)) d->maxMergeItemDatas[key] = 0;
+    } catch (const std::exception& e) {
+        LogError(std::string("合成数据初始化失败 : ") + e.what());
+    }
+}
+
+MergeSlotData* MergeManager::FirstEmptySlot() {
+    for (auto& slot : mergeData()->mergeSlotDatas)
+        if (!slot.hasAnything) return &slot;
+    return nullptr;
+}
+
+void MergeManager::AddMergeItem(const std::string& mergeID, const std::function<void(MergeItemData*)>& callback) {
+    const Configs::MergeItem* row = Configs::instance().Merge().Find(mergeID);
+    if (!row) {
+        LogError("配置表不存在ID ：" + mergeID);
+        if (callback) callback(nullptr);
+        return;
+    }
+    MergeSlotData* slot = FirstEmptySlot();
+    if (!slot) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    auto piece = std::make_unique<MergeItemData>();
+    piece->mergeID = mergeID;
+    piece->clickTime = row->time;
+    piece->index = slot->index.Get();
+    slot->hasAnything = true;
+    MergeItemData* placed = piece.get();
+    mergeData()->mergeItemDatas.push_back(std::move(piece));
+    if (callback) callback(placed);
+    Save();
+}
+
+void MergeManager::AddMergeItems(const std::string& mergeID, int32_t count, const std::function<void(bool)>& callback) {
+    for (int32_t i = 0; i < count; ++i) {
+        MergeSlotData* slot = FirstEmptySlot();
+        if (!slot) continue;
+        auto piece = std::make_unique<MergeItemData>();
+        piece->mergeID = mergeID;
+        piece->index = slot->index.Get();
+        slot->hasAnything = true;
+        mergeData()->mergeItemDatas.push_back(std::move(piece));
+    }
+    if (callback) callback(true);
+    Save();
+}
+
+void MergeManager::AddMaxMergeItem(const std::string& mergeID, int32_t count) {
+    auto& stored = mergeData()->maxMergeItemDatas;
+    auto it = stored.find(mergeID);
+    if (it == stored.end()) {
+        LogError("ID不存在");
+        stored[mergeID] = count;
+        return;
+    }
+    it->second += count;
+    EventManager::Dispatch(EventRefreshMaxMerge());
+    Save();
+}
+
+int32_t MergeManager::GetEmptySlotCount() const {
+    int32_t n = 0;
+    for (const auto& slot : mergeData()->mergeSlotDatas)
+        if (!slot.hasAnything) ++n;
+    return n;
+}
+
+void MergeManager::Save() {
+    if (MergeData* d = mergeData()) d->Save();
+}
+
+}  // namespace Tolmek_HotFix

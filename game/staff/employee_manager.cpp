@@ -1,0 +1,79 @@
+#include "game/staff/employee_manager.h"
+
+#include "engine/core/log.h"
+#include "game/data/player_data.h"
+#include "game/data/proto_buf_extension.h"
+#include "game/managers/item_links.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+constexpr const char* kHero = "YG101";
+constexpr const char* kRoomPlaceholder = "YG000";
+}  // namespace
+
+EmployeeData* EmployeeManager::GetEmployeeData(const std::string& id) {
+    for (auto& e : PlayerData::data().employees)
+        if (e && e->id == id) return e.get();
+    return nullptr;
+}
+
+void EmployeeManager::UnlockSkin(const std::string& skinId) {
+    for (auto& e : PlayerData::data().employees) {
+        for (auto& s : e->skins) {
+            if (s.id != skinId) continue;
+            s.unlock = true;
+            s.hasRead = false;
+            e->Save();
+            ItemLinks::UpdateRedDotState(eRedDotDefine::EmployeeSkin);
+            return;
+        }
+    }
+}
+
+void EmployeeManager::DeSerializeCloudData(const std::string& content) {
+    auto& employees = PlayerData::data().employees;
+    const auto& rows = Configs::instance().Employee();
+    for (const auto& [key, row] : rows) PlayerData::Delete(EmployeeData::GetKey(key));
+    employees.clear();
+    try {
+        pb::EmployeeList list;
+        if (!content.empty()) list = ProtoBufExtension::PB_DeserializeFromString<pb::EmployeeList>(content);
+        for (const auto& [key, row] : rows) {
+            if (key == kRoomPlaceholder) continue;
+            std::unique_ptr<EmployeeData> record;
+            for (const auto& m : list.items())
+                if (m.id() == key) {
+                    record = EmployeeData::FromProto(m);
+                    record->Init();
+                    break;
+                }
+            if (!record) {
+                record = EmployeeData::Create(key);
+                record->unlocked = false;
+            }
+            if (key == kHero) record->unlocked = true;
+            record->Save();
+            employees.push_back(std::move(record));
+        }
+    } catch (const std::exception& e) {
+        if (!content.empty()) PlayerData::KeepUnreadable("PB_Employees", content, e.what());
+        engine::Debug::LogError("DeSerializeCloudData 反序列化错误");
+        engine::Debug::LogException(e.what());
+    }
+    if (!GetEmployeeData(kHero)) CreateDefaultEmployees();
+}
+
+void EmployeeManager::Serialize() {
+    pb::EmployeeList list;
+    for (const auto& e : PlayerData::data().employees) *list.add_items() = e->ToProto();
+    PlayerData::data().PB_Employees = ProtoBufExtension::PB_SerializeToString(list);
+}
+
+void EmployeeManager::CreateDefaultEmployees() {
+    auto hero = EmployeeData::Create(kHero);
+    hero->Save();
+    PlayerData::data().employees.push_back(std::move(hero));
+}
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,22 @@
+#pragma once
+// The roster operations used so far: building it from the save, writing it back, and unlocking
+// clothes granted as items.
+#include <string>
+
+#include "game/core/singleton.h"
+#include "game/staff/employee_data.h"
+
+namespace Tolmek_HotFix {
+
+class EmployeeManager : public Singleton<EmployeeManager> {
+public:
+    static EmployeeData* GetEmployeeData(const std::string& id);
+    // The first clothes entry with that id, over the roster in order, becomes owned and unread.
+    void UnlockSkin(const std::string& skinId);
+
+    static void DeSerializeCloudData(const std::string& content);
+    static void Serialize();
+    static void CreateDefaultEmployees();
+};
+
+}  // namespace Tolmek_HotFix
