@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/builder.h"
+#include "engine/core/text_format.h"
+#include "game/data/game_item_base.h"
 #include "game/data/save_links.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_assets.h"
@@ -275,6 +277,16 @@ void UIManager::ShowSkillMessage(const std::string& npcId, const std::string& co
     if (UILinks::IsFloor2()) return;
     UILinks::PlaySound(AudioNames::audio_common_tips_skill, false);
     MessageUI::ShowSkillMessage(npcId, content);
+}
+
+void UIManager::RewardTips(const std::vector<GameItemBase*>& items) {
+    for (GameItemBase* item : items) {
+        if (!item) continue;
+        if (!item->cfg) item->Init();
+        // The row's name is a text key: the player reads its translation.
+        std::string name = item->cfg ? Configs::TranslateLanguage(item->cfg->name) : item->id;
+        ShowMessage(engine::Format("获得{0}*{1}", {name, item->count.Get()}));
+    }
 }
 
 }  // namespace Tolmek_HotFix

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "game/core/coroutine_mgr.h"
+#include "game/data/game_item_base.h"
 #include "game/extensions/text_extension.h"
 #include "game/ui/ui_assets.h"
 #include "game/ui/ui_links.h"
@@ -101,6 +102,18 @@ void LeftTopMessageItemGarden::Show(const std::vector<std::string>& eventSplit, 
     Present(message, true, std::move(cb));
 }
 
+void LeftTopMessageItemItem::Show(GameItemBase* item, std::function<void(LeftTopMessageItem*)> cb) {
+    Loader().Clear();
+    type = eLeftTopMsg::Item;
+    std::string text = "+";
+    if (item) {
+        if (item->cfg) UIAssets::SetAtlasSprite(Loader(), icon.get(), item->cfg->atlas, item->cfg->iconSmall);
+        text += std::to_string(item->count.Get());
+    }
+    gameObject()->SetActive(true);
+    Present(text, true, std::move(cb));
+}
+
 // ---- MessageUI ------------------------------------------------------------------------------------
 
 const char* MessageUI::TemplateOf(eLeftTopMsg type) {
@@ -160,6 +173,19 @@ void MessageUI::ShowGardenMessage(const std::vector<std::string>& eventSplit, co
             garden->Show(eventSplit, eventCfg, msg, std::move(back));
         else
             tip->Show(eLeftTopMsg::Garden, msg, std::move(back));
+    });
+}
+
+void MessageUI::ShowItemMessage(GameItemBase* item) {
+    MessageUI* m = Live();
+    if (!m) return;
+    // The stack may be a temporary of the caller: the tip keeps what it shows.
+    std::shared_ptr<GameItemBase> copy = item ? std::shared_ptr<GameItemBase>(item->Clone()) : nullptr;
+    m->ShowTip(eLeftTopMsg::Item, [copy](LeftTopMessageItem* tip, Handback back) {
+        if (auto* it = dynamic_cast<LeftTopMessageItemItem*>(tip))
+            it->Show(copy.get(), std::move(back));
+        else
+            tip->Show(eLeftTopMsg::Item, copy ? "+" + std::to_string(copy->count.Get()) : "+", std::move(back));
     });
 }
 

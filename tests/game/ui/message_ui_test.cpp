@@ -1,4 +1,5 @@
 // Toasts and corner tips: pools, sizes, restacking, the guide-step gate and the missing instance.
+#include "game/data/game_item_base.h"
 #include "game/ui/message/message_ui.h"
 #include "tests/game/ui/ui_test_support.h"
 
@@ -156,6 +157,57 @@ TEST(MessageAlone, BeforeTheInstanceExistsANoticeIsLoggedAndLost) {
     MessageUI::ShowSkillMessage("YG001", "c");
     engine::Debug::RemoveSink(sink);
     EXPECT_EQ(errors, 3);
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::testing
+
+namespace Tolmek_HotFix::testing {
+namespace {
+
+class ItemNoticeTest : public MessageTest {
+protected:
+    void SetUp() override {
+        MessageTest::SetUp();
+        Configs::ResetForTests();
+        Configs::InjectCacheData("GameItem",
+                                 "##Header##|id|name|Type|atlas|iconSmall\r\n"
+                                 "##Type##|string|string|int|string|string\r\n"
+                                 "1001|item_1001|1||item_1001\r\n"
+                                 "1002|item_1002|1|ItemAtlas|item_1002\r\n");
+        Configs::InjectCacheData("Language",
+                                 "##Header##|id|Chinese\r\n##Type##|string|string\r\n"
+                                 "item_1001|金币\r\nitem_1002|钻石\r\n");
+    }
+    void TearDown() override {
+        Configs::ResetForTests();
+        MessageTest::TearDown();
+    }
+};
+
+TEST_F(ItemNoticeTest, RewardTipsToastEachItemWithItsTranslatedName) {
+    GameItemBase gold("1001", 120), diamond("1002", 5);
+    diamond.Init();
+    UIManager::RewardTips({&gold, &diamond});
+    EXPECT_NE(gold.cfg, nullptr) << "the row is bound first when missing";
+    Frames(1);
+    std::vector<std::string> texts;
+    for (auto* t : Children(ui->root.get())) texts.push_back(t->gameObject()->GetComponent<MessageItem>()->content->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"获得钻石*5", "获得金币*120"}));
+    EXPECT_EQ(CountSounds("audio_common_pop_open"), 2);
+}
+
+TEST_F(ItemNoticeTest, AnItemTipShowsPlusTheCountAndIsNotGated) {
+    guideStep = "0";
+    auto item = GameItemBase::CreateNew("1002", 7);
+    MessageUI::ShowItemMessage(item.get());
+    item.reset();  // the caller's stack may go at once
+    Frames(1);
+    ASSERT_FALSE(ui->curShowingLeft.empty());
+    auto* tip = dynamic_cast<LeftTopMessageItemItem*>(ui->curShowingLeft.back().get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->type, eLeftTopMsg::Item);
+    EXPECT_EQ(tip->content->text(), "+7");
 }
 
 }  // namespace
