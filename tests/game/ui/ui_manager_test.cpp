@@ -311,6 +311,22 @@ TEST_F(UIManagerTest, AlphaAndTouchSwitchesReachTheScreensGroup) {
     EXPECT_TRUE(UIManager::IsActive("MainUI"));
 }
 
+TEST_F(UIManagerTest, FindGivesAChildsComponentOrSaysWhatIsMissing) {
+    RegisterScreen<CountingUI>("FindUI", [](engine::ui::W& root, CountingUI&) {
+        auto panel = root.Node("Panel");
+        AddText(panel, "Txt", "文字");
+    }, ScreenLook{false});
+    CountingUI* ui = Open("FindUI");
+    ASSERT_NE(ui, nullptr);
+    TextExt* t = ui->Find<TextExt>("Panel/Txt");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), "文字");
+    EXPECT_EQ(ui->Find<TextExt>("Panel/Nope"), nullptr);
+    EXPECT_EQ(ui->Find<ButtonExt>("Panel/Txt"), nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "【CountingUI】:FindUI没有找到节点 Panel/Nope"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "【CountingUI】:FindUI没有找到节点组件 ButtonExt"));
+}
+
 TEST(UITypes, NamesAreTheirOwnValues) {
     EXPECT_EQ(eUIType::All.size(), 93u);
     EXPECT_EQ(eUIType::All.front(), "LoadingUI");
