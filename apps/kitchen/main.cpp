@@ -17,6 +17,7 @@
 #if KITCHEN_HAS_SDL
 #include "engine/backends/sdl/audio_sdl.h"
 #include "engine/backends/sdl/screenshot.h"
+#include "engine/backends/sdl/sdl_drawer.h"
 #include "engine/backends/sdl/window.h"
 #endif
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
+#if KITCHEN_HAS_SDL
+    // Text is laid out with the real font's measures, headless too.
+    engine::sdl::ScopedFontMetrics fontMetrics;
+#endif
 
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();

@@ -54,6 +54,8 @@ void SimulationTimer::SyncGameTime() {
 }
 
 void SimulationTimer::Run() {
+    // The utilities' current time stamp is this clock's.
+    Utils::SetRealTimeSource([] { return static_cast<double>(RealTimeStamp()); });
     if (!host_) {
         auto* go = engine::GameObject::Create("SimulationTimer");
         go->DontDestroyOnLoad();

@@ -82,11 +82,10 @@ void LoadingUI::StartDownLoad(const std::vector<std::string>& keys) {
     Clear();
     handler = engine::Addressables::DownloadDependenciesAsync(keys);
     engine::Ref<LoadingUI> self(this);
-    auto op = handler;
-    op->OnCompleted([self, op](engine::AsyncOperation&) {
-        // Completion may come inside the call above; run it once the handle is kept.
-        if (LoadingUI* ui = self.get())
-            if (ui->handler == op) ui->Finished();
+    std::weak_ptr<engine::DownloadOperation> op = handler;  // weak: the operation owns this callback
+    handler->OnCompleted([self, op](engine::AsyncOperation&) {
+        LoadingUI* ui = self.get();
+        if (ui && ui->handler && ui->handler == op.lock()) ui->Finished();
     });
 }
 

@@ -1,0 +1,124 @@
+// The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
+// in a window by default or headless with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/backends/headless/headless.h"
+#include "engine/backends/sdl/screenshot.h"
+#include "engine/backends/sdl/sdl_drawer.h"
+#include "engine/backends/sdl/window.h"
+#include "engine/assets/addressables.h"
+#include "engine/engine.h"
+#include "engine/ui/event_system.h"
+#include "game/core/core.h"
+#include "game/ui/screen_kit.h"
+#include "game/ui/ui_links.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+using namespace Tolmek_HotFix;
+
+// A small real screen: a title, a line of text with a link, and a close button.
+class NoticeUI : public UIBase {
+public:
+    engine::Ref<TextExt> title, body;
+    engine::Ref<ButtonExt> close;
+
+    void SetData(const std::string& t, const std::string& b) {
+        title->text(t);
+        body->text(b);
+    }
+
+protected:
+    void AddListners() override {
+        if (auto* b = close.get()) b->AddClickListner([this] { Close(); });
+        if (auto* t = body.get()) t->AddHyperlinkClickListner([](const std::string&) { UIManager::ShowMessage("打开商店"); });
+    }
+};
+
+void RegisterNoticeUI() {
+    RegisterScreen<NoticeUI>(
+        "NoticeUI",
+        [](engine::ui::W& root, NoticeUI& ui) {
+            auto panel = root.Panel("Panel", engine::Color::FromBytes(255, 246, 228)).Size(760, 420).Pos(0, -160);
+            ui.title = AddText(panel, "Txt_Title", "", 48).Anchor(engine::ui::Top).Pos(0, -30).Size(700, 70)
+                           .Align(engine::TextAnchor::MiddleCenter).Get<TextExt>();
+            auto body = AddText(panel, "Txt_Body", "", 36).Anchor(engine::ui::Center).Pos(0, 10).Size(680, 120);
+            body.Align(engine::TextAnchor::MiddleCenter);
+            ui.body = body.Get<TextExt>();
+            ui.body->enableClick = true;
+            ui.body->raycastTarget = true;
+            ui.body->underLineColor = engine::Color::FromBytes(200, 90, 40);
+            ui.body->innerTextColor = engine::Color::FromBytes(200, 90, 40);
+            ui.close = AddButton(panel, "Btn_Close", "知道了", 36).Anchor(engine::ui::Bottom).Pos(0, 40).Size(260, 90)
+                           .Get<ButtonExt>();
+        },
+        ScreenLook{true, true});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::string shot;
+    long frames = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            shot = argv[++i];
+        } else if (a == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            frames = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || frames < 0) {
+                std::fprintf(stderr, "--frames wants a whole number\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N]\n");
+            return 2;
+        }
+    }
+    // Text is laid out with the font that draws it.
+    engine::sdl::ScopedFontMetrics fonts;
+    engine::RuntimeOptions opts;
+    opts.manualClock = headless || !engine::sdl::HasDisplay();
+    engine::Runtime rt(opts);
+    // The packed content (its catalogue names the placeholder sounds); nothing is downloaded.
+    engine::Addressables::Configure({"", "content", "/tmp/kitchen-screens-cache"});
+    engine::Addressables::InitializeAsync();
+    rt.CreateScene("Screens");
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject::Create("Core")->AddComponent<Core>();
+    Core::GameLoaded = true;
+    // No save is loaded here: corner tips are past the beginner guide.
+    UILinks::guideStep = [] { return std::string("200"); };
+
+    RegisterUIManagerTemplate();
+    RegisterNoticeUI();
+    engine::Templates::Instantiate("UIManager");
+    UIManager::Show<NoticeUI>([](NoticeUI* ui) {
+        if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
+    });
+    UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
+    UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
+    UIManager::ShowMessage("金币不足，完成订单可获得金币");
+
+    if (opts.manualClock) {
+        engine::headless::HeadlessOptions h;
+        h.frames = frames > 0 ? frames : 30;
+        h.screenshotPath = shot;
+        return engine::headless::RunHeadless(rt, h, [](const std::string& p) { return engine::sdl::SaveScreenshot(p); });
+    }
+    engine::sdl::WindowOptions w;
+    w.title = "Screens";
+    w.screenshotPath = shot;
+    w.screenshotTime = 0.8;  // the notices have stacked and the screen has popped in
+    w.maxFrames = frames;
+    w.quitAfterScreenshot = !shot.empty();
+    return engine::sdl::RunWindowed(rt, w);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The button of every screen: click actions behind a debounce on game time, an optional lock that
+// answers with a toast, vibration, a click sound and a press animation.
+//
+//   btn->AddClickListner([this] { OnBuyClicked(); });
+#include <functional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/selectable.h"
+
+namespace Tolmek_HotFix {
+
+class ButtonSelectSwitch;
+
+class ButtonExt : public engine::Cloneable<ButtonExt, engine::Button> {
+public:
+    bool enableSound = true;
+    bool enableAnim = true;
+    bool forceColor = true;
+    bool vibrate = true;
+    engine::Ref<Tolmek_HotFix::ButtonSelectSwitch> ButtonSelectSwitch;
+
+    // Appends `action`; `delta` is the least time between two accepted clicks (the last call sets it
+    // for the whole button).
+    void AddClickListner(std::function<void()> action, float delta = 0.2f);
+    void RemoveClickListner();
+    void LockButton(bool locked, bool interactable = true);
+    void SetActive(bool active);
+
+    bool locked() const { return locked_; }
+    float lastTime() const { return lastTime_; }
+    float delta() const { return delta_; }
+    size_t actionCount() const { return _OnClicked.size(); }
+
+    // The click as the engine button delivers it.
+    void OnClicked();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshSelectSwitch();
+
+    std::vector<std::function<void()>> _OnClicked;
+    float lastTime_ = 0;
+    float delta_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace Tolmek_HotFix

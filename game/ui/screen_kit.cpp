@@ -1,0 +1,34 @@
+#include "game/ui/screen_kit.h"
+
+namespace Tolmek_HotFix {
+
+engine::ui::W AddText(engine::ui::W& parent, std::string name, std::string text, int fontSize) {
+    engine::ui::W w = parent.Node(std::move(name));
+    auto* t = w.Add<TextExt>();
+    t->fontSize = fontSize;
+    t->raycastTarget = false;
+    w.Size(300, static_cast<float>(fontSize) * 1.5f);
+    t->text(std::move(text));
+    return w;
+}
+
+engine::ui::W AddButton(engine::ui::W& parent, std::string name, std::string label, int fontSize) {
+    engine::ui::W w = parent.Node(std::move(name)).Size(240, 80);
+    w.Add<engine::Image>()->color = engine::Color::FromBytes(250, 200, 90);
+    w.Add<ButtonExt>();
+    AddText(w, "Txt", std::move(label), fontSize).Stretch().Align(engine::TextAnchor::MiddleCenter);
+    return w;
+}
+
+engine::GameObject* BuildInactive(const std::string& name, engine::Transform* parent,
+                                  const std::function<void(engine::ui::W&)>& build) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->layer = std::max(0, engine::LayerMask::NameToLayer("UI"));
+    go->SetActive(false);
+    engine::ui::W root = engine::ui::Wrap(go);
+    if (build) build(root);
+    go->SetActive(true);
+    return go;
+}
+
+}  // namespace Tolmek_HotFix
