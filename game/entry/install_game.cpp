@@ -7,6 +7,7 @@
 #include "game/entry/game_entry.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -92,15 +93,6 @@ engine::GameObject* BuildGameRoot(engine::Transform* parent) {
     return root;
 }
 
-#if !__has_include("game/ui/ui_manager.h")
-// Until the game's screen manager is in: a canvas with its layer roots, so the main screen has a home.
-engine::GameObject* BuildScreenHost(engine::Transform* parent) {
-    auto canvas = engine::ui::RootCanvas("UIManager", 10, parent);
-    for (const char* layer : {"contentRoot", "windowRoot", "messageRoot", "effectRoot", "guideRoot", "maskRoot"})
-        canvas.Node(layer).Stretch().RaycastTarget(false);
-    return canvas.go();
-}
-#endif
 
 // The sample content's scene templates: the lock sign of an area not yet open, and the decorations.
 void RegisterSampleTemplates() {
@@ -123,9 +115,7 @@ void InstallGame() {
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
-#if !__has_include("game/ui/ui_manager.h")
-    engine::Templates::Register("UIManager", BuildScreenHost);
-#endif
+    RegisterUIManagerTemplate();
 }
 
 }  // namespace Tolmek_HotFix

@@ -15,6 +15,7 @@
 #include "game/entry/remote_resources_manager.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
+#include "game/ui/ui_manager.h"
 #include "shell/game_config.h"
 #include "shell/shell_settings.h"
 #include "shell/start_up.h"
@@ -33,6 +34,7 @@ void ResetStartForTests() {
     DailyBlessData::ResetForTests();
     ConfigManager::ResetForTests();
     Configs::ResetForTests();
+    UIManager::ResetForTests();
     ResetFrameworkForTests();
     Tolmek_Main::UIManager::ResetForTests();
     Tolmek_Main::StartUp::ResetForTests();

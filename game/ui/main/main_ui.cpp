@@ -22,13 +22,13 @@ const Color kInk = Color::FromBytes(73, 53, 51);
 }  // namespace
 
 void MainUI::OnCreate() {
-    MainUIBase::OnCreate();
+    UIBase::OnCreate();
     Instance = this;
 }
 
 void MainUI::OnTeardown() {
     if (Instance == this) Instance = nullptr;
-    MainUIBase::OnTeardown();
+    UIBase::OnTeardown();
 }
 
 // The listeners leave with the screen: a destroyed screen must not be called.
@@ -58,7 +58,7 @@ void MainUI::RemoveListners() {
 }
 
 void MainUI::Show() {
-    MainUIBase::Show();
+    UIBase::Show();
     RefreshTopBar();
     LoadingManager::UnloadLoadingUI();
 }
@@ -95,17 +95,20 @@ void MainUI::RegisterTemplate() {
     engine::Templates::Register(kName, [](engine::Transform* parent) {
         ui::W root = parent ? ui::Wrap(parent->gameObject()).Node(kName) : ui::RootCanvas(kName, 10);
         root.Stretch().Active(false).RaycastTarget(false);
-        ui::W bar = root.Panel("TopBar", kBar).Anchor(ui::StretchTop).Size(0, 120);
-        ui::W level = bar.Label("Txt_Level", "", 30).Anchor(ui::Left).Pos(30, 0).Size(240, 60).Color(kChip)
+        // Canvas units of the game's 1080 x 1920 screens.
+        ui::W bar = root.Panel("TopBar", kBar).Anchor(ui::StretchTop).Size(0, 180);
+        ui::W level = bar.Label("Txt_Level", "", 44).Anchor(ui::Left).Pos(40, 0).Size(360, 90).Color(kChip)
                           .Align(engine::TextAnchor::MiddleLeft);
-        ui::W goldChip = bar.Panel("Gold", kChip).Anchor(ui::Center).Pos(40, 0).Size(180, 56);
-        goldChip.Label("Icon", "金币", 22).Anchor(ui::Left).Pos(10, 0).Size(60, 50).Color(kInk);
-        ui::W gold = goldChip.Label("Txt_Gold", "0", 26).Anchor(ui::Right).Pos(-10, 0).Size(110, 50).Color(kInk)
-                         .Align(engine::TextAnchor::MiddleRight);
-        ui::W diamondChip = bar.Panel("Diamond", kChip).Anchor(ui::Right).Pos(-30, 0).Size(180, 56);
-        diamondChip.Label("Icon", "钻石", 22).Anchor(ui::Left).Pos(10, 0).Size(60, 50).Color(kInk);
-        ui::W diamond = diamondChip.Label("Txt_Diamond", "0", 26).Anchor(ui::Right).Pos(-10, 0).Size(110, 50)
-                            .Color(kInk).Align(engine::TextAnchor::MiddleRight);
+        auto chip = [&bar](const char* name, const char* label, float x) {
+            ui::W c = bar.Panel(name, kChip).Anchor(ui::Right).Pos(x, 0).Size(270, 84);
+            c.Label("Icon", label, 32).Anchor(ui::Left).Pos(14, 0).Size(80, 84).Color(kInk)
+                .Align(engine::TextAnchor::MiddleLeft);
+            return c;
+        };
+        ui::W gold = chip("Gold", "金币", -340).Label("Txt_Gold", "0", 38).Anchor(ui::Right).Pos(-16, 0).Size(160, 84)
+                         .Color(kInk).Align(engine::TextAnchor::MiddleRight);
+        ui::W diamond = chip("Diamond", "钻石", -40).Label("Txt_Diamond", "0", 38).Anchor(ui::Right).Pos(-16, 0)
+                            .Size(160, 84).Color(kInk).Align(engine::TextAnchor::MiddleRight);
         auto* screen = root.Add<MainUI>();
         screen->Txt_Level = level.Get<engine::Text>();
         screen->Txt_Gold = gold.Get<engine::Text>();

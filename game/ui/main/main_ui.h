@@ -6,21 +6,7 @@
 
 #include "engine/ui/text.h"
 
-#if __has_include("game/ui/ui_base.h")
 #include "game/ui/ui_base.h"
-namespace Tolmek_HotFix {
-using MainUIBase = UIBase;
-}
-#else
-#include "game/core/main_mono_base.h"
-namespace Tolmek_HotFix {
-// Until the game's screen framework is in, the main screen is a plain screen component.
-class MainUIBase : public MainMonoBase {
-public:
-    virtual void Show() {}
-};
-}  // namespace Tolmek_HotFix
-#endif
 
 namespace Tolmek_HotFix {
 
@@ -30,7 +16,7 @@ class EventDayNightChanged;
 class EventRefreshGold;
 class EventRefreshDiamond;
 
-class MainUI : public MainUIBase {
+class MainUI : public UIBase {
 public:
     static constexpr const char* kName = "MainUI";
     static inline MainUI* Instance = nullptr;
