@@ -21,6 +21,8 @@
 #include "game/restaurant/customer_group_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/tools/utils.h"
+#include "game/audio/audio_manager.h"
+#include "game/ui/main/main_ui.h"
 #include "game/entry/game_entry.h"
 #include "shell/start_up.h"
 #include "shell/ui/alert_ui.h"
@@ -73,6 +75,13 @@ void GameManager::Run() {
 }
 
 void GameManager::ApplyDeviceSettings() {
+    // The settings switch the audio; music switched on restarts the main screen's music.
+    if (!PlayerData::onMusicSwitched)
+        PlayerData::onMusicSwitched = [](bool on) {
+            AudioManager::enableMusic(on);
+            if (on && MainUI::Instance) MainUI::PlayBGM();
+        };
+    if (!PlayerData::onSoundSwitched) PlayerData::onSoundSwitched = [](bool on) { AudioManager::enableSound(on); };
     PlayerData::SetMusic(PlayerData::Music());
     PlayerData::SetSound(PlayerData::Sound());
     PlayerData::SetEco(PlayerData::Eco());

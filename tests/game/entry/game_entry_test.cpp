@@ -1,6 +1,7 @@
 // The road from the login reply to the main screen, against the local server with injected faults.
 #include <algorithm>
 
+#include "game/audio/audio_manager.h"
 #include "game/core/core.h"
 #include "game/entry/entry_test_support.h"
 #include "game/events/event_manager.h"
@@ -67,6 +68,9 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
     EXPECT_EQ(PlayerData::data().sensitiveData->guideStep, "125");
     EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());
     EXPECT_EQ(MainUI::Instance->Txt_Level->text(), "店铺等级 1");
+    // The main screen's music plays: daytime on a new game clock.
+    ASSERT_NE(AudioManager::bgmPlayer(), nullptr);
+    EXPECT_EQ(AudioManager::bgmPlayer()->clipName, "bgm_day");
     // The loading time is reported once, measured from the shell's creation.
     int reports = 0;
     const auto* loading = FindEvent("ta_loading", &reports);
