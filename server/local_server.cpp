@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -68,6 +69,29 @@ int FindConnection(int localPort, int remotePort) {
     return found;
 }
 
+// Ends the reading side of every connection the server accepted on `port`. httplib's workers wait on
+// an idle kept-alive connection for its time-out and on a half-sent request for the read time-out
+// (seconds each), and the server's thread joins them all on stop; with the reading side shut, each
+// wait ends at once. Replies being written still go out: only reading ends.
+void EndConnectionReads(int port) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return;
+    while (dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end != '\0') continue;
+        sockaddr_in local{}, peer{};
+        socklen_t ll = sizeof local, pl = sizeof peer;
+        // Accepted connections carry the server's port on their own side; the test's or game's
+        // clients in this process carry it on the peer's side.
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
+        if (local.sin_family != AF_INET || ntohs(local.sin_port) != port) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
+        ::shutdown(static_cast<int>(fd), SHUT_RD);
+    }
+    closedir(dir);
+}
+
 void DropConnection(const httplib::Request& req) {
     int fd = FindConnection(req.local_port, req.remote_port);
     // Only shut down: httplib closes the descriptor itself, and closing it here could hit a reused number.
@@ -81,6 +105,7 @@ struct LocalServer::Impl {
     std::unique_ptr<FunctionService> functions;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
+    std::future<void> listenDone;  // ready once the server thread has joined its workers
     std::atomic<bool> running{false};
     std::atomic<bool> listenEnded{false};
     int port = 0;
@@ -239,9 +264,12 @@ bool LocalServer::Start(std::string* error) {
     faults_.Reopen();
     impl_->running = true;
     impl_->listenEnded = false;
-    impl_->thread = std::thread([this] {
+    std::promise<void> listenDone;
+    impl_->listenDone = listenDone.get_future();
+    impl_->thread = std::thread([this, done = std::move(listenDone)]() mutable {
         impl_->http->listen_after_bind();
         impl_->listenEnded = true;
+        done.set_value();
     });
     // httplib's stop() does nothing until the accept loop runs, so a Stop right after Start would
     // leave the thread listening for ever: wait for the loop.
@@ -259,6 +287,12 @@ void LocalServer::Stop() {
     impl_->running = false;
     faults_.Shutdown();
     impl_->http->stop();
+    // A connection accepted in the instant before the listening socket closed can appear after a
+    // pass, so repeat until the server thread has finished.
+    if (impl_->listenDone.valid()) {
+        do EndConnectionReads(impl_->port);
+        while (impl_->listenDone.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    }
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_->http.reset();
     options_.log("stopped");

@@ -1,8 +1,12 @@
 #include "shell/protected_prefs.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
+#include <algorithm>
+#include <utility>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
@@ -27,6 +31,111 @@ void Mask(std::string_view storedKey, std::string& bytes) {
     }
 }
 
+constexpr char kFormV1 = '1';
+constexpr char kFormV2 = '2';
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
+
+// One key per stored key: a value sealed for one key cannot open under another even before the
+// tag over the stored key is checked.
+void CipherKey(std::string_view storedKey, unsigned char key[16]) {
+    std::string in = "Tolmek.LocalStorage.v2:";
+    in += storedKey;
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(in.data(), in.size(), md, &len, EVP_sha256(), nullptr);
+    std::memcpy(key, md, 16);
+}
+
+// EVP updates take an int length; a value is fed in pieces that fit.
+template <typename Update>
+bool Feed(Update&& update, const unsigned char* in, size_t size, unsigned char* out) {
+    while (size > 0) {
+        int n = static_cast<int>(std::min<size_t>(size, 1u << 30));
+        int written = 0;
+        if (update(out, &written, in, n) != 1 || written != n) return false;
+        in += n;
+        out += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// AES-128-GCM over (type byte + payload) with the stored key as extra authenticated data.
+std::optional<std::string> SealV2(std::string_view storedKey, char type, std::string_view payload) {
+    std::string out(1 + kNonceSize + 1 + payload.size() + kTagSize, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    o[0] = static_cast<unsigned char>(kFormV2);
+    unsigned char* nonce = o + 1;
+    unsigned char* body = nonce + kNonceSize;
+    unsigned char* tag = body + 1 + payload.size();
+    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1) return std::nullopt;
+    unsigned char key[16];
+    CipherKey(storedKey, key);
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int n = 0;
+    auto update = [&](unsigned char* dst, int* len, const unsigned char* src, int size) {
+        return EVP_EncryptUpdate(ctx.get(), dst, len, src, size);
+    };
+    const auto t = static_cast<unsigned char>(type);
+    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_gcm(), nullptr, key, nonce) == 1 &&
+              EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(storedKey.data()),
+                                static_cast<int>(storedKey.size())) == 1 &&
+              Feed(update, &t, 1, body) &&
+              Feed(update, reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), body + 1) &&
+              EVP_EncryptFinal_ex(ctx.get(), tag, &n) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) == 1;
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+// The type byte and the payload, when the value opens under this stored key.
+using Opened = std::optional<std::pair<char, std::string>>;
+
+Opened OpenV2(std::string_view storedKey, std::string_view sealed) {
+    if (sealed.size() < 1 + kNonceSize + 1 + kTagSize) return std::nullopt;
+    const auto* s = reinterpret_cast<const unsigned char*>(sealed.data());
+    const unsigned char* nonce = s + 1;
+    const unsigned char* body = nonce + kNonceSize;
+    size_t bodySize = sealed.size() - 1 - kNonceSize - kTagSize;
+    unsigned char tag[kTagSize];
+    std::memcpy(tag, body + bodySize, kTagSize);
+    unsigned char key[16];
+    CipherKey(storedKey, key);
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    unsigned char type = 0;
+    std::string plain(bodySize - 1, '\0');
+    int n = 0;
+    auto update = [&](unsigned char* dst, int* len, const unsigned char* src, int size) {
+        return EVP_DecryptUpdate(ctx.get(), dst, len, src, size);
+    };
+    unsigned char end[16];
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_gcm(), nullptr, key, nonce) == 1 &&
+              EVP_DecryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char*>(storedKey.data()),
+                                static_cast<int>(storedKey.size())) == 1 &&
+              Feed(update, body, 1, &type) &&
+              Feed(update, body + 1, bodySize - 1, reinterpret_cast<unsigned char*>(plain.data())) &&
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
+              EVP_DecryptFinal_ex(ctx.get(), end, &n) == 1;
+    if (!ok) return std::nullopt;
+    return std::pair{static_cast<char>(type), std::move(plain)};
+}
+
+Opened OpenV1(std::string_view storedKey, std::string_view sealed) {
+    auto raw = Utils::Base64Decode(sealed.substr(1));
+    if (!raw || raw->size() < 5) return std::nullopt;
+    std::string check = raw->substr(raw->size() - 4);
+    std::string plain = raw->substr(0, raw->size() - 4);
+    Mask(storedKey, plain);
+    if (Md5Raw(std::string(storedKey) + plain).substr(0, 4) != check) return std::nullopt;
+    return std::pair{plain[0], plain.substr(1)};
+}
+
 template <typename T>
 std::string Pack(T v) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -49,7 +158,7 @@ std::string ProtectedPrefs::StoredKey(std::string_view key) {
     return "pp." + Utils::MD5Encrypt("Tolmek.LocalStorage:" + std::string(key));
 }
 
-std::string ProtectedPrefs::Seal(std::string_view storedKey, Type type, std::string_view payload) {
+std::string ProtectedPrefs::SealV1(std::string_view storedKey, Type type, std::string_view payload) {
     std::string plain;
     plain.reserve(payload.size() + 1);
     plain += static_cast<char>(type);
@@ -57,20 +166,24 @@ std::string ProtectedPrefs::Seal(std::string_view storedKey, Type type, std::str
     std::string check = Md5Raw(std::string(storedKey) + plain).substr(0, 4);
     Mask(storedKey, plain);
     plain += check;
-    return "1" + Utils::Base64Encode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(plain.data()),
-                                                              plain.size()));
+    return kFormV1 + Utils::Base64Encode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(plain.data()),
+                                                                  plain.size()));
+}
+
+std::string ProtectedPrefs::Seal(std::string_view storedKey, Type type, std::string_view payload) {
+    if (auto sealed = SealV2(storedKey, static_cast<char>(type), payload)) return std::move(*sealed);
+    // Only a broken random source or cipher gets here; the older form still keeps the value.
+    engine::Debug::LogError("ProtectedPrefs: cannot seal a value in the current form; writing the older one");
+    return SealV1(storedKey, type, payload);
 }
 
 std::optional<std::string> ProtectedPrefs::Open(std::string_view storedKey, Type type, std::string_view sealed) {
-    if (sealed.empty() || sealed[0] != '1') return std::nullopt;
-    auto raw = Utils::Base64Decode(sealed.substr(1));
-    if (!raw || raw->size() < 5) return std::nullopt;
-    std::string check = raw->substr(raw->size() - 4);
-    std::string plain = raw->substr(0, raw->size() - 4);
-    Mask(storedKey, plain);
-    if (Md5Raw(std::string(storedKey) + plain).substr(0, 4) != check) return std::nullopt;
-    if (plain[0] != static_cast<char>(type)) return std::nullopt;
-    return plain.substr(1);
+    if (sealed.empty()) return std::nullopt;
+    Opened opened;
+    if (sealed[0] == kFormV2) opened = OpenV2(storedKey, sealed);
+    else if (sealed[0] == kFormV1) opened = OpenV1(storedKey, sealed);
+    if (!opened || opened->first != static_cast<char>(type)) return std::nullopt;
+    return std::move(opened->second);
 }
 
 void ProtectedPrefs::Put(std::string_view key, Type type, std::string_view payload) {

@@ -2,12 +2,20 @@
 // The protected preference store: typed values kept on the device in a protected form of our own,
 // over the engine's preferences. Keys are stored as digests and values as masked, checked bytes, so
 // the device file shows neither the names nor the values, and a value edited by hand or copied under
-// another key reads as absent. The form is stable: changing it loses every player's device data.
+// another key reads as absent. Every form ever written stays readable: changing the reader loses
+// every player's device data.
 //
 //   stored key   = "pp." + md5("Tolmek.LocalStorage:" + key)            (32 lower-case hex digits)
+//   payloads     : int/float 4 bytes and double 8 bytes little endian, bool 1 byte, string its UTF-8
+//
+// Written now (form 2), raw bytes:
+//   stored value = "2" + nonce (12 random bytes) + AES-128-GCM(type byte + payload) + tag (16 bytes)
+//   cipher key   = first 16 bytes of sha256("Tolmek.LocalStorage.v2:" + stored key)
+//   extra data   = the stored key, so a value moved under another key fails its tag
+//
+// Read only (form 1, the first builds):
 //   stored value = "1" + Base64(mask(type byte + payload) + first 4 bytes of md5(stored key + type + payload))
 //   mask         = XOR with md5(stored key + ":" + n) for n = 0, 1, 2 ... (16 bytes each)
-//   payloads     : int/float 4 bytes and double 8 bytes little endian, bool 1 byte, string its UTF-8
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,7 +45,9 @@ public:
 
     // The protected form (for tests of its stability).
     static std::string StoredKey(std::string_view key);
+    // Seal writes the current form; Open reads every form.
     static std::string Seal(std::string_view storedKey, Type type, std::string_view payload);
+    static std::string SealV1(std::string_view storedKey, Type type, std::string_view payload);
     static std::optional<std::string> Open(std::string_view storedKey, Type type, std::string_view sealed);
 
 private:

@@ -39,16 +39,25 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> Base64::Decode(std::string_view text) {
-    if (text.empty()) return {};
+    std::vector<uint8_t> out;
+    DecodeInto(text, out);
+    return out;
+}
+
+void Base64::DecodeInto(std::string_view text, std::vector<uint8_t>& out) {
+    out.clear();
+    if (text.empty()) return;
     if (!IsStrict(text)) throw Base64Error("Base64: not a valid Base64 text");
     if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) throw Base64Error("Base64: input too large");
-    std::vector<uint8_t> out(text.size() / 4 * 3);
+    out.resize(text.size() / 4 * 3);
     int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
                             static_cast<int>(text.size()));
-    if (n < 0) throw Base64Error("Base64: not a valid Base64 text");
+    if (n < 0) {
+        out.clear();
+        throw Base64Error("Base64: not a valid Base64 text");
+    }
     size_t pad = text.back() == '=' ? (text[text.size() - 2] == '=' ? 2 : 1) : 0;
     out.resize(static_cast<size_t>(n) - pad);
-    return out;
 }
 
 std::string Base64::DecodeToString(std::string_view text) {

@@ -21,6 +21,8 @@ struct Base64 {
     }
     // Throws Base64Error on a text that is not strict Base64 (bad character, bad length or padding).
     static std::vector<uint8_t> Decode(std::string_view text);
+    // Decode into `out` (replacing its contents, keeping its capacity), for callers that reuse a buffer.
+    static void DecodeInto(std::string_view text, std::vector<uint8_t>& out);
     static std::string DecodeToString(std::string_view text);
 };
 

@@ -83,9 +83,9 @@ std::optional<std::string> PlayerDataKeys::ReadString(const std::string& k, std:
     return v;
 }
 
-void PlayerDataKeys::WriteString(const std::string& k, const std::string& v) {
+void PlayerDataKeys::WriteString(const std::string& k, std::string v) {
     LocalStorage::Set(k, v);
-    State().stringCache[k] = v;
+    State().stringCache[k] = std::move(v);
 }
 
 bool PlayerDataKeys::Haptic() { return GetInt("Haptic", 1) == 1; }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "shell/local_storage.h"
 
@@ -69,8 +70,8 @@ public:
         return ReadString(StoredKey(KeyText(key)), std::move(defaultV));
     }
     template <typename T>
-    static void SetString(const T& key, const std::string& value) {
-        WriteString(StoredKey(KeyText(key)), value);
+    static void SetString(const T& key, std::string value) {  // by value: the cache keeps it
+        WriteString(StoredKey(KeyText(key)), std::move(value));
     }
     template <typename T>
     static bool HasKey(const T& key) {
@@ -112,7 +113,7 @@ private:
     static int64_t ReadLong(const std::string& storedKey, int64_t defaultV);
     static void WriteLong(const std::string& storedKey, int64_t v);
     static std::optional<std::string> ReadString(const std::string& storedKey, std::optional<std::string> defaultV);
-    static void WriteString(const std::string& storedKey, const std::string& v);
+    static void WriteString(const std::string& storedKey, std::string v);
 
     struct Caches {
         std::unordered_map<std::string, int32_t> intCache;  // ints and bools

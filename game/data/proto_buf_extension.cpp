@@ -28,12 +28,16 @@ void ProtoBufExtension::PB_SerializeToFile(const google::protobuf::MessageLite& 
         throw ProtoError("protobuf: cannot write " + path);
 }
 
-std::vector<uint8_t> ProtoBufExtension::DecodeBase64(std::string_view text) {
+void ProtoBufExtension::ParseBase64(google::protobuf::MessageLite& message, std::string_view text) {
+    thread_local std::vector<uint8_t> bytes;
     try {
-        return NorraModules::Base64::Decode(text);
+        NorraModules::Base64::DecodeInto(text, bytes);
     } catch (const NorraModules::Base64Error& e) {
         throw ProtoError(e.what());
     }
+    Parse(message, bytes);
+    // A one-off huge record should not pin its buffer for the life of the thread.
+    if (bytes.capacity() > (size_t{4} << 20)) std::vector<uint8_t>().swap(bytes);
 }
 
 void ProtoBufExtension::Parse(google::protobuf::MessageLite& message, std::span<const uint8_t> bytes) {

@@ -38,8 +38,9 @@ struct ProtoBufExtension {
 
     template <ProtoMessage T>
     static T PB_DeserializeFromString(std::string_view text) {
-        std::vector<uint8_t> bytes = DecodeBase64(text);
-        return PB_DeserializeFromByteAry<T>(bytes);
+        T message;
+        ParseBase64(message, text);
+        return message;
     }
     template <ProtoMessage T>
     static T PB_DeserializeFromByteAry(std::span<const uint8_t> bytes) {
@@ -54,7 +55,9 @@ struct ProtoBufExtension {
     }
 
 private:
-    static std::vector<uint8_t> DecodeBase64(std::string_view text);
+    // Decodes through a per-thread buffer: a whole save decodes many records back to back, and a
+    // fresh buffer for each costs more than the decoding.
+    static void ParseBase64(google::protobuf::MessageLite& message, std::string_view text);
     static void Parse(google::protobuf::MessageLite& message, std::span<const uint8_t> bytes);
     static std::vector<uint8_t> ReadFile(const std::string& path);
 };

@@ -56,15 +56,66 @@ TEST_F(LocalStorageTest, EmptyTextIsWrittenAndDeleteIgnoresEmptyKeys) {
     EXPECT_EQ(LocalStorage::Get("name", "default"), "default");
 }
 
+std::string Hex(std::string_view bytes) {
+    static const char* d = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += d[c >> 4];
+        out += d[c & 15];
+    }
+    return out;
+}
+
+std::string FromHex(std::string_view hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return out;
+}
+
 TEST_F(LocalStorageTest, DeviceHoldsOnlyTheProtectedForm) {
     LocalStorage::Set("_unicode", "player-42");
-    LocalStorage::Set("coins", -7);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("_unicode"));
-    // The form is stable: these are what every earlier build wrote.
-    EXPECT_EQ(ProtectedPrefs::StoredKey("_unicode"), "pp.0f89dc2f1080cbfba8741024820eb384");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("pp.0f89dc2f1080cbfba8741024820eb384"), "1VCbeB8ESqF/IVniXVw4=");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("pp.8751cecf01db18b82faeb136a2baa31d"), "1eReVxLJtplO3");
-    EXPECT_EQ(engine::PlayerPrefs::GetString(ProtectedPrefs::StoredKey("_unicode")).find("player"), std::string::npos);
+    // The stored key is what every earlier build wrote.
+    const std::string sk = ProtectedPrefs::StoredKey("_unicode");
+    EXPECT_EQ(sk, "pp.0f89dc2f1080cbfba8741024820eb384");
+    const std::string first = engine::PlayerPrefs::GetString(sk);
+    ASSERT_EQ(first.size(), 1 + 12 + 1 + std::string("player-42").size() + 16);
+    EXPECT_EQ(first[0], '2');
+    EXPECT_EQ(first.find("player"), std::string::npos);
+    // Each write draws a fresh nonce: the same value never shows the same bytes twice.
+    LocalStorage::Set("_unicode", "player-42");
+    const std::string second = engine::PlayerPrefs::GetString(sk);
+    EXPECT_NE(Hex(first), Hex(second));
+    EXPECT_EQ(LocalStorage::Get("_unicode", ""), "player-42");
+}
+
+// Values written by earlier builds, byte for byte: every form stays readable.
+TEST_F(LocalStorageTest, EveryWrittenFormStillReads) {
+    struct Case {
+        const char* form;
+        const char* key;
+        std::string stored;
+        std::string text;  // expected string value, or empty for the int case
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"1", "_unicode", "1VCbeB8ESqF/IVniXVw4=", "player-42", 0},
+        {"1", "coins", "1eReVxLJtplO3", "", -7},
+        {"2", "_unicode", FromHex("328ce5bae4c5049736fbdb079d941e79b9db28729c2e59b924d35bf03b23f97d3a57d262a94c36"), "player-42", 0},
+        {"2", "coins", FromHex("32fc278baaa3d9d736f883d411d04a86d4b3332499bc911106432e59a79d6e2ec9b7"), "", -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("form ") + c.form + ", " + c.key);
+        engine::PlayerPrefs::SetString(ProtectedPrefs::StoredKey(c.key), c.stored);
+        if (c.text.empty()) EXPECT_EQ(LocalStorage::Get(c.key, 0), c.number);
+        else EXPECT_EQ(LocalStorage::Get(c.key, ""), c.text);
+        EXPECT_TRUE(LocalStorage::HasKey(c.key));
+    }
+    // An old-form value rewritten comes back in the current form.
+    LocalStorage::Set("coins", LocalStorage::Get("coins", 0));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ProtectedPrefs::StoredKey("coins"))[0], '2');
+    EXPECT_EQ(LocalStorage::Get("coins", 0), -7);
 }
 
 TEST_F(LocalStorageTest, TamperedOrMovedValuesReadAsAbsent) {
@@ -86,6 +137,28 @@ TEST_F(LocalStorageTest, TamperedOrMovedValuesReadAsAbsent) {
     }
     engine::PlayerPrefs::SetInt(gold, 100);
     EXPECT_EQ(LocalStorage::Get("gold", -1), -1);
+
+    // Every part of the current form is checked: nonce, type byte, payload and tag, and its length.
+    for (size_t at : {size_t{1}, size_t{13}, size_t{14}, sealed.size() - 1}) {
+        std::string flipped = sealed;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+        engine::PlayerPrefs::SetString(gold, flipped);
+        EXPECT_EQ(LocalStorage::Get("gold", -1), -1) << "byte " << at;
+    }
+    for (const std::string& bad : {sealed.substr(0, sealed.size() - 1), sealed + "x", "1" + sealed.substr(1),
+                                   sealed.substr(0, 29)}) {
+        engine::PlayerPrefs::SetString(gold, bad);
+        EXPECT_EQ(LocalStorage::Get("gold", -1), -1) << bad.size();
+    }
+    // An old-form value copied under another key is refused too.
+    engine::PlayerPrefs::SetString(gold,
+                                   ProtectedPrefs::SealV1(gold, ProtectedPrefs::Type::Int, std::string("\x64\0\0\0", 4)));
+    EXPECT_EQ(LocalStorage::Get("gold", -1), 100);
+    engine::PlayerPrefs::SetString(diamond, engine::PlayerPrefs::GetString(gold));
+    EXPECT_EQ(LocalStorage::Get("diamond", -1), -1);
+    // The untouched value still reads.
+    engine::PlayerPrefs::SetString(gold, sealed);
+    EXPECT_EQ(LocalStorage::Get("gold", -1), 100);
 }
 
 }  // namespace

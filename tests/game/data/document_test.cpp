@@ -234,3 +234,38 @@ TEST(SaveChoice, Table) {
 }
 
 }  // namespace
+
+// The device documents take a fast reader; it must agree with the general JSON reader on every
+// text, accepted or refused.
+TEST(CloudPlayerData, FastReadingAgreesWithTheGeneralReader) {
+    const std::string cases[] = {
+        R"({})",
+        " \t\r\n{ \"_id\" : \"p1\" , \"newArchive\" : false }\n ",
+        R"({"userName":"a\"b\\c\/d\b\f\n\r\t","openId":"\u00e9\u4e2d\ud83d\ude00\u0000x"})",
+        R"({"userName":"面馆 😀","PB_GameItems":"Q0RF","PB_ShopData":"null","PB_TaskData":null})",
+        R"({"_id":"a","_id":"b","PB_GameItems":"x","PB_GameItems":null,"newArchive":true,"newArchive":null})",
+        R"({"regTime":true,"PB_MergeData":false,"fakeId":null,"unknown":"z","also":null,"flag":true})",
+        R"({"sensitiveDataStr":"{\"sceneLevel\":3,\"a\":[1,2]}"})",
+        R"({"_id":12,"regTime":1.50,"extra":{"deep":[1,{"x":null}]}})",
+        // refused by both
+        R"({"userName":"\ud83d"})", R"({"userName":"\ude00"})", R"({"userName":"\x"})",
+        R"({"userName":"\u12G4"})", "{\"userName\":\"a\x01\"}", "{\"userName\":\"\xC0\xAF\"}",
+        "{\"userName\":\"\xED\xA0\x80\"}", "{\"userName\":\"\xF4\x90\x80\x80\"}", "{\"userName\":\"\xE4\xB8\"}",
+        R"({"_id":"a",})", R"({"_id":"a"} x)", R"({"_id":"a")", R"({"_id" "a"})", R"({"newArchive":"yes"})",
+        R"({"newArchive":tru})", R"({"_id":nul})", R"({_id:"a"})", R"({"_id":"a"}})", R"("text")",
+    };
+    for (const std::string& text : cases) {
+        std::string general, fast;
+        try {
+            general = CloudPlayerData::FromJson(nlohmann::json::parse(text))->ToJson();
+        } catch (const std::exception&) {
+            general = "refused";
+        }
+        try {
+            fast = CloudPlayerData::Parse(text)->ToJson();
+        } catch (const std::exception&) {
+            fast = "refused";
+        }
+        EXPECT_EQ(fast, general) << text;
+    }
+}
