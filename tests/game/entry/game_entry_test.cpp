@@ -66,6 +66,7 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
     EXPECT_TRUE(MapManager::instance()->mapRoot);
     EXPECT_FALSE(MapManager::instance()->Points("BirthPoints").empty());
     EXPECT_EQ(PlayerData::data().sensitiveData->guideStep, "125");
+    EXPECT_EQ(ItemManager::instance()->GetItemData("1003", true)->count.Get(), 30) << "a new player's strength";
     EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());
     EXPECT_EQ(MainUI::Instance->Txt_Level->text(), "店铺等级 1");
     // The main screen's music plays: daytime on a new game clock.
