@@ -160,6 +160,11 @@ void RecycleList::Place(GameObject* row, int index) {
 void RecycleList::Sync() {
     if (syncing_ || !filled_) return;
     syncing_ = true;
+    // A source that throws must not leave the list stuck mid-sync.
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{syncing_};
     int first, end;
     VisibleRange(first, end);
     std::vector<Cell> keep;
@@ -190,7 +195,6 @@ void RecycleList::Sync() {
     int sibling = 0;
     for (auto& cell : cells_)
         if (GameObject* row = cell.row.get()) row->transform()->SetSiblingIndex(sibling++);
-    syncing_ = false;
 }
 
 void RecycleList::ClearCells() {

@@ -69,6 +69,8 @@ public:
     std::vector<int> LiveIndices() const;
     // The row showing an index, or null.
     GameObject* RowAt(int index) const;
+    // The scroll view's content, where the rows live.
+    RectTransform* content() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -77,7 +79,6 @@ public:
 
 private:
     ScrollRect* scroll() const;
-    RectTransform* content() const;
     int count() const { return totalCount < 0 ? 0 : totalCount; }
     int lines() const;
     float ContentLength() const;
