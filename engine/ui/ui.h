@@ -11,6 +11,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/recycle_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
