@@ -123,18 +123,12 @@ void Runtime::Step(float realDelta) {
     RunPhaseHooks(Phase::PreUpdate);
 
     phase_ = Phase::Update;
-    for (size_t i = 0, n = active_.size(); i < n; ++i) {
-        Component* c = active_[i];
-        if (c && c->started_ && c->IsAlive()) Safely("Update", c, &Component::Update);
-    }
+    RunComponentHook("Update", &Component::Update);
     RunPhaseHooks(Phase::Update);
     ResumeRoutines(WaitKind::NextFrame);
 
     phase_ = Phase::LateUpdate;
-    for (size_t i = 0, n = active_.size(); i < n; ++i) {
-        Component* c = active_[i];
-        if (c && c->started_ && c->IsAlive()) Safely("LateUpdate", c, &Component::LateUpdate);
-    }
+    RunComponentHook("LateUpdate", &Component::LateUpdate);
     RunPhaseHooks(Phase::LateUpdate);
 
     phase_ = Phase::Render;
@@ -179,10 +173,7 @@ void Runtime::RunFixedSteps() {
         fixedAccumulator_ -= step;
         ++fixedStepCount_;
         inFixedStep_ = true;
-        for (size_t i = 0, n = active_.size(); i < n; ++i) {
-            Component* c = active_[i];
-            if (c && c->started_ && c->IsAlive()) Safely("FixedUpdate", c, &Component::FixedUpdate);
-        }
+        RunComponentHook("FixedUpdate", &Component::FixedUpdate);
         RunPhaseHooks(Phase::FixedStep);
         ResumeRoutines(WaitKind::FixedStep);
         inFixedStep_ = false;
@@ -230,6 +221,14 @@ void Runtime::RemovePhaseHook(int id) {
 }
 
 void Runtime::Post(std::function<void()> fn) { posted_.Enqueue(std::move(fn)); }
+
+void Runtime::RunComponentHook(const char* what, void (Component::*hook)()) {
+    // Components enabled during the pass wait for the next one.
+    for (size_t i = 0, n = active_.size(); i < n; ++i) {
+        Component* c = active_[i];
+        if (c && c->started_ && c->IsAlive()) Safely(what, c, hook);
+    }
+}
 
 void Runtime::Safely(const char* what, Component* c, void (Component::*hook)()) {
     try {

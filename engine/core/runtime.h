@@ -186,6 +186,7 @@ private:
     void FreeComponent(Component* c);
     void CompactActive();
     void ProcessSceneLoads();
+    void RunComponentHook(const char* what, void (Component::*hook)());
     void Safely(const char* what, Component* c, void (Component::*hook)());
 
     RuntimeOptions options_;

@@ -4,33 +4,14 @@
 #include <ctime>
 
 #include "engine/core/datetime.h"
+#include "support/scoped_time_zone.h"
 #include "engine/core/text_format.h"
 
 using namespace engine;
 
 namespace {
 
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* tz) {
-        const char* old = std::getenv("TZ");
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (had_)
-            setenv("TZ", old_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_ = false;
-    std::string old_;
-};
+using ZoneGuard = test_support::ScopedTimeZone;
 
 TEST(DateTimeTest, CalendarParts) {
     DateTime d(2024, 2, 29, 13, 5, 9, 250);

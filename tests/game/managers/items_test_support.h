@@ -4,6 +4,8 @@
 // a recipe inspiration and a set of clothes. The live document is loaded as a new player's.
 #include <gtest/gtest.h>
 
+#include "support/scoped_time_zone.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -165,23 +167,6 @@ private:
 };
 
 // Moves the process into another time zone for the life of the object.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
+using ScopedTimeZone = test_support::ScopedTimeZone;
 
 }  // namespace items_test

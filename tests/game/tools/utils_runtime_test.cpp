@@ -1,6 +1,8 @@
 // The utilities over the clock, sound, screens and waiting, the weighted id picks and the flights.
 #include <gtest/gtest.h>
 
+#include "support/scoped_time_zone.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -83,19 +85,7 @@ TEST_F(UtilsRuntimeTest, RandomValueByWeightEdges) {
 // ---- the real clock, in UTC+8 and in another zone ----
 class ClockZoneTest : public UtilsRuntimeTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    ClockZoneTest() {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", GetParam(), 1);
-        tzset();
-    }
-    ~ClockZoneTest() override {
-        if (saved_.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved_.c_str(), 1);
-        tzset();
-    }
-    std::string saved_;
+    test_support::ScopedTimeZone zone_{GetParam()};
 };
 
 TEST_P(ClockZoneTest, NowComesFromTheRealClockAndNextMidnightRoundTrips) {

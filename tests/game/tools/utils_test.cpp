@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/tools/utils.h"
+#include "support/scoped_time_zone.h"
 
 using namespace Tolmek_HotFix;
 using engine::DateTime;
@@ -70,19 +71,7 @@ TEST(UtilsTexts, LettersAndColours) {
 
 class ZoneTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", GetParam(), 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (saved_.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved_.c_str(), 1);
-        tzset();
-    }
-    std::string saved_;
+    test_support::ScopedTimeZone zone_{GetParam()};
 };
 
 TEST_P(ZoneTest, TimeStampsUseUtcPlus8BothWays) {
