@@ -94,13 +94,13 @@ double AsNumber(const FormatArg& a, bool& ok) {
     return 0;
 }
 
-std::string WithSpec(const FormatArg& a, std::string_view spec) {
+std::string WithFormat(const FormatArg& a, std::string_view fmt) {
     bool numeric;
     double v = AsNumber(a, numeric);
-    if (!numeric || spec.empty()) return Plain(a);
-    char kind = spec[0];
+    if (!numeric || fmt.empty()) return Plain(a);
+    char kind = fmt[0];
     int n = -1;
-    if (spec.size() > 1 && std::isdigit(static_cast<unsigned char>(spec[1]))) n = std::atoi(std::string(spec.substr(1)).c_str());
+    if (fmt.size() > 1 && std::isdigit(static_cast<unsigned char>(fmt[1]))) n = std::atoi(std::string(fmt.substr(1)).c_str());
     if ((kind == 'D' || kind == 'd') && std::holds_alternative<int64_t>(a.value)) {
         int64_t iv = std::get<int64_t>(a.value);
         std::string digits = std::to_string(iv < 0 ? -iv : iv);
@@ -110,11 +110,11 @@ std::string WithSpec(const FormatArg& a, std::string_view spec) {
     if (kind == 'F' || kind == 'f') return FormatFixed(v, n < 0 ? 2 : n);
     if (kind == 'N' || kind == 'n') return FormatNumber(v, n < 0 ? 2 : n);
     if (kind == 'G' || kind == 'g') return n > 0 ? FormatGeneral(v, n) : Plain(a);
-    if (spec.find_first_not_of("0.#") == std::string_view::npos) {
+    if (fmt.find_first_not_of("0.#") == std::string_view::npos) {
         // Custom "00", "0.0", "0.##": zero-padded integer part and fixed or optional decimals.
-        auto dot = spec.find('.');
-        std::string_view ip = spec.substr(0, dot);
-        std::string_view dp = dot == std::string_view::npos ? std::string_view() : spec.substr(dot + 1);
+        auto dot = fmt.find('.');
+        std::string_view ip = fmt.substr(0, dot);
+        std::string_view dp = dot == std::string_view::npos ? std::string_view() : fmt.substr(dot + 1);
         int required = static_cast<int>(std::count(dp.begin(), dp.end(), '0'));
         int optional = static_cast<int>(std::count(dp.begin(), dp.end(), '#'));
         std::string s = FormatFixed(v, required + optional);
@@ -166,14 +166,14 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
         std::string_view inner = pattern.substr(i + 1, close - i - 1);
         auto colon = inner.find(':');
         std::string_view idx = inner.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        std::string_view fmt = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         size_t index = 0;
         bool ok = !idx.empty() && idx.find_first_not_of("0123456789") == std::string_view::npos;
         if (ok) index = static_cast<size_t>(std::atoi(std::string(idx).c_str()));
         if (!ok || index >= list.size()) {
             out.append(pattern.substr(i, close - i + 1));
         } else {
-            out += WithSpec(*list[index], spec);
+            out += WithFormat(*list[index], fmt);
         }
         i = close;
     }
