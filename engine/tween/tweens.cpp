@@ -457,6 +457,16 @@ Tween Tweens::LocalMoveZ(Transform* t, float to, float duration) {
 }
 
 namespace {
+// The part every transform tweener shares: its length, its target and the object it dies with.
+template <typename T>
+Tween Launch(const std::shared_ptr<T>& c, Transform* t, float duration) {
+    c->duration = duration < 0 ? 0 : duration;
+    c->target = t;
+    c->link = t->gameObject()->Token();
+    Tweens::Register(c);
+    return Tween(c);
+}
+
 Tween MakeJump(Transform* t, Vector3 to, float power, int jumps, float duration, bool local) {
     if (!CheckTransform(t, local ? "LocalJump" : "Jump")) return {};
     auto c = std::make_shared<JumpTweener>();
@@ -465,11 +475,7 @@ Tween MakeJump(Transform* t, Vector3 to, float power, int jumps, float duration,
     c->endPos = to;
     c->power = power;
     c->jumps = jumps < 1 ? 1 : jumps;
-    c->duration = duration < 0 ? 0 : duration;
-    c->target = t;
-    c->link = t->gameObject()->Token();
-    Tweens::Register(c);
-    return Tween(c);
+    return Launch(c, t, duration);
 }
 Tween MakePunch(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity, bool scale) {
     if (!CheckTransform(t, scale ? "PunchScale" : "PunchPosition")) return {};
@@ -479,11 +485,7 @@ Tween MakePunch(Transform* t, Vector3 punch, float duration, int vibrato, float 
     c->punch = punch;
     c->vibrato = vibrato < 1 ? 1 : vibrato;
     c->elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    c->duration = duration < 0 ? 0 : duration;
-    c->target = t;
-    c->link = t->gameObject()->Token();
-    Tweens::Register(c);
-    return Tween(c);
+    return Launch(c, t, duration);
 }
 Tween MakePath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, bool local) {
     if (!CheckTransform(t, local ? "LocalPath" : "Path")) return {};
@@ -492,11 +494,7 @@ Tween MakePath(Transform* t, std::vector<Vector3> waypoints, float duration, Pat
     c->local = local;
     c->type = type;
     c->waypoints = std::move(waypoints);
-    c->duration = duration < 0 ? 0 : duration;
-    c->target = t;
-    c->link = t->gameObject()->Token();
-    Tweens::Register(c);
-    return Tween(c);
+    return Launch(c, t, duration);
 }
 }  // namespace
 
