@@ -9,6 +9,7 @@
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -121,6 +122,7 @@ void InstallGame() {
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    RegisterSettingTemplates();
     RegisterUIManagerTemplate();
 }
 
