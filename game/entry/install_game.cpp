@@ -8,6 +8,7 @@
 #include "game/entry/game_entry.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
+#include "game/ui/main/add_mini_program_ui.h"
 #include "game/ui/main/main_ui.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
@@ -123,6 +124,7 @@ void InstallGame() {
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
     RegisterSettingTemplates();
+    AddMiniProgramUI::RegisterTemplate();
     RegisterUIManagerTemplate();
 }
 
