@@ -1,8 +1,9 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
 // in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--input FILE]
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/backends/headless/headless.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_script.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_links.h"
@@ -63,7 +65,7 @@ void RegisterNoticeUI() {
 
 int main(int argc, char** argv) {
     bool headless = false;
-    std::string shot;
+    std::string shot, input;
     long frames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
+        } else if (a == "--input" && i + 1 < argc) {
+            input = argv[++i];
         } else if (a == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             frames = std::strtol(argv[++i], &end, 10);
@@ -79,7 +83,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--input FILE]\n");
+            return 2;
+        }
+    }
+    engine::InputScript script;
+    if (!input.empty()) {
+        std::string why;
+        if (!engine::InputScript::Load(input, script, why)) {
+            std::fprintf(stderr, "kitchen-screens: --input %s: %s\n", input.c_str(), why.c_str());
             return 2;
         }
     }
@@ -108,17 +120,28 @@ int main(int argc, char** argv) {
     UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
     UIManager::ShowMessage("金币不足，完成订单可获得金币");
 
+    auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
+    // With a script the program ends when the script does; the screenshot is of the end.
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    if (!input.empty()) {
+        player = std::make_unique<engine::InputScriptPlayer>(std::move(script), shoot);
+        player->set_quitWhenDone(true);
+        player->Start(rt);
+    }
+    int rc = 0;
     if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
-        h.frames = frames > 0 ? frames : 30;
+        h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
         h.screenshotPath = shot;
-        return engine::headless::RunHeadless(rt, h, [](const std::string& p) { return engine::sdl::SaveScreenshot(p); });
+        rc = engine::headless::RunHeadless(rt, h, shoot);
+    } else {
+        engine::sdl::WindowOptions w;
+        w.title = "Screens";
+        w.screenshotPath = shot;
+        w.screenshotTime = 0.8;  // the notices have stacked and the screen has popped in
+        w.maxFrames = frames;
+        w.quitAfterScreenshot = !shot.empty() && !player;
+        rc = engine::sdl::RunWindowed(rt, w);
     }
-    engine::sdl::WindowOptions w;
-    w.title = "Screens";
-    w.screenshotPath = shot;
-    w.screenshotTime = 0.8;  // the notices have stacked and the screen has popped in
-    w.maxFrames = frames;
-    w.quitAfterScreenshot = !shot.empty();
-    return engine::sdl::RunWindowed(rt, w);
+    return engine::ScriptExitCode(player.get(), input, rc, "kitchen-screens");
 }
