@@ -1,0 +1,271 @@
+#include "game_process.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/services/preferences.h"
+
+extern char** environ;
+
+namespace kitchen_test {
+
+namespace fs = std::filesystem;
+
+std::string KitchenExe() { return KITCHEN_EXE; }
+std::string ServerExe() { return KITCHEN_SERVER_EXE; }
+std::string ContentDir() { return std::string(KITCHEN_SOURCE_DIR) + "/content"; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    if (part.empty()) return 0;
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// ---- Child ----
+
+std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv, const std::string& outFile,
+                                    const std::string& errFile, const std::map<std::string, std::string>& env,
+                                    std::string& error) {
+    if (argv.empty()) {
+        error = "nothing to start";
+        return nullptr;
+    }
+    std::vector<std::string> envStore;
+    for (char** e = environ; e && *e; ++e) {
+        std::string kv = *e;
+        std::string key = kv.substr(0, kv.find('='));
+        if (!env.count(key)) envStore.push_back(kv);
+    }
+    for (auto& [k, v] : env)
+        if (!v.empty()) envStore.push_back(k + "=" + v);  // an empty value removes the variable
+    std::vector<char*> envp, args;
+    for (auto& kv : envStore) envp.push_back(kv.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStore = argv;
+    for (auto& a : argStore) args.push_back(a.data());
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Relative paths of the run (screenshots of a script) land next to its logs.
+    std::string cwd = fs::path(outFile).parent_path().string();
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        error = "cannot start " + argv[0] + ": " + std::strerror(rc);
+        return nullptr;
+    }
+    std::unique_ptr<Child> c(new Child());
+    c->pid_ = pid;
+    c->outFile_ = outFile;
+    c->errFile_ = errFile;
+    return c;
+}
+
+Child::~Child() {
+    if (Running()) {
+        Signal(SIGKILL);
+        Wait(10);
+    }
+}
+
+std::optional<int> Child::Wait(double seconds) {
+    if (status_) return status_;
+    WaitUntil(
+        [&] {
+            int st = 0;
+            pid_t r = waitpid(pid_, &st, WNOHANG);
+            if (r == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            else if (r < 0 && errno != EINTR) status_ = -1;
+            return status_.has_value();
+        },
+        seconds);
+    return status_;
+}
+
+bool Child::Running() { return pid_ > 0 && !Wait(0); }
+
+void Child::Signal(int sig) {
+    if (Running()) kill(pid_, sig);
+}
+
+int Child::Stop(double seconds) {
+    Signal(SIGTERM);
+    if (auto st = Wait(seconds)) return *st;
+    Signal(SIGKILL);
+    return Wait(10).value_or(-1);
+}
+
+// ---- Server ----
+
+Server::Server(const std::string& folder) {
+    fs::create_directories(folder);
+    std::string portFile = folder + "/port";
+    child_ = Child::Start({ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile},
+                          folder + "/server.out", folder + "/server.log", {}, error_);
+    if (!child_) return;
+    bool up = WaitUntil(
+        [&] {
+            std::string text = ReadFile(portFile);
+            return (!text.empty() && text.back() == '\n') || !child_->Running();
+        },
+        30);
+    std::string text = ReadFile(portFile);
+    if (up && !text.empty()) port_ = std::atoi(text.c_str());
+    if (port_ <= 0) {
+        error_ = "kitchen-server did not start (" + std::string(up ? "it ended" : "no port after 30 s") + "): " + Log();
+        child_.reset();
+    }
+}
+
+Server::~Server() {
+    if (child_) child_->Stop();
+}
+
+// ---- runs ----
+
+std::string GameRun::Describe() const {
+    std::string tail = log;
+    size_t keep = 4000;
+    if (tail.size() > keep) tail = "..." + tail.substr(tail.size() - keep);
+    return "exit " + (exitCode ? std::to_string(*exitCode) : std::string("none (killed after the time limit)")) +
+           ", files in " + folder + "\n--- output:\n" + out + "--- log (end):\n" + tail;
+}
+
+Device::Device(std::string folder) : folder_(std::move(folder)), userData_(folder_ + "/userdata") {
+    fs::create_directories(userData_);
+}
+
+GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,
+                     double wallSeconds) {
+    GameRun run;
+    run.folder = folder_ + "/run" + std::to_string(++runs_);
+    fs::create_directories(run.folder);
+    std::ostringstream secs;
+    secs << seconds;
+    std::vector<std::string> argv{KitchenExe(), "--headless", "--seconds", secs.str(), "--userdata", userData_,
+                                  "--content", ContentDir(), "--server", server.Url(), "--seed", "7"};
+    if (!script.empty()) {
+        WriteFile(run.folder + "/play.txt", script);
+        argv.push_back("--input");
+        argv.push_back(run.folder + "/play.txt");
+    }
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    std::string error;
+    auto child = Child::Start(argv, run.folder + "/out.txt", run.folder + "/log.txt", {}, error);
+    if (!child) {
+        run.log = error;
+        return run;
+    }
+    run.exitCode = child->Wait(wallSeconds);
+    if (!run.exitCode) child->Signal(SIGKILL);
+    child->Wait(10);
+    run.out = child->Out();
+    run.log = child->Err();
+    return run;
+}
+
+std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::string& display, double seconds,
+                                             std::vector<std::string> extra, std::string& error) {
+    std::string folder = folder_ + "/run" + std::to_string(++runs_);
+    fs::create_directories(folder);
+    std::ostringstream secs;
+    secs << seconds;
+    std::vector<std::string> argv{KitchenExe(), "--window", "--seconds", secs.str(), "--userdata", userData_,
+                                  "--content", ContentDir(), "--server", server.Url()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    // No sound device under a bare X server; the game then plays silently.
+    return Child::Start(argv, folder + "/out.txt", folder + "/log.txt",
+                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}, error);
+}
+
+bool Device::HasPreference(const std::string& key) const {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() && store.HasKey(key);
+}
+
+// ---- Sandbox ----
+
+Sandbox::Sandbox() {
+    std::string tmpl = (fs::temp_directory_path() / "kitchen-e2e-XXXXXX").string();
+    if (char* made = mkdtemp(tmpl.data())) path_ = made;
+    else ADD_FAILURE() << "cannot make a temporary folder: " << std::strerror(errno);
+}
+
+Sandbox::~Sandbox() {
+    server_.reset();
+    devices_.clear();
+    if (path_.empty()) return;
+    if (::testing::Test::HasFailure()) {
+        std::fprintf(stderr, "kitchen e2e: the files of this test are kept in %s\n", path_.c_str());
+        return;
+    }
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+Server& Sandbox::StartServer() {
+    if (!server_) {
+        server_ = std::make_unique<Server>(path_ + "/server");
+        if (!server_->ok()) ADD_FAILURE() << server_->error();
+    }
+    return *server_;
+}
+
+Device& Sandbox::Player(const std::string& name) {
+    auto& d = devices_[name];
+    if (!d) d = std::make_unique<Device>(path_ + "/" + name);
+    return *d;
+}
+
+}  // namespace kitchen_test
