@@ -1,6 +1,6 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
 // in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--input FILE]
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -65,7 +65,7 @@ void RegisterNoticeUI() {
 
 int main(int argc, char** argv) {
     bool headless = false;
-    std::string shot, input;
+    std::string shot, input, content = "content";
     long frames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
+        } else if (a == "--content" && i + 1 < argc) {
+            content = argv[++i];
         } else if (a == "--input" && i + 1 < argc) {
             input = argv[++i];
         } else if (a == "--frames" && i + 1 < argc) {
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--input FILE]\n");
+            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]\n");
             return 2;
         }
     }
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
     opts.manualClock = headless || !engine::sdl::HasDisplay();
     engine::Runtime rt(opts);
     // The packed content (its catalogue names the placeholder sounds); nothing is downloaded.
-    engine::Addressables::Configure({"", "content", "/tmp/kitchen-screens-cache"});
+    engine::Addressables::Configure({"", content, "/tmp/kitchen-screens-cache"});
     engine::Addressables::InitializeAsync();
     rt.CreateScene("Screens");
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,13 @@ namespace fs = std::filesystem;
 
 std::string KitchenExe() { return KITCHEN_EXE; }
 std::string ServerExe() { return KITCHEN_SERVER_EXE; }
+#if KITCHEN_HAS_SDL
+std::string GalleryExe() { return KITCHEN_GALLERY_EXE; }
+std::string ScreensExe() { return KITCHEN_SCREENS_EXE; }
+#else
+std::string GalleryExe() { return {}; }
+std::string ScreensExe() { return {}; }
+#endif
 std::string ContentDir() { return std::string(KITCHEN_SOURCE_DIR) + "/content"; }
 
 std::string ReadFile(const std::string& path) {
@@ -182,27 +190,12 @@ std::string GameRun::Describe() const {
            ", files in " + folder + "\n--- output:\n" + out + "--- log (end):\n" + tail;
 }
 
-Device::Device(std::string folder) : folder_(std::move(folder)), userData_(folder_ + "/userdata") {
-    fs::create_directories(userData_);
-}
-
-GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,
-                     double wallSeconds) {
+GameRun RunProgram(const std::vector<std::string>& argv, const std::string& folder, double wallSeconds) {
     GameRun run;
-    run.folder = folder_ + "/run" + std::to_string(++runs_);
-    fs::create_directories(run.folder);
-    std::ostringstream secs;
-    secs << seconds;
-    std::vector<std::string> argv{KitchenExe(), "--headless", "--seconds", secs.str(), "--userdata", userData_,
-                                  "--content", ContentDir(), "--server", server.Url(), "--seed", "7"};
-    if (!script.empty()) {
-        WriteFile(run.folder + "/play.txt", script);
-        argv.push_back("--input");
-        argv.push_back(run.folder + "/play.txt");
-    }
-    argv.insert(argv.end(), extra.begin(), extra.end());
+    run.folder = folder;
+    fs::create_directories(folder);
     std::string error;
-    auto child = Child::Start(argv, run.folder + "/out.txt", run.folder + "/log.txt", {}, error);
+    auto child = Child::Start(argv, folder + "/out.txt", folder + "/log.txt", {}, error);
     if (!child) {
         run.log = error;
         return run;
@@ -213,6 +206,27 @@ GameRun Device::Play(const Server& server, const std::string& script, double sec
     run.out = child->Out();
     run.log = child->Err();
     return run;
+}
+
+Device::Device(std::string folder) : folder_(std::move(folder)), userData_(folder_ + "/userdata") {
+    fs::create_directories(userData_);
+}
+
+GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,
+                     double wallSeconds) {
+    std::string folder = folder_ + "/run" + std::to_string(++runs_);
+    fs::create_directories(folder);
+    std::ostringstream secs;
+    secs << seconds;
+    std::vector<std::string> argv{KitchenExe(), "--headless", "--seconds", secs.str(), "--userdata", userData_,
+                                  "--content", ContentDir(), "--server", server.Url(), "--seed", "7"};
+    if (!script.empty()) {
+        WriteFile(folder + "/play.txt", script);
+        argv.push_back("--input");
+        argv.push_back(folder + "/play.txt");
+    }
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return RunProgram(argv, folder, wallSeconds);
 }
 
 std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::string& display, double seconds,
@@ -233,6 +247,99 @@ bool Device::HasPreference(const std::string& key) const {
     engine::PreferenceStore store(userData_);
     return store.isOpen() && store.HasKey(key);
 }
+
+// ---- VirtualDisplay ----
+
+VirtualDisplay::VirtualDisplay(const std::string& folder) : folder_(folder) {
+    fs::create_directories(folder_);
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+        error_ = "Xvfb and xdotool are needed (bash scripts/install-deps.sh installs them)";
+        return;
+    }
+    for (int n = 12; n <= 19 && !child_; ++n) {
+        std::string d = std::to_string(n);
+        if (fs::exists("/tmp/.X" + d + "-lock") || fs::exists("/tmp/.X11-unix/X" + d)) continue;
+        std::string why;
+        auto x = Child::Start({"/usr/bin/env", "Xvfb", ":" + d, "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
+                              folder_ + "/xvfb.out", folder_ + "/xvfb.log", {}, why);
+        if (!x) {
+            error_ = why;
+            return;
+        }
+        // Ready once its socket exists; a display taken meanwhile makes it end, and the next is tried.
+        bool up = WaitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + d) || !x->Running(); }, 15);
+        if (up && x->Running()) {
+            child_ = std::move(x);
+            name_ = ":" + d;
+        } else {
+            error_ = "Xvfb :" + d + " did not start: " + ReadFile(folder_ + "/xvfb.log");
+        }
+    }
+    if (!child_ && error_.empty()) error_ = "no free X display from :12 to :19";
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (child_) child_->Stop();
+}
+
+std::optional<std::string> VirtualDisplay::Xdo(const std::vector<std::string>& args, double seconds) {
+    if (!child_) return std::nullopt;
+    std::vector<std::string> argv{"/usr/bin/env", "xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::string base = folder_ + "/xdotool" + std::to_string(++calls_);
+    std::string why;
+    auto c = Child::Start(argv, base + ".out", base + ".log", {{"DISPLAY", name_}}, why);
+    if (!c) {
+        error_ = why;
+        return std::nullopt;
+    }
+    auto st = c->Wait(seconds);
+    if (!st || *st != 0) {
+        error_ = "xdotool " + (args.empty() ? std::string() : args[0]) + " " +
+                 (st ? "failed with " + std::to_string(*st) : std::string("did not end")) + ": " + c->Err();
+        return std::nullopt;
+    }
+    return c->Out();
+}
+
+bool VirtualDisplay::FindWindow(const std::string& title, double seconds) {
+    auto id = Xdo({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, seconds);
+    if (!id || id->empty()) return false;
+    window_ = id->substr(0, id->find('\n'));
+    auto geo = Xdo({"getwindowgeometry", "--shell", window_});
+    if (!geo) return false;
+    auto value = [&](const std::string& key) {
+        size_t at = geo->find(key + "=");
+        return at == std::string::npos ? 0 : std::atoi(geo->c_str() + at + key.size() + 1);
+    };
+    width_ = value("WIDTH");
+    height_ = value("HEIGHT");
+    if (width_ <= 0 || height_ <= 0) {
+        error_ = "the window has no size: " + *geo;
+        return false;
+    }
+    return true;
+}
+
+bool VirtualDisplay::Tap(float x, float y) {
+    if (window_.empty()) {
+        error_ = "no window was found";
+        return false;
+    }
+    // The portrait screen is scaled to fit the window and centred in it.
+    float scale = std::min(width_ / 720.0f, height_ / 1280.0f);
+    int wx = static_cast<int>((width_ - 720 * scale) / 2 + x * scale + 0.5f);
+    int wy = static_cast<int>((height_ - 1280 * scale) / 2 + y * scale + 0.5f);
+    return Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "click", "1"}).has_value();
+}
+
+bool VirtualDisplay::Type(const std::string& text) {
+    // A key every 100 ms: xdotool maps each character that is not on the keyboard to a spare key
+    // first, and a faster pace can outrun the window's reading of the new mapping.
+    return Xdo({"type", "--delay", "100", text}).has_value();
+}
+
+bool VirtualDisplay::Key(const std::string& keysym) { return Xdo({"key", keysym}).has_value(); }
 
 // ---- Sandbox ----
 

@@ -26,6 +26,8 @@ namespace kitchen_test {
 // The built programs and the content folder.
 std::string KitchenExe();
 std::string ServerExe();
+std::string GalleryExe();  // empty in a build without the window backend
+std::string ScreensExe();
 std::string ContentDir();
 
 std::string ReadFile(const std::string& path);
@@ -95,6 +97,10 @@ struct GameRun {
     std::string Describe() const;
 };
 
+// Runs a program to its end in `folder` (created; its output, log and relative files go there),
+// killing it after `wallSeconds`.
+GameRun RunProgram(const std::vector<std::string>& argv, const std::string& folder, double wallSeconds = 120);
+
 // One player's device: a user-data folder kept across runs.
 class Device {
 public:
@@ -116,6 +122,32 @@ public:
 private:
     std::string folder_, userData_;
     int runs_ = 0;
+};
+
+// A virtual X server (Xvfb) on the first free display from :12 to :19, and the game's window on it
+// driven with real X events through xdotool: pointer moves, clicks and typed keys, in canvas points.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::string& folder);
+    ~VirtualDisplay();
+    bool ok() const { return child_ != nullptr; }
+    const std::string& error() const { return error_; }
+    const std::string& name() const { return name_; }  // ":12"
+
+    // Runs xdotool on this display; its standard output, or nothing (and `error()`) when it failed.
+    std::optional<std::string> Xdo(const std::vector<std::string>& args, double seconds = 20);
+    // Finds the visible window of that exact title (waiting at most `seconds`) and its size.
+    bool FindWindow(const std::string& title, double seconds);
+    // Clicks the canvas point (720x1280, y from the top) in the window found last.
+    bool Tap(float x, float y);
+    // Types UTF-8 text, a key at a time, into what has the keyboard (the window under the pointer).
+    bool Type(const std::string& text);
+    bool Key(const std::string& keysym);
+
+private:
+    std::unique_ptr<Child> child_;
+    std::string folder_, name_, error_, window_;
+    int width_ = 0, height_ = 0, calls_ = 0;
 };
 
 // A temporary folder for one test: removed afterwards unless the test failed.
