@@ -143,7 +143,7 @@ void RegisterPopUpUI() {
             gain.Color(Color{0, 0, 0, 0});
             W content = gain.Content();
             content.Add<engine::HorizontalLayoutGroup>()->spacing = 24;
-            content.ChildAlign(TextAnchor::MiddleLeft).FitContent(true, false);
+            content.ControlChildren(false, false).ChildAlign(TextAnchor::MiddleLeft).FitContent(true, false);
             ui.Trans_Gain = gain.rect();
             ui.Trans_Content = content.rect();
             ui.scrollRect = gain.Get<engine::ScrollRect>();
