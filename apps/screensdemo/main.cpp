@@ -1,6 +1,7 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
-// in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+// or the page of shared rows and services on the sample tables, in a window by default or headless
+// with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
+#include "apps/screensdemo/services_page.h"
 #include "engine/ui/event_system.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
@@ -65,9 +67,16 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string shot;
     long frames = 0;
+    std::string page = "notice";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") {
+        if (a == "--page" && i + 1 < argc) {
+            page = argv[++i];
+            if (page != "notice" && page != "services" && page != "popup") {
+                std::fprintf(stderr, "--page wants notice, services or popup\n");
+                return 2;
+            }
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
@@ -79,7 +88,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup]\n");
             return 2;
         }
     }
@@ -100,13 +109,22 @@ int main(int argc, char** argv) {
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();
+    if (page != "notice" && !screensdemo::PrepareServicesPage("content")) {
+        std::fprintf(stderr, "the sample tables in content/Configs did not load\n");
+        return 1;
+    }
     engine::Templates::Instantiate("UIManager");
-    UIManager::Show<NoticeUI>([](NoticeUI* ui) {
-        if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
-    });
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
-    UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    if (page == "notice") {
+        UIManager::Show<NoticeUI>([](NoticeUI* ui) {
+            if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
+        });
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
+        UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    } else {
+        screensdemo::ShowServicesPage();
+        if (page == "popup") screensdemo::ShowGoldPopup();
+    }
 
     if (opts.manualClock) {
         engine::headless::HeadlessOptions h;

@@ -48,7 +48,7 @@ void RegisterRewardItem() {
             auto* b = btn.Add<ButtonExt>();
             b->targetGraphic = btn.Get<engine::EmptyGraphic>();
             row->ButtonClick = b;
-            row->icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -20).Size(130, 130).RaycastTarget(false)
+            row->icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -30).Size(110, 110).RaycastTarget(false)
                             .Get<engine::Image>();
             row->desc = Label(root, "Txt_Desc", "", 30).Anchor(ui::Bottom).Pos(0, 50).Size(190, 44).Get<TextExt>();
             row->count = Label(root, "Txt_Count", "", 30).Anchor(ui::Bottom).Pos(0, 8).Size(190, 44).Get<TextExt>();
