@@ -395,8 +395,10 @@ int WebRequest::InFlight() { return InFlightCount().load(); }
 bool WebRequest::WaitForReply(double maxSeconds) {
     Replies& r = ReadyReplies();
     std::unique_lock lock(r.mutex);
-    return r.arrived.wait_for(lock, std::chrono::duration<double>(std::max(0.0, maxSeconds)),
-                              [&] { return r.waiting > 0; });
+    // Nothing in flight, nothing to wait for (the count drops on the thread that polls).
+    r.arrived.wait_for(lock, std::chrono::duration<double>(std::max(0.0, maxSeconds)),
+                       [&] { return r.waiting > 0 || InFlightCount().load() == 0; });
+    return r.waiting > 0;
 }
 
 WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}

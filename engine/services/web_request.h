@@ -62,7 +62,8 @@ public:
     // still while a transfer is under way, as if it took no time.
     static int InFlight();
     // Blocks until a sent request's reply has arrived and waits for its Poll, or `maxSeconds` pass;
-    // true when one has. Loops that hold still while InFlight() wait here instead of spinning.
+    // true when one has. Returns at once when nothing is in flight. Loops that hold still while
+    // InFlight() wait here instead of spinning.
     static bool WaitForReply(double maxSeconds);
     // Stops a running transfer; it completes as a connection error "Request aborted".
     void Abort();

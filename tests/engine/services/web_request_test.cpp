@@ -210,6 +210,10 @@ TEST_F(WebRequests, WaitForReplyReturnsOnceAReplyAwaitsItsPoll) {
     EXPECT_EQ(req->text(), "late");
     EXPECT_FALSE(WebRequest::WaitForReply(0));
     EXPECT_EQ(WebRequest::InFlight(), 0);
+    // With nothing in flight there is nothing to wait for: no sleeping out the whole wait.
+    auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WebRequest::WaitForReply(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
 
     // A request nobody holds any more is still polled by the frame, and then nothing waits.
     auto dropped = WebRequest::Get(server.url("/hello"))->Send();
