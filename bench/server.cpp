@@ -47,21 +47,11 @@ struct Folder {
 };
 
 // A minimal HTTP/1.1 client on one kept-alive connection: the timed part is the server's.
+// A reply that closes the connection makes the next request open a new one, as a browser or curl
+// would; that connect is part of the next request's time.
 class Connection {
 public:
-    explicit Connection(uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
+    explicit Connection(uint16_t port) : port_(port) { Open(); }
     ~Connection() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -69,10 +59,24 @@ public:
 
     // Sends one request and reads its whole reply; false on any failure or a status other than 200.
     bool RoundTrip(const std::string& request) {
+        // A kept-alive connection the server closed while it idled fails before any reply byte:
+        // one more try on a new connection.
+        bool reused = fd_ >= 0;
+        if (Once(request)) return true;
+        if (!reused || !buf_.empty()) return false;
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        return Once(request);
+    }
+
+private:
+    bool Once(const std::string& request) {
+        if (fd_ < 0 && !Open()) return false;
         if (::send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) return false;
         buf_.clear();
         size_t headerEnd = std::string::npos;
         size_t length = 0;
+        bool closes = false;
         for (;;) {
             char chunk[16 * 1024];
             ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
@@ -85,12 +89,34 @@ public:
                 size_t at = buf_.find("Content-Length: ");
                 if (at == std::string::npos || at > headerEnd) return false;
                 length = std::strtoul(buf_.c_str() + at + 16, nullptr, 10);
+                size_t close = buf_.find("Connection: close");
+                closes = close != std::string::npos && close < headerEnd;
             }
-            if (buf_.size() >= headerEnd + 4 + length) return true;
+            if (buf_.size() >= headerEnd + 4 + length) break;
         }
+        if (closes) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        return true;
     }
 
-private:
+    bool Open() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port_);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        return fd_ >= 0;
+    }
+
+    uint16_t port_;
     int fd_ = -1;
     std::string buf_;
 };
