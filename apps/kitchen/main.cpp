@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
     run.frames = opt.frames;
     run.holdWhile = [] { return engine::WebRequest::InFlight() > 0; };
+    run.waitWhileHeld = [] { engine::WebRequest::WaitForReply(0.05); };
     if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
     if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
     bool shotTaken = opt.screenshot.empty();
@@ -131,7 +132,10 @@ int main(int argc, char** argv) {
     run.afterFrame = [&](engine::Runtime& r) {
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             r.Step(0);
         }
         if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {

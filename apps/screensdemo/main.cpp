@@ -1,6 +1,8 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
-// in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]
+// or the page of shared rows and services on the sample tables, in a window by default or headless
+// with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup]
+//                   [--content DIR] [--input FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
+#include "apps/screensdemo/services_page.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_script.h"
 #include "game/core/core.h"
@@ -67,9 +70,16 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string shot, input, content = "content";
     long frames = 0;
+    std::string page = "notice";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") {
+        if (a == "--page" && i + 1 < argc) {
+            page = argv[++i];
+            if (page != "notice" && page != "services" && page != "popup") {
+                std::fprintf(stderr, "--page wants notice, services or popup\n");
+                return 2;
+            }
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
@@ -85,7 +95,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]\n");
+            std::fprintf(stderr,
+                         "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] "
+                         "[--page notice|services|popup] [--content DIR] [--input FILE]\n");
             return 2;
         }
     }
@@ -114,13 +126,22 @@ int main(int argc, char** argv) {
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();
+    if (page != "notice" && !screensdemo::PrepareServicesPage(content)) {
+        std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
+        return 1;
+    }
     engine::Templates::Instantiate("UIManager");
-    UIManager::Show<NoticeUI>([](NoticeUI* ui) {
-        if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
-    });
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
-    UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    if (page == "notice") {
+        UIManager::Show<NoticeUI>([](NoticeUI* ui) {
+            if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
+        });
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
+        UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    } else {
+        screensdemo::ShowServicesPage();
+        if (page == "popup") screensdemo::ShowGoldPopup();
+    }
 
     auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
     // With a script the program ends when the script does; the screenshot is of the end.
