@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();
-    if (page != "notice" && !screensdemo::PrepareServicesPage(content)) {
+    if (page != "notice" && !screensdemo::PrepareServicesPage(content.c_str())) {
         std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
         return 1;
     }
