@@ -2,6 +2,7 @@
 // it from the main screen's settings button and renames the shop through the shop-name dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
 constexpr const char* kSettingButton = "77 170";
 constexpr const char* kRename = "580 344";
-constexpr const char* kNameField = "300 580";
-constexpr const char* kSure = "360 707";
+constexpr const char* kNameField = "300 612";
+constexpr const char* kSure = "360 735";
 
 // The pixels of the shop-name line of the settings screen in a screenshot (empty when unreadable).
 std::vector<uint8_t> NameLine(const std::string& png) {
@@ -74,6 +75,58 @@ TEST(SettingsAsAPlayer, TheSettingsButtonOpensTheScreenWhoseRenameKeepsSixteenUn
     EXPECT_NE(line(later, "shown.png"), line(later, "other.png"));
     EXPECT_EQ(line(first, "renamed.png"), line(later, "eight.png"))
         << "the ninth character would have made 18 units and was dropped";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsInAWindow, RealClicksOpenTheSettingsScreenAndRenameTheShop) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "this build has no window backend";
+#else
+    Sandbox box;
+    kitchen_test::VirtualDisplay display(box.path() + "/x");
+    ASSERT_TRUE(display.ok()) << display.error();
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& device = box.Player("window");
+    std::string error;
+    auto game = device.StartWindowed(server, display.name(), 120, {}, error);
+    ASSERT_NE(game, nullptr) << error;
+    auto log = [&] { return game->Err(); };
+    auto failed = [&](const std::string& what) { return what + "\n--- game log:\n" + log(); };
+    auto pause = [](double s) { kitchen_test::WaitUntil([] { return false; }, s); };
+
+    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
+    ASSERT_TRUE(kitchen_test::WaitUntil([&] { return log().find("ShowCertificateUI Invoke") != std::string::npos; }, 60))
+        << failed("the real-name form did not open");
+    pause(1);
+    ASSERT_TRUE(display.Tap(360, 590) && display.Type("张三") && display.Tap(360, 690) &&
+                display.Type("11010519491231002X") && display.Tap(360, 830))
+        << display.error();
+    ASSERT_TRUE(kitchen_test::WaitUntil([&] { return log().find("UnloadLoadingUI") != std::string::npos; }, 60))
+        << failed("the main screen did not come");
+    pause(1);
+    ASSERT_TRUE(display.Tap(77, 170)) << display.error();  // the settings button
+    pause(1);
+    ASSERT_TRUE(display.Tap(580, 344)) << display.error();  // rename
+    pause(1);
+    // A random name from the shop-name table: taps only (typed characters through the virtual X
+    // server's spare key codes are not reliable).
+    ASSERT_TRUE(display.Tap(540, 608) && display.Tap(360, 735)) << display.error();
+    pause(1);
+    EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
+
+    // The same device headless: the settings screen shows the name chosen in the window.
+    kitchen_test::GameRun later = device.Play(server, std::string("wait 1\ntap ") + kSettingButton +
+                                                          "\nwait 1\nscreenshot shown.png\nquit\n", 20);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    std::vector<uint8_t> shown = NameLine(later.folder + "/shown.png");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](uint8_t v) { return v < 120; }))
+        << "the shop name chosen in the window is saved and shown";
+#endif
 }
 
 }  // namespace
