@@ -215,11 +215,11 @@ TEST_F(SettingTest, RenamingFromTheSettingsScreenSavesTheNameAndRefreshesIt) {
     int64_t saves = PlayerData::wholeSaveCount;
     Click(n->Btn_Sure.get());
     EXPECT_EQ(PlayerData::data().userName, "一二三四五六七八");
-    Frames(12);
+    EXPECT_TRUE(n->isClosing());
+    Frames(12);  // the dialog is gone after this
     EXPECT_EQ(PlayerData::wholeSaveCount, saves + 1) << "the new name is saved with the whole save";
     EXPECT_EQ(PlayerDataKeys::GetString(Const::userName), "一二三四五六七八");
     EXPECT_EQ(s->Text_Name->text(), "一二三四五六七八") << "the settings screen follows the rename";
-    EXPECT_TRUE(n->isClosing());
 }
 
 TEST_F(SettingTest, TheNamingDialogOfTheGuideSavesTheDefaultNameForAnEmptyField) {
