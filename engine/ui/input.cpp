@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -291,5 +292,9 @@ void Input::ResetForTests() {
     s.text.clear();
     s.pointers.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &Input::ResetForTests);
+}  // namespace
 
 }  // namespace engine
