@@ -307,6 +307,8 @@ std::map<std::string, PaymentProduct> PaymentService::LoadProductTables(const st
             return cells;
         };
         auto header = split(line);
+        // The header row starts with its own marker cell; data rows do not.
+        if (!header.empty() && header[0].rfind("##", 0) == 0) header.erase(header.begin());
         int price = -1, goods = -1;
         for (size_t i = 0; i < header.size(); ++i) {
             if (header[i] == "price") price = static_cast<int>(i);

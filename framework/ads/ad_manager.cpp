@@ -1,5 +1,7 @@
 #include "framework/ads/ad_manager.h"
 
+#include <optional>
+
 #include "engine/core/coroutine.h"
 #include "framework/tools/delay_game.h"
 
@@ -82,7 +84,16 @@ void AdManager::Show(AdType type, const std::string& sourceType, std::function<v
         return;
     }
     if (callback) callback(false);
-    if (handler_) handler_->OnAdShowFailed(type, "0", kNotReady);
+    if (!handler_) return;
+    // The refusal belongs to this request alone: an ad already on screen keeps its waiting callback.
+    auto stored = handler_->adInfos.find(type);
+    std::optional<AdInfo> onScreen;
+    if (stored != handler_->adInfos.end()) {
+        onScreen = std::move(stored->second);
+        handler_->adInfos.erase(stored);
+    }
+    handler_->OnAdShowFailed(type, "0", kNotReady);
+    if (onScreen) handler_->adInfos[type] = std::move(*onScreen);
 }
 
 void AdManager::ShowReward(const std::string& sourceType, std::function<void(bool)> callback) {
