@@ -1,6 +1,9 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
-// in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+// and a panel of the platform services (sign-in, a rewarded video, a purchase through the payment
+// server), in a window by default or headless with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--server URL] [--userdata DIR]
+//                   [--video-seconds S]
+// Without --server a payment server is started in-process on a free loopback port.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +14,11 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
+#include "engine/platform/ad_network.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/event_system.h"
+#include "apps/screensdemo/platform_panel.h"
+#include "server/local_server.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_links.h"
@@ -65,12 +72,19 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string shot;
     long frames = 0;
+    std::string serverUrl, userdata = "/tmp/kitchen-screens-userdata";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--headless") {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
+        } else if (a == "--server" && i + 1 < argc) {
+            serverUrl = argv[++i];
+        } else if (a == "--userdata" && i + 1 < argc) {
+            userdata = argv[++i];
+        } else if (a == "--video-seconds" && i + 1 < argc) {
+            engine::platform::AdNetwork::settings.videoSeconds = std::strtof(argv[++i], nullptr);
         } else if (a == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             frames = std::strtol(argv[++i], &end, 10);
@@ -79,7 +93,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr,
+                         "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--server URL]"
+                         " [--userdata DIR] [--video-seconds S]\n");
             return 2;
         }
     }
@@ -107,6 +123,24 @@ int main(int argc, char** argv) {
     UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
     UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
     UIManager::ShowMessage("金币不足，完成订单可获得金币");
+
+    engine::PlayerPrefs::Open(userdata);
+    if (engine::Application::streamingAssetsPath.empty()) engine::Application::streamingAssetsPath = "content";
+    std::unique_ptr<kitchen_server::LocalServer> payments;
+    if (serverUrl.empty()) {
+        kitchen_server::ServerOptions so;
+        so.dataDir = userdata + "/server";
+        so.productTables = "content/Configs";
+        so.log = [](std::string_view) {};
+        payments = std::make_unique<kitchen_server::LocalServer>(so);
+        std::string error;
+        if (!payments->Start(&error)) {
+            std::fprintf(stderr, "kitchen-screens: payment server: %s\n", error.c_str());
+            return 1;
+        }
+        serverUrl = payments->BaseUrl();
+    }
+    screensdemo::BuildPlatformPanel(serverUrl);
 
     if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
