@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/light2d.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -31,6 +32,7 @@ void SortingOf(const SpriteRenderer* sr, int& layer, int& order) {
 }
 
 void DrawSprites(const Camera& cam, DrawList& list) {
+    const Color tint = Light2D::SceneTint();
     auto renderers = Runtime::Current().FindObjectsOfType<SpriteRenderer>();
     std::vector<SortedSprite> sorted;
     sorted.reserve(renderers.size());
@@ -59,7 +61,8 @@ void DrawSprites(const Camera& cam, DrawList& list) {
         Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
         SpritePtr sprite = sr->sprite ? sr->sprite : Sprite::Placeholder(sr->gameObject()->name);
         DrawCommand& cmd = list.BeginMesh(sprite, sr->grey);
-        list.AddQuad(cmd, pos, uv, sr->color);
+        Color col = sr->color;
+        list.AddQuad(cmd, pos, uv, {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a});
         list.FinishMesh(cmd);
     }
 }
