@@ -9,7 +9,10 @@
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
+#include "game/ui/main/add_mini_program_ui.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/rows/row_templates.h"
+#include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -94,6 +97,9 @@ void InstallGame() {
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    RegisterSettingTemplates();
+    AddMiniProgramUI::RegisterTemplate();
+    RegisterItemRowTemplates();
     RegisterUIManagerTemplate();
 }
 
