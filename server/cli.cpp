@@ -29,6 +29,7 @@ std::string Usage() {
            "  --products DIR      the game's configuration tables: goods and prices of the payment server\n"
            "  --update-type N     updateType of the login reply (0 none, 1 forced, other optional)\n"
            "  --max-body BYTES    largest request body (default 4194304)\n"
+           "  --request-time S    longest time a request may take to arrive (default 5; 0: no bound)\n"
            "  --admin             enable the /admin endpoints (fault injection for tests)\n"
            "  --port-file FILE    write the port to FILE once listening\n"
            "  --quiet             log nothing but errors\n"
@@ -100,6 +101,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseNumber<size_t>(v, 1024, size_t{1} << 30, &n))
                 return fail("--max-body: \"" + v + "\" is not a size from 1024 to 1073741824 bytes");
             cl.options.maxBodyBytes = n;
+        } else if (flag == "--request-time") {
+            if (!needValue(&v)) return fail("--request-time needs a value");
+            double seconds = 0;
+            if (!ParseNumber<double>(v, 0.0, 3600.0, &seconds))
+                return fail("--request-time: \"" + v + "\" is not a number of seconds from 0 to 3600");
+            cl.options.requestArrivalSeconds = seconds;
         } else if (flag == "--admin") {
             if (!noValue()) return fail("--admin takes no value");
             cl.options.admin = true;

@@ -41,6 +41,9 @@ struct ServerOptions {
     bool admin = false;  // the /admin endpoints (fault steering for tests)
     size_t maxBodyBytes = 4 * 1024 * 1024;
     std::string productTables;  // the game's configuration tables: the payment server's goods and prices
+    // How long a request (head and body) may take to arrive, from its connection's accept or the
+    // previous reply on it; a slower one has its connection closed. 0 turns the bound off.
+    double requestArrivalSeconds = 5;
     Clock clock;                                // default: the system clock
     std::function<void(std::string_view)> log;  // default: standard error; lines never hold bodies
 };
