@@ -26,8 +26,10 @@ std::string Usage() {
            "  --tls-key FILE      PEM private key of --tls-cert\n"
            "  --tls-test-ca FILE  serve HTTPS with a fresh test CA; its certificate is written to FILE\n"
            "  --gift-codes FILE   import gift codes (JSON) at start\n"
+           "  --products DIR      the game's configuration tables: goods and prices of the payment server\n"
            "  --update-type N     updateType of the login reply (0 none, 1 forced, other optional)\n"
            "  --max-body BYTES    largest request body (default 4194304)\n"
+           "  --request-time S    longest time a request may take to arrive (default 5; 0: no bound)\n"
            "  --admin             enable the /admin endpoints (fault injection for tests)\n"
            "  --port-file FILE    write the port to FILE once listening\n"
            "  --quiet             log nothing but errors\n"
@@ -72,6 +74,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.options.port = port;
         } else if (flag == "--data") {
             if (!needValue(&cl.options.dataDir)) return fail("--data needs a folder");
+        } else if (flag == "--products") {
+            if (!needValue(&cl.options.productTables)) return fail("--products needs a folder");
         } else if (flag == "--content") {
             if (!needValue(&cl.options.contentDir)) return fail("--content needs a folder");
         } else if (flag == "--tls-cert") {
@@ -97,6 +101,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseNumber<size_t>(v, 1024, size_t{1} << 30, &n))
                 return fail("--max-body: \"" + v + "\" is not a size from 1024 to 1073741824 bytes");
             cl.options.maxBodyBytes = n;
+        } else if (flag == "--request-time") {
+            if (!needValue(&v)) return fail("--request-time needs a value");
+            double seconds = 0;
+            if (!ParseNumber<double>(v, 0.0, 3600.0, &seconds))
+                return fail("--request-time: \"" + v + "\" is not a number of seconds from 0 to 3600");
+            cl.options.requestArrivalSeconds = seconds;
         } else if (flag == "--admin") {
             if (!noValue()) return fail("--admin takes no value");
             cl.options.admin = true;

@@ -17,8 +17,11 @@
 #include <mutex>
 #include <thread>
 
+#include "server/arrival_watch.h"
 #include "server/content_service.h"
 #include "server/gift_codes.h"
+#include "server/log_text.h"
+#include "server/worker_pool.h"
 
 namespace kitchen_server {
 
@@ -92,6 +95,28 @@ void EndConnectionReads(int port) {
     closedir(dir);
 }
 
+// Byte ranges of a Range header brought inside a file of `size` bytes (RFC 9110 14.1.2): a suffix
+// range of the last n bytes, an open end or an end past the file runs to the last byte. Ranges
+// that start past the end are dropped; false when none is left.
+bool FitRanges(httplib::Ranges& ranges, size_t size) {
+    httplib::Ranges fitted;
+    const auto last = static_cast<ssize_t>(size) - 1;
+    for (auto [first, end] : ranges) {
+        if (first < 0) {  // "-n": the last n bytes
+            if (end <= 0 || size == 0) continue;
+            first = std::max<ssize_t>(0, static_cast<ssize_t>(size) - end);
+            end = last;
+        } else {
+            if (first > last) continue;
+            if (end < 0 || end > last) end = last;
+            if (end < first) continue;
+        }
+        fitted.emplace_back(first, end);
+    }
+    ranges = std::move(fitted);
+    return !ranges.empty();
+}
+
 void DropConnection(const httplib::Request& req) {
     int fd = FindConnection(req.local_port, req.remote_port);
     // Only shut down: httplib closes the descriptor itself, and closing it here could hit a reused number.
@@ -103,6 +128,7 @@ void DropConnection(const httplib::Request& req) {
 struct LocalServer::Impl {
     std::unique_ptr<Store> store;
     std::unique_ptr<FunctionService> functions;
+    std::unique_ptr<PaymentService> payments;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     std::future<void> listenDone;  // ready once the server thread has joined its workers
@@ -114,6 +140,7 @@ struct LocalServer::Impl {
     std::optional<int64_t> fixedTime;
     int64_t timeOffset = 0;
     std::mutex logMutex;
+    std::unique_ptr<ArrivalWatch> arrival;
 };
 
 LocalServer::LocalServer(ServerOptions options)
@@ -143,6 +170,9 @@ std::string LocalServer::BaseUrl() const {
 
 FunctionService& LocalServer::Functions() {
     return *impl_->functions;
+}
+PaymentService& LocalServer::Payments() {
+    return *impl_->payments;
 }
 Store& LocalServer::GetStore() {
     return *impl_->store;
@@ -198,6 +228,12 @@ bool LocalServer::Start(std::string* error) {
         limits.maxBodyBytes = options_.maxBodyBytes;
         impl_->functions = std::make_unique<FunctionService>(
             *impl_->store, [this] { return Now(); }, limits);
+        std::string productError;
+        auto products = PaymentService::LoadProductTables(options_.productTables, &productError);
+        if (!productError.empty()) return fail(productError);
+        impl_->payments = PaymentService::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(),
+                                               [this] { return Now(); }, std::move(products), &storeError);
+        if (!impl_->payments) return fail(storeError);
     }
 
     // A client that hangs up mid-reply must not kill the process.
@@ -229,7 +265,13 @@ bool LocalServer::Start(std::string* error) {
     }
 
     httplib::Server& http = *impl_->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // A worker for each open connection (see WorkerPool), so 50 or more clients kept alive at
+    // once are all served.
+    http.new_task_queue = [] { return new WorkerPool(8, 512); };
+    // Replies go out as headers then body; without this the body of a reply on a kept-alive
+    // connection waits for the client's delayed acknowledgement (tens of milliseconds). Accepted
+    // sockets take the option from the listening one.
+    http.set_tcp_nodelay(true);
     // Idle kept-alive connections hold a worker; a short wait keeps Stop quick.
     http.set_keep_alive_timeout(1);
     // Oversized bodies up to four times the limit still reach the handler and get an error
@@ -246,21 +288,46 @@ bool LocalServer::Start(std::string* error) {
 
     AddFunctionRoutes(http);
     AddContentRoutes(http);
-    // The payment server's requests (JSON POSTs under /app-korvanda/: appLogin, appCreateOrder,
-    // queryOrder) join here as AddPaymentRoutes; their kind for fault rules is the last path segment.
+    AddPaymentRoutes(http);
     http.Get("/health",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 
     if (options_.admin) AddAdminRoutes(http);
 
+    // httplib listens with a backlog of 5: a burst of new clients overflows it, and each dropped
+    // handshake costs the client a second before it tries again. The socket is kept here so its
+    // backlog can be raised once it listens.
+    int listening = -1;
+    http.set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     int bound = options_.port == 0 ? http.bind_to_any_port("127.0.0.1")
                                    : (http.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    http.set_socket_options(httplib::default_socket_options);
+    if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
     if (bound <= 0) {
         return fail(options_.port == 0
                         ? std::string("cannot listen on 127.0.0.1")
                         : "cannot listen on 127.0.0.1:" + std::to_string(options_.port) + " (port in use?)");
     }
     impl_->port = bound;
+    if (options_.requestArrivalSeconds > 0) {
+        impl_->arrival = std::make_unique<ArrivalWatch>(
+            bound, std::chrono::milliseconds(static_cast<int64_t>(options_.requestArrivalSeconds * 1000)),
+            options_.log);
+        // A request without a body has arrived once its head is read; one with a body has arrived
+        // when its handler starts (ApplyFault, the first step of every service's handler).
+        http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+            bool hasBody = req.has_header("Content-Length") ? req.get_header_value("Content-Length") != "0"
+                                                            : req.has_header("Transfer-Encoding");
+            if (!hasBody && impl_->arrival) impl_->arrival->Arrived(req.remote_port);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        http.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+            if (impl_->arrival) impl_->arrival->Replied(req.remote_port);
+        });
+    }
     faults_.Reopen();
     impl_->running = true;
     impl_->listenEnded = false;
@@ -294,14 +361,16 @@ void LocalServer::Stop() {
         while (impl_->listenDone.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
     }
     if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->arrival.reset();
     impl_->http.reset();
     options_.log("stopped");
 }
 
 bool LocalServer::ApplyFault(const std::string& kind, const httplib::Request& req, httplib::Response& res) {
+    if (impl_->arrival) impl_->arrival->Arrived(req.remote_port);
     auto fault = faults_.Take(kind);
     if (!fault) return false;
-    options_.log(std::string("fault ") + FaultTypeName(fault->type) + " on " + (kind.empty() ? "?" : kind));
+    options_.log(std::string("fault ") + FaultTypeName(fault->type) + " on " + (kind.empty() ? "?" : LogSafe(kind)));
     switch (fault->type) {
         case FaultType::ErrorEnvelope: {
             std::string msg = fault->message.empty() ? DefaultFaultMessage(fault->code) : fault->message;
@@ -350,14 +419,28 @@ void LocalServer::AddFunctionRoutes(httplib::Server& http) {
     };
     for (Route route : {Route{kGamePath, Function::Game}, Route{kGiftCodePath, Function::GiftCode},
                         Route{kToolsPath, Function::Tools}}) {
-        auto handler = [this, route](const httplib::Request& req, httplib::Response& res) {
-            std::string kind = FunctionService::KindOf(req.body);
+        // The body is read here rather than by httplib: httplib refuses every form-encoded body over
+        // 8 KB before any handler runs, and the game's saves are form bodies of hundreds of KB.
+        // The limit is the payload maximum set in Start.
+        auto handler = [this, route](const httplib::Request& req, httplib::Response& res,
+                                     const httplib::ContentReader& read) {
+            std::string body;
+            if (!read([&body](const char* data, size_t size) {
+                    body.append(data, size);
+                    return true;
+                })) {
+                if (res.status < 400) res.status = 400;
+                res.set_header("Connection", "close");  // the rest of the body is not read
+                options_.log(req.method + " " + route.path + " body not read -> " + std::to_string(res.status));
+                return;
+            }
+            std::string kind = FunctionService::KindOf(body);
             if (!ApplyFault(kind, req, res)) {
-                Reply r = impl_->functions->Handle(route.function, req.body);
+                Reply r = impl_->functions->Handle(route.function, body);
                 res.status = r.status;
                 res.set_content(r.body, r.contentType);
             }
-            options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : kind.substr(0, 32)) +
+            options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : LogSafe(kind, 32)) +
                          " -> " + std::to_string(res.status));
         };
         http.Put(route.path, handler);
@@ -390,6 +473,19 @@ void LocalServer::AddContentRoutes(httplib::Server& http) {
             return;
         }
         const char* type = file->kind == "catalog" ? kJsonType : "application/octet-stream";
+        // httplib takes a range as asked: one past the end of the file gets a 206 whose length the
+        // file cannot fill, and the connection drops mid-reply. Ranges are brought inside the file
+        // here, and a request none of whose ranges fits gets a 416.
+        auto& ranges = const_cast<httplib::Request&>(req).ranges;  // the server's own request object
+        if (!ranges.empty()) {
+            if (!FitRanges(ranges, static_cast<size_t>(size))) {
+                ranges.clear();
+                res.status = 416;
+                res.set_header("Content-Range", "bytes */" + std::to_string(size));
+                res.set_content("range not satisfiable", "text/plain");
+                return;
+            }
+        }
         res.set_content_provider(static_cast<size_t>(size), type,
                                  [in](size_t offset, size_t length, httplib::DataSink& sink) {
                                      char buf[64 * 1024];

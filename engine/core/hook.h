@@ -35,7 +35,10 @@ public:
     using Fn = std::function<R(Args...)>;
     using Fallback = R (*)(Args...);
 
-    constexpr explicit Hook(const char* name, Fallback fallback = nullptr) : name_(name), fallback_(fallback) {}
+    // Unbound: the fallback stands in quietly, or (`Unbound::Warn`) also logs the one warning.
+    enum class Unbound { Quiet, Warn };
+    constexpr explicit Hook(const char* name, Fallback fallback = nullptr, Unbound unbound = Unbound::Quiet)
+        : name_(name), fallback_(fallback), warnWithFallback_(unbound == Unbound::Warn) {}
     Hook(const Hook&) = delete;
     Hook& operator=(const Hook&) = delete;
 
@@ -56,11 +59,13 @@ public:
             if (state_->replaced) return state_->replaced(std::forward<Args>(args)...);
             if (state_->installed) return state_->installed(std::forward<Args>(args)...);
         }
-        if (fallback_) return fallback_(std::forward<Args>(args)...);
-        if (State& s = S(); !s.warned) {
-            s.warned = true;
-            Debug::LogWarning(std::string("not built yet: ") + name_);
+        if (!fallback_ || warnWithFallback_) {
+            if (State& s = S(); !s.warned) {
+                s.warned = true;
+                Debug::LogWarning(std::string("not built yet: ") + name_);
+            }
         }
+        if (fallback_) return fallback_(std::forward<Args>(args)...);
         if constexpr (!std::is_void_v<R>) return R{};
     }
 
@@ -83,6 +88,7 @@ private:
 
     const char* name_;
     Fallback fallback_;
+    bool warnWithFallback_;
     mutable std::unique_ptr<State> state_;
 };
 

@@ -27,7 +27,7 @@ class Texture2D;
 
 struct WebSettings {
     static double connectTimeoutSeconds;  // default 15
-    static int stallTimeoutSeconds;       // default 30; 0 turns the stall check off
+    static double stallTimeoutSeconds;    // default 30; 0 turns the stall check off
     static std::string caFile;            // extra trusted CA certificates (PEM); empty for none
 };
 
@@ -52,7 +52,7 @@ public:
     bool expect100Continue = true;  // ask the server before sending a body
     bool decodeTexture = false;
     double connectTimeoutSeconds = WebSettings::connectTimeoutSeconds;
-    int stallTimeoutSeconds = WebSettings::stallTimeoutSeconds;
+    double stallTimeoutSeconds = WebSettings::stallTimeoutSeconds;
     std::string caFile = WebSettings::caFile;
     void SetRequestHeader(std::string name, std::string value);
 
@@ -61,6 +61,10 @@ public:
     // Requests sent and not yet completed: headless runs on the manual clock hold their game time
     // still while a transfer is under way, as if it took no time.
     static int InFlight();
+    // Blocks until a sent request's reply has arrived and waits for its Poll, or `maxSeconds` pass;
+    // true when one has. Returns at once when nothing is in flight. Loops that hold still while
+    // InFlight() wait here instead of spinning.
+    static bool WaitForReply(double maxSeconds);
     // Stops a running transfer; it completes as a connection error "Request aborted".
     void Abort();
 

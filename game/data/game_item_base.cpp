@@ -7,10 +7,10 @@
 
 #include "engine/core/log.h"
 #include "game/consts/const.h"
-#include "game/core/red_dots.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/events/event_manager.h"
+#include "game/events/red_dot_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -74,14 +74,14 @@ void GameItemBase::SendEvent() {
         EventManager::EventRefreshEmployeeAdvanced();
     } else if (id == Const::scratchShovelId) {
         EventManager::EventRefreshScratchShovel();
-        RedDots::updateRedDotState(eRedDotDefine::ScratchRoot);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::ScratchRoot);
     } else if (id == Const::scratchStampId) {
         EventManager::EventRefreshScratchStamp();
     } else if (id == Const::activityOrderCoin || id == Const::decorationCoin) {
         EventManager::EventRefreshActivityCoin();
     } else if (id == Const::activityStuff) {
         EventManager::EventRefreshActivityStuff();
-        RedDots::updateRedDotState(eRedDotDefine::MergeActivity_Merge);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::MergeActivity_Merge);
     } else if (id == Const::lingqi) {
         EventManager::Dispatch(EventLingQiChanged());
     } else {

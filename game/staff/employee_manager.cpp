@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
-#include "game/core/red_dots.h"
 #include "game/data/save_records.h"
+#include "game/events/red_dot_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -28,7 +28,7 @@ void EmployeeManager::UnlockSkin(const std::string& skinId) {
             s.unlock = true;
             s.hasRead = false;
             e->Save();
-            RedDots::updateRedDotState(eRedDotDefine::EmployeeSkin);
+            RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::EmployeeSkin);
             return;
         }
     }

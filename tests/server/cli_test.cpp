@@ -18,7 +18,8 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto cl = ParseCommandLine({"--port", "0", "--data=/tmp/d", "--content", "/tmp/c", "--admin",
                                 "--max-body", "2048", "--update-type", "2", "--gift-codes", "g.json",
-                                "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet"},
+                                "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet", "--request-time", "0.5",
+                                "--products", "/tmp/t"},
                                &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->options.port, 0);
@@ -29,12 +30,15 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(cl->updateType, 2);
     EXPECT_EQ(cl->testCaFile, "ca.pem");
     EXPECT_TRUE(cl->quiet);
+    EXPECT_EQ(cl->options.productTables, "/tmp/t");
+    EXPECT_DOUBLE_EQ(cl->options.requestArrivalSeconds, 0.5);
 
     auto defaults = ParseCommandLine({"--data", "d"}, &error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->options.port, kDefaultPort);
     EXPECT_FALSE(defaults->options.admin);
     EXPECT_FALSE(defaults->options.tls);
+    EXPECT_DOUBLE_EQ(defaults->options.requestArrivalSeconds, 5.0);
 }
 
 TEST(CommandLine, BadFlagsNameTheProblem) {
@@ -51,6 +55,8 @@ TEST(CommandLine, BadFlagsNameTheProblem) {
         {{"--data", "d", "--port"}, "--port needs a value"},
         {{"--data", "d", "--max-body", "12"}, "--max-body"},
         {{"--data", "d", "--update-type", "soon"}, "--update-type"},
+        {{"--data", "d", "--request-time", "-1"}, "--request-time: \"-1\""},
+        {{"--data", "d", "--request-time", "5s"}, "--request-time: \"5s\""},
         {{"--data", "d", "--tls-cert", "c.pem"}, "go together"},
         {{"--data", "d", "--tls-cert", "c", "--tls-key", "k", "--tls-test-ca", "ca"}, "exclude each other"},
         {{"--data", "d", "--admin=yes"}, "--admin takes no value"},

@@ -123,3 +123,47 @@ TEST(ContentFolder, AMissingFolderServesEmptyCataloguesAndAFileIsAnError) {
 
 }  // namespace
 }  // namespace kitchen_server::testing
+
+namespace kitchen_server::testing {
+namespace {
+
+class ContentRanges : public Content {
+protected:
+    HttpResult GetRange(const std::string& range) {
+        HttpOptions o;
+        o.method = "GET";
+        o.range = range;
+        return Http(server->BaseUrl() + "/Pimsel/Domestic/Android/1.0.0/bundles/a.bin", "", o);
+    }
+};
+
+TEST_F(ContentRanges, RangesInsideTheFileAreServedAndOnesPastItAreRefused) {
+    const std::string file("\x00\x01\x02\xff", 4);
+    struct Case {
+        const char* range;
+        long status;
+        std::string body;
+        const char* contentRange;
+    } cases[] = {
+        {"1-2", 206, file.substr(1, 2), "bytes 1-2/4"},
+        {"2-", 206, file.substr(2), "bytes 2-3/4"},
+        {"-3", 206, file.substr(1), "bytes 1-3/4"},
+        {"2-100", 206, file.substr(2), "bytes 2-3/4"},  // an end past the file stops at its last byte
+        {"-100", 206, file, "bytes 0-3/4"},
+        {"4-", 416, "", "bytes */4"},  // the first byte past the end
+        {"10-20", 416, "", "bytes */4"},
+        {"-0", 416, "", "bytes */4"},
+    };
+    for (const auto& c : cases) {
+        auto r = GetRange(c.range);
+        ASSERT_TRUE(r.ok()) << c.range << ": " << curl_easy_strerror(r.code);
+        EXPECT_EQ(r.status, c.status) << c.range;
+        if (c.status == 206) {
+            EXPECT_EQ(r.body, c.body) << c.range;
+        }
+        EXPECT_EQ(r.contentRange, c.contentRange) << c.range;
+    }
+}
+
+}  // namespace
+}  // namespace kitchen_server::testing

@@ -41,6 +41,7 @@ struct HttpResult {
     long status = 0;
     std::string body;
     std::string contentLength;  // the header, empty when absent
+    std::string contentRange;   // the header, empty when absent
     bool ok() const { return code == CURLE_OK; }
 };
 
@@ -49,6 +50,7 @@ struct HttpOptions {
     long timeoutMs = 5000;
     bool followRedirects = true;
     std::optional<std::string> caPem;  // trust exactly this CA (TLS)
+    std::string range;                 // "0-3", "10-", ... sent as a Range header
 };
 
 inline size_t CollectBody(char* data, size_t size, size_t n, void* user) {
@@ -60,12 +62,15 @@ inline size_t CollectHeader(char* data, size_t size, size_t n, void* user) {
     std::string line(data, size * n);
     std::string lower = line;
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.rfind("content-length:", 0) == 0) {
-        std::string v = line.substr(15);
+    auto value = [&](size_t nameSize) {
+        std::string v = line.substr(nameSize);
         v.erase(0, v.find_first_not_of(" \t"));
         v.erase(v.find_last_not_of("\r\n \t") + 1);
-        *static_cast<std::string*>(user) = v;
-    }
+        return v;
+    };
+    auto* r = static_cast<HttpResult*>(user);
+    if (lower.rfind("content-length:", 0) == 0) r->contentLength = value(15);
+    if (lower.rfind("content-range:", 0) == 0) r->contentRange = value(14);
     return size * n;
 }
 
@@ -89,7 +94,8 @@ inline HttpResult Http(const std::string& url, const std::string& body, const Ht
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, CollectHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.contentLength);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r);
+    if (!opt.range.empty()) curl_easy_setopt(curl, CURLOPT_RANGE, opt.range.c_str());
     curl_blob blob{};
     if (opt.caPem) {
         blob.data = const_cast<char*>(opt.caPem->data());

@@ -3,6 +3,7 @@
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
 #include "game/data/save_test_support.h"
+#include "server/local_server.h"
 #include "shell/net_work_manager.h"
 
 using namespace Tolmek_HotFix;
@@ -55,6 +56,44 @@ TEST_F(UploaderTest, APlayerWithoutOpenIdNeverUploadsAndTheLoopKeepsRunning) {
     PlayerData::data().openId = "o1";
     Run(181, 0.1f);
     EXPECT_EQ(Uploads(), 1u);
+}
+
+// The whole way from the client: a save of 200 KB is a form body far over the HTTP library's
+// default 8 KB form limit, and reaches the server's store byte for byte.
+TEST_F(UploaderTest, ASaveOfTwoHundredKilobytesIsUploadedToTheLocalServer) {
+    std::string serverDir = dir + "/server";
+    kitchen_server::LocalServer local({.dataDir = serverDir, .log = [](std::string_view) {}});
+    std::string error;
+    ASSERT_TRUE(local.Start(&error)) << error;
+    Tolmek_Main::ShellSettings::Current().functionHost = local.BaseUrl();
+    auto login = nlohmann::json::parse(
+        local.Functions()
+            .Handle(kitchen_server::Function::Game, "_id=&openId=wx-200&release=1&platform=android&version=3.8.0&type=Login")
+            .body);
+    std::string id = login["_data"]["_id"];
+    PlayerData::instance().SetID(id);
+    PlayerData::data().openId = "wx-200";
+    // A carried record text of 200 KB, full of the '+' and '/' that form decoding would turn into spaces.
+    std::string text;
+    for (size_t i = 0; text.size() < 200 * 1024; ++i) text += "QUJD+/9z"[i % 8];
+    PlayerData::data().PB_Floor2Data = text;
+
+    std::string outcome;
+    PlayerData::UploadBasePlayerData(false, [&](const std::string&) { outcome = "success"; },
+                                     [&](const std::string& why) { outcome = "failed: " + why; });
+    auto* net = Tolmek_Main::NetWorkManager::Instance();
+    auto start = std::chrono::steady_clock::now();
+    while (outcome.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        runtime->Step(0);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(net->pendingCount(), 0);
+    EXPECT_EQ(outcome, "success");
+    auto stored = local.GetStore().FindPlayer(id);
+    ASSERT_TRUE(stored && stored->save);
+    EXPECT_GT(stored->save->size(), 200u * 1024);
+    EXPECT_EQ(*stored->save, PlayerData::data().ToJson());
+    local.Stop();
 }
 
 }  // namespace
