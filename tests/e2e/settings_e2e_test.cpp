@@ -91,6 +91,14 @@ TEST(SettingsInAWindow, RealClicksOpenTheSettingsScreenAndRenameTheShop) {
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     auto& device = box.Player("window");
+    // The real-name form is passed headless first, so the window takes only taps: typed characters
+    // reach the window through spare key codes of the virtual X server, which is not reliable.
+    kitchen_test::GameRun first = device.Play(
+        server, std::string(kFirstStart) + "tap " + kSettingButton + "\nwait 1\nscreenshot before.png\nquit\n", 20);
+    ASSERT_EQ(first.exitCode, 0) << first.Describe();
+    std::vector<uint8_t> before = NameLine(first.folder + "/before.png");
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(std::none_of(before.begin(), before.end(), [](uint8_t v) { return v < 120; })) << "no name yet";
     std::string error;
     auto game = device.StartWindowed(server, display.name(), 120, {}, error);
     ASSERT_NE(game, nullptr) << error;
@@ -99,12 +107,6 @@ TEST(SettingsInAWindow, RealClicksOpenTheSettingsScreenAndRenameTheShop) {
     auto pause = [](double s) { kitchen_test::WaitUntil([] { return false; }, s); };
 
     ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
-    ASSERT_TRUE(kitchen_test::WaitUntil([&] { return log().find("ShowCertificateUI Invoke") != std::string::npos; }, 60))
-        << failed("the real-name form did not open");
-    pause(1);
-    ASSERT_TRUE(display.Tap(360, 590) && display.Type("张三") && display.Tap(360, 690) &&
-                display.Type("11010519491231002X") && display.Tap(360, 830))
-        << display.error();
     ASSERT_TRUE(kitchen_test::WaitUntil([&] { return log().find("UnloadLoadingUI") != std::string::npos; }, 60))
         << failed("the main screen did not come");
     pause(1);
@@ -112,8 +114,7 @@ TEST(SettingsInAWindow, RealClicksOpenTheSettingsScreenAndRenameTheShop) {
     pause(1);
     ASSERT_TRUE(display.Tap(580, 344)) << display.error();  // rename
     pause(1);
-    // A random name from the shop-name table: taps only (typed characters through the virtual X
-    // server's spare key codes are not reliable).
+    // A random name from the shop-name table.
     ASSERT_TRUE(display.Tap(540, 608) && display.Tap(360, 735)) << display.error();
     pause(1);
     EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
