@@ -1,6 +1,7 @@
 #include "game/entry/start_reset.h"
 
 #include "engine/analytics/analytics.h"
+#include "adapters/platform_reset.h"
 #include "engine/assets/addressables.h"
 #include "framework/auth/auth_manager.h"
 #include "framework/native/native_api.h"
@@ -40,9 +41,7 @@ void ResetStartForTests() {
     Tolmek_Main::StartUp::ResetForTests();
     Tolmek_Main::ShellSettings::Current() = Tolmek_Main::ShellSettings{};
     Tolmek_Main::GameConfig::Reset();
-    NorraModules::NativeAPI::ResetForTests();
-    NorraModules::BaseNativeAPI::ResetForTests();
-    NorraModules::AuthManager::ResetForTests();
+    NorraModules::ResetPlatformForTests();
     engine::Analytics::ResetForTests();
     engine::Addressables::Shutdown();
 }

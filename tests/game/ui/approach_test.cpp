@@ -116,11 +116,13 @@ TEST_F(ApproachTest, JumpToSystemOpensEveryFeatureOfTheTable) {
     std::string activity;
     Const::activityIdSource = [&activity] { return activity; };
     // The decoration-group points of the map.
-    auto* hallFloor = engine::GameObject::Create("hall_floor");
+    auto* points = engine::GameObject::Create("MapPoints")->AddComponent<MapPoints>();
+    points->DecorationGroup = engine::GameObject::Create("DecorationGroup");
+    auto* hallFloor = engine::GameObject::Create("hall_floor", points->DecorationGroup->transform());
     hallFloor->transform()->localPosition = {0, -0.6f, 0};
-    auto* hallDec3 = engine::GameObject::Create("hall_dec3");
+    auto* hallDec3 = engine::GameObject::Create("hall_dec3", points->DecorationGroup->transform());
     hallDec3->transform()->localPosition = {2.3f, -2.0f, 0};
-    MapManager::instance()->mapPoints["DecorationGroup"] = {hallFloor, hallDec3};
+    MapManager::instance()->mapPoints = points;
 
     struct Case {
         const char* id;
