@@ -11,6 +11,8 @@
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
 #include "game/managers/simulation_timer.h"
+#include "game/restaurant/camera_adapter.h"
+#include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_hooks.h"
@@ -66,7 +68,7 @@ void FocusMapPoint(const std::string& name) {
     if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
         for (const auto& p : groups->transform()->Children())
             if (p->IsAlive() && p->name == name)
-                return ApproachHooks::cameraFocus(p->transform()->position(), kFocusSpeed);
+                return CameraManager::instance()->Focus(p->transform()->position(), kFocusSpeed);
     engine::Debug::LogError("地图点不存在: " + name);
 }
 
@@ -147,7 +149,9 @@ void ApproachManager::JumpToSystem(const std::string& systemID) {
     auto floor2Then = [](std::function<void()> then) { H::loadFloor2(std::move(then)); };
     static const std::unordered_map<std::string, std::function<void(ApproachManager&)>> jumps = {
         {"3", [](ApproachManager&) {
-             if (std::optional<engine::Vector3> home = H::cameraOriginPos()) H::cameraFocus(*home, kFocusSpeed);
+             CameraAdapterBase* adapter = CameraManager::instance()->CameraAdapter.get();
+             if (engine::GameObject* home = adapter ? adapter->OriginPos.get() : nullptr)
+                 CameraManager::instance()->Focus(home->transform()->position(), kFocusSpeed);
          }},
         {"4", [](ApproachManager&) { FocusMapPoint("hall_floor"); }},
         {"5", [](ApproachManager&) { FocusMapPoint("hall_dec3"); }},
