@@ -238,9 +238,15 @@ std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::st
     std::vector<std::string> argv{KitchenExe(), "--window", "--seconds", secs.str(), "--userdata", userData_,
                                   "--content", ContentDir(), "--server", server.Url()};
     argv.insert(argv.end(), extra.begin(), extra.end());
-    // No sound device under a bare X server; the game then plays silently.
+    // No sound device under a bare X server; the game then plays silently. The window's system
+    // libraries (D-Bus, the X and GL drivers it loads) keep memory to the end of the process, which a
+    // sanitizer build would report as leaks of the game; the headless runs keep the leak check.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     return Child::Start(argv, folder + "/out.txt", folder + "/log.txt",
-                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}, error);
+                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"},
+                         {"ASAN_OPTIONS", asanOptions}},
+                        error);
 }
 
 bool Device::HasPreference(const std::string& key) const {
