@@ -339,10 +339,8 @@ bool VirtualDisplay::Tap(float x, float y) {
     return Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "click", "1"}).has_value();
 }
 
-bool VirtualDisplay::Type(const std::string& text) {
-    // A key every 100 ms: xdotool maps each character that is not on the keyboard to a spare key
-    // first, and a faster pace can outrun the window's reading of the new mapping.
-    return Xdo({"type", "--delay", "100", text}).has_value();
+bool VirtualDisplay::Type(const std::string& text, int delayMs) {
+    return Xdo({"type", "--delay", std::to_string(delayMs), text}).has_value();
 }
 
 bool VirtualDisplay::Key(const std::string& keysym) { return Xdo({"key", keysym}).has_value(); }
