@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/input_script.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
         std::fputs(kitchen::Usage().c_str(), stdout);
         return 0;
     }
+    // A bad script is refused before anything starts.
+    engine::InputScript script;
+    if (!opt.input.empty()) {
+        std::string why;
+        if (!engine::InputScript::Load(opt.input, script, why)) {
+            std::fprintf(stderr, "kitchen: --input %s: %s\n", opt.input.c_str(), why.c_str());
+            return 2;
+        }
+    }
     bool headless = opt.mode == kitchen::Options::Mode::Headless ||
                     (opt.mode == kitchen::Options::Mode::Auto && !HasDisplay());
     if (opt.mode == kitchen::Options::Mode::Window && !HasDisplay()) {
@@ -74,6 +85,17 @@ int main(int argc, char** argv) {
     engine::sdl::ScopedFontMetrics fontMetrics;
 #endif
 
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    if (!opt.input.empty()) {
+        engine::InputScriptPlayer::ScreenshotFn shoot;
+#if KITCHEN_HAS_SDL
+        shoot = [](const std::string& path) { return engine::sdl::SaveScreenshot(path); };
+#endif
+        player = std::make_unique<engine::InputScriptPlayer>(std::move(script), shoot);
+        player->Start(rt);
+    }
+    auto scriptResult = [&](int rc) { return engine::ScriptExitCode(player.get(), opt.input, rc, "kitchen"); };
+
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
     if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
@@ -89,7 +111,7 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
-        return engine::sdl::RunWindowed(rt, wo);
+        return scriptResult(engine::sdl::RunWindowed(rt, wo));
 #else
         std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
         return 2;
@@ -132,5 +154,5 @@ int main(int argc, char** argv) {
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
     if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");
-    return (shotFailed || !shotTaken) ? 1 : 0;
+    return scriptResult((shotFailed || !shotTaken) ? 1 : 0);
 }

@@ -32,6 +32,8 @@ public:
     static constexpr const char* kDecorationRoot = "mapRoot/DecorationRoot";
     std::map<std::string, engine::Ref<engine::GameObject>> areaLocators;
     static void Serialize();
+    // The decoration editor is open (the camera may then travel further down and left).
+    bool IsEditorMode = false;
 };
 
 }  // namespace Tolmek_HotFix

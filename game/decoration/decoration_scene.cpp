@@ -5,6 +5,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_manager.h"
+#include "game/restaurant/map_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -39,6 +40,8 @@ void DecorationManager::LoadScene(std::function<void()> callback) {
 
     auto pending = std::make_shared<size_t>(locked.size());
     auto finish = [this, callback] {
+        // The street outside comes and goes with the restaurant's decorations.
+        if (LoadStreet::Instance) LoadStreet::Instance->Load();
         for (auto& [id, locator] : areaLocators)
             if (locator && IsUnlocked(id)) locator->SetActive(true);
         for (const auto& d : PlayerData::data().decorationItems) {

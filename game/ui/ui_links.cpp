@@ -94,7 +94,24 @@ void UILinks::SetEventImage(const std::vector<std::string>& eventSplit, const Co
         Missing("setEventImage");
 }
 
+void UILinks::Login(LoginCallback callback) {
+    if (login) {
+        login(std::move(callback));
+        return;
+    }
+    Missing("login");
+    if (callback) callback(std::nullopt);
+}
+
+UILinks::EvaluateTotals UILinks::GetEvaluateTotals() {
+    if (evaluateTotals) return evaluateTotals();
+    Missing("evaluateTotals");
+    return {};
+}
+
 void UILinks::ResetForTests() {
+    login = nullptr;
+    evaluateTotals = nullptr;
     playSound = nullptr;
     report = nullptr;
     vibrate = nullptr;

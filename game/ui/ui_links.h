@@ -5,7 +5,9 @@
 // call goes to it (a set link replaces it, as tests do); where it is not yet (the facade, the shop, the
 // garden) its owner sets the link when it starts, and an unset one falls back to the engine where one
 // can stand in, else it is logged once, so a missing wire shows instead of silently doing nothing.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,16 @@ struct UILinks {
                                      LoaderBase&)>
         setEventImage;
 
+    // SDKManager.Login: the WeChat sign-in of the settings screen; the callback gets the open id, or
+    // none. Unset: logged once and answered with none.
+    using LoginCallback = std::function<void(const std::optional<std::string>&)>;
+    static inline std::function<void(LoginCallback)> login;
+    // The evaluation record's lifetime counters. Unset: logged once, all zero.
+    struct EvaluateTotals {
+        int32_t totalLike = 0, totalGift = 0, totalSkill = 0, totalBad = 0;
+    };
+    static inline std::function<EvaluateTotals()> evaluateTotals;
+
     static void PlaySound(const std::string& clipKey, bool loop = false);
     static void Report(const std::string& event, const nlohmann::json& properties);
     static void Vibrate();
@@ -54,6 +66,9 @@ struct UILinks {
     static void SetSetting(int type, bool on);
     static void SetEventImage(const std::vector<std::string>& eventSplit, const Configs::CLEventsItem* eventCfg,
                               engine::Image* image, LoaderBase& loader);
+
+    static void Login(LoginCallback callback);
+    static EvaluateTotals GetEvaluateTotals();
 
     static void ResetForTests();
 };
