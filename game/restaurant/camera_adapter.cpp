@@ -9,6 +9,7 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/tools/utils.h"
+#include "game/ui/approach/approach_hooks.h"
 
 namespace Tolmek_HotFix {
 
@@ -32,6 +33,13 @@ void CameraAdapterBase::SetDefault() {
     }
     ResetCamera();
     CameraManager::instance()->CameraAdapter = this;
+    // Feature jumps move the camera through these.
+    ApproachHooks::cameraFocus = [](engine::Vector3 p, float speed) { CameraManager::instance()->Focus(p, speed); };
+    ApproachHooks::cameraOriginPos = []() -> std::optional<engine::Vector3> {
+        CameraAdapterBase* a = CameraManager::instance()->CameraAdapter.get();
+        if (!a || !a->OriginPos) return std::nullopt;
+        return a->OriginPos->transform()->position();
+    };
 }
 
 void Floor2CameraAdapter::SetDefault() {

@@ -1,14 +1,16 @@
 #pragma once
-// What unlocking and jumps use of features that are not built yet: the second floor's stair, the task list, the game passes and the "then" steps of screens that do not exist yet
+// What unlocking and jumps use of features that are not built yet: the camera's focus, the second
+// floor's stair, the task list, the game passes and the "then" steps of screens that do not exist yet
 // (a shop tab, an elf-shop panel, the decoration screen's focus). Each is a named hook that its owner
 // sets when it starts; an unset hook does nothing (or answers empty) and is logged once, so a missing
-// wire shows. Features that exist (screens by name, the camera, the map points, the tables) are called
-// directly.
+// wire shows. Features that exist (screens by name, the map points, the tables) are called directly.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/hook.h"
+#include "engine/core/math.h"
 
 namespace Tolmek_HotFix {
 
@@ -21,6 +23,14 @@ struct TaskRef {
 };
 
 struct ApproachHooks {
+    // The position of MapManager's decoration-group point of that name; empty when there is none
+    // (the restaurant installs it).
+    static inline constinit engine::Hook<std::optional<engine::Vector3>(const std::string&)> decorationGroupPoint{
+        "MapManager.mapPoints.DecorationGroup"};
+    // CameraManager.Focus(point, speed).
+    static inline constinit engine::Hook<void(engine::Vector3, float)> cameraFocus{"CameraManager.Focus"};
+    // The camera adapter's OriginPos; empty while there is no adapter.
+    static inline constinit engine::Hook<std::optional<engine::Vector3>()> cameraOriginPos{"CameraAdapter.OriginPos"};
     // StairButton.Instance.LoadFloor2(then).
     static inline constinit engine::Hook<void(std::function<void()>)> loadFloor2{"StairButton.LoadFloor2"};
     // TaskManager.GerCurTaskItemDatas and the saved task list (taskData.taskItemDatas), in stored order.

@@ -11,9 +11,6 @@
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
 #include "game/managers/simulation_timer.h"
-#include "game/restaurant/camera_adapter.h"
-#include "game/restaurant/camera_manager.h"
-#include "game/restaurant/map_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/ui_manager.h"
@@ -64,11 +61,8 @@ void Open(const std::string& name, std::function<void(UIBase*)> then = {}) {
 }
 
 void FocusMapPoint(const std::string& name) {
-    MapPoints* points = MapManager::instance()->mapPoints.get();
-    if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
-        for (const auto& p : groups->transform()->Children())
-            if (p->IsAlive() && p->name == name)
-                return CameraManager::instance()->Focus(p->transform()->position(), kFocusSpeed);
+    if (std::optional<engine::Vector3> at = ApproachHooks::decorationGroupPoint(name))
+        return ApproachHooks::cameraFocus(*at, kFocusSpeed);
     engine::Debug::LogError("地图点不存在: " + name);
 }
 
@@ -149,9 +143,7 @@ void ApproachManager::JumpToSystem(const std::string& systemID) {
     auto floor2Then = [](std::function<void()> then) { H::loadFloor2(std::move(then)); };
     static const std::unordered_map<std::string, std::function<void(ApproachManager&)>> jumps = {
         {"3", [](ApproachManager&) {
-             CameraAdapterBase* adapter = CameraManager::instance()->CameraAdapter.get();
-             if (engine::GameObject* home = adapter ? adapter->OriginPos.get() : nullptr)
-                 CameraManager::instance()->Focus(home->transform()->position(), kFocusSpeed);
+             if (std::optional<engine::Vector3> home = H::cameraOriginPos()) H::cameraFocus(*home, kFocusSpeed);
          }},
         {"4", [](ApproachManager&) { FocusMapPoint("hall_floor"); }},
         {"5", [](ApproachManager&) { FocusMapPoint("hall_dec3"); }},

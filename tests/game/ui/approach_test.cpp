@@ -5,10 +5,6 @@
 
 #include "game/consts/const.h"
 #include "game/events/event_manager.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "game/restaurant/camera_adapter.h"
-#include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/approach/system_open_adapter.h"
@@ -98,32 +94,10 @@ TEST_F(ApproachTest, JumpToSystemOpensEveryFeatureOfTheTable) {
         return [&steps, name](UIBase* ui) { steps.push_back(std::string(name) + "@" + (ui ? ui->UIName : "-")); };
     };
     using H = ApproachHooks;
-    // The restaurant's camera adapter on a roomy map, its origin at (1, 2).
-    engine::Screen::SetSize(1080, 1920);
-    auto* camObj = engine::GameObject::Create("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->AddComponent<engine::Camera>();
-    auto marker = [](const char* name, engine::Vector3 at) {
-        auto* g = engine::GameObject::Create(name);
-        g->transform()->localPosition = at;
-        return g;
-    };
-    auto* adapterObj = engine::GameObject::Create("CameraAdapter");
-    adapterObj->SetActive(false);  // the corners are in place before the creation hook
-    auto* adapter = adapterObj->AddComponent<CameraAdapterBase>();
-    adapter->MinPos = marker("min", {-50, -50, 0});
-    adapter->MinExtPos = marker("minExt", {-55, -55, 0});
-    adapter->MaxPos = marker("max", {50, 50, 0});
-    adapter->OriginPos = marker("origin", {1, 2, 0});
-    adapterObj->SetActive(true);
-    CameraManager::instance()->CameraAdapter = adapter;
-    const engine::Vector3 untouched{-40, 40, 0};
-    auto focusStep = [&] {
-        if (adapter->targetPos == untouched) return;
-        engine::Vector3 p = adapter->targetPos;
-        steps.insert(steps.begin(), "focus " + std::to_string(std::lround(p.x * 10)) + "," +
-                                        std::to_string(std::lround(p.y * 10)) + " " +
-                                        std::to_string(std::lround(adapter->_moveSpeed_Click * 10)));
+    H::cameraOriginPos = [] { return std::optional<engine::Vector3>(engine::Vector3{1, 2, 0}); };
+    H::cameraFocus = [&steps](engine::Vector3 p, float speed) {
+        steps.push_back("focus " + std::to_string(std::lround(p.x * 10)) + "," +
+                        std::to_string(std::lround(p.y * 10)) + " " + std::to_string(std::lround(speed * 10)));
     };
     H::loadFloor2 = [&steps](std::function<void()> then) {
         steps.push_back("floor2");
@@ -194,12 +168,9 @@ TEST_F(ApproachTest, JumpToSystemOpensEveryFeatureOfTheTable) {
         UIManager::CloseAll();
         Frames(60);
         steps.clear();
-        adapter->targetPos = untouched;
-        adapter->_moveSpeed_Click = 0;
         activity = c.activity;
         approach().JumpToSystem(c.id);
         Frames(3);
-        focusStep();
         EXPECT_EQ(ShownScreens(), c.screens) << c.id;
         EXPECT_EQ(steps, c.steps) << c.id;
         EXPECT_EQ(TakeToasts(), c.toasts) << c.id;
