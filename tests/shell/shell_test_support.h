@@ -42,6 +42,7 @@ protected:
         engine::PlayerPrefs::Open(dir);
         Tolmek_Main::ShellSettings::Current() = Tolmek_Main::ShellSettings{};
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
         engine::Application::version = "3.8.0";
         Tolmek_Main::GameConfig::Reset();
         Tolmek_Main::StartUp::ResetForTests();

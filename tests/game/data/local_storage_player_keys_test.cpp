@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/shell_settings.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,6 +31,7 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "player-keys-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         engine::PlayerPrefs::Open(dir);
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
         PlayerDataKeys::ResetForTests();
         NorraModules::NativeAPI::ResetForTests();
     }
