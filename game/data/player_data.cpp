@@ -50,9 +50,14 @@ std::unique_ptr<PlayerData> PlayerData::FromReply(std::string_view replyText) {
     if (!j.is_object()) throw std::invalid_argument("the login reply is not a JSON object");
     auto reply = std::make_unique<PlayerData>();
     std::string why;
+    bool hasConfig = false;
     if (auto it = j.find("cloudConfig"); it != j.end() && it->is_object()) {
-        if (auto cfg = Tolmek_Main::CloudConfigData::FromJson(*it, &why)) reply->cloudConfig = std::move(*cfg);
-        else engine::Debug::LogError("cloudConfig: " + why);
+        if (auto cfg = Tolmek_Main::CloudConfigData::FromJson(*it, &why)) {
+            reply->cloudConfig = std::move(*cfg);
+            hasConfig = true;
+        } else {
+            engine::Debug::LogError("cloudConfig: " + why);
+        }
     }
     if (auto it = j.find("_data"); it != j.end() && !it->is_null()) {
         try {
@@ -63,6 +68,11 @@ std::unique_ptr<PlayerData> PlayerData::FromReply(std::string_view replyText) {
         }
     }
     if (!Tolmek_Main::ReadResponseMsg(j, reply->error, &why)) engine::Debug::LogError("error: " + why);
+    // Without its remote configuration a reply is no login: accepted, the game would run on a
+    // server time of 0 (1970 dates) with an empty player id and upload under it. An error reply
+    // without one still shows its message.
+    if (!hasConfig && (!reply->error || reply->error->mErrorMsg.empty()))
+        throw std::invalid_argument("the login reply has no readable cloudConfig");
     return reply;
 }
 

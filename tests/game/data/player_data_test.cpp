@@ -353,3 +353,43 @@ TEST_F(SaveTest, AdoptionOrderIsTheOneList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reply without its remote configuration is no login reply: the game would run on a server time
+// of 0 with an empty player id. It is refused like text that is not JSON (the loading sequence then
+// offers a new login); an error reply keeps its message.
+TEST_F(SaveTest, LoginRepliesWithoutARemoteConfigurationAreRefused) {
+    struct Case {
+        const char* reply;
+        bool accepted;
+        const char* errorMessage;
+    } cases[] = {
+        {R"({})", false, ""},
+        {R"({"error":null})", false, ""},
+        {R"({"_data":{"_id":"p1"},"error":null})", false, ""},
+        {R"({"cloudConfig":5,"_data":{},"error":null})", false, ""},
+        {R"({"cloudConfig":{"serverTime":"soon"},"_data":{},"error":null})", false, ""},
+        {R"({"cloudConfig":null,"error":{"mErrorCode":10002,"mErrorMsg":""}})", false, ""},
+        {R"({"error":{"mErrorCode":10002,"mErrorMsg":"服务器错误"},"data":null})", true, "服务器错误"},
+        {R"({"cloudConfig":{"serverTime":1700000000000},"_data":{},"error":null})", true, ""},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PlayerData> reply;
+        std::string why;
+        try {
+            reply = PlayerData::FromReply(c.reply);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        EXPECT_EQ(reply != nullptr, c.accepted) << c.reply << " " << why;
+        if (!c.accepted) {
+            EXPECT_NE(why.find("cloudConfig"), std::string::npos) << c.reply;
+        } else if (*c.errorMessage) {
+            ASSERT_TRUE(reply->error) << c.reply;
+            EXPECT_EQ(reply->error->mErrorMsg, c.errorMessage);
+        }
+    }
+}
+
+}  // namespace

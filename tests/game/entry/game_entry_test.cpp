@@ -275,6 +275,25 @@ TEST_F(EntryTest, ReturningPlayerContinuesFromTheDeviceSave) {
     EXPECT_TRUE(log->Contains("GuideFinished True"));
 }
 
+TEST_F(EntryTest, ALoginReplyWithoutRemoteConfigurationOffersANewLogin) {
+    Certify();
+    kitchen_server::FaultRule empty;
+    empty.kind = "Login";
+    empty.fault.type = kitchen_server::FaultType::GarbageJson;
+    empty.fault.body = "{}";
+    server->Faults().Add(empty);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return AlertTitled("提示"); }, 10));
+    EXPECT_TRUE(log->Contains("初始化解析错误 the login reply has no readable cloudConfig"));
+    // Nothing ran on it: no player id was taken and no document was loaded.
+    EXPECT_EQ(PlayerData::cachedPlayerData, nullptr);
+    EXPECT_FALSE(PlayerData::Unicode().has_value());
+    Alert()->ConfirmButtonClicked();
+    ASSERT_TRUE(RunUntil(MainShown, 60));
+    EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());
+    EXPECT_GT(PlayerData::instance().cloudConfig.serverTime, 0);
+}
+
 TEST_F(EntryTest, UnreadableLoginReplyOffersANewLogin) {
     Certify();
     AddFault("Login", kitchen_server::FaultType::GarbageJson, 1);
