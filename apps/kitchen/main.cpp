@@ -10,6 +10,7 @@
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/web_request.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
     if (ec) {
         std::fprintf(stderr, "kitchen: cannot create the user data folder '%s': %s\n", opt.userData.c_str(),
                      ec.message().c_str());
+        return 1;
+    }
+    std::string lockWhy;
+    auto folderLock = engine::FolderLock::Acquire(opt.userData, &lockWhy);
+    if (!folderLock) {
+        std::fprintf(stderr, "kitchen: %s\n", lockWhy.c_str());
         return 1;
     }
     if (!std::filesystem::is_directory(opt.content)) {
