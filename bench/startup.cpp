@@ -1,14 +1,15 @@
 // From the start of the shell to "main screen up" for a returning player with the sample content:
 // login, resource check, tables, save, screens, main scene, map, world and main screen, against the
 // in-process local server. Waits of the sequence run on the manual clock (frames of 50 ms; while a
-// transfer is in flight frames take no game time), so the figure is the work, not the waiting.
+// transfer is in flight frames take no game time and the loop sleeps until the reply is there).
+// "CPU" is the game thread's own time (the server's and the transfer worker's threads are not in
+// it); "Time" is the wall time of the whole start.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -53,7 +54,7 @@ bool StartOnce(const std::string& serverUrl) {
             if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) break;
             if (engine::WebRequest::InFlight() > 0) {
                 rt.Step(0);
-                std::this_thread::yield();
+                engine::WebRequest::WaitForReply(0.05);
             } else {
                 rt.Step(0.05f);
             }
@@ -93,6 +94,6 @@ void BM_StartToMainScreen(benchmark::State& state) {
     server.Stop();
     engine::PlayerPrefs::Close();
 }
-BENCHMARK(BM_StartToMainScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StartToMainScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -14,7 +14,7 @@ PKGS=(
   libpng-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 missing=()
 for p in "${PKGS[@]}"; do

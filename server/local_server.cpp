@@ -21,6 +21,7 @@
 #include "server/content_service.h"
 #include "server/gift_codes.h"
 #include "server/log_text.h"
+#include "server/worker_pool.h"
 
 namespace kitchen_server {
 
@@ -254,7 +255,13 @@ bool LocalServer::Start(std::string* error) {
     }
 
     httplib::Server& http = *impl_->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // A worker for each open connection (see WorkerPool), so 50 or more clients kept alive at
+    // once are all served.
+    http.new_task_queue = [] { return new WorkerPool(8, 512); };
+    // Replies go out as headers then body; without this the body of a reply on a kept-alive
+    // connection waits for the client's delayed acknowledgement (tens of milliseconds). Accepted
+    // sockets take the option from the listening one.
+    http.set_tcp_nodelay(true);
     // Idle kept-alive connections hold a worker; a short wait keeps Stop quick.
     http.set_keep_alive_timeout(1);
     // Oversized bodies up to four times the limit still reach the handler and get an error
@@ -278,8 +285,18 @@ bool LocalServer::Start(std::string* error) {
 
     if (options_.admin) AddAdminRoutes(http);
 
+    // httplib listens with a backlog of 5: a burst of new clients overflows it, and each dropped
+    // handshake costs the client a second before it tries again. The socket is kept here so its
+    // backlog can be raised once it listens.
+    int listening = -1;
+    http.set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     int bound = options_.port == 0 ? http.bind_to_any_port("127.0.0.1")
                                    : (http.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    http.set_socket_options(httplib::default_socket_options);
+    if (bound > 0 && listening >= 0) ::listen(listening, SOMAXCONN);
     if (bound <= 0) {
         return fail(options_.port == 0
                         ? std::string("cannot listen on 127.0.0.1")

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
 #include "shell/game_config.h"
 #include "shell/net_work_manager.h"
 #include "shell/project_layers.h"
@@ -42,6 +43,13 @@ StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
 
     engine::Runtime& rt = engine::Runtime::Current();
     rt.CreateScene("StartUp", true);
+    // Taps, drags and typing reach every screen from the first frame to the last: the event system
+    // survives the switch to the main scene and the end of the shell.
+    if (!engine::EventSystem::current()) {
+        engine::GameObject* events = engine::GameObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->DontDestroyOnLoad();
+    }
     engine::GameObject* root = engine::GameObject::Create("LoadingRoot");
     for (auto& build : RootBuilders()) build(*root);
     auto* startUp = root->AddComponent<StartUp>();

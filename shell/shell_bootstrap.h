@@ -1,6 +1,7 @@
 #pragma once
 // What the executable calls to start the shell: loads the shell settings, registers the project's
-// layers and builds the start-up scene, whose root "LoadingRoot" carries StartUp. The login chain
+// layers, makes the event system that lasts the whole run and builds the start-up scene, whose root
+// "LoadingRoot" carries StartUp. The login chain
 // then runs in the frame loop and hands over to "Items/GameRoot".
 #include <functional>
 #include <string>

@@ -47,12 +47,26 @@ void StartUp::StartUpdate() {
 void StartUp::InitSDK() { sdkRoutine_ = StartCoroutine(DoInitSDK()); }
 
 void StartUp::Unload() {
-    if (Instance && Instance->startUpRoot) engine::Object::Destroy(Instance->startUpRoot.get());
+    if (!Instance) return;
+    // A quick start reaches the main screen inside the analytics routine's 0.5 s wait; the routine
+    // dies with the shell, so tracking is switched on here, or the app start and the first run's
+    // install would never be reported.
+    Instance->SwitchOnTracking();
+    if (Instance->startUpRoot) engine::Object::Destroy(Instance->startUpRoot.get());
 }
 
 engine::Routine StartUp::DoInitSDK() {
     engine::Analytics::Init(GameConfig::analyticsAppKey(), GameConfig::analyticsServerUrl());
-    co_await engine::WaitForSeconds(0.5f);
+    co_await engine::WaitForSeconds(kTrackingDelaySeconds);
+    SwitchOnTracking();
+}
+
+void StartUp::SwitchOnTracking() {
+    if (trackingOn_) return;
+    trackingOn_ = true;
+    if (sdkRoutine_ && !sdkRoutine_->IsDone()) StopCoroutine(sdkRoutine_);
+    if (!engine::Analytics::initialized())
+        engine::Analytics::Init(GameConfig::analyticsAppKey(), GameConfig::analyticsServerUrl());
     engine::Analytics::EnableAutoTrack(engine::Analytics::AppStart | engine::Analytics::AppEnd |
                                        engine::Analytics::AppInstall);
 }

@@ -24,6 +24,7 @@ public:
 
     static constexpr float kSignInWaitSeconds = 10.0f;
     static constexpr float kRetryWaitSeconds = 0.5f;
+    static constexpr float kTrackingDelaySeconds = 0.5f;
     static constexpr const char* kGameRoot = "Items/GameRoot";
 
     void Awake() override;
@@ -49,10 +50,12 @@ private:
     engine::Routine FetchCloudConfig(bool& ok);
     void OnHotFixLoaded();
     engine::Routine DoInitSDK();
+    void SwitchOnTracking();  // once: the automatic app start, end and install events
 
     std::shared_ptr<engine::WebRequest> login_;
     engine::CoroutineRef mainChain_;
     engine::CoroutineRef sdkRoutine_;
+    bool trackingOn_ = false;
 };
 
 }  // namespace Tolmek_Main

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/web_request.h"
+#include "engine/ui/input_script.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
     if (opt.help) {
         std::fputs(kitchen::Usage().c_str(), stdout);
         return 0;
+    }
+    // A bad script is refused before anything starts.
+    engine::InputScript script;
+    if (!opt.input.empty()) {
+        std::string why;
+        if (!engine::InputScript::Load(opt.input, script, why)) {
+            std::fprintf(stderr, "kitchen: --input %s: %s\n", opt.input.c_str(), why.c_str());
+            return 2;
+        }
     }
     bool headless = opt.mode == kitchen::Options::Mode::Headless ||
                     (opt.mode == kitchen::Options::Mode::Auto && !HasDisplay());
@@ -81,6 +92,17 @@ int main(int argc, char** argv) {
     engine::sdl::ScopedFontMetrics fontMetrics;
 #endif
 
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    if (!opt.input.empty()) {
+        engine::InputScriptPlayer::ScreenshotFn shoot;
+#if KITCHEN_HAS_SDL
+        shoot = [](const std::string& path) { return engine::sdl::SaveScreenshot(path); };
+#endif
+        player = std::make_unique<engine::InputScriptPlayer>(std::move(script), shoot);
+        player->Start(rt);
+    }
+    auto scriptResult = [&](int rc) { return engine::ScriptExitCode(player.get(), opt.input, rc, "kitchen"); };
+
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
     if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
@@ -96,7 +118,7 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
-        return engine::sdl::RunWindowed(rt, wo);
+        return scriptResult(engine::sdl::RunWindowed(rt, wo));
 #else
         std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
         return 2;
@@ -108,6 +130,7 @@ int main(int argc, char** argv) {
     run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
     run.frames = opt.frames;
     run.holdWhile = [] { return engine::WebRequest::InFlight() > 0; };
+    run.waitWhileHeld = [] { engine::WebRequest::WaitForReply(0.05); };
     if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
     if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
     bool shotTaken = opt.screenshot.empty();
@@ -116,7 +139,10 @@ int main(int argc, char** argv) {
     run.afterFrame = [&](engine::Runtime& r) {
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             r.Step(0);
         }
         if (!shotTaken && r.realtimeSinceStartup() + 1e-9 >= shotAt) {
@@ -135,5 +161,5 @@ int main(int argc, char** argv) {
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
     if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");
-    return (shotFailed || !shotTaken) ? 1 : 0;
+    return scriptResult((shotFailed || !shotTaken) ? 1 : 0);
 }

@@ -38,6 +38,7 @@ std::string Usage() {
            "  --seed N               seed of the shared random source\n"
            "  --screenshot FILE      write a PNG of the screen to FILE\n"
            "  --screenshot-at S      when to take it, in seconds of run time (default 5)\n"
+           "  --input FILE           play the timed taps, drags, keys and text of a script (see README)\n"
            "  --help                 show this text\n";
 }
 
@@ -84,11 +85,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--fps needs a value");
             if (!ParseNumber(v, n) || n < 1 || n > 1000) return fail("--fps: '" + v + "' is not in 1..1000");
             o.fps = n;
-        } else if (a == "--userdata" || a == "--content" || a == "--server" || a == "--screenshot") {
+        } else if (a == "--userdata" || a == "--content" || a == "--server" || a == "--screenshot" ||
+                   a == "--input") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--userdata") o.userData = v;
             if (a == "--content") o.content = v;
             if (a == "--screenshot") o.screenshot = v;
+            if (a == "--input") o.input = v;
             if (a == "--server") {
                 if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
                     return fail("--server: '" + v + "' must start with http:// or https://");

@@ -20,6 +20,7 @@ struct Options {
     std::optional<uint32_t> seed;
     std::string screenshot;          // PNG written at `screenshotAt`
     double screenshotAt = 5.0;       // seconds of run time
+    std::string input;               // a script of timed input actions (engine/ui/input_script.h)
     bool help = false;
 };
 

@@ -1,8 +1,11 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
-// in a window by default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+// or the page of shared rows and services on the sample tables, in a window by default or headless
+// with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup]
+//                   [--content DIR] [--input FILE]
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/backends/headless/headless.h"
@@ -11,7 +14,9 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
+#include "apps/screensdemo/services_page.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_script.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_links.h"
@@ -63,14 +68,25 @@ void RegisterNoticeUI() {
 
 int main(int argc, char** argv) {
     bool headless = false;
-    std::string shot;
+    std::string shot, input, content = "content";
     long frames = 0;
+    std::string page = "notice";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") {
+        if (a == "--page" && i + 1 < argc) {
+            page = argv[++i];
+            if (page != "notice" && page != "services" && page != "popup") {
+                std::fprintf(stderr, "--page wants notice, services or popup\n");
+                return 2;
+            }
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
             shot = argv[++i];
+        } else if (a == "--content" && i + 1 < argc) {
+            content = argv[++i];
+        } else if (a == "--input" && i + 1 < argc) {
+            input = argv[++i];
         } else if (a == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             frames = std::strtol(argv[++i], &end, 10);
@@ -79,7 +95,17 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr,
+                         "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] "
+                         "[--page notice|services|popup] [--content DIR] [--input FILE]\n");
+            return 2;
+        }
+    }
+    engine::InputScript script;
+    if (!input.empty()) {
+        std::string why;
+        if (!engine::InputScript::Load(input, script, why)) {
+            std::fprintf(stderr, "kitchen-screens: --input %s: %s\n", input.c_str(), why.c_str());
             return 2;
         }
     }
@@ -89,7 +115,7 @@ int main(int argc, char** argv) {
     opts.manualClock = headless || !engine::sdl::HasDisplay();
     engine::Runtime rt(opts);
     // The packed content (its catalogue names the placeholder sounds); nothing is downloaded.
-    engine::Addressables::Configure({"", "content", "/tmp/kitchen-screens-cache"});
+    engine::Addressables::Configure({"", content, "/tmp/kitchen-screens-cache"});
     engine::Addressables::InitializeAsync();
     rt.CreateScene("Screens");
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -100,25 +126,45 @@ int main(int argc, char** argv) {
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();
+    if (page != "notice" && !screensdemo::PrepareServicesPage(content.c_str())) {
+        std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
+        return 1;
+    }
     engine::Templates::Instantiate("UIManager");
-    UIManager::Show<NoticeUI>([](NoticeUI* ui) {
-        if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
-    });
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
-    UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    if (page == "notice") {
+        UIManager::Show<NoticeUI>([](NoticeUI* ui) {
+            if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
+        });
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
+        UIManager::ShowMessage("金币不足，完成订单可获得金币");
+    } else {
+        screensdemo::ShowServicesPage();
+        if (page == "popup") screensdemo::ShowGoldPopup();
+    }
 
+    auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
+    // With a script the program ends when the script does; the screenshot is of the end.
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    if (!input.empty()) {
+        player = std::make_unique<engine::InputScriptPlayer>(std::move(script), shoot);
+        player->set_quitWhenDone(true);
+        player->Start(rt);
+    }
+    int rc = 0;
     if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
-        h.frames = frames > 0 ? frames : 30;
+        h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
         h.screenshotPath = shot;
-        return engine::headless::RunHeadless(rt, h, [](const std::string& p) { return engine::sdl::SaveScreenshot(p); });
+        rc = engine::headless::RunHeadless(rt, h, shoot);
+    } else {
+        engine::sdl::WindowOptions w;
+        w.title = "Screens";
+        w.screenshotPath = shot;
+        w.screenshotTime = 0.8;  // the notices have stacked and the screen has popped in
+        w.maxFrames = frames;
+        w.quitAfterScreenshot = !shot.empty() && !player;
+        rc = engine::sdl::RunWindowed(rt, w);
     }
-    engine::sdl::WindowOptions w;
-    w.title = "Screens";
-    w.screenshotPath = shot;
-    w.screenshotTime = 0.8;  // the notices have stacked and the screen has popped in
-    w.maxFrames = frames;
-    w.quitAfterScreenshot = !shot.empty();
-    return engine::sdl::RunWindowed(rt, w);
+    return engine::ScriptExitCode(player.get(), input, rc, "kitchen-screens");
 }

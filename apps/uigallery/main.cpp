@@ -1,7 +1,8 @@
 // The widget gallery on its own: a window by default, or headless with a screenshot.
-//   kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR]
+//   kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/backends/headless/headless.h"
@@ -9,11 +10,12 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/engine.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/widget_gallery.h"
 
 int main(int argc, char** argv) {
     bool headless = false;
-    std::string shot, content = "content";
+    std::string shot, content = "content", input;
     long frames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         if (a == "--headless") headless = true;
         else if (a == "--screenshot") shot = value("--screenshot");
         else if (a == "--content") content = value("--content");
+        else if (a == "--input") input = value("--input");
         else if (a == "--frames") {
             char* end = nullptr;
             std::string v = value("--frames");
@@ -36,8 +39,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "unknown flag %s\nusage: kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR]\n",
+            std::fprintf(stderr, "unknown flag %s\nusage: kitchen-uigallery [--headless] [--screenshot FILE] [--frames N] [--content DIR] [--input FILE]\n",
                          a.c_str());
+            return 2;
+        }
+    }
+    engine::InputScript script;
+    if (!input.empty()) {
+        std::string why;
+        if (!engine::InputScript::Load(input, script, why)) {
+            std::fprintf(stderr, "kitchen-uigallery: --input %s: %s\n", input.c_str(), why.c_str());
             return 2;
         }
     }
@@ -47,16 +58,27 @@ int main(int argc, char** argv) {
     rt.CreateScene("Gallery");
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::BuildWidgetGallery(content + "/ui-test");
+    auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
+    // With a script the program ends when the script does; the screenshot is of the end.
+    std::unique_ptr<engine::InputScriptPlayer> player;
+    if (!input.empty()) {
+        player = std::make_unique<engine::InputScriptPlayer>(std::move(script), shoot);
+        player->set_quitWhenDone(true);
+        player->Start(rt);
+    }
+    int rc = 0;
     if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
-        h.frames = frames > 0 ? frames : 3;
+        h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 3;
         h.screenshotPath = shot;
-        return engine::headless::RunHeadless(rt, h, [](const std::string& p) { return engine::sdl::SaveScreenshot(p); });
+        rc = engine::headless::RunHeadless(rt, h, shoot);
+    } else {
+        engine::sdl::WindowOptions w;
+        w.title = "Widget Gallery";
+        w.screenshotPath = shot;
+        w.maxFrames = frames;
+        w.quitAfterScreenshot = !shot.empty() && !player;
+        rc = engine::sdl::RunWindowed(rt, w);
     }
-    engine::sdl::WindowOptions w;
-    w.title = "Widget Gallery";
-    w.screenshotPath = shot;
-    w.maxFrames = frames;
-    w.quitAfterScreenshot = !shot.empty();
-    return engine::sdl::RunWindowed(rt, w);
+    return engine::ScriptExitCode(player.get(), input, rc, "kitchen-uigallery");
 }

@@ -94,8 +94,9 @@ def item(id, name, desc, type_=1, quality=1, icon=None, getWay=(), **kw):
         quality=quality, atlas='ItemAtlas', iconSmall=icon or 'item_%s' % id, iconBig=(icon or 'item_%s' % id) + '_big',
         getWay=list(getWay), **kw)
 
-item('1001', '金币', '餐厅的流通货币，可用于研发菜谱、升级员工和解锁装修。', getWay=['way_restaurant', 'way_shop_gold'])
-item('1002', '钻石', '珍贵的宝石，可以在商店购买各种道具。', quality=4, getWay=['way_shop_diamond', 'way_task'])
+item('1001', '金币', '餐厅的流通货币，可用于研发菜谱、升级员工和解锁装修。',
+     getWay=['way_restaurant', 'way_shop_gold', 'way_task', 'way_scratch'])
+item('1002', '钻石', '珍贵的宝石，可以在商店购买各种道具。', quality=4, getWay=['way_shop_diamond', 'way_task', 'way_scratch'])
 item('1003', '体力', '合成面板生产物品时消耗体力，会随时间自动恢复。', getWay=['way_merge_ad', 'way_shop_prop'])
 item('1004', '墨水', '研发菜谱时使用，重复研发到已有菜谱也会获得墨水。', quality=2, getWay=['way_recipe_dev'])
 item('1005', '丝线', '升级员工服装所需的材料。', quality=2, getWay=['way_shop_prop'])
@@ -876,5 +877,34 @@ add('TechLanguage', id='net_error', Chinese='网络连接失败，请检查网�
 for key in sorted(LANG):
     add('Language', id=key, Chinese=LANG[key], textBubblePic='')
 
+
+
+def write_placeholder_art():
+    """The item atlas (its sprites are placeholders of their size until there is art) and the
+    catalogue entries of the item, where-to-get and badge pictures."""
+    import json
+    atlases = {}
+    for row in ROWS['GameItem']:
+        atlases.setdefault(row['atlas'], []).append(row['iconSmall'])
+    os.makedirs(os.path.join(ROOT, 'content', 'atlases'), exist_ok=True)
+    for atlas, names in sorted(atlases.items()):
+        sprites = [{'name': n, 'rect': [0, 0, 128, 128]} for n in sorted(set(names))]
+        with open(os.path.join(ROOT, 'content', 'atlases', atlas + '.atlas.json'), 'w', encoding='utf-8') as f:
+            json.dump({'sprites': sprites}, f, ensure_ascii=False, indent=1)
+            f.write('\n')
+    path = os.path.join(ROOT, 'content', 'catalog.json')
+    catalog = json.load(open(path, encoding='utf-8'))
+    entries = [e for e in catalog['entries'] if e['kind'] == 'audio']
+    for atlas in sorted(atlases):
+        entries.append({'address': atlas, 'kind': 'spriteatlas', 'file': 'atlases/%s.atlas.json' % atlas})
+    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock', 'calendar_day_night'})
+    entries += [{'address': n, 'kind': 'sprite'} for n in singles]
+    catalog['entries'] = entries
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(catalog, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
 write_all()
+write_placeholder_art()
 print('wrote %d tables, %d rows, %d texts' % (len(TABLES), sum(len(r) for r in ROWS.values()), len(LANG)))

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -18,7 +20,7 @@
 namespace engine {
 
 double WebSettings::connectTimeoutSeconds = 15;
-int WebSettings::stallTimeoutSeconds = 30;
+double WebSettings::stallTimeoutSeconds = 30;
 std::string WebSettings::caFile;
 uint64_t WebSettings::maxResponseBytes = uint64_t{64} << 20;
 
@@ -28,12 +30,15 @@ struct WebRequest::Transfer {
     std::vector<std::pair<std::string, std::string>> headers;
     bool followRedirects = true, expect100Continue = true, decodeTexture = false;
     double connectTimeoutSeconds = 15;
-    int stallTimeoutSeconds = 30;
+    double stallTimeoutSeconds = 30;
     uint64_t maxBytes = 0;  // 0: no cap
 
     std::atomic<uint64_t> dlNow{0}, dlTotal{0};
     std::atomic<bool> abortRequested{false};
     std::atomic<bool> finished{false};
+    // 0 while out, 1 once finished and counted as a reply waiting for its Poll, 2 once taken
+    // (polled, or its request is gone).
+    std::atomic<int> claim{0};
     bool overLimit = false;  // worker only: the body passed maxBytes
 
     // Written by the worker before `finished` turns true; read by the main thread after.
@@ -47,6 +52,8 @@ struct WebRequest::Transfer {
     std::shared_ptr<Texture2D> texture;
 
     // Worker only.
+    uint64_t moved = 0;  // bytes up and down so far
+    std::chrono::steady_clock::time_point lastMoved;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -86,11 +93,49 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
     return size * n;
 }
 
-int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t ulNow) {
     auto* t = static_cast<Transfer*>(user);
     t->dlNow.store(static_cast<uint64_t>(dlNow), std::memory_order_relaxed);
     t->dlTotal.store(static_cast<uint64_t>(dlTotal), std::memory_order_relaxed);
+    uint64_t moved = static_cast<uint64_t>(dlNow) + static_cast<uint64_t>(ulNow);
+    if (moved != t->moved) {
+        t->moved = moved;
+        t->lastMoved = std::chrono::steady_clock::now();
+    }
     return 0;
+}
+
+std::string StallText(double seconds) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Transfer stalled: no data for %g s", seconds);
+    return buf;
+}
+
+// Replies that have arrived and wait for their request's Poll.
+struct Replies {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int waiting = 0;
+};
+Replies& ReadyReplies() {
+    static Replies r;
+    return r;
+}
+void CountReply(Transfer& t) {
+    int out = 0;
+    if (!t.claim.compare_exchange_strong(out, 1)) return;  // its request is gone
+    Replies& r = ReadyReplies();
+    {
+        std::lock_guard lock(r.mutex);
+        ++r.waiting;
+    }
+    r.arrived.notify_all();
+}
+void TakeReply(Transfer& t) {
+    if (t.claim.exchange(2) != 1) return;
+    Replies& r = ReadyReplies();
+    std::lock_guard lock(r.mutex);
+    --r.waiting;
 }
 
 // Adds the extra CA file to the store curl has already filled from the system bundle.
@@ -192,8 +237,35 @@ private:
                 running_.erase(it);
                 Done(*t, rc);
             }
-            curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, EndStalls(), nullptr);
         }
+    }
+
+    // Ends the transfers that moved no bytes for their stall time-out; returns how long the
+    // worker may wait before the next one is due (at most 200 ms). curl's own low-speed check
+    // averages over several seconds, so a request whose body went out at once would hang on
+    // for seconds past a short time-out.
+    int EndStalls() {
+        using namespace std::chrono;
+        auto now = steady_clock::now();
+        int wait = 200;
+        for (auto it = running_.begin(); it != running_.end();) {
+            Transfer& t = *it->second;
+            if (t.stallTimeoutSeconds <= 0) {
+                ++it;
+                continue;
+            }
+            auto due = t.lastMoved + duration_cast<steady_clock::duration>(duration<double>(t.stallTimeoutSeconds));
+            if (now >= due) {
+                curl_multi_remove_handle(multi_, it->first);
+                Finish(t, WebResult::ConnectionError, StallText(t.stallTimeoutSeconds));
+                it = running_.erase(it);
+                continue;
+            }
+            wait = std::min<int>(wait, static_cast<int>(duration_cast<milliseconds>(due - now).count()) + 1);
+            ++it;
+        }
+        return wait;
     }
 
     void Begin(std::shared_ptr<Transfer> t) {
@@ -218,10 +290,7 @@ private:
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (t->connectTimeoutSeconds > 0)
             curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->connectTimeoutSeconds * 1000));
-        if (t->stallTimeoutSeconds > 0) {
-            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeoutSeconds));
-        }
+        t->lastMoved = std::chrono::steady_clock::now();
         if (!t->caFile.empty()) {
             curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
             curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, t.get());
@@ -276,9 +345,7 @@ private:
         }
         if (rc != CURLE_OK) {
             std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
-            if (rc == CURLE_OPERATION_TIMEDOUT && text.rfind("Operation too slow", 0) == 0)
-                text = "Transfer stalled: no data for " + std::to_string(t.stallTimeoutSeconds) + " s";
-            else if (rc == CURLE_OPERATION_TIMEDOUT)
+            if (rc == CURLE_OPERATION_TIMEDOUT)
                 text = "Connection timed out (" + text + ")";
             Finish(t, WebResult::ConnectionError, text);
             return;
@@ -319,6 +386,7 @@ private:
         if (t.error.empty() && result != WebResult::Success) t.error = "Unknown error";
         Cleanup(t);
         t.finished.store(true, std::memory_order_release);
+        CountReply(t);
     }
 
     CURLM* multi_ = nullptr;
@@ -340,10 +408,20 @@ std::atomic<int>& InFlightCount() {
 
 int WebRequest::InFlight() { return InFlightCount().load(); }
 
+bool WebRequest::WaitForReply(double maxSeconds) {
+    Replies& r = ReadyReplies();
+    std::unique_lock lock(r.mutex);
+    // Nothing in flight, nothing to wait for (the count drops on the thread that polls).
+    r.arrived.wait_for(lock, std::chrono::duration<double>(std::max(0.0, maxSeconds)),
+                       [&] { return r.waiting > 0 || InFlightCount().load() == 0; });
+    return r.waiting > 0;
+}
+
 WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}
 
 WebRequest::~WebRequest() {
     if (counted_) --InFlightCount();
+    if (transfer_) TakeReply(*transfer_);
     if (transfer_ && !transfer_->finished.load()) {
         transfer_->abortRequested = true;
         if (Transport::Alive()) Transport::Instance().Wake();
@@ -417,6 +495,7 @@ void WebRequest::Poll() {
     uint64_t total = t.dlTotal.load(std::memory_order_relaxed);
     if (total > 0) SetProgress(std::min(1.0f, static_cast<float>(static_cast<double>(downloaded_) / total)));
     if (!t.finished.load(std::memory_order_acquire)) return;
+    TakeReply(t);
     result_ = t.result;
     responseCode_ = t.code;
     body_ = std::move(t.received);

@@ -27,7 +27,7 @@ class Texture2D;
 
 struct WebSettings {
     static double connectTimeoutSeconds;  // default 15
-    static int stallTimeoutSeconds;       // default 30; 0 turns the stall check off
+    static double stallTimeoutSeconds;    // default 30; 0 turns the stall check off
     static std::string caFile;            // extra trusted CA certificates (PEM); empty for none
     // The most body bytes a transfer that names no expected size may receive (default 64 MiB; 0: no
     // cap). A larger reply ends as a data processing error as soon as it passes the cap.
@@ -55,7 +55,7 @@ public:
     bool expect100Continue = true;  // ask the server before sending a body
     bool decodeTexture = false;
     double connectTimeoutSeconds = WebSettings::connectTimeoutSeconds;
-    int stallTimeoutSeconds = WebSettings::stallTimeoutSeconds;
+    double stallTimeoutSeconds = WebSettings::stallTimeoutSeconds;
     std::string caFile = WebSettings::caFile;
     // The size the body should have, when the caller knows it (a catalogue entry): the transfer ends
     // as soon as more arrives, instead of buffering whatever the peer sends. 0: the settings' cap.
@@ -67,6 +67,10 @@ public:
     // Requests sent and not yet completed: headless runs on the manual clock hold their game time
     // still while a transfer is under way, as if it took no time.
     static int InFlight();
+    // Blocks until a sent request's reply has arrived and waits for its Poll, or `maxSeconds` pass;
+    // true when one has. Returns at once when nothing is in flight. Loops that hold still while
+    // InFlight() wait here instead of spinning.
+    static bool WaitForReply(double maxSeconds);
     // Stops a running transfer; it completes as a connection error "Request aborted".
     void Abort();
 

@@ -42,6 +42,8 @@ struct State {
     std::set<int> keysHeld, keysDown, keysUp;
     std::string text;
     std::vector<PointerState> pointers;
+    std::vector<std::pair<int, std::function<void()>>> sources;  // main thread only
+    int nextSourceId = 1;
 };
 
 State& S() {
@@ -147,8 +149,23 @@ void Input::QueueText(const std::string& utf8) {
     Push(std::move(e));
 }
 
+int Input::AddFrameSource(std::function<void()> source) {
+    auto& s = S();
+    int id = s.nextSourceId++;
+    s.sources.emplace_back(id, std::move(source));
+    return id;
+}
+
+void Input::RemoveFrameSource(int id) {
+    auto& v = S().sources;
+    v.erase(std::remove_if(v.begin(), v.end(), [id](auto& e) { return e.first == id; }), v.end());
+}
+
 void Input::BeginFrame() {
     auto& s = S();
+    // A copy: a source may remove itself.
+    auto sources = s.sources;
+    for (auto& [id, source] : sources) source();
     std::deque<RawEvent> events;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -290,6 +307,7 @@ void Input::ResetForTests() {
     s.keysUp.clear();
     s.text.clear();
     s.pointers.clear();
+    s.sources.clear();
 }
 
 }  // namespace engine

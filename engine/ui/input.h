@@ -3,6 +3,7 @@
 // the event system applies them at the start of the next frame, so "pressed this frame" and "released
 // this frame" hold for exactly one frame. Positions are logical screen units, origin bottom-left, y up.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
     static void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
     static void QueueKey(KeyCode k, bool down);
     static void QueueText(const std::string& utf8);
+    // A source that queues input as each frame's input is gathered (a script, say): called on the main
+    // thread first thing in BeginFrame, so what it queues counts for that frame. Returns an id.
+    static int AddFrameSource(std::function<void()> source);
+    static void RemoveFrameSource(int id);
 
     // Applies queued events (the event system calls this once per frame, first thing).
     static void BeginFrame();

@@ -11,7 +11,7 @@
 #include "game/data/proto_buf_extension.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/events/event_manager.h"
-#include "game/managers/item_links.h"
+#include "game/events/red_dot_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/staff/employee_manager.h"
@@ -86,14 +86,14 @@ void GameItemBase::SendEvent() {
         EventManager::EventRefreshEmployeeAdvanced();
     } else if (id == Const::scratchShovelId) {
         EventManager::EventRefreshScratchShovel();
-        ItemLinks::UpdateRedDotState(eRedDotDefine::ScratchRoot);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::ScratchRoot);
     } else if (id == Const::scratchStampId) {
         EventManager::EventRefreshScratchStamp();
     } else if (id == Const::activityOrderCoin || id == Const::decorationCoin) {
         EventManager::EventRefreshActivityCoin();
     } else if (id == Const::activityStuff) {
         EventManager::EventRefreshActivityStuff();
-        ItemLinks::UpdateRedDotState(eRedDotDefine::MergeActivity_Merge);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::MergeActivity_Merge);
     } else if (id == Const::lingqi) {
         EventManager::Dispatch(EventLingQiChanged());
     } else {

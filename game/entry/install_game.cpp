@@ -9,6 +9,7 @@
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/rows/row_templates.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -78,6 +79,10 @@ void BuildMainScene(engine::Scene&) {
             p->transform()->localPosition = {-1.5f + 3.0f * static_cast<float>(i), -3.5f + static_cast<float>(g), 0};
         }
     }
+    // The points the camera is sent to when a feature jumps to a part of the hall.
+    engine::GameObject* decGroup = engine::GameObject::Create("DecorationGroup", points->transform());
+    engine::GameObject::Create("hall_floor", decGroup->transform())->transform()->localPosition = {0, -0.6f, 0};
+    engine::GameObject::Create("hall_dec3", decGroup->transform())->transform()->localPosition = {2.3f, -2.0f, 0};
     engine::GameObject* decorations = engine::GameObject::Create("DecorationRoot", m);
     for (const auto& area : kAreas) {
         engine::GameObject* locator = engine::GameObject::Create(area.id, decorations->transform());
@@ -121,6 +126,7 @@ void InstallGame() {
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    RegisterItemRowTemplates();
     RegisterUIManagerTemplate();
 }
 

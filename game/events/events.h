@@ -10,7 +10,7 @@
 namespace Tolmek_HotFix {
 
 class GameItemBase;
-class MergeItemData;
+struct MergeItemData;
 class Dishes;
 class Table;
 class DecorationItemData;

@@ -4,7 +4,7 @@
 #include "game/configs/configs.h"
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
-#include "game/managers/item_links.h"
+#include "game/events/red_dot_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/real_date_manager.h"
 #include "game/merge/merge_manager.h"
@@ -92,7 +92,7 @@ void DaySpanManager::RefreshSevenSign() {
     if (s.SevenSignDay.Get() == s.SevenSignReceive.Get() && s.SevenSignDay.Get() <= 6) {
         s.SevenSignDay += 1;
         s.Save();
-        ItemLinks::UpdateRedDotState(eRedDotDefine::SevenSignRoot);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::SevenSignRoot);
     }
 }
 

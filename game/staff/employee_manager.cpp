@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
-#include "game/managers/item_links.h"
+#include "game/events/red_dot_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -25,7 +25,7 @@ void EmployeeManager::UnlockSkin(const std::string& skinId) {
             s.unlock = true;
             s.hasRead = false;
             e->Save();
-            ItemLinks::UpdateRedDotState(eRedDotDefine::EmployeeSkin);
+            RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::EmployeeSkin);
             return;
         }
     }

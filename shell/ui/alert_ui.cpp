@@ -1,5 +1,6 @@
 #include "shell/ui/alert_ui.h"
 
+#include "engine/core/log.h"
 #include "shell/ui/ui_manager.h"
 
 namespace Tolmek_Main {
@@ -24,6 +25,8 @@ void AlertUI::Awake() {
 
 void AlertUI::SetData(const std::string& title, const std::string& text, std::function<void()> confirm,
                       std::function<void()> cancel) {
+    // What the player was told, for whoever reads the log of a run.
+    engine::Debug::Log("Alert " + title + ": " + text);
     if (txt_title) txt_title->SetText(title);
     if (txt_desc) txt_desc->SetText(text);
     confirm_callback = std::move(confirm);

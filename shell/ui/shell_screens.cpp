@@ -119,8 +119,8 @@ engine::GameObject* BuildMessage(engine::Transform* parent) {
 engine::GameObject* BuildLoading(engine::Transform* parent) {
     ui::W root = ScreenRoot("LoadingUI", parent);
     root.Panel("Bg", Color::FromBytes(252, 226, 180)).Stretch();
-    root.Label("Logo", "美味餐厅", 88).Anchor(ui::Center).Pos(0, 260).Size(640, 140).Color(kTitle)
-        .Align(engine::TextAnchor::MiddleCenter).Bold();
+    // The logo is art: until it exists its sprite draws as the named placeholder panel.
+    root.Image("Logo", "logo").Anchor(ui::Center).Pos(0, 260).Size(560, 280);
     ui::W status = root.Label("text_status", "", 30).Anchor(ui::Bottom).Pos(0, 260).Size(640, 50).Color(kBody)
                        .Align(engine::TextAnchor::MiddleCenter);
     ui::W slider = root.Slider("ProgressSlider", 0).Anchor(ui::Bottom).Pos(0, 200).Size(600, 36);

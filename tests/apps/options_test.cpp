@@ -7,7 +7,7 @@ using kitchen::ParseOptions;
 
 TEST(KitchenOptions, GoodFlags) {
     auto r = ParseOptions({"--headless", "--seconds", "2.5", "--time-speed", "4", "--userdata", "/tmp/u", "--server",
-                           "https://example.test/", "--seed", "42", "--screenshot", "a.png", "--screenshot-at", "1"});
+                           "https://example.test/", "--seed", "42", "--screenshot", "a.png", "--screenshot-at", "1", "--input", "play.txt"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.mode, Options::Mode::Headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -16,6 +16,7 @@ TEST(KitchenOptions, GoodFlags) {
     EXPECT_EQ(r.options.server, "https://example.test");
     EXPECT_EQ(*r.options.seed, 42u);
     EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.input, "play.txt");
     EXPECT_TRUE(ParseOptions({}).error.empty());
 }
 
@@ -37,6 +38,7 @@ TEST(KitchenOptions, BadFlagsNameTheProblem) {
         {{"--server", "ftp://x"}, "must start with http"},
         {{"--seed", "-3"}, "whole number"},
         {{"--userdata", ""}, "needs a value"},
+        {{"--input"}, "--input needs a value"},
     };
     for (const auto& c : cases) {
         auto r = ParseOptions(c.args);

@@ -163,7 +163,10 @@ bool PumpUntil(engine::Runtime& rt, Done done, Busy busy, float dt = 0.02f, doub
         if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(realSeconds)) return false;
         if (busy()) {
             rt.Step(0);
-            std::this_thread::yield();
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                std::this_thread::yield();
         } else {
             if (rt.unscaledTime() > end) return false;
             rt.Step(dt);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/analytics/analytics.h"
+#include "engine/ui/event_system.h"
 #include "server/local_server.h"
 #include "shell/login_rsp.h"
 #include "shell/shell_bootstrap.h"
@@ -275,6 +276,43 @@ TEST_F(StartUpTest, SettingsAnalyticsAndUnload) {
     EXPECT_EQ(StartUp::Instance, nullptr);
 }
 
+// A returning player's start reaches the main screen (and the shell's unload) within a tenth of a
+// second: the app start is still reported at every start and the install once per device.
+TEST_F(StartUpTest, AQuickStartReportsTheStartEveryTimeAndTheInstallOnce) {
+    ShellSettings::Current().functionHost = "http://127.0.0.1:" + std::to_string(shell_test::FreePort());
+    auto names = [] {
+        std::vector<std::string> out;
+        for (auto& e : engine::Analytics::Events()) out.push_back(e.name);
+        return out;
+    };
+    const std::vector<std::string> firstRun{"ta_app_install", "ta_app_start"};
+    const std::vector<std::string> laterRun{"ta_app_start"};
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        StartUp::ResetForTests();
+        engine::Analytics::ResetForTests();  // a new process; the device store stays
+        rt.reset();
+        rt.emplace();
+        MakeStartUp();
+        rt->RunFrames(5, 0.02f);
+        EXPECT_EQ(engine::Analytics::autoTrackTypes(), 0u) << "still inside the 0.5 s wait";
+        StartUp::Unload();
+        EXPECT_EQ(engine::Analytics::autoTrackTypes(),
+                  engine::Analytics::AppStart | engine::Analytics::AppEnd | engine::Analytics::AppInstall);
+        rt->RunFrames(40, 0.02f);  // past the wait: nothing is reported twice
+        EXPECT_EQ(names(), start == 0 ? firstRun : laterRun);
+    }
+    // A slow start switches tracking on once, by the routine, and the unload adds nothing.
+    engine::Analytics::ResetForTests();
+    rt.reset();
+    rt.emplace();
+    MakeStartUp();
+    rt->RunFrames(30, 0.02f);
+    StartUp::Unload();
+    rt->Step(0.02f);
+    EXPECT_EQ(names(), laterRun);
+}
+
 TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     std::string file = dir + "/shell_settings.json";
     std::ofstream(file) << R"({"functionHost":"http://configured:1","appVersion":"3.8.1","textCipherKey":"Kitchen#Key-2024",
@@ -290,6 +328,16 @@ TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     EXPECT_EQ(GameConfig::serverUrl().find("//Pimsel"), std::string::npos);
     EXPECT_EQ(engine::LayerMask::NameToLayer("SceneDecorationUI"), 13);
     EXPECT_EQ(engine::SortingLayer::NameToID("SceneTips"), 4);
+    // The event system is there from the first frame and outlives the shell and the scene switch.
+    engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->gameObject()->scene(), rt->persistentScene());
+    engine::Ref<engine::GameObject> eventsObject(events->gameObject());
+    StartUp::Unload();
+    rt->CreateScene("Other", true);
+    rt->Step(0.02f);
+    EXPECT_TRUE(eventsObject);
+    EXPECT_EQ(engine::EventSystem::current(), events);
 
     EXPECT_EQ(ShellBootstrap::Start({.serverUrl = "", .settingsFile = dir + "/missing.json"}), nullptr);
     std::ofstream(file) << R"({"textCipherKey": 5})";

@@ -15,7 +15,11 @@ int64_t RunHeadless(Runtime& rt, const HeadlessRun& run) {
         if (run.seconds && rt.realtimeSinceStartup() - start + 1e-9 >= *run.seconds) break;
         if (run.holdWhile && run.holdWhile()) {
             rt.Step(0);
-            std::this_thread::yield();
+            if (!run.holdWhile()) continue;
+            if (run.waitWhileHeld)
+                run.waitWhileHeld();
+            else
+                std::this_thread::yield();
             continue;
         }
         rt.Step(run.frameDelta);

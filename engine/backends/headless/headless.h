@@ -18,6 +18,9 @@ struct HeadlessRun {
     // While this holds (a transfer in flight, say), frames take no time and are not counted, so
     // a run on the manual clock sees network replies as instant.
     std::function<bool()> holdWhile;
+    // Waits, between held frames, until the hold may be over (a reply has arrived, say) or a short
+    // while has passed. Without it the loop only yields, and spins.
+    std::function<void()> waitWhileHeld;
 };
 
 // Returns the number of frames run. Stops early when the application quits.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/services/temp_dir.h"
@@ -59,6 +60,10 @@ protected:
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         s.Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello", 302); });
         s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            gate.Wait();
+            res.set_content("late", "text/plain");
+        });
+        s.Put("/stall", [this](const httplib::Request&, httplib::Response& res) {
             gate.Wait();
             res.set_content("late", "text/plain");
         });
@@ -175,6 +180,66 @@ TEST_F(WebRequests, AStalledReplyFailsAfterTheStallTimeOut) {
     EXPECT_EQ(req->error(), "Transfer stalled: no data for 1 s");
     EXPECT_GE(took, 0.9);
     EXPECT_LT(took, 5.0);
+}
+
+// The body goes out at once and then nothing moves: a short time-out ends the transfer after that
+// time, not after the seconds over which a bytes-per-second average would still count the body.
+TEST_F(WebRequests, AStalledReplyToABodyFailsAfterAShortStallTimeOut) {
+    auto req = WebRequest::Put(server.url("/stall"), std::string(4000, 'x'));
+    req->expect100Continue = false;
+    req->stallTimeoutSeconds = 0.3;
+    auto start = std::chrono::steady_clock::now();
+    Run(req, 8);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(req->result(), WebResult::ConnectionError);
+    EXPECT_EQ(req->error(), "Transfer stalled: no data for 0.3 s");
+    EXPECT_GE(took, 0.25);
+    EXPECT_LT(took, 2.0);
+}
+
+// A reply that pauses for less than the time-out is not a stall: the time-out counts from the
+// last byte that moved, not from the start.
+TEST_F(WebRequests, APauseShorterThanTheStallTimeOutIsNotAStall) {
+    auto req = WebRequest::Get(server.url("/halves"));
+    req->stallTimeoutSeconds = 0.5;
+    req->Send();
+    ASSERT_TRUE(StepUntil(rt, [&] { return req->downloadedBytes() >= 1000; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    gate.Open();
+    ASSERT_TRUE(StepUntil(rt, [&] { return req->isDone(); }));
+    EXPECT_EQ(req->result(), WebResult::Success) << req->error();
+    EXPECT_EQ(req->text().size(), 2000u);
+}
+
+TEST_F(WebRequests, WaitForReplyReturnsOnceAReplyAwaitsItsPoll) {
+    // Nothing sent: the wait runs out.
+    EXPECT_FALSE(WebRequest::WaitForReply(0.01));
+    auto req = WebRequest::Get(server.url("/stall"))->Send();
+    EXPECT_FALSE(WebRequest::WaitForReply(0.05));  // held by the server
+    gate.Open();
+    ASSERT_TRUE(WebRequest::WaitForReply(5));
+    // Until a frame polls it, the reply stays waiting, and the request in flight.
+    EXPECT_TRUE(WebRequest::WaitForReply(0));
+    EXPECT_EQ(WebRequest::InFlight(), 1);
+    EXPECT_FALSE(req->isDone());
+    rt.Step(0);
+    EXPECT_TRUE(req->isDone());
+    EXPECT_EQ(req->text(), "late");
+    EXPECT_FALSE(WebRequest::WaitForReply(0));
+    EXPECT_EQ(WebRequest::InFlight(), 0);
+    // With nothing in flight there is nothing to wait for: no sleeping out the whole wait.
+    auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WebRequest::WaitForReply(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+
+    // A request nobody holds any more is still polled by the frame, and then nothing waits.
+    auto dropped = WebRequest::Get(server.url("/hello"))->Send();
+    ASSERT_TRUE(WebRequest::WaitForReply(5));
+    dropped.reset();
+    EXPECT_TRUE(WebRequest::WaitForReply(0));
+    rt.Step(0);
+    EXPECT_FALSE(WebRequest::WaitForReply(0));
+    EXPECT_EQ(WebRequest::InFlight(), 0);
 }
 
 TEST_F(WebRequests, AConnectionThatCannotBeMadeFailsAfterTheConnectTimeOut) {

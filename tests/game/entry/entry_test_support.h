@@ -130,7 +130,7 @@ protected:
             if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(30)) return false;
             if (engine::WebRequest::InFlight() > 0) {
                 runtime->Step(0);
-                std::this_thread::yield();
+                engine::WebRequest::WaitForReply(0.05);
             } else {
                 runtime->Step(dt);
             }

@@ -159,7 +159,7 @@ TEST_P(ClockTest, AFocusRegainResyncsFromTheServer) {
     server.Stop();
 }
 
-// The zone plays no part here, and each hung attempt costs real seconds: run it once.
+// The zone plays no part here, and each hung attempt waits out the stall time-out: run it once.
 class HungTimeRequest : public ClockTest {};
 
 TEST_P(HungTimeRequest, EndsAsAFailureAndTheLoopGoesOn) {
@@ -171,8 +171,8 @@ TEST_P(HungTimeRequest, EndsAsAFailureAndTheLoopGoesOn) {
     stall.fault.type = kitchen_server::FaultType::Stall;  // held until the fault is cleared
     server.Faults().Add(stall);
     Tolmek_Main::ShellSettings::Current().functionHost = server.BaseUrl();
-    const int savedStall = engine::WebSettings::stallTimeoutSeconds;
-    engine::WebSettings::stallTimeoutSeconds = 1;
+    const double savedStall = engine::WebSettings::stallTimeoutSeconds;
+    engine::WebSettings::stallTimeoutSeconds = 0.2;
 
     const int64_t login = Stamp(2026, 3, 10, 12, 0, 0);
     StartClock(login, login);

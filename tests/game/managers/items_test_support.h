@@ -17,6 +17,7 @@
 #include "game/data/player_data.h"
 #include "game/data/save_test_support.h"
 #include "game/events/event_manager.h"
+#include "game/events/red_dot_manager.h"
 #include "game/managers/item_links.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -99,9 +100,13 @@ protected:
             shown.lists.push_back(list);
             shown.closes.push_back(std::move(onClose));
         };
-        Tolmek_HotFix::ItemLinks::updateRedDotState = [this](Tolmek_HotFix::eRedDotDefine key) {
-            redDots.push_back(static_cast<int>(key));
-        };
+        // Every key gets a root node that records its refresh, so each refresh records one key.
+        std::vector<Tolmek_HotFix::RedDotNodePtr> nodes;
+        for (int k = 1; k <= 29; ++k)
+            nodes.push_back(std::make_shared<Tolmek_HotFix::RedDotTreeNode>(
+                static_cast<Tolmek_HotFix::eRedDotDefine>(k), Tolmek_HotFix::eRedDotDefine::None,
+                [this, k](Tolmek_HotFix::RedDotTreeNode&) { redDots.push_back(k); }));
+        Tolmek_HotFix::RedDotManager::instance()->InitRedDotTree(nodes);
         // A new player: every record loads from empty texts.
         Tolmek_HotFix::CloudPlayerData fresh;
         Tolmek_HotFix::PlayerData::SetNewLocalData(fresh);

@@ -57,6 +57,19 @@ TEST_F(ShellScreens, LoadingScreenIsUpOnTheMaskLayer) {
               UIManager::Instance()->contentRoot->transform());
 }
 
+// The logo is art: its image names the sprite, which draws as a named placeholder until the art
+// exists; no text of the loading screen makes up a title.
+TEST_F(ShellScreens, LoadingLogoIsItsSpriteNotAText) {
+    ASSERT_NE(LoadingUI::Instance, nullptr);
+    engine::Transform* logo = LoadingUI::Instance->transform()->Find("Logo");
+    ASSERT_NE(logo, nullptr);
+    auto* image = logo->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(image->sprite->name, "logo");
+    EXPECT_EQ(logo->gameObject()->GetComponentInChildren<engine::Text>(true), nullptr);
+}
+
 TEST_F(ShellScreens, AlertWithoutActionsHasNoButtonsAndIsReused) {
     AlertUI::ShowAlertWindow("提示", "网络错误");
     AlertUI* a = Alert();

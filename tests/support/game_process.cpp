@@ -1,0 +1,378 @@
+#include "game_process.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/services/preferences.h"
+
+extern char** environ;
+
+namespace kitchen_test {
+
+namespace fs = std::filesystem;
+
+std::string KitchenExe() { return KITCHEN_EXE; }
+std::string ServerExe() { return KITCHEN_SERVER_EXE; }
+#if KITCHEN_HAS_SDL
+std::string GalleryExe() { return KITCHEN_GALLERY_EXE; }
+std::string ScreensExe() { return KITCHEN_SCREENS_EXE; }
+#else
+std::string GalleryExe() { return {}; }
+std::string ScreensExe() { return {}; }
+#endif
+std::string ContentDir() { return std::string(KITCHEN_SOURCE_DIR) + "/content"; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    if (part.empty()) return 0;
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// ---- Child ----
+
+std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv, const std::string& outFile,
+                                    const std::string& errFile, const std::map<std::string, std::string>& env,
+                                    std::string& error) {
+    if (argv.empty()) {
+        error = "nothing to start";
+        return nullptr;
+    }
+    std::vector<std::string> envStore;
+    for (char** e = environ; e && *e; ++e) {
+        std::string kv = *e;
+        std::string key = kv.substr(0, kv.find('='));
+        if (!env.count(key)) envStore.push_back(kv);
+    }
+    for (auto& [k, v] : env)
+        if (!v.empty()) envStore.push_back(k + "=" + v);  // an empty value removes the variable
+    std::vector<char*> envp, args;
+    for (auto& kv : envStore) envp.push_back(kv.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStore = argv;
+    for (auto& a : argStore) args.push_back(a.data());
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Relative paths of the run (screenshots of a script) land next to its logs.
+    std::string cwd = fs::path(outFile).parent_path().string();
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        error = "cannot start " + argv[0] + ": " + std::strerror(rc);
+        return nullptr;
+    }
+    std::unique_ptr<Child> c(new Child());
+    c->pid_ = pid;
+    c->outFile_ = outFile;
+    c->errFile_ = errFile;
+    return c;
+}
+
+Child::~Child() {
+    if (Running()) {
+        Signal(SIGKILL);
+        Wait(10);
+    }
+}
+
+std::optional<int> Child::Wait(double seconds) {
+    if (status_) return status_;
+    WaitUntil(
+        [&] {
+            int st = 0;
+            pid_t r = waitpid(pid_, &st, WNOHANG);
+            if (r == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            else if (r < 0 && errno != EINTR) status_ = -1;
+            return status_.has_value();
+        },
+        seconds);
+    return status_;
+}
+
+bool Child::Running() { return pid_ > 0 && !Wait(0); }
+
+void Child::Signal(int sig) {
+    if (Running()) kill(pid_, sig);
+}
+
+int Child::Stop(double seconds) {
+    Signal(SIGTERM);
+    if (auto st = Wait(seconds)) return *st;
+    Signal(SIGKILL);
+    return Wait(10).value_or(-1);
+}
+
+// ---- Server ----
+
+Server::Server(const std::string& folder) {
+    fs::create_directories(folder);
+    std::string portFile = folder + "/port";
+    child_ = Child::Start({ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile},
+                          folder + "/server.out", folder + "/server.log", {}, error_);
+    if (!child_) return;
+    bool up = WaitUntil(
+        [&] {
+            std::string text = ReadFile(portFile);
+            return (!text.empty() && text.back() == '\n') || !child_->Running();
+        },
+        30);
+    std::string text = ReadFile(portFile);
+    if (up && !text.empty()) port_ = std::atoi(text.c_str());
+    if (port_ <= 0) {
+        error_ = "kitchen-server did not start (" + std::string(up ? "it ended" : "no port after 30 s") + "): " + Log();
+        child_.reset();
+    }
+}
+
+Server::~Server() {
+    if (child_) child_->Stop();
+}
+
+// ---- runs ----
+
+std::string GameRun::Describe() const {
+    std::string tail = log;
+    size_t keep = 4000;
+    if (tail.size() > keep) tail = "..." + tail.substr(tail.size() - keep);
+    return "exit " + (exitCode ? std::to_string(*exitCode) : std::string("none (killed after the time limit)")) +
+           ", files in " + folder + "\n--- output:\n" + out + "--- log (end):\n" + tail;
+}
+
+GameRun RunProgram(const std::vector<std::string>& argv, const std::string& folder, double wallSeconds) {
+    GameRun run;
+    run.folder = folder;
+    fs::create_directories(folder);
+    std::string error;
+    auto child = Child::Start(argv, folder + "/out.txt", folder + "/log.txt", {}, error);
+    if (!child) {
+        run.log = error;
+        return run;
+    }
+    run.exitCode = child->Wait(wallSeconds);
+    if (!run.exitCode) child->Signal(SIGKILL);
+    child->Wait(10);
+    run.out = child->Out();
+    run.log = child->Err();
+    return run;
+}
+
+Device::Device(std::string folder) : folder_(std::move(folder)), userData_(folder_ + "/userdata") {
+    fs::create_directories(userData_);
+}
+
+GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,
+                     double wallSeconds) {
+    std::string folder = folder_ + "/run" + std::to_string(++runs_);
+    fs::create_directories(folder);
+    std::ostringstream secs;
+    secs << seconds;
+    std::vector<std::string> argv{KitchenExe(), "--headless", "--seconds", secs.str(), "--userdata", userData_,
+                                  "--content", ContentDir(), "--server", server.Url(), "--seed", "7"};
+    if (!script.empty()) {
+        WriteFile(folder + "/play.txt", script);
+        argv.push_back("--input");
+        argv.push_back(folder + "/play.txt");
+    }
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return RunProgram(argv, folder, wallSeconds);
+}
+
+std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::string& display, double seconds,
+                                             std::vector<std::string> extra, std::string& error) {
+    std::string folder = folder_ + "/run" + std::to_string(++runs_);
+    fs::create_directories(folder);
+    std::ostringstream secs;
+    secs << seconds;
+    std::vector<std::string> argv{KitchenExe(), "--window", "--seconds", secs.str(), "--userdata", userData_,
+                                  "--content", ContentDir(), "--server", server.Url()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    // No sound device under a bare X server; the game then plays silently.
+    return Child::Start(argv, folder + "/out.txt", folder + "/log.txt",
+                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}, error);
+}
+
+bool Device::HasPreference(const std::string& key) const {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() && store.HasKey(key);
+}
+
+// ---- VirtualDisplay ----
+
+VirtualDisplay::VirtualDisplay(const std::string& folder) : folder_(folder) {
+    fs::create_directories(folder_);
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+        error_ = "Xvfb and xdotool are needed (bash scripts/install-deps.sh installs them)";
+        return;
+    }
+    for (int n = 12; n <= 19 && !child_; ++n) {
+        std::string d = std::to_string(n);
+        if (fs::exists("/tmp/.X" + d + "-lock") || fs::exists("/tmp/.X11-unix/X" + d)) continue;
+        std::string why;
+        auto x = Child::Start({"/usr/bin/env", "Xvfb", ":" + d, "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
+                              folder_ + "/xvfb.out", folder_ + "/xvfb.log", {}, why);
+        if (!x) {
+            error_ = why;
+            return;
+        }
+        // Ready once its socket exists; a display taken meanwhile makes it end, and the next is tried.
+        bool up = WaitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + d) || !x->Running(); }, 15);
+        if (up && x->Running()) {
+            child_ = std::move(x);
+            name_ = ":" + d;
+        } else {
+            error_ = "Xvfb :" + d + " did not start: " + ReadFile(folder_ + "/xvfb.log");
+        }
+    }
+    if (!child_ && error_.empty()) error_ = "no free X display from :12 to :19";
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (child_) child_->Stop();
+}
+
+std::optional<std::string> VirtualDisplay::Xdo(const std::vector<std::string>& args, double seconds) {
+    if (!child_) return std::nullopt;
+    std::vector<std::string> argv{"/usr/bin/env", "xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::string base = folder_ + "/xdotool" + std::to_string(++calls_);
+    std::string why;
+    auto c = Child::Start(argv, base + ".out", base + ".log", {{"DISPLAY", name_}}, why);
+    if (!c) {
+        error_ = why;
+        return std::nullopt;
+    }
+    auto st = c->Wait(seconds);
+    if (!st || *st != 0) {
+        error_ = "xdotool " + (args.empty() ? std::string() : args[0]) + " " +
+                 (st ? "failed with " + std::to_string(*st) : std::string("did not end")) + ": " + c->Err();
+        return std::nullopt;
+    }
+    return c->Out();
+}
+
+bool VirtualDisplay::FindWindow(const std::string& title, double seconds) {
+    auto id = Xdo({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, seconds);
+    if (!id || id->empty()) return false;
+    window_ = id->substr(0, id->find('\n'));
+    auto geo = Xdo({"getwindowgeometry", "--shell", window_});
+    if (!geo) return false;
+    auto value = [&](const std::string& key) {
+        size_t at = geo->find(key + "=");
+        return at == std::string::npos ? 0 : std::atoi(geo->c_str() + at + key.size() + 1);
+    };
+    width_ = value("WIDTH");
+    height_ = value("HEIGHT");
+    if (width_ <= 0 || height_ <= 0) {
+        error_ = "the window has no size: " + *geo;
+        return false;
+    }
+    return true;
+}
+
+bool VirtualDisplay::Tap(float x, float y) {
+    if (window_.empty()) {
+        error_ = "no window was found";
+        return false;
+    }
+    // The portrait screen is scaled to fit the window and centred in it.
+    float scale = std::min(width_ / 720.0f, height_ / 1280.0f);
+    int wx = static_cast<int>((width_ - 720 * scale) / 2 + x * scale + 0.5f);
+    int wy = static_cast<int>((height_ - 1280 * scale) / 2 + y * scale + 0.5f);
+    return Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "click", "1"}).has_value();
+}
+
+bool VirtualDisplay::Type(const std::string& text) {
+    // A key every 100 ms: xdotool maps each character that is not on the keyboard to a spare key
+    // first, and a faster pace can outrun the window's reading of the new mapping.
+    return Xdo({"type", "--delay", "100", text}).has_value();
+}
+
+bool VirtualDisplay::Key(const std::string& keysym) { return Xdo({"key", keysym}).has_value(); }
+
+// ---- Sandbox ----
+
+Sandbox::Sandbox() {
+    std::string tmpl = (fs::temp_directory_path() / "kitchen-e2e-XXXXXX").string();
+    if (char* made = mkdtemp(tmpl.data())) path_ = made;
+    else ADD_FAILURE() << "cannot make a temporary folder: " << std::strerror(errno);
+}
+
+Sandbox::~Sandbox() {
+    server_.reset();
+    devices_.clear();
+    if (path_.empty()) return;
+    if (::testing::Test::HasFailure()) {
+        std::fprintf(stderr, "kitchen e2e: the files of this test are kept in %s\n", path_.c_str());
+        return;
+    }
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+Server& Sandbox::StartServer() {
+    if (!server_) {
+        server_ = std::make_unique<Server>(path_ + "/server");
+        if (!server_->ok()) ADD_FAILURE() << server_->error();
+    }
+    return *server_;
+}
+
+Device& Sandbox::Player(const std::string& name) {
+    auto& d = devices_[name];
+    if (!d) d = std::make_unique<Device>(path_ + "/" + name);
+    return *d;
+}
+
+}  // namespace kitchen_test
