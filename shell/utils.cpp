@@ -94,10 +94,31 @@ std::optional<std::string> Utils::AesDecrypt(std::string_view text) {
 
 std::optional<std::string> Utils::Unicode() {
     if (!LocalStorage::HasKey(unicode)) return std::nullopt;
+    if (KeepUnreadablePlayerId()) return std::string();
     return LocalStorage::Get(unicode, std::string());
 }
 
-void Utils::SetUnicode(const std::string& value) { LocalStorage::Set(unicode, value); }
+void Utils::SetUnicode(const std::string& value) {
+    if (KeepUnreadablePlayerId())
+        engine::Debug::LogError(std::string("the unreadable player id is replaced by \"") + value +
+                                "\"; its stored bytes stay under \"" + unreadableUnicode + "\"");
+    LocalStorage::Set(unicode, value);
+}
+
+bool Utils::KeepUnreadablePlayerId() {
+    auto seen = LocalStorage::Inspect(unicode, ProtectedPrefs::Type::String);
+    if (seen.state != ProtectedPrefs::State::Unreadable) return false;
+    static std::string logged;  // the stored bytes last reported
+    if (LocalStorage::Get(unreadableUnicode, std::string()) != seen.stored)
+        LocalStorage::Set(unreadableUnicode, seen.stored);
+    if (logged != seen.stored) {
+        logged = seen.stored;
+        engine::Debug::LogError("the stored player id cannot be read (" + seen.why + "); its " +
+                                std::to_string(seen.stored.size()) + " stored bytes are kept under \"" +
+                                unreadableUnicode + "\" and this device logs in without it");
+    }
+    return true;
+}
 
 int64_t Utils::GetTimeStamp() {
     using namespace std::chrono;
