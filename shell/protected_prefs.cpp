@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/services/preferences.h"
 #include "shell/shell_settings.h"
 #include "shell/utils.h"
@@ -139,10 +140,16 @@ Opened OpenV1(std::string_view storedKey, std::string_view sealed) {
 }
 
 // Logged once per process: every read and write would say the same.
+std::atomic<bool>& MissingKeyLogged() {
+    static std::atomic<bool> logged{false};
+    return logged;
+}
+[[maybe_unused]] const bool kLoggedJoined =
+    engine::Resets::Join(engine::Resets::Floor::Shell, [] { MissingKeyLogged() = false; });
+
 bool Configured() {
     if (!ShellSettings::Current().deviceStoreKey.empty()) return true;
-    static std::atomic<bool> logged{false};
-    if (!logged.exchange(true))
+    if (!MissingKeyLogged().exchange(true))
         engine::Debug::LogError("ProtectedPrefs: the device store key is not configured; nothing is read or kept");
     return false;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "framework/native/native_api.h"
 #include "shell/local_storage.h"
@@ -105,10 +106,19 @@ void Utils::SetUnicode(const std::string& value) {
     LocalStorage::Set(unicode, value);
 }
 
+namespace {
+std::string& ReportedPlayerId() {  // the unreadable stored bytes last reported
+    static std::string bytes;
+    return bytes;
+}
+[[maybe_unused]] const bool kReportedJoined =
+    engine::Resets::Join(engine::Resets::Floor::Shell, [] { ReportedPlayerId().clear(); });
+}  // namespace
+
 bool Utils::KeepUnreadablePlayerId() {
     auto seen = LocalStorage::Inspect(unicode, ProtectedPrefs::Type::String);
     if (seen.state != ProtectedPrefs::State::Unreadable) return false;
-    static std::string logged;  // the stored bytes last reported
+    std::string& logged = ReportedPlayerId();
     if (LocalStorage::Get(unreadableUnicode, std::string()) != seen.stored)
         LocalStorage::Set(unreadableUnicode, seen.stored);
     if (logged != seen.stored) {

@@ -158,6 +158,10 @@ public:
     void OnDestroy() override;
 };
 
+// Splits a figure's drawing around its attachments so that objects can be drawn between its parts;
+// only its enabled flag is read (a figure draws whole either way here).
+class SkeletonRenderSeparator : public Cloneable<SkeletonRenderSeparator> {};
+
 // A skeletal figure drawn in the UI.
 class SkeletonGraphic : public Cloneable<SkeletonGraphic, SkeletonAnimation> {
 public:

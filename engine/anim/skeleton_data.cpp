@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,13 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
         d->name = Text(j, "name", true);
         d->width = Number(j, "width", 100);
         d->height = Number(j, "height", 100);
+        std::string colour = Text(j, "color", false);
+        if (!colour.empty()) {
+            unsigned v = 0;
+            if (colour.size() != 7 || colour[0] != '#' || std::sscanf(colour.c_str() + 1, "%6x", &v) != 1)
+                throw std::runtime_error("\"color\" is not #rrggbb");
+            d->color = Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
+        }
         d->defaultMix = std::max(0.0f, Number(j, "defaultMix", 0));
         if (auto* bones = Array(j, "bones")) {
             for (auto& b : *bones) {

@@ -6,6 +6,7 @@
 //   {
 //     "name": "elf01",
 //     "width": 200, "height": 300,            // the figure's size, for placeholder drawing
+//     "color": "#4a7bd0",                     // the placeholder figure's main colour
 //     "defaultMix": 0.1,                      // seconds of cross-fade between animations
 //     "bones": [ {"name": "root"},
 //                {"name": "qishi", "parent": "root", "x": -40, "y": 0, "rotation": 0,
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -46,6 +49,7 @@ class SkeletonData {
 public:
     std::string name;
     float width = 100, height = 100;
+    Color color = Color::white();
     float defaultMix = 0;
     std::vector<BoneData> bones;
     std::vector<std::string> skins;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/texture.h"
 
@@ -23,6 +24,15 @@ double WebSettings::connectTimeoutSeconds = 15;
 double WebSettings::stallTimeoutSeconds = 30;
 std::string WebSettings::caFile;
 uint64_t WebSettings::maxResponseBytes = uint64_t{64} << 20;
+
+namespace {
+[[maybe_unused]] const bool kSettingsResetJoined = Resets::Join(Resets::Floor::Engine, [] {
+    WebSettings::connectTimeoutSeconds = 15;
+    WebSettings::stallTimeoutSeconds = 30;
+    WebSettings::caFile.clear();
+    WebSettings::maxResponseBytes = uint64_t{64} << 20;
+});
+}  // namespace
 
 struct WebRequest::Transfer {
     // Set before the worker sees it, then read-only.

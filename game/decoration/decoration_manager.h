@@ -14,6 +14,10 @@ namespace Tolmek_HotFix {
 
 class DecorationManager : public Singleton<DecorationManager> {
 public:
+    // The live records of the save.
+    static DecorationItemDatas& decorationItems();
+    static std::unique_ptr<DecorationAreaData>& areaData();
+
     static DecorationItemData* GetDecorationItemData(const std::string& id);
     // Owned for a repeat reward: a record of the id that is unlocked and whose group is unlocked.
     bool IsDecorationOwned(const std::string& id);
@@ -32,6 +36,8 @@ public:
     static constexpr const char* kDecorationRoot = "mapRoot/DecorationRoot";
     std::map<std::string, engine::Ref<engine::GameObject>> areaLocators;
     static void Serialize();
+    // The decoration editor is open (the camera may then travel further down and left).
+    bool IsEditorMode = false;
 };
 
 }  // namespace Tolmek_HotFix

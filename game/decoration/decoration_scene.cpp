@@ -5,13 +5,14 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_manager.h"
+#include "game/restaurant/map_manager.h"
 
 namespace Tolmek_HotFix {
 
 namespace {
 
 bool IsUnlocked(const std::string& areaId) {
-    const auto& regions = PlayerData::data().decorationAreaData->unlockedRegions;
+    const auto& regions = DecorationManager::areaData()->unlockedRegions;
     return std::find(regions.begin(), regions.end(), areaId) != regions.end();
 }
 
@@ -39,9 +40,11 @@ void DecorationManager::LoadScene(std::function<void()> callback) {
 
     auto pending = std::make_shared<size_t>(locked.size());
     auto finish = [this, callback] {
+        // The street outside comes and goes with the restaurant's decorations.
+        if (LoadStreet::Instance) LoadStreet::Instance->Load();
         for (auto& [id, locator] : areaLocators)
             if (locator && IsUnlocked(id)) locator->SetActive(true);
-        for (const auto& d : PlayerData::data().decorationItems) {
+        for (const auto& d : DecorationManager::decorationItems()) {
             if (!d || !d->isUsing || !d->cfg || d->cfg->template_.empty()) continue;
             const Configs::DecorationAreaItem* area = AreaOf(d->cfg->groupType);
             engine::GameObject* locator = nullptr;

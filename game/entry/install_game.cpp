@@ -4,12 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
-#include "game/data/save_links.h"
 #include "game/entry/game_entry.h"
-#include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
+#include "game/restaurant/restaurant_map.h"
+#include "game/ui/main/add_mini_program_ui.h"
 #include "game/ui/main/main_ui.h"
 #include "game/ui/rows/row_templates.h"
+#include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -19,16 +20,8 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-// The restaurant's point groups; characters walk between these.
-const char* const kPointGroups[] = {"BirthPoints", "DestroyPoints", "StandQueuePoints", "WaiterPoints",
-                                    "CasherPoint", "CasherPatrolPoint"};
-// One locator per decoration area of the sample tables, where the area sits on the map.
-struct AreaPlace {
-    const char* id;
-    Vector3 at;
-};
-const AreaPlace kAreas[] = {{"101", {0, -0.6f, 0}}, {"102", {-2.3f, -2.0f, 0}}, {"103", {2.3f, -2.0f, 0}},
-                            {"104", {-2.3f, 0.6f, 0}}, {"105", {0, -4.4f, 0}}};
+// The decoration areas of the sample tables (their locators are on the map).
+const char* const kAreas[] = {"101", "102", "103", "104", "105"};
 // The sample decorations: template name and the sprite it shows.
 struct SampleDecoration {
     const char* templateName;
@@ -62,33 +55,8 @@ void BuildMainScene(engine::Scene&) {
     floor2Cam->transform()->localPosition = {0, 20, -10};
     floor2Cam->AddComponent<engine::Camera>()->SetEnabled(false);
 
-    engine::GameObject* map = engine::GameObject::Create(MainSceneLayout::kMapRoot);
-    engine::Transform* m = map->transform();
-    Piece("outside_floor_1", m, {0, -4.4f, 0}, 720, 300, Color::FromBytes(170, 200, 150), 0);
-    Piece("hall_wall_1", m, {0, 3.2f, 0}, 720, 380, Color::FromBytes(236, 214, 180), 0);
-    Piece("hall_floor_1", m, {0, -0.6f, 0}, 720, 500, Color::FromBytes(205, 160, 115), 0);
-    Piece("kitchen_table_1", m, {-2.2f, 2.0f, 0}, 260, 90, Color::FromBytes(150, 150, 160), 1);
-    Piece("cash_table_1", m, {2.4f, 1.6f, 0}, 160, 90, Color::FromBytes(160, 110, 70), 1);
-    Piece("outside_door_1", m, {0, -2.6f, 0}, 140, 60, Color::FromBytes(120, 80, 50), 1);
-
-    engine::GameObject* points = engine::GameObject::Create("MapPoints", m);
-    for (int g = 0; g < 6; ++g) {
-        engine::GameObject* group = engine::GameObject::Create(kPointGroups[g], points->transform());
-        for (int i = 0; i < 2; ++i) {
-            engine::GameObject* p = engine::GameObject::Create(std::to_string(i), group->transform());
-            p->transform()->localPosition = {-1.5f + 3.0f * static_cast<float>(i), -3.5f + static_cast<float>(g), 0};
-        }
-    }
-    // The points the camera is sent to when a feature jumps to a part of the hall.
-    engine::GameObject* decGroup = engine::GameObject::Create("DecorationGroup", points->transform());
-    engine::GameObject::Create("hall_floor", decGroup->transform())->transform()->localPosition = {0, -0.6f, 0};
-    engine::GameObject::Create("hall_dec3", decGroup->transform())->transform()->localPosition = {2.3f, -2.0f, 0};
-    engine::GameObject* decorations = engine::GameObject::Create("DecorationRoot", m);
-    for (const auto& area : kAreas) {
-        engine::GameObject* locator = engine::GameObject::Create(area.id, decorations->transform());
-        locator->transform()->localPosition = area.at;
-        locator->SetActive(false);
-    }
+    // The restaurant map (its layout, points, grid, camera corners and characters).
+    RestaurantMap::Build(nullptr);
 
     engine::GameObject* floor2 = engine::GameObject::Create(MainSceneLayout::kFloor2Root);
     floor2->transform()->localPosition = {0, 20, 0};
@@ -104,7 +72,7 @@ engine::GameObject* BuildGameRoot(engine::Transform* parent) {
 // The sample content's scene templates: the lock sign of an area not yet open, and the decorations.
 void RegisterSampleTemplates() {
     for (const auto& area : kAreas)
-        engine::Templates::Register(std::string("Area_") + area.id, [](engine::Transform* parent) {
+        engine::Templates::Register(std::string("Area_") + area, [](engine::Transform* parent) {
             return Piece("area_lock", parent, {0, 0, 0}, 200, 80, Color{0.2f, 0.2f, 0.2f, 0.6f}, 3);
         });
     for (const auto& d : kDecorations) {
@@ -118,14 +86,13 @@ void RegisterSampleTemplates() {
 }  // namespace
 
 void InstallGame() {
-    // A new player's starting strength goes through the item registry.
-    SaveLinks::addStrength = [](int64_t count) {
-        ItemManager::instance()->AddStrength(eStrengthSource::None, static_cast<int32_t>(count));
-    };
     RegisterSampleTemplates();
+    RestaurantMap::Install();
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    RegisterSettingTemplates();
+    AddMiniProgramUI::RegisterTemplate();
     RegisterItemRowTemplates();
     RegisterUIManagerTemplate();
 }

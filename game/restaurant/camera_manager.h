@@ -1,7 +1,8 @@
 #pragma once
-// The restaurant's cameras, as far as the start of the game uses them: which layers the main camera
-// draws, and switching back to the main camera at its home position.
+// The one way to the scene camera: whichever adapter is active (the second floor's while it is shown,
+// else the restaurant's) takes Focus and ForceFocus; the manager also sets the layers the camera draws.
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "game/core/singleton.h"
 
 namespace engine {
@@ -10,22 +11,29 @@ class Camera;
 
 namespace Tolmek_HotFix {
 
+class CameraAdapterBase;
+
 class CameraManager : public Singleton<CameraManager> {
 public:
     static constexpr const char* kFloor2Camera = "Floor2Camera";
-    // The main camera's home: where the scene put it when first seen.
-    engine::Vector3 defaultPosition;
-    float defaultSize = 5;
 
-    // The main camera draws SceneUI, Scene, UI, Player, Default and Message.
+    CameraManager() { _tag = "CameraManager"; }
+
+    engine::Ref<CameraAdapterBase> CameraAdapter;
+    engine::Ref<CameraAdapterBase> Floor2Camera;
+    bool isFocus2FLoor = false;
+
+    CameraAdapterBase* active() const;
+    void Focus(engine::Vector3 target, float moveSpeed = 0.9f);
+    void ForceFocus(engine::Vector3 target);
+    // SceneUI, Scene, UI, Player, Default and Message.
     void SetSceneCullingMask();
-    // Second-floor camera off, main camera on, back at its home position and size.
+    // Scene, UI, Default and SceneDecorationUI: characters and bubbles hide while decorating.
+    void SetSceneDecorationCullingMask();
+    void ActiveFloor2Camera();
     void ActiveMainCamera();
 
     engine::Camera* MainCamera();
-
-private:
-    bool homeKnown_ = false;
 };
 
 }  // namespace Tolmek_HotFix

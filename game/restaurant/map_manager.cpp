@@ -1,28 +1,70 @@
 #include "game/restaurant/map_manager.h"
 
+#include "engine/core/runtime.h"
+
 namespace Tolmek_HotFix {
 
+const std::vector<const char*>& MapPoints::GroupNames() {
+    static const std::vector<const char*> names = {
+        "BirthPoints",      "GatePoints",       "DestroyPoints",    "StandQueuePoints", "WaiterPoints",
+        "WaiterPatrolPoint", "CasherPoint",     "CasherPatrolPoint", "Room1PatrolPoint", "Room2PatrolPoint",
+        "Room3PatrolPoint", "randomQaBorn",     "randomQaWait",     "DecorationRoot",   "DecorationGroup",
+        "ElfPoints"};
+    return names;
+}
+
+engine::Ref<engine::GameObject>* MapPoints::Group(std::string_view name) {
+    engine::Ref<engine::GameObject>* fields[] = {
+        &BirthPoints,      &GatePoints,       &DestroyPoints,    &StandQueuePoints, &WaiterPoints,
+        &WaiterPatrolPoint, &CasherPoint,     &CasherPatrolPoint, &Room1PatrolPoint, &Room2PatrolPoint,
+        &Room3PatrolPoint, &randomQaBorn,     &randomQaWait,     &DecorationRoot,   &DecorationGroup,
+        &ElfPoints};
+    const auto& names = GroupNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (name == names[i]) return fields[i];
+    return nullptr;
+}
+
 void MapManager::LoadShop(std::function<void()> callback) {
-    mapRoot = engine::GameObject::Find(kMapRoot);
-    floor2Root = engine::GameObject::Find(kFloor2Root);
-    mapPoints.clear();
-    if (!mapRoot) LogError(std::string("场景里没有 ") + kMapRoot);
-    if (!floor2Root) LogError(std::string("场景里没有 ") + kFloor2Root);
-    if (mapRoot)
-        if (engine::Transform* points = mapRoot->transform()->Find(kMapPoints))
-            for (const auto& group : points->Children()) {
-                if (!group->IsAlive()) continue;
-                auto& list = mapPoints[group->name];
-                for (const auto& p : group->transform()->Children())
-                    if (p->IsAlive()) list.push_back(p.get());
-            }
+    InitMapData();
     if (callback) callback();
 }
 
-const std::vector<engine::Ref<engine::GameObject>>& MapManager::Points(const std::string& group) const {
-    static const std::vector<engine::Ref<engine::GameObject>> none;
-    auto it = mapPoints.find(group);
-    return it == mapPoints.end() ? none : it->second;
+void MapManager::InitMapData() {
+    mapRoot = engine::GameObject::Find(kMapRoot);
+    floor2Root = engine::GameObject::Find(kFloor2Root);
+    mapPoints = mapRoot ? mapRoot->GetComponentInChildren<MapPoints>() : nullptr;
+    if (!mapRoot) LogError(std::string("场景里没有 ") + kMapRoot);
+    if (!floor2Root) LogError(std::string("场景里没有 ") + kFloor2Root);
+}
+
+engine::Vector3 MapManager::GetDecrationGroupPosition(const std::string& groupType) {
+    engine::GameObject* groups = mapPoints ? mapPoints->DecorationGroup.get() : nullptr;
+    if (groups)
+        for (const auto& child : groups->transform()->Children())
+            if (child->IsAlive() && child->name == groupType) return child->transform()->position();
+    LogError(std::string(kMissingGroup) + groupType);
+    return kMissingGroupPosition;
+}
+
+void LoadStreet::OnCreate() {
+    MainMonoBase::OnCreate();
+    Instance = this;
+}
+
+void LoadStreet::Load() {
+    for (const char* key : {kStreet, kStreetDecs})
+        Loader().LoadSceneObject(key, transform(), [this](engine::GameObject* g) {
+            if (!Destroyed && g) loaded_.emplace_back(g);
+        });
+}
+
+void LoadStreet::Release() {
+    while (!loaded_.empty()) {
+        engine::GameObject* g = loaded_.back().get();
+        loaded_.pop_back();
+        if (g) Loader().Release(g);
+    }
 }
 
 }  // namespace Tolmek_HotFix

@@ -189,7 +189,7 @@ TEST_F(LocalStorageTest, TheStoreKeyIsTheShippedSetting) {
     EXPECT_EQ(engine::PlayerPrefs::Store().Count(), before);
     size_t errors = 0;
     for (const auto& line : Logged(engine::LogType::Error)) errors += line.find("device store key is not configured") != std::string::npos;
-    EXPECT_LE(errors, 1u);  // once per process
+    EXPECT_EQ(errors, 1u);  // once per process
 }
 
 // What the device holds under a key that cannot be read: the state, the stored bytes and the reason.

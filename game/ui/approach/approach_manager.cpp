@@ -62,8 +62,11 @@ void Open(const std::string& name, std::function<void(UIBase*)> then = {}) {
 }
 
 void FocusMapPoint(const std::string& name) {
-    for (const auto& p : MapManager::instance()->Points("DecorationGroup"))
-        if (p && p->name == name) return ApproachHooks::cameraFocus(p->transform()->position(), kFocusSpeed);
+    MapPoints* points = MapManager::instance()->mapPoints.get();
+    if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
+        for (const auto& p : groups->transform()->Children())
+            if (p->IsAlive() && p->name == name)
+                return ApproachHooks::cameraFocus(p->transform()->position(), kFocusSpeed);
     engine::Debug::LogError("地图点不存在: " + name);
 }
 

@@ -9,6 +9,10 @@
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/tools/utils.h"
+#include "game/ui/button_ext.h"
+#include "game/ui/screen_kit.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
 
@@ -33,6 +37,7 @@ void MainUI::OnTeardown() {
 
 // The listeners leave with the screen: a destroyed screen must not be called.
 void MainUI::AddListners() {
+    if (auto* b = Btn_Setting.get()) b->AddClickListner([] { UIManager::Show(eUIType::SettingUI); });
     EventManager::AddListener<EventRefreshStoreLight>(
         EventManager::Listener<EventRefreshStoreLight>::Bind(this, &MainUI::OnStoreLight));
     EventManager::AddListener<EventActivityUpdate>(
@@ -109,7 +114,9 @@ void MainUI::RegisterTemplate() {
                          .Color(kInk).Align(engine::TextAnchor::MiddleRight);
         ui::W diamond = chip("Diamond", "钻石", -40).Label("Txt_Diamond", "0", 38).Anchor(ui::Right).Pos(-16, 0)
                             .Size(160, 84).Color(kInk).Align(engine::TextAnchor::MiddleRight);
+        ui::W setting = AddButton(root, "Btn_Setting", "设置", 36).Anchor(ui::TopLeft).Pos(40, -210).Size(150, 90);
         auto* screen = root.Add<MainUI>();
+        screen->Btn_Setting = setting.Get<ButtonExt>();
         screen->Txt_Level = level.Get<engine::Text>();
         screen->Txt_Gold = gold.Get<engine::Text>();
         screen->Txt_Diamond = diamond.Get<engine::Text>();

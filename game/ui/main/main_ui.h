@@ -15,6 +15,7 @@ class EventActivityUpdate;
 class EventDayNightChanged;
 class EventRefreshGold;
 class EventRefreshDiamond;
+class ButtonExt;
 
 class MainUI : public UIBase {
 public:
@@ -22,6 +23,7 @@ public:
     static inline MainUI* Instance = nullptr;
 
     engine::Ref<engine::Text> Txt_Level, Txt_Gold, Txt_Diamond;
+    engine::Ref<ButtonExt> Btn_Setting;  // opens "SettingUI"
 
     void Show() override;
     // "bgm_day" while the game clock has daytime, else "bgm_night".

@@ -64,7 +64,8 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
     EXPECT_TRUE(Core::GameLoaded);
     EXPECT_TRUE(LoadingManager::_MainSceneLoaded);
     EXPECT_TRUE(MapManager::instance()->mapRoot);
-    EXPECT_FALSE(MapManager::instance()->Points("BirthPoints").empty());
+    ASSERT_TRUE(MapManager::instance()->mapPoints);
+    EXPECT_GT(MapManager::instance()->mapPoints->BirthPoints->transform()->childCount(), 0);
     EXPECT_EQ(PlayerData::data().sensitiveData->guideStep, "125");
     EXPECT_EQ(ItemManager::instance()->GetItemData("1003", true)->count.Get(), 30) << "a new player's strength";
     EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());

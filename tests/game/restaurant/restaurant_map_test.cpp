@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/runtime.h"
+#include "engine/nav/path_service.h"
+#include "engine/render/camera.h"
+#include "game/configs/config_manager.h"
+#include "game/configs/configs.h"
+#include "game/core/test_support.h"
+#include "game/restaurant/camera_manager.h"
+#include "game/restaurant/map_manager.h"
+#include "game/restaurant/restaurant_map.h"
+#include "shell/project_layers.h"
+
+using namespace Tolmek_HotFix;
+
+namespace {
+
+class RestaurantMapTest : public kitchen_test::FrameworkTest {
+protected:
+    RestaurantMapTest() {
+        Tolmek_Main::ProjectLayers::Register();
+        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
+        Configs::ResetForTests();
+        ConfigManager::ResetForTests();
+        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
+        bool loaded = false;
+        ConfigManager::LoadAllConfigs([&] { loaded = true; });
+        EXPECT_TRUE(loaded);
+        Configs::Init();
+        runtime->CreateScene("MainScene");
+        RestaurantMap::Install();
+        auto* camObj = engine::GameObject::Create("Main Camera");
+        camObj->tag = "MainCamera";
+        camObj->AddComponent<engine::Camera>();
+        engine::GameObject::Create(MapManager::kFloor2Root);
+        RestaurantMap::Build(nullptr);
+        MapManager::instance()->LoadShop(nullptr);
+    }
+    ~RestaurantMapTest() override {
+        Configs::ResetForTests();
+        ConfigManager::ResetForTests();
+    }
+};
+
+TEST_F(RestaurantMapTest, EveryPointGroupIsThereAndReachable) {
+    ASSERT_FALSE(log.Contains("餐厅地图"));
+    MapPoints* points = MapManager::instance()->mapPoints.get();
+    ASSERT_NE(points, nullptr);
+    auto* service = engine::nav::PathService::active();
+    ASSERT_NE(service, nullptr);
+    engine::nav::NavGrid& grid = service->graph();
+    engine::Vector3 door = points->BirthPoints->transform()->GetChild(0)->position();
+    std::vector<engine::Vector3> path;
+    for (const char* name : MapPoints::GroupNames()) {
+        SCOPED_TRACE(name);
+        engine::GameObject* g = points->Group(name)->get();
+        ASSERT_NE(g, nullptr);
+        std::vector<engine::Transform*> targets;
+        if (std::string(name) == "DecorationRoot" || std::string(name) == "DecorationGroup") {
+            EXPECT_GT(g->transform()->childCount(), 0);
+            continue;
+        }
+        if (g->transform()->childCount() == 0) targets.push_back(g->transform());
+        for (auto& c : g->transform()->Children()) targets.push_back(c->transform());
+        EXPECT_FALSE(targets.empty());
+        for (engine::Transform* t : targets) {
+            // Every point stands on a walkable cell and is reachable from the street.
+            engine::Vector3 p = t->position();
+            int x, y;
+            grid.CellOf(p, x, y);
+            EXPECT_TRUE(grid.Walkable(x, y)) << p.x << "," << p.y;
+            bool complete = false;
+            ASSERT_TRUE(grid.FindPath(door, p, path, &complete));
+            EXPECT_TRUE(complete) << p.x << "," << p.y;
+        }
+    }
+    EXPECT_EQ(MapManager::instance()->GetDecrationGroupPosition("hall_floor"), engine::Vector3(0, -4, 0));
+    // Every seat of every table is reachable as well.
+    engine::Transform* tables = MapManager::instance()->mapRoot->transform()->Find("Tables");
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->childCount(), 9);
+    for (auto& t : tables->Children()) {
+        engine::Transform* seats = t->transform()->Find("Seats");
+        ASSERT_NE(seats, nullptr);
+        for (auto& s : seats->Children()) {
+            bool complete = false;
+            ASSERT_TRUE(grid.FindPath(door, s->transform()->Find("EntryPoint")->position(), path, &complete));
+            EXPECT_TRUE(complete) << t->name << "/" << s->name;
+        }
+    }
+}
+
+TEST_F(RestaurantMapTest, CharactersGetTheirBodiesAndWalk) {
+    engine::Transform* characters = MapManager::instance()->mapRoot->transform()->Find("Characters");
+    ASSERT_NE(characters, nullptr);
+    ASSERT_GE(characters->childCount(), 6);
+    for (int i = 0; i < 30; ++i) Frame(0.1f);
+    int walking = 0, withBody = 0;
+    for (auto& c : characters->Children()) {
+        auto* w = c->GetComponent<PatrolWalker>();
+        ASSERT_NE(w, nullptr);
+        withBody += w->controllerBody() != nullptr;
+        walking += w->IsWalking;
+    }
+    EXPECT_EQ(withBody, characters->childCount());
+    EXPECT_GT(walking, 0);
+    // The camera's adapter took the map's corners.
+    ASSERT_TRUE(CameraManager::instance()->CameraAdapter);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 12);  // the map's own default size
+}
+
+}  // namespace
