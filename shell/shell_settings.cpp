@@ -25,6 +25,7 @@ bool ShellSettings::LoadFromJson(std::string_view text, ShellSettings& out, std:
         {"functionHost", &next.functionHost},         {"contentHost", &next.contentHost},
         {"appVersion", &next.appVersion},             {"textCipherKey", &next.textCipherKey},
         {"analyticsAppKey", &next.analyticsAppKey}, {"analyticsServerUrl", &next.analyticsServerUrl},
+        {"packageId", &next.packageId},
         {"backendAccessToken", &next.backendAccessToken},
     };
     for (auto& m : members) {
