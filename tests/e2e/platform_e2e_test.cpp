@@ -3,6 +3,8 @@
 // server the demo starts.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <string>
 
 #include "support/game_process.h"
@@ -53,6 +55,46 @@ TEST(PlatformPage, APlayerSignsInWatchesVideosAndBuysThroughThePaymentServer) {
     EXPECT_TRUE(run.Logged("platform panel: 视频看完，获得奖励")) << run.Describe();
     EXPECT_TRUE(run.Logged("platform panel: 购买失败(4) 用户取消支付")) << run.Describe();
     EXPECT_EQ(run.CountLogged("platform panel: 购买成功，钻石 60"), 1) << run.Describe();
+#endif
+}
+
+// The open id of a player who signed in reaches the function server with the game's next start,
+// so the desktop's saves belong to that player as on a phone.
+TEST(PlatformPage, ASignedInDesktopPlayerStartsTheGameWithTheirOpenId) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "the screens demo needs the window backend";
+#else
+    Sandbox box;
+    kitchen_test::Server& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    kitchen_test::Device& device = box.Player("signed-in");
+    kitchen_test::WriteFile(box.path() + "/signin.txt", "wait 0.5\ntap 140 1075\nwait 0.5\ntap 500 765\nwait 1\nquit\n");
+    GameRun signIn = kitchen_test::RunProgram(
+        {kitchen_test::ScreensExe(), "--headless", "--page", "platform", "--content", kitchen_test::ContentDir(),
+         "--userdata", device.userData(), "--server", server.Url(), "--input", box.path() + "/signin.txt"},
+        box.path() + "/signin");
+    ASSERT_EQ(signIn.exitCode, 0) << signIn.Describe();
+    size_t at = signIn.log.find("platform panel: 已登录 ");
+    ASSERT_NE(at, std::string::npos) << signIn.Describe();
+    std::string shownId = signIn.log.substr(at + std::string("platform panel: 已登录 ").size(), 12);
+
+    GameRun game = device.Play(server, "", 5);
+    ASSERT_EQ(server.Count("PUT /Pimsel_Ondral Login -> 200"), 1) << game.Describe();
+    // The function server's player and the payment server's account share the open id.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((box.path() + "/server/data/server.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT COUNT(*) FROM players p JOIN pay_accounts a ON a.open_id = p.open_id"
+                                 " WHERE substr(p.open_id, 1, 12) = ?",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, shownId.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1) << shownId;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 #endif
 }
 
