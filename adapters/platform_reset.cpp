@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/purchasing.h"
 #include "engine/platform/wechat_app.h"
+#include "engine/core/resets.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/auth/auth_manager.h"
 #include "framework/native/native_api.h"
@@ -31,5 +32,10 @@ void ResetPlatformForTests() {
     engine::Gyroscope::ResetForTests();
     engine::NativeHelper::ResetForTests();
 }
+
+// The platform stand-ins reset in their own order (the ad network's thread first), above the framework.
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, &ResetPlatformForTests);
+}  // namespace
 
 }  // namespace NorraModules

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "game/data/cloud_player_data.h"
 #include "game/data/game_items.pb.h"
 #include "game/data/player_data.h"
@@ -64,7 +64,7 @@ struct World {
     std::unique_ptr<engine::Runtime> rt;
     World() {
         engine::Debug::SetStderr(false);
-        ResetFrameworkForTests();
+        engine::Resets::ResetAll();
         engine::PlayerPrefs::Open(dir.path);
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
         PlayerData::ResetForTests();

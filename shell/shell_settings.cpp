@@ -1,5 +1,7 @@
 #include "shell/shell_settings.h"
 
+#include "engine/core/resets.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,5 +60,9 @@ bool ShellSettings::LoadFromFile(const std::string& path, ShellSettings& out, st
     }
     return true;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, [] { ShellSettings::Current() = ShellSettings{}; });
+}  // namespace
 
 }  // namespace Tolmek_Main

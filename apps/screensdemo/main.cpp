@@ -26,7 +26,7 @@
 #include "server/local_server.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
-#include "game/ui/ui_links.h"
+#include "game/data/player_data.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -136,8 +136,9 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("Core")->AddComponent<Core>();
     Core::GameLoaded = true;
-    // No save is loaded here: corner tips are past the beginner guide.
-    UILinks::guideStep = [] { return std::string("200"); };
+    // No save is loaded here; an empty document past the beginner guide lets the corner tips show.
+    PlayerData::instance()._data = std::make_unique<CloudPlayerData>();
+    PlayerData::data().sensitiveData->guideStep = "200";
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();

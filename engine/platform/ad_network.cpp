@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -270,5 +271,9 @@ void AdNetwork::ResetForTests() {
     S() = State{};
     settings = AdNetworkSettings{};
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &AdNetwork::ResetForTests);
+}  // namespace
 
 }  // namespace engine::platform

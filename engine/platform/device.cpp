@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/overlays.h"
@@ -75,5 +76,12 @@ void NativeHelper::ResetForTests() {
     onRestart = nullptr;
     vibrations = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] {
+    Gyroscope::ResetForTests();
+    NativeHelper::ResetForTests();
+});
+}  // namespace
 
 }  // namespace engine

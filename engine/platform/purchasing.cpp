@@ -1,5 +1,6 @@
 #include "engine/platform/purchasing.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 
 namespace engine::purchasing {
@@ -198,5 +199,9 @@ void PurchasingService::ClearTransactionLog() {
 bool PurchasingService::IsInitialized() { return Current() && Current()->initialized; }
 std::string PurchasingService::StoreName() { return Current() ? Current()->storeName : std::string(); }
 void PurchasingService::ResetForTests() { Current().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &PurchasingService::ResetForTests);
+}  // namespace
 
 }  // namespace engine::purchasing

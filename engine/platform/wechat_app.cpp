@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/platform/overlays.h"
 #include "engine/services/preferences.h"
@@ -82,5 +83,9 @@ void WeChatApp::purchase(const std::string& prepayId, const std::string& partner
               });
           }}});
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &WeChatApp::ResetForTests);
+}  // namespace
 
 }  // namespace engine::platform

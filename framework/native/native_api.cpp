@@ -1,6 +1,7 @@
 #include "framework/native/native_api.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/device.h"
 
@@ -85,5 +86,12 @@ INativeAPI* NativeAPI::Inst() {
 }
 
 void NativeAPI::ResetForTests() { instance().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Framework, [] {
+    NativeAPI::ResetForTests();
+    BaseNativeAPI::ResetForTests();
+});
+}  // namespace
 
 }  // namespace NorraModules

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/ui/input.h"
@@ -153,5 +154,9 @@ void StandardNativeEvent::OnTeardown() {
 void StandardNativeEvent::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnKeyDown("Escape");
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Framework, &NativeEvent::ResetForTests);
+}  // namespace
 
 }  // namespace NorraModules

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/resets.h"
 #include "engine/core/coroutine.h"
 #include "framework/tools/delay_game.h"
 #include "framework/tools/log.h"
@@ -265,5 +266,9 @@ std::optional<std::string> IAPManager::GetCurrencySymbol(const std::string& isoC
         }
     return std::nullopt;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Framework, [] { IAPManager::isoCurrencyCache.clear(); });
+}  // namespace
 
 }  // namespace NorraModules

@@ -2,6 +2,7 @@
 // A frame loop on the manual clock, preferences in a temporary folder, and the local payment server
 // started in-process on a free loopback port with the game's product tables.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include <thread>
 
 #include "adapters/adapter_settings.h"
-#include "adapters/platform_reset.h"
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
@@ -23,11 +24,9 @@
 
 namespace platform_test {
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        NorraModules::SingleResets::ResetAll();
-        NorraModules::ResetPlatformForTests();
         engine::Debug::SetStderr(false);
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() / ("kitchen-platform-" + std::to_string(rd()));
@@ -44,9 +43,8 @@ protected:
         s.weChatAppId = "wx-test";
     }
     void TearDown() override {
-        NorraModules::ResetPlatformForTests();
+        engine::Resets::ResetAll();  // the ad network's thread stops while the runtime still runs
         runtime.reset();
-        NorraModules::SingleResets::ResetAll();
         if (server) server->Stop();
         server.reset();
         engine::PlayerPrefs::Close();

@@ -35,11 +35,9 @@ class TrackingTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        engine::BackendAnalytics::ResetForTests();
         rt.CreateScene("Test");
     }
     void TearDown() override {
-        engine::BackendAnalytics::ResetForTests();
         ShellTest::TearDown();
     }
     engine::Runtime rt;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <vector>
 
@@ -48,17 +49,15 @@ public:
     void ShowDebugger() override {}
 };
 
-class AdManagerTest : public ::testing::Test {
+class AdManagerTest : public kitchen_test::Test {
 protected:
     AdManagerTest() {
-        SingleResets::ResetAll();
         engine::Debug::SetStderr(false);
         runtime = std::make_unique<engine::Runtime>();
         DelayGame::Inst();
     }
     ~AdManagerTest() override {
         runtime.reset();
-        SingleResets::ResetAll();
         engine::Debug::SetStderr(true);
     }
     std::unique_ptr<engine::Runtime> runtime;

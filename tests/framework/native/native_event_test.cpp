@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <thread>
 #include <vector>
@@ -17,24 +18,15 @@ namespace {
 
 using engine::platform::Overlays;
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public kitchen_test::Test {
 protected:
     DeviceTest() {
-        Reset();
         engine::Debug::SetStderr(false);
         runtime = std::make_unique<engine::Runtime>();
     }
     ~DeviceTest() override {
         runtime.reset();
-        Reset();
         engine::Debug::SetStderr(true);
-    }
-    static void Reset() {
-        SingleResets::ResetAll();
-        NativeEvent::ResetForTests();
-        NativeAPI::ResetForTests();
-        BaseNativeAPI::ResetForTests();
-        engine::Gyroscope::ResetForTests();
     }
     std::unique_ptr<engine::Runtime> runtime;
 };

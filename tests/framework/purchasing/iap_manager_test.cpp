@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <stdexcept>
 #include <vector>
@@ -48,11 +49,9 @@ public:
     bool IsPurchasedProductDeferred(Product*) override { return deferred; }
 };
 
-class IAPTest : public ::testing::Test {
+class IAPTest : public kitchen_test::Test {
 protected:
     IAPTest() {
-        SingleResets::ResetAll();
-        engine::purchasing::PurchasingService::ResetForTests();
         engine::Debug::SetStderr(false);
         runtime = std::make_unique<engine::Runtime>();
         DelayGame::Inst();
@@ -61,9 +60,6 @@ protected:
     ~IAPTest() override {
         engine::Debug::RemoveSink(sink);
         runtime.reset();
-        SingleResets::ResetAll();
-        engine::purchasing::PurchasingService::ResetForTests();
-        engine::Debug::ResetForTests();
         engine::Debug::SetStderr(true);
     }
     IAPManager* Ready(bool withStore = true) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -69,7 +70,7 @@ TEST(UtilsTexts, LettersAndColours) {
     EXPECT_FLOAT_EQ(Utils::ReMap(20, 0, 10, 100, 200), 300);
 }
 
-class ZoneTest : public ::testing::TestWithParam<const char*> {
+class ZoneTest : public kitchen_test::TestWithParam<const char*> {
 protected:
     test_support::ScopedTimeZone zone_{GetParam()};
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The floor switch between the restaurant and the second floor. Other features read whether the
+// The switch between the restaurant and the extension scenes (the second floor). Every floor reads whether the
 // player is upstairs (the gold flight and skill tips are suppressed there).
 #include "game/core/singleton.h"
 
