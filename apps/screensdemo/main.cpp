@@ -189,11 +189,17 @@ int main(int argc, char** argv) {
     }
     int rc = 0;
     if (opts.manualClock && page == "platform") {
-        // Frames take no time while a request to the payment server is out, so its replies are instant.
+        // Frames take no time while a request to the payment server is out or the ad network's thread
+        // has events to raise, so replies and ad events are instant on the game clock.
         engine::HeadlessRun h;
         h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
-        h.holdWhile = [] { return engine::WebRequest::InFlight() > 0; };
-        h.waitWhileHeld = [] { engine::WebRequest::WaitForReply(0.05); };
+        h.holdWhile = [] { return engine::WebRequest::InFlight() > 0 || engine::platform::AdNetwork::Busy(); };
+        h.waitWhileHeld = [] {
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                engine::platform::AdNetwork::Flush();
+        };
         engine::RunHeadless(rt, h);
         if (!shot.empty() && !shoot(shot)) rc = 1;
     } else if (opts.manualClock) {
