@@ -266,6 +266,9 @@ void NameUI::OnSure() {
     std::function<void()> done = callback;
     Close();
     PlayerData::instance().SetUserName(name);
+    // The name lives in the whole save: without a save of its own it would be lost when the game ends
+    // before something else saves.
+    PlayerData::Save();
     if (done) done();
 }
 

@@ -212,11 +212,14 @@ TEST_F(SettingTest, RenamingFromTheSettingsScreenSavesTheNameAndRefreshesIt) {
     EXPECT_EQ(n->NameInputField->text(), "巷口小厨");
     n->NameInputField->SetText("一二三四五六七八九十");
     EXPECT_EQ(n->NameInputField->text(), "一二三四五六七八") << "cut on every change";
+    int64_t saves = PlayerData::wholeSaveCount;
     Click(n->Btn_Sure.get());
     EXPECT_EQ(PlayerData::data().userName, "一二三四五六七八");
+    EXPECT_TRUE(n->isClosing());
+    Frames(12);  // the dialog is gone after this
+    EXPECT_EQ(PlayerData::wholeSaveCount, saves + 1) << "the new name is saved with the whole save";
     EXPECT_EQ(PlayerDataKeys::GetString(Const::userName), "一二三四五六七八");
     EXPECT_EQ(s->Text_Name->text(), "一二三四五六七八") << "the settings screen follows the rename";
-    EXPECT_TRUE(n->isClosing());
 }
 
 TEST_F(SettingTest, TheNamingDialogOfTheGuideSavesTheDefaultNameForAnEmptyField) {
