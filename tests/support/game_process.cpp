@@ -274,6 +274,16 @@ VirtualDisplay::VirtualDisplay(const std::string& folder) : folder_(folder) {
         }
         // Ready once its socket exists; a display taken meanwhile makes it end, and the next is tried.
         bool up = WaitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + d) || !x->Running(); }, 15);
+        // Two tests can pick the same free number at once; the display is ours only when its lock file
+        // names our server (the other server ends shortly after).
+        auto ours = [&] {
+            std::string lock = ReadFile("/tmp/.X" + d + "-lock");
+            return std::atoi(lock.c_str()) == static_cast<int>(x->pid());
+        };
+        if (up && x->Running() && !ours()) {
+            x->Stop(2);
+            continue;
+        }
         if (up && x->Running()) {
             child_ = std::move(x);
             name_ = ":" + d;
