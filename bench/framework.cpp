@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "game/core/core.h"
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "game/core/main_logic_base.h"
 #include "game/events/event_manager.h"
 
@@ -51,7 +51,7 @@ public:
 };
 
 void BM_DispatchSharedPayload(benchmark::State& state) {
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
     const int count = static_cast<int>(state.range(0));
     std::vector<GoldCounter> counters(static_cast<size_t>(count));
     for (auto& c : counters)
@@ -62,12 +62,12 @@ void BM_DispatchSharedPayload(benchmark::State& state) {
     int64_t allocs = g_allocations.load() - before;
     state.counters["allocs_per_dispatch"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
 }
 BENCHMARK(BM_DispatchSharedPayload)->Arg(100);
 
 void BM_DispatchEventWithFields(benchmark::State& state) {
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
     const int count = static_cast<int>(state.range(0));
     std::vector<GoldCounter> counters(static_cast<size_t>(count));
     for (auto& c : counters)
@@ -78,12 +78,12 @@ void BM_DispatchEventWithFields(benchmark::State& state) {
     int64_t allocs = g_allocations.load() - before;
     state.counters["allocs_per_dispatch"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
 }
 BENCHMARK(BM_DispatchEventWithFields)->Arg(100);
 
 void BM_CorePerFrameList(benchmark::State& state) {
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
     engine::Debug::SetStderr(false);
     {
         engine::Runtime rt;
@@ -104,7 +104,7 @@ void BM_CorePerFrameList(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations() * count);
         tickers.clear();
     }
-    ResetFrameworkForTests();
+    engine::Resets::ResetAll();
     engine::Debug::SetStderr(true);
 }
 BENCHMARK(BM_CorePerFrameList)->Arg(1000);

@@ -10,7 +10,7 @@
 #include "engine/nav/path_service.h"
 #include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/restaurant_map.h"
 #include "shell/project_layers.h"
@@ -30,12 +30,12 @@ struct World {
 
     explicit World(MapKind kind) {
         Debug::SetStderr(false);
-        Tolmek_HotFix::ResetFrameworkForTests();
+        engine::Resets::ResetAll();
         rt.CreateScene("Bench");
         if (kind == kSampleMap) BuildSample();
         else BuildGrid();
     }
-    ~World() { Tolmek_HotFix::ResetFrameworkForTests(); }
+    ~World() { engine::Resets::ResetAll(); }
 
     void BuildSample() {
         using namespace Tolmek_HotFix;

@@ -1,6 +1,7 @@
 // Preferences: the cost of a whole save (one 200 KB string, set and flushed) and of many small sets.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -39,11 +40,14 @@ BENCHMARK(BM_SetAndSave200KString)->Unit(benchmark::kMillisecond)->UseRealTime()
 void BM_TenThousandSmallSets(benchmark::State& state) {
     Folder dir;
     engine::PreferenceStore store(dir.path);
+    double us = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 10000; ++i) store.SetInt("counter" + std::to_string(i % 50), i);
+        us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["per_set_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * 10000,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Wall microseconds per set, as a plain number (a rate counter would print it as seconds).
+    state.counters["per_set_us"] = us / (static_cast<double>(state.iterations()) * 10000);
 }
 BENCHMARK(BM_TenThousandSmallSets)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

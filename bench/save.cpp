@@ -1,5 +1,8 @@
 // A late-game whole save (about 200 KB of records): encode it and write it durably to the device
-// store, and read it back and adopt it.
+// store, and read it back and adopt it. The plain baseline beside it is one SQLite update (WAL,
+// full synchronous, as the device store) of the same document bytes in a table of its own.
+//
+// Compare with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "game/data/cloud_player_data.h"
 #include "game/data/game_items.pb.h"
 #include "game/data/player_data.h"
@@ -64,7 +69,7 @@ struct World {
     std::unique_ptr<engine::Runtime> rt;
     World() {
         engine::Debug::SetStderr(false);
-        ResetFrameworkForTests();
+        engine::Resets::ResetAll();
         engine::PlayerPrefs::Open(dir.path);
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
         PlayerData::ResetForTests();
@@ -85,18 +90,64 @@ void BM_EncodeAndWriteWholeSave(benchmark::State& state) {
     d._id = "p1";
     d.openId = "wx-open-1";
     int64_t tick = 0;
-    size_t bytes = 0;
     for (auto _ : state) {
         d.sensitiveData->runTime = static_cast<double>(++tick);
         records[0].mutable_items(0)->mutable_count()->set_value(tick);
         for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
         d.Save();  // serialise, then the document's JSON under "_data": one committed transaction
-        bytes = d.ToJson().size();
     }
+    const size_t bytes = d.ToJson().size();  // the last document's size, outside the timed loop
     state.counters["document_KB"] = static_cast<double>(bytes) / 1024.0;
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_EncodeAndWriteWholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One row updated with the same document bytes, in a database opened as the device store opens its.
+void BM_PlainSqliteWalUpdate(benchmark::State& state) {
+    World w;
+    auto records = LateGameRecords();
+    CloudPlayerData& d = PlayerData::data();
+    d._id = "p1";
+    d.openId = "wx-open-1";
+    for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
+    d.Save();
+    std::string doc = PlayerData::GetString("_data").value_or("");  // the bytes the save writes
+    sqlite3* db = nullptr;
+    const std::string path = w.dir.path + "/plain.sqlite";
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE kv(k BLOB PRIMARY KEY, v BLOB);"
+                     "INSERT INTO kv VALUES('p1_data', '');",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("the plain database did not open");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* update = nullptr;
+    // 0: an update of the row; 1: the insert-or-replace that the device store runs.
+    sqlite3_prepare_v2(db,
+                       state.range(0) == 0 ? "UPDATE kv SET v = ?1 WHERE k = 'p1_data'"
+                                           : "INSERT OR REPLACE INTO kv(k, v) VALUES('p1_data', ?1)",
+                       -1, &update, nullptr);
+    state.SetLabel(state.range(0) == 0 ? "update" : "insert or replace");
+    // The device store's values are sealed with a fresh nonce, so every byte changes on every
+    // save; so do these two, written in turn (SQLite skips the pages an update leaves unchanged).
+    std::string other = doc;
+    for (char& c : other) c = static_cast<char>(c ^ 0x5A);
+    int64_t tick = 0;
+    for (auto _ : state) {
+        const std::string& value = (tick++ % 2) ? other : doc;
+        sqlite3_bind_blob(update, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (sqlite3_step(update) != SQLITE_DONE) state.SkipWithError("the update failed");
+        sqlite3_reset(update);
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    state.counters["document_KB"] = static_cast<double>(doc.size()) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(doc.size()));
+}
+BENCHMARK(BM_PlainSqliteWalUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DecodeAndAdoptWholeSave(benchmark::State& state) {
     World w;
@@ -134,6 +185,9 @@ void BM_Piece(benchmark::State& state) {
     for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
     d.sensitiveDataStr = d.sensitiveData->ToJson();
     std::string json = d.ToJson();
+    std::string other = json;  // every byte different from json, for a write that changes them all
+    for (char& c : other) c = static_cast<char>(c ^ 0x5A);
+    int turn = 0;
     for (auto _ : state) {
         switch (state.range(0)) {
             case 0: for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]); break;
@@ -142,7 +196,7 @@ void BM_Piece(benchmark::State& state) {
             case 3: benchmark::DoNotOptimize(Tolmek_Main::LocalStorage::GetString("p1_data")); break;
             case 4: benchmark::DoNotOptimize(CloudPlayerData::Parse(json)); break;
             case 5: for (int i = 0; i < 19; ++i) benchmark::DoNotOptimize(ProtoBufExtension::PB_DeserializeFromString<pb::GameItemList>(*Member(d, i))); break;
-            case 6: engine::PlayerPrefs::Store().SetString("raw", json); break;
+            case 6: engine::PlayerPrefs::Store().SetString("raw", (++turn % 2) ? json : other); break;
         }
     }
 }

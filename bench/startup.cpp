@@ -16,7 +16,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/web_request.h"
 #include "game/entry/install_game.h"
-#include "game/entry/start_reset.h"
+#include "engine/core/resets.h"
 #include "game/ui/main/main_ui.h"
 #include "server/local_server.h"
 #include "shell/shell_bootstrap.h"
@@ -38,7 +38,7 @@ struct Folder {
 
 // One start of the app on the same device; true when the main screen came up.
 bool StartOnce(const std::string& serverUrl) {
-    Tolmek_HotFix::ResetStartForTests();
+    engine::Resets::ResetAll();
     engine::Debug::SetStderr(false);
     engine::Debug::logEnabled = false;
     bool shown = false;
@@ -60,7 +60,7 @@ bool StartOnce(const std::string& serverUrl) {
             }
         }
     }
-    Tolmek_HotFix::ResetStartForTests();
+    engine::Resets::ResetAll();
     return shown;
 }
 

@@ -8,7 +8,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 mkdir -p userdata/server
 PORT=${KITCHEN_PORT:-18080}
-build/release/kitchen-server --port "$PORT" --data userdata/server --content content/remote &
+build/release/kitchen-server --port "$PORT" --data userdata/server --content content/remote --products content/Configs &
 SERVER=$!
 trap 'kill $SERVER 2>/dev/null || true' EXIT
 mode=()

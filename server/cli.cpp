@@ -26,6 +26,7 @@ std::string Usage() {
            "  --tls-key FILE      PEM private key of --tls-cert\n"
            "  --tls-test-ca FILE  serve HTTPS with a fresh test CA; its certificate is written to FILE\n"
            "  --gift-codes FILE   import gift codes (JSON) at start\n"
+           "  --products DIR      the game's configuration tables: goods and prices of the payment server\n"
            "  --update-type N     updateType of the login reply (0 none, 1 forced, other optional)\n"
            "  --max-body BYTES    largest request body (default 4194304)\n"
            "  --request-time S    longest time a request may take to arrive (default 5; 0: no bound)\n"
@@ -73,6 +74,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.options.port = port;
         } else if (flag == "--data") {
             if (!needValue(&cl.options.dataDir)) return fail("--data needs a folder");
+        } else if (flag == "--products") {
+            if (!needValue(&cl.options.productTables)) return fail("--products needs a folder");
         } else if (flag == "--content") {
             if (!needValue(&cl.options.contentDir)) return fail("--content needs a folder");
         } else if (flag == "--tls-cert") {

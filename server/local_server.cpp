@@ -128,6 +128,7 @@ void DropConnection(const httplib::Request& req) {
 struct LocalServer::Impl {
     std::unique_ptr<Store> store;
     std::unique_ptr<FunctionService> functions;
+    std::unique_ptr<PaymentService> payments;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     std::future<void> listenDone;  // ready once the server thread has joined its workers
@@ -169,6 +170,9 @@ std::string LocalServer::BaseUrl() const {
 
 FunctionService& LocalServer::Functions() {
     return *impl_->functions;
+}
+PaymentService& LocalServer::Payments() {
+    return *impl_->payments;
 }
 Store& LocalServer::GetStore() {
     return *impl_->store;
@@ -224,6 +228,12 @@ bool LocalServer::Start(std::string* error) {
         limits.maxBodyBytes = options_.maxBodyBytes;
         impl_->functions = std::make_unique<FunctionService>(
             *impl_->store, [this] { return Now(); }, limits);
+        std::string productError;
+        auto products = PaymentService::LoadProductTables(options_.productTables, &productError);
+        if (!productError.empty()) return fail(productError);
+        impl_->payments = PaymentService::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(),
+                                               [this] { return Now(); }, std::move(products), &storeError);
+        if (!impl_->payments) return fail(storeError);
     }
 
     // A client that hangs up mid-reply must not kill the process.
@@ -278,8 +288,7 @@ bool LocalServer::Start(std::string* error) {
 
     AddFunctionRoutes(http);
     AddContentRoutes(http);
-    // The payment server's requests (JSON POSTs under /app-korvanda/: appLogin, appCreateOrder,
-    // queryOrder) join here as AddPaymentRoutes; their kind for fault rules is the last path segment.
+    AddPaymentRoutes(http);
     http.Get("/health",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 

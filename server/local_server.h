@@ -17,6 +17,7 @@
 
 #include "server/faults.h"
 #include "server/function_service.h"
+#include "server/payment_service.h"
 #include "server/store.h"
 
 namespace httplib {
@@ -39,6 +40,7 @@ struct ServerOptions {
     std::optional<TlsMaterial> tls;
     bool admin = false;  // the /admin endpoints (fault steering for tests)
     size_t maxBodyBytes = 4 * 1024 * 1024;
+    std::string productTables;  // the game's configuration tables: the payment server's goods and prices
     // How long a request (head and body) may take to arrive, from its connection's accept or the
     // previous reply on it; a slower one has its connection closed. 0 turns the bound off.
     double requestArrivalSeconds = 5;
@@ -65,6 +67,7 @@ public:
     FaultPlan& Faults() { return faults_; }
     // Valid between Start and destruction.
     FunctionService& Functions();
+    PaymentService& Payments();
     Store& GetStore();
 
     // Test clock control (also reachable through /admin/clock): a fixed time, or an offset added to
@@ -79,6 +82,7 @@ private:
     bool ApplyFault(const std::string& kind, const httplib::Request& req, httplib::Response& res);
     void AddFunctionRoutes(httplib::Server& http);
     void AddContentRoutes(httplib::Server& http);
+    void AddPaymentRoutes(httplib::Server& http);
     void AddAdminRoutes(httplib::Server& http);
 
     struct Impl;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/resets.h"
 #include "shell/form_encoding.h"
 #include "shell/local_storage.h"
 #include "shell/login_rsp.h"
@@ -46,5 +47,9 @@ std::string GameConfig::Common() {
 }
 
 void GameConfig::Reset() { ResourceUrlCache().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, &GameConfig::Reset);
+}  // namespace
 
 }  // namespace Tolmek_Main

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "framework/native/native_api.h"
 #include "shell/game_config.h"
 #include "shell/net_work_manager.h"
 #include "shell/project_layers.h"
@@ -33,6 +34,7 @@ StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
         while (!settings.functionHost.empty() && settings.functionHost.back() == '/') settings.functionHost.pop_back();
     }
     if (!settings.appVersion.empty()) engine::Application::version = settings.appVersion;
+    if (!settings.packageId.empty()) NorraModules::BaseNativeAPI::packageId = settings.packageId;
     GameConfig::Reset();
     ProjectLayers::Register();
 

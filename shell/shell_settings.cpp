@@ -1,5 +1,7 @@
 #include "shell/shell_settings.h"
 
+#include "engine/core/resets.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,6 +27,7 @@ bool ShellSettings::LoadFromJson(std::string_view text, ShellSettings& out, std:
         {"functionHost", &next.functionHost},         {"contentHost", &next.contentHost},
         {"appVersion", &next.appVersion},             {"textCipherKey", &next.textCipherKey},
         {"analyticsAppKey", &next.analyticsAppKey}, {"analyticsServerUrl", &next.analyticsServerUrl},
+        {"packageId", &next.packageId},
         {"backendAccessToken", &next.backendAccessToken},
     };
     for (auto& m : members) {
@@ -57,5 +60,9 @@ bool ShellSettings::LoadFromFile(const std::string& path, ShellSettings& out, st
     }
     return true;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, [] { ShellSettings::Current() = ShellSettings{}; });
+}  // namespace
 
 }  // namespace Tolmek_Main

@@ -14,6 +14,7 @@ struct ShellSettings {
     std::string textCipherKey;                            // 16 ASCII characters (AES-128)
     std::string analyticsAppKey;
     std::string analyticsServerUrl;
+    std::string packageId;  // the app's package identifier, for the store page; empty keeps the bridge's
     std::string backendAccessToken;  // the second analytics backend's access token (32 letters and digits)
 
     // The settings in force (process-wide).

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/web_request.h"
 #include "framework/auth/auth_manager.h"
@@ -118,5 +119,9 @@ void StartUp::ResetForTests() {
     BridgeData::loginRsp = LoginRsp{};
     BridgeData::startTime = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, &StartUp::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_Main

@@ -1,8 +1,10 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
-// or the page of shared rows and services on the sample tables, in a window by default or headless
-// with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup]
-//                   [--content DIR] [--input FILE]
+// the page of shared rows and services on the sample tables, or a page of the platform services (sign
+// in with the stand-in app, watch a rewarded video, buy through the payment server), in a window by
+// default or headless with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup|platform]
+//                   [--content DIR] [--input FILE] [--server URL] [--userdata DIR] [--video-seconds S]
+// The platform page starts a payment server in-process on a free loopback port unless --server is given.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,12 +16,17 @@
 #include "engine/backends/sdl/window.h"
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
+#include "apps/screensdemo/platform_panel.h"
 #include "apps/screensdemo/services_page.h"
+#include "engine/platform/ad_network.h"
+#include "engine/services/preferences.h"
+#include "engine/services/web_request.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_script.h"
+#include "server/local_server.h"
 #include "game/core/core.h"
 #include "game/ui/screen_kit.h"
-#include "game/ui/ui_links.h"
+#include "game/data/player_data.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -71,12 +78,13 @@ int main(int argc, char** argv) {
     std::string shot, input, content = "content";
     long frames = 0;
     std::string page = "notice";
+    std::string serverUrl, userdata = "/tmp/kitchen-screens-userdata";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--page" && i + 1 < argc) {
             page = argv[++i];
-            if (page != "notice" && page != "services" && page != "popup") {
-                std::fprintf(stderr, "--page wants notice, services or popup\n");
+            if (page != "notice" && page != "services" && page != "popup" && page != "platform") {
+                std::fprintf(stderr, "--page wants notice, services, popup or platform\n");
                 return 2;
             }
         } else if (a == "--headless") {
@@ -87,6 +95,12 @@ int main(int argc, char** argv) {
             content = argv[++i];
         } else if (a == "--input" && i + 1 < argc) {
             input = argv[++i];
+        } else if (a == "--server" && i + 1 < argc) {
+            serverUrl = argv[++i];
+        } else if (a == "--userdata" && i + 1 < argc) {
+            userdata = argv[++i];
+        } else if (a == "--video-seconds" && i + 1 < argc) {
+            engine::platform::AdNetwork::settings.videoSeconds = std::strtof(argv[++i], nullptr);
         } else if (a == "--frames" && i + 1 < argc) {
             char* end = nullptr;
             frames = std::strtol(argv[++i], &end, 10);
@@ -97,7 +111,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] "
-                         "[--page notice|services|popup] [--content DIR] [--input FILE]\n");
+                         "[--page notice|services|popup|platform] [--content DIR] [--input FILE] [--server URL] "
+                         "[--userdata DIR] [--video-seconds S]\n");
             return 2;
         }
     }
@@ -121,12 +136,13 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("Core")->AddComponent<Core>();
     Core::GameLoaded = true;
-    // No save is loaded here: corner tips are past the beginner guide.
-    UILinks::guideStep = [] { return std::string("200"); };
+    // No save is loaded here; an empty document past the beginner guide lets the corner tips show.
+    PlayerData::instance()._data = std::make_unique<CloudPlayerData>();
+    PlayerData::data().sensitiveData->guideStep = "200";
 
     RegisterUIManagerTemplate();
     RegisterNoticeUI();
-    if (page != "notice" && !screensdemo::PrepareServicesPage(content.c_str())) {
+    if ((page == "services" || page == "popup") && !screensdemo::PrepareServicesPage(content.c_str())) {
         std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
         return 1;
     }
@@ -138,9 +154,29 @@ int main(int argc, char** argv) {
         UIManager::ShowLeftTopMessage(eLeftTopMsg::Gold, "+120");
         UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, "环境评分+5");
         UIManager::ShowMessage("金币不足，完成订单可获得金币");
-    } else {
+    } else if (page != "platform") {
         screensdemo::ShowServicesPage();
         if (page == "popup") screensdemo::ShowGoldPopup();
+    }
+
+    std::unique_ptr<kitchen_server::LocalServer> payments;
+    if (page == "platform") {
+        engine::PlayerPrefs::Open(userdata);
+        engine::Application::streamingAssetsPath = content;  // the adapters' settings are read from there
+        if (serverUrl.empty()) {
+            kitchen_server::ServerOptions so;
+            so.dataDir = userdata + "/server";
+            so.productTables = content + "/Configs";
+            so.log = [](std::string_view) {};
+            payments = std::make_unique<kitchen_server::LocalServer>(so);
+            std::string error;
+            if (!payments->Start(&error)) {
+                std::fprintf(stderr, "kitchen-screens: payment server: %s\n", error.c_str());
+                return 1;
+            }
+            serverUrl = payments->BaseUrl();
+        }
+        screensdemo::BuildPlatformPanel(serverUrl);
     }
 
     auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
@@ -152,7 +188,21 @@ int main(int argc, char** argv) {
         player->Start(rt);
     }
     int rc = 0;
-    if (opts.manualClock) {
+    if (opts.manualClock && page == "platform") {
+        // Frames take no time while a request to the payment server is out or the ad network's thread
+        // has events to raise, so replies and ad events are instant on the game clock.
+        engine::HeadlessRun h;
+        h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
+        h.holdWhile = [] { return engine::WebRequest::InFlight() > 0 || engine::platform::AdNetwork::Busy(); };
+        h.waitWhileHeld = [] {
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                engine::platform::AdNetwork::Flush();
+        };
+        engine::RunHeadless(rt, h);
+        if (!shot.empty() && !shoot(shot)) rc = 1;
+    } else if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
         h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
         h.screenshotPath = shot;

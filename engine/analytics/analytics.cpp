@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
 
@@ -87,5 +88,9 @@ void Analytics::SetDynamicSuperProperties(std::function<nlohmann::json()> provid
 }
 
 void Analytics::ResetForTests() { State() = Data{}; }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &Analytics::ResetForTests);
+}  // namespace
 
 }  // namespace engine

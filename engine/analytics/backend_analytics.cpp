@@ -1,5 +1,7 @@
 #include "engine/analytics/backend_analytics.h"
 
+#include "engine/core/resets.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -46,5 +48,9 @@ void BackendAnalytics::Flush() {
 }
 
 void BackendAnalytics::ResetForTests() { State() = Data{}; }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &BackendAnalytics::ResetForTests);
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_loaders.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/texture.h"
 #include "engine/services/web_request.h"
@@ -539,5 +540,9 @@ AssetSystem& Addressables::Instance() {
 }
 void Addressables::Configure(ContentSettings settings) { Global() = std::make_unique<AssetSystem>(std::move(settings)); }
 void Addressables::Shutdown() { Global().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &Addressables::Shutdown);
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/resets.h"
+
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -112,5 +114,9 @@ void Debug::ResetForTests() {
     logEnabled = true;
     filterLogType = LogType::Log;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &Debug::ResetForTests);
+}  // namespace
 
 }  // namespace engine

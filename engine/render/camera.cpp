@@ -13,8 +13,26 @@ CameraRenderHook renderHook = nullptr;
 
 void InstallCameraRenderHook(CameraRenderHook hook) { renderHook = hook; }
 
-void Camera::OnEnable() {}
-void Camera::OnDisable() {}
+namespace {
+// Enabled cameras on active objects, in enable order: finding them by walking every object of
+// the scenes cost most of a pointer's raycast.
+std::vector<Ref<Camera>>& EnabledCameras() {
+    static std::vector<Ref<Camera>> v;
+    return v;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    auto& v = EnabledCameras();
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Camera>& r) { return !r; }), v.end());
+    v.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& v = EnabledCameras();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Camera>& r) { return !r || r.get() == this; }),
+            v.end());
+}
 
 Camera* Camera::main() {
     auto* rt = Runtime::TryCurrent();
@@ -32,8 +50,18 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    if (auto* rt = Runtime::TryCurrent()) out = rt->FindObjectsOfType<Camera>();
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    auto* rt = Runtime::TryCurrent();
+    if (!rt) return out;
+    for (const auto& r : EnabledCameras())
+        if (Camera* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
+    std::sort(out.begin(), out.end(), byDepth);
+    // Cameras of equal depth go in the order of the scenes' hierarchy, which only a walk knows.
+    if (std::adjacent_find(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth == b->depth; }) !=
+        out.end()) {
+        out = rt->FindObjectsOfType<Camera>();
+        std::stable_sort(out.begin(), out.end(), byDepth);
+    }
     return out;
 }
 

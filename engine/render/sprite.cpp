@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -90,5 +91,9 @@ void SpriteLibrary::ResetForTests() {
     Lib().sprites.clear();
     Lib().folders.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &SpriteLibrary::ResetForTests);
+}  // namespace
 
 }  // namespace engine

@@ -52,8 +52,12 @@ bool PreferenceStore::Open() {
         sqlite3_finalize(check);
     }
     ok = ok &&
-         sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &put_,
-                            nullptr) == SQLITE_OK &&
+         // An existing key is updated in place: a replace would delete the row and insert it anew,
+         // writing a large value's pages about three times over.
+         sqlite3_prepare_v2(db_,
+                            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            -1, &put_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, &has_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del_, nullptr) == SQLITE_OK;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -309,5 +310,9 @@ void Input::ResetForTests() {
     s.pointers.clear();
     s.sources.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, &Input::ResetForTests);
+}  // namespace
 
 }  // namespace engine

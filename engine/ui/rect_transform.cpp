@@ -26,8 +26,11 @@ void RectTransform::Awake() {
 }
 
 Rect RectTransform::rect() const {
+    // With the anchors together on both axes the parent's size drops out: no walk up the
+    // parents for the many fixed-size widgets (raycasts ask this of every graphic under the pointer).
     Vector2 parentSize;
-    if (auto* p = parentRect()) {
+    bool stretches = anchorMax_.x != anchorMin_.x || anchorMax_.y != anchorMin_.y;
+    if (auto* p = stretches ? parentRect() : nullptr) {
         Rect pr = p->rect();
         parentSize = {pr.width, pr.height};
     }

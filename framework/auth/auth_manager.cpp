@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/resets.h"
 #include "engine/services/preferences.h"
 
 namespace NorraModules {
@@ -138,5 +139,9 @@ void AuthManager::ResetForTests() {
     SignInServices.clear();
     VerifyServices.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Framework, [] { AuthManager::ResetForTests(); });
+}  // namespace
 
 }  // namespace NorraModules

@@ -6,34 +6,16 @@
 //
 // Single<T>: the constructor registers the instance; a second construction throws "不是唯一单例".
 // MonoSingle<T>: components live on the one "MonoSingles" object; a second one is destroyed at once.
-#include <functional>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace NorraModules {
 
 inline constexpr const char* kNotUniqueSingleton = "不是唯一单例";
-
-// Class-wide instances outlive a test's runtime; tests drop them all between cases.
-class SingleResets {
-public:
-    static void Add(std::function<void()> reset) { List().push_back(std::move(reset)); }
-    static void ResetAll() {
-        auto list = std::move(List());
-        List().clear();
-        for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
-    }
-
-private:
-    static std::vector<std::function<void()>>& List() {
-        static std::vector<std::function<void()>> l;
-        return l;
-    }
-};
 
 template <typename T>
 class Single {
@@ -42,7 +24,7 @@ public:
         if (!instance) {
             owner_.reset(new T());  // the constructor registers it
             instance = owner_.get();
-            SingleResets::Add([] { ResetForTests(); });
+            engine::Resets::JoinOnce(engine::Resets::Floor::Framework, [] { ResetForTests(); });
             instance->OnCreate();
         }
         return static_cast<T*>(instance);

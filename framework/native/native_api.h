@@ -31,8 +31,9 @@ public:
     static void Register(std::unique_ptr<INativeAPI> api);
 };
 
-// The Android bridge. Calls into the app's Android-side helper go through `androidCall`, which on
-// the desktop logs them (tests replace it to see the calls).
+// The Android bridge: calls into the phone's native helper (engine::NativeHelper, whose dialogs and
+// toasts show as overlays). Each call is first handed to `androidCall`, which logs it; tests replace
+// it to see the calls.
 class BaseNativeAPI : public INativeAPI {
 public:
     using AndroidCall = std::function<void(const std::string& method, const std::vector<std::string>& args)>;
@@ -41,7 +42,6 @@ public:
     static std::function<void(const std::string&)> systemClipboard;
     static std::string lastClipboardText;
     static std::string packageId;
-    static int versionCode;
 
     std::string Name() override { return "Android"; }
     std::string Platform() override { return "android"; }
@@ -55,7 +55,7 @@ public:
     void Clipboard(const std::string& text) override;
     void Restart() override;
     void Exit() override;
-    int GetVersionCode() override { return versionCode; }
+    int GetVersionCode() override;
 
     static void ResetForTests();
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 
 namespace NorraModules {
 
@@ -53,5 +54,9 @@ void Log::Exception(const std::exception& e) {
     EnsureInitialised();
     engine::Debug::LogException(e.what());
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Framework, &Log::ResetForTests);
+}  // namespace
 
 }  // namespace NorraModules

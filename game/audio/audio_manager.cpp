@@ -11,6 +11,7 @@ struct AudioManager::State {
     bool _enableMusic = true;
     std::unique_ptr<BgmAudioPlayer> bgm;
     std::map<std::string, std::unique_ptr<AudioPlayer>> sounds;
+    std::map<std::string, int> played;
     engine::Ref<engine::GameObject> root;
 };
 
@@ -19,7 +20,7 @@ AudioManager::State& AudioManager::S() {
     if (!state) {
         state = std::make_unique<State>();
         // Class-wide state starts afresh with every test's framework reset.
-        SingletonResets::Add([] { state.reset(); });
+        engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] { state.reset(); });
     }
     return *state;
 }
@@ -74,6 +75,7 @@ void AudioManager::PauseBGM() {
 void AudioManager::PlaySound(const std::string& clipKey, bool loop) {
     State& s = S();
     if (!s._enableSound) return;
+    ++s.played[clipKey];
     auto& player = s.sounds[clipKey];
     if (!player) player = AudioPlayer::Create(clipKey);
     player->Play(loop);
@@ -82,6 +84,12 @@ void AudioManager::PlaySound(const std::string& clipKey, bool loop) {
 void AudioManager::StopSound(const std::string& clipKey) {
     for (auto& [key, player] : S().sounds)
         if (player->clipName == clipKey) player->Stop();
+}
+
+int AudioManager::playCount(const std::string& clipKey) {
+    auto& played = S().played;
+    auto it = played.find(clipKey);
+    return it == played.end() ? 0 : it->second;
 }
 
 BgmAudioPlayer* AudioManager::bgmPlayer() { return S().bgm.get(); }

@@ -35,6 +35,8 @@ public:
     // Observable state.
     static BgmAudioPlayer* bgmPlayer();
     static AudioPlayer* soundPlayer(const std::string& clipKey);
+    // Sounds of that key asked for while the sound switch was on, since the start.
+    static int playCount(const std::string& clipKey);
 
 private:
     struct State;

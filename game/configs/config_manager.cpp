@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/addressables.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "game/configs/config_log.h"
 #include "game/configs/configs.h"
@@ -97,5 +98,9 @@ void ConfigManager::LoadAllConfigs(std::function<void()> callBack,
 }
 
 void ConfigManager::ResetForTests() { Loader() = nullptr; }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &ConfigManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,5 +1,6 @@
 #include "game/configs/configs.h"
 
+#include "engine/core/resets.h"
 #include "game/configs/config_build.h"
 #include "game/configs/config_log.h"
 
@@ -224,5 +225,9 @@ std::string Configs::TranslateLanguage(std::string_view key, const std::vector<s
     }
 KITCHEN_CONFIG_TABLES(KITCHEN_CONFIG_DEFINE_VIEW)
 #undef KITCHEN_CONFIG_DEFINE_VIEW
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &Configs::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,6 +1,7 @@
 #include "game/core/core.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "game/core/coroutine_mgr.h"
 
@@ -85,5 +86,9 @@ void Core::ResetForTests() {
     SecondUpdateAction.reset();
     runTimeChanged = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &Core::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,5 +1,7 @@
 #include "game/core/global.h"
 
+#include "engine/core/resets.h"
+
 namespace Tolmek_HotFix {
 
 bool Global::OpenLog = false;
@@ -27,5 +29,9 @@ void Global::ResetForTests() {
     CollectRes = false;
     _instance = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &Global::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -5,12 +5,11 @@
 //   class GameManager : public MonoSingleton<GameManager> { ... }; // GameManager::Instance()
 //
 // Singleton<T> is made on first use and Init'ed once; it lives for the run (tests drop it with
-// SingletonResets::ResetAll). MonoSingleton<T> takes a component already in the scene, or makes one on
+// engine::Resets::ResetAll). MonoSingleton<T> takes a component already in the scene, or makes one on
 // an object "Singleton_<namespace>.<class>" that survives scene loads.
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "framework/tools/type_name.h"
 #include "game/core/main_logic_base.h"
@@ -18,30 +17,13 @@
 
 namespace Tolmek_HotFix {
 
-class SingletonResets {
-public:
-    static void Add(std::function<void()> reset) { List().push_back(std::move(reset)); }
-    // Drops every logic singleton (newest first) and forgets every scene singleton.
-    static void ResetAll() {
-        auto list = std::move(List());
-        List().clear();
-        for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
-    }
-
-private:
-    static std::vector<std::function<void()>>& List() {
-        static std::vector<std::function<void()>> l;
-        return l;
-    }
-};
-
 template <typename T>
 class Singleton : public MainLogicBase {
 public:
     static T* instance() {
         if (!_instance) {
             _instance = std::make_unique<T>();
-            SingletonResets::Add([] { _instance.reset(); });
+            engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] { _instance.reset(); });
             static_cast<MainLogicBase*>(_instance.get())->Init();
         }
         return _instance.get();
@@ -94,7 +76,7 @@ private:
         static bool tracked = false;
         if (tracked) return;
         tracked = true;
-        SingletonResets::Add([] {
+        engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] {
             instance_.reset();
             tracked = false;
         });

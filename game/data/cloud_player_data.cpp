@@ -5,7 +5,6 @@
 
 #include "game/data/json_text.h"
 #include "game/data/player_data.h"
-#include "game/data/save_links.h"
 #include "game/events/event_manager.h"
 
 namespace Tolmek_HotFix {
@@ -63,6 +62,13 @@ std::optional<std::string> ReadString(const nlohmann::json& v, const char* name)
 CloudPlayerData::CloudPlayerData() : sensitiveData(std::make_unique<SensitiveData>()) {}
 CloudPlayerData::~CloudPlayerData() = default;
 
+constinit engine::Hook<void()> CloudPlayerData::updateEnvScoreTask{"TaskManager.UpdateEnvScoreTask"};
+
+size_t CloudPlayerData::NextShelfIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
 std::string CloudPlayerData::ToJson() const {
     size_t size = 512 + (sensitiveDataStr ? sensitiveDataStr->size() * 2 : 0);
     for (const Member& m : kMembers)
@@ -109,7 +115,7 @@ void CloudPlayerData::Save() {
 void CloudPlayerData::UpdateEnvScore(int32_t value, bool notify) {
     int32_t old = sensitiveData->envScore;
     sensitiveData->envScore = value;
-    SaveLinks::UpdateEnvScoreTask();
+    updateEnvScoreTask();
     sensitiveData->Save();
     if (notify && old - value >= 1) {
         EventManager::Dispatch(EventRefreshStoreLight{});

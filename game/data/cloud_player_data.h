@@ -10,12 +10,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/hook.h"
 #include "game/data/game_item_base.h"
 #include "game/data/sensitive_data.h"
-#include "game/decoration/decoration_data.h"
-#include "game/merge/merge_data.h"
-#include "game/restaurant/recipe_data.h"
-#include "game/staff/employee_data.h"
 
 namespace Tolmek_HotFix {
 
@@ -54,15 +51,19 @@ public:
     std::string PB_GardenData;
     std::string PB_DailyBlessData;
 
-    // Live records (not part of the JSON). Each feature adds its record here and its steps to the
-    // lists in save_records.cpp; until then its PB_ text is carried through unchanged.
+    // Live records (not part of the JSON). The document's own two are members; a feature keeps its
+    // record on the shelf below (one per type, a default one made on first use) and binds its steps
+    // into the orders of save_records.h; until then its PB_ text is carried through unchanged.
     std::unique_ptr<SensitiveData> sensitiveData;
     std::vector<std::unique_ptr<GameItemBase>> gameItems;
-    std::unique_ptr<MergeData> mergeData = std::make_unique<MergeData>();
-    std::unique_ptr<RecipeData> recipeData = std::make_unique<RecipeData>();
-    std::vector<std::unique_ptr<EmployeeData>> employees;
-    std::vector<std::unique_ptr<DecorationItemData>> decorationItems;
-    std::unique_ptr<DecorationAreaData> decorationAreaData = std::make_unique<DecorationAreaData>();
+
+    template <typename R>
+    std::unique_ptr<R>& Live() {
+        size_t i = ShelfIndex<R>();
+        if (shelf_.size() <= i) shelf_.resize(i + 1);
+        if (!shelf_[i]) shelf_[i] = std::make_shared<std::unique_ptr<R>>(std::make_unique<R>());
+        return *static_cast<std::unique_ptr<R>*>(shelf_[i].get());
+    }
 
     // Refreshes every PB_ text and sensitiveDataStr from the live records (save_records.cpp).
     void Serialize();
@@ -86,10 +87,22 @@ public:
     int32_t queueTime() const { return sensitiveData->queueTime; }
     bool enableOffline() const { return sensitiveData->enableOffline; }
 
+    // TaskManager.UpdateEnvScoreTask(), asked on every environment score update.
+    static engine::Hook<void()> updateEnvScoreTask;
+
     // Score updates of the decorations; the events fire only when a score drops.
     void UpdateEnvScore(int32_t value, bool notify = true);
     void UpdateMaxOfflineTime(float value, bool notify = true);
     void UpdateQueueTime(int32_t value, bool notify = true);
+
+private:
+    static size_t NextShelfIndex();
+    template <typename R>
+    static size_t ShelfIndex() {
+        static const size_t index = NextShelfIndex();
+        return index;
+    }
+    std::vector<std::shared_ptr<void>> shelf_;
 };
 
 }  // namespace Tolmek_HotFix

@@ -2,21 +2,37 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
-#include "game/decoration/decoration_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
-#include "game/merge/merge_manager.h"
-#include "game/restaurant/recipe_manager.h"
-#include "game/staff/employee_manager.h"
 
 namespace Tolmek_HotFix {
+
+namespace {
+std::map<int, ItemTypeHandler>& TypeTable() {
+    static std::map<int, ItemTypeHandler> table;
+    return table;
+}
+}  // namespace
+
+bool ItemTypes::Register(int type, ItemTypeHandler handler) {
+    if (!TypeTable().emplace(type, std::move(handler)).second) {
+        engine::Debug::LogError("GameItem type " + std::to_string(type) + " registered twice");
+        return false;
+    }
+    return true;
+}
+
+const ItemTypeHandler* ItemTypes::Find(int type) {
+    auto it = TypeTable().find(type);
+    return it == TypeTable().end() ? nullptr : &it->second;
+}
 
 void GameItemBase::Init() {
     ProtoDataBase::Init();
@@ -25,37 +41,9 @@ void GameItemBase::Init() {
 }
 
 int64_t GameItemBase::Add(int64_t value, bool notify) {
-    switch (Type()) {
-        case kTypeMergePiece: {
-            const Configs::MergeItem* merge = Configs::Get_Merge(id);
-            if (merge && merge->show)
-                MergeManager::instance()->AddMergeItems(id, static_cast<int32_t>(value));
-            else
-                MergeManager::instance()->AddMaxMergeItem(id, static_cast<int32_t>(value));
-            return 0;
-        }
-        case kTypeStoredPieceBox: {
-            // Always one piece, whatever the amount.
-            if (!cfg->content.empty()) {
-                const std::string& drawn = cfg->content[static_cast<size_t>(
-                    engine::Random::Range(0, static_cast<int32_t>(cfg->content.size())))];
-                MergeManager::instance()->AddMaxMergeItem(drawn, 1);
-            }
-            return 0;
-        }
-        case kTypeDecoration:
-            DecorationManager::instance()->UnlockDecorationData(id);
-            return 0;
-        case kTypeDecorationGroupGift:
-            return 0;  // the reward screen opens the gift's suit
-        case kTypeRecipeInspiration:
-            RecipeManager::instance()->UnlockNotRepeatRecipe();
-            return 0;
-        case kTypeClothes:
-            EmployeeManager::instance()->UnlockSkin(cfg->mapping);
-            return 0;
-        default:
-            break;
+    if (const ItemTypeHandler* routed = ItemTypes::Find(Type()); routed && routed->add) {
+        routed->add(*this, value);
+        return 0;
     }
     oldValue = count.Get();
     int64_t next = 0;

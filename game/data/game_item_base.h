@@ -1,8 +1,10 @@
 #pragma once
 // One item stack: a row of the GameItem table and the amount the player owns of it. Board pieces,
 // decorations, recipe inspirations and clothes are not counted: adding them hands them to their
-// features. Counted changes announce themselves on the event bus before the save is asked for.
+// features (the type table below). Counted changes announce themselves on the event bus before the
+// save is asked for.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +64,23 @@ public:
 
     Message ToProto() const;
     static std::unique_ptr<GameItemBase> FromProto(const Message& m);
+};
+
+// What a GameItem type does instead of being counted. Each feature registers its types from its own
+// .cpp when the program starts; a type nobody registered is counted.
+struct ItemTypeHandler {
+    // Adding `value` of the item hands it to the feature (Add then returns 0).
+    std::function<void(GameItemBase& item, int64_t value)> add;
+    // A grant of this type: the record granted instead with its count in `n` (null: nothing is
+    // granted), or the record itself. Empty: granted as it is.
+    std::function<GameItemBase*(GameItemBase* record, int32_t& n)> repeat;
+};
+
+class ItemTypes {
+public:
+    // A type registered twice is a wiring fault (logged, false).
+    static bool Register(int type, ItemTypeHandler handler);
+    static const ItemTypeHandler* Find(int type);
 };
 
 // A reward entry split at ":": the id and the count (0 when the count is not a 32-bit decimal).

@@ -1,5 +1,6 @@
 #include "game/data/local_storage_player_keys.h"
 
+#include "engine/core/resets.h"
 #include "framework/native/native_api.h"
 
 namespace Tolmek_HotFix {
@@ -111,5 +112,9 @@ void PlayerDataKeys::SetEco(bool on) {
     SetInt("Eco", on ? 1 : 0);
     NorraModules::NativeAPI::Inst()->SetFrameRate(on ? 30 : 60);
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &PlayerDataKeys::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

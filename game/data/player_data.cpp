@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "game/consts/const.h"
 #include "game/core/core.h"
 #include "game/core/http_adapter.h"
 #include "game/data/save_choice.h"
-#include "game/data/save_links.h"
 #include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "shell/local_storage.h"
@@ -19,6 +20,12 @@ namespace Tolmek_HotFix {
 using Tolmek_Main::LocalStorage;
 
 std::unique_ptr<PlayerData> PlayerData::cachedPlayerData;
+
+constinit engine::Hook<void(int64_t)> PlayerData::grantStrength{"ItemManager.AddStrength"};
+constinit engine::Hook<void(const std::string&)> PlayerData::report{
+    "SDKManager.Report", [](const std::string& name) { engine::Analytics::Track(name); }};
+constinit engine::Hook<void(const std::string&)> PlayerData::showToast{"UIManager.ShowMessage"};
+constinit engine::Hook<void()> PlayerData::closeLoadingMask{"UIManager.Close(LoadingMaskUI)"};
 
 namespace {
 std::unique_ptr<PlayerData>& Root() {
@@ -103,7 +110,7 @@ void PlayerData::SetData(PlayerData& reply) {
         }
         Info("使用服务器数据");
         SetCloudData(server);
-        if (data().sensitiveData->guideStep == "0") SaveLinks::AddStrength(30);
+        if (data().sensitiveData->guideStep == "0") grantStrength(30);
     }
     if (!server.newArchive) UploadBasePlayerData();
 }
@@ -120,7 +127,7 @@ void PlayerData::Adopt(const CloudPlayerData& doc, bool isServer) {
         // One failing step must not leave the later records at their defaults: the next whole
         // save would write those defaults over the player's progress.
         try {
-            step.run(root, doc, flag);
+            RunAdoptStep(step, root, doc, flag);
         } catch (const std::exception& e) {
             engine::Debug::LogException(std::string(step.call) + ": " + e.what());
         }
@@ -221,7 +228,7 @@ void PlayerData::UploadBasePlayerData(bool /*silence*/, Callback success, Callba
             auto r = Tolmek_Main::ServerData::FromJson(reply);
             if (r && !r->error) {
                 if (success) success(reply);
-                SaveLinks::Report("saveup");
+                report("saveup");
             } else if (failed) {
                 failed(reply);
             }
@@ -248,11 +255,11 @@ void PlayerData::FindUser(const std::string& openId, std::function<void(CloudPla
                     return;
                 }
                 if (success) success(*doc);
-                SaveLinks::CloseLoadingMask();
+                closeLoadingMask();
                 return;
             }
             std::string msg = r ? r->error->mErrorMsg : why;
-            SaveLinks::ShowToast(msg);
+            showToast(msg);
             if (failed) failed(msg);
         },
         [failed](const std::string& why) {
@@ -276,5 +283,9 @@ void PlayerData::ResetForTests() {
     HttpAdapter::documentOpenId = nullptr;
     PlayerDataKeys::ResetForTests();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &PlayerData::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

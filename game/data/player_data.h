@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hook.h"
 #include "game/core/delay_calls.h"
 #include "game/data/cloud_player_data.h"
 #include "game/data/local_storage_player_keys.h"
@@ -71,6 +72,15 @@ public:
 
     // Whole saves written in this run (the debug console shows it; tests count writes with it).
     static inline int64_t wholeSaveCount = 0;
+
+    // Calls of the save into owners above it, each bound by its owner.
+    // ItemManager.AddStrength(count, eStrengthSource.None): a new player's starting strength.
+    static engine::Hook<void(int64_t)> grantStrength;
+    // SDKManager.Report(name) without properties; unbound: the engine's analytics directly.
+    static engine::Hook<void(const std::string&)> report;
+    // A toast of the message screen, and closing the loading mask screen.
+    static engine::Hook<void(const std::string&)> showToast;
+    static engine::Hook<void()> closeLoadingMask;
 
     static void ResetForTests();
 

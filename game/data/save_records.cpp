@@ -1,11 +1,6 @@
 #include "game/data/save_records.h"
 
 #include "game/data/cloud_player_data.h"
-#include "game/decoration/decoration_manager.h"
-#include "game/managers/item_manager.h"
-#include "game/merge/merge_data.h"
-#include "game/restaurant/recipe_data.h"
-#include "game/staff/employee_manager.h"
 #include "shell/login_rsp.h"
 
 namespace Tolmek_HotFix {
@@ -13,15 +8,6 @@ namespace Tolmek_HotFix {
 namespace {
 
 using C = CloudPlayerData;
-
-// A record whose feature is not in the game yet: its text is kept as adopted, so the next whole save
-// writes it back unchanged instead of dropping it. A server copy asks for the whole save the
-// record's own loader would have asked for.
-template <std::string C::*M>
-void Carry(PlayerData&, const C& doc, bool isCloudData) {
-    if (&doc != &PlayerData::data()) PlayerData::data().*M = doc.*M;
-    if (isCloudData) PlayerData::Save();
-}
 
 void SetIDStep(PlayerData& p, const C& doc, bool) { p.SetID(doc._id.value_or(std::string())); }
 void SetOpenIDStep(PlayerData& p, const C& doc, bool) {
@@ -34,70 +20,51 @@ void SensitiveStep(PlayerData& p, const C& doc, bool) {
     p.DeSerializeCloudSensitiveData(doc.sensitiveDataStr.value_or(std::string()));
 }
 void RunTimeStep(PlayerData& p, const C&, bool) { p.SetRunTime(); }
-void ItemsStep(PlayerData&, const C& doc, bool) { ItemManager::DeSerializeCloudData(doc.PB_GameItems); }
-void DecorationStep(PlayerData&, const C& doc, bool) {
-    DecorationManager::DeSerializeCloudData(doc.PB_DecorationItems, doc.PB_DecorationAreaData);
-}
-void EmployeesStep(PlayerData&, const C& doc, bool) { EmployeeManager::DeSerializeCloudData(doc.PB_Employees); }
-void RecipeStep(PlayerData&, const C& doc, bool flag) { RecipeData::DeSerialize(doc.PB_RecipeData, flag); }
-void MergeStep(PlayerData&, const C& doc, bool flag) { MergeData::DeSerialize(doc.PB_MergeData, flag); }
 void Floor2Step(PlayerData& p, const C& doc, bool) { p.SetFloor2Data(doc.PB_Floor2Data); }
-
-void ItemsSerialize(C&) { ItemManager::Serialize(); }
-void DecorationSerialize(C&) { DecorationManager::Serialize(); }
-void MergeSerialize(C& live) {
-    if (live.mergeData) live.mergeData->Serialize();
-}
-void RecipeSerialize(C& live) {
-    if (live.recipeData) live.recipeData->Serialize();
-}
-void EmployeesSerialize(C&) { EmployeeManager::Serialize(); }
-
 void SensitiveSerialize(C& live) { live.sensitiveDataStr = live.sensitiveData->ToJson(); }
 
-}  // namespace
-
 // The adoption order. Both adopters run it whole, each step reading the document passed in.
-const std::vector<AdoptStep>& AdoptionOrder() {
-    static const std::vector<AdoptStep> steps = {
-        {"SetID", "_id", CloudFlag::None, &SetIDStep},
-        {"SetOpenID", "openId", CloudFlag::None, &SetOpenIDStep},
-        {"SetUserName", "userName", CloudFlag::None, &SetUserNameStep},
-        {"DeSerializeCloudSensitiveData", "sensitiveDataStr", CloudFlag::None, &SensitiveStep},
-        {"SetRunTime", "sensitiveDataStr", CloudFlag::None, &RunTimeStep},
-        {"ItemManager.DeSerializeCloudData", "PB_GameItems", CloudFlag::None, &ItemsStep},
-        {"DecorationManager.DeSerializeCloudData", "PB_DecorationItems", CloudFlag::None, &DecorationStep},
-        {"EmployeeManager.DeSerializeCloudData", "PB_Employees", CloudFlag::None, &EmployeesStep},
-        {"RecipeData.DeSerialize", "PB_RecipeData", CloudFlag::Server, &RecipeStep},
-        {"EvaluateData.DeSerialize", "PB_EvaluateData", CloudFlag::Server, &Carry<&C::PB_EvaluateData>},
-        {"ShopData.DeSerialize", "PB_ShopData", CloudFlag::Server, &Carry<&C::PB_ShopData>},
-        {"TaskData.DeSerialize", "PB_TaskData", CloudFlag::Server, &Carry<&C::PB_TaskData>},
-        {"RandomEventData.DeSerialize", "PB_RandomEventData", CloudFlag::Server, &Carry<&C::PB_RandomEventData>},
-        {"ScratchData.DeSerialize", "PB_ScratchData", CloudFlag::Server, &Carry<&C::PB_ScratchData>},
-        {"GamePassContainer.DeSerialize", "PB_GamePassContainers", CloudFlag::Server,
-         &Carry<&C::PB_GamePassContainers>},
-        {"MergeActivityData.DeSerialize", "PB_MergeActivityData", CloudFlag::Server,
-         &Carry<&C::PB_MergeActivityData>},
+std::vector<AdoptStep>& Adoption() {
+    static std::vector<AdoptStep> steps = {
+        {"SetID", "_id", CloudFlag::None, nullptr, &SetIDStep},
+        {"SetOpenID", "openId", CloudFlag::None, nullptr, &SetOpenIDStep},
+        {"SetUserName", "userName", CloudFlag::None, nullptr, &SetUserNameStep},
+        {"DeSerializeCloudSensitiveData", "sensitiveDataStr", CloudFlag::None, nullptr, &SensitiveStep},
+        {"SetRunTime", "sensitiveDataStr", CloudFlag::None, nullptr, &RunTimeStep},
+        {"ItemManager.DeSerializeCloudData", "PB_GameItems", CloudFlag::None, &C::PB_GameItems, nullptr},
+        {"DecorationManager.DeSerializeCloudData", "PB_DecorationItems", CloudFlag::None, &C::PB_DecorationItems,
+         nullptr},
+        {"EmployeeManager.DeSerializeCloudData", "PB_Employees", CloudFlag::None, &C::PB_Employees, nullptr},
+        {"RecipeData.DeSerialize", "PB_RecipeData", CloudFlag::Server, &C::PB_RecipeData, nullptr},
+        {"EvaluateData.DeSerialize", "PB_EvaluateData", CloudFlag::Server, &C::PB_EvaluateData, nullptr},
+        {"ShopData.DeSerialize", "PB_ShopData", CloudFlag::Server, &C::PB_ShopData, nullptr},
+        {"TaskData.DeSerialize", "PB_TaskData", CloudFlag::Server, &C::PB_TaskData, nullptr},
+        {"RandomEventData.DeSerialize", "PB_RandomEventData", CloudFlag::Server, &C::PB_RandomEventData, nullptr},
+        {"ScratchData.DeSerialize", "PB_ScratchData", CloudFlag::Server, &C::PB_ScratchData, nullptr},
+        {"GamePassContainer.DeSerialize", "PB_GamePassContainers", CloudFlag::Server, &C::PB_GamePassContainers,
+         nullptr},
+        {"MergeActivityData.DeSerialize", "PB_MergeActivityData", CloudFlag::Server, &C::PB_MergeActivityData,
+         nullptr},
         {"MergeOrderActivityData.DeSerialize", "PB_MergeOrderActivityData", CloudFlag::Server,
-         &Carry<&C::PB_MergeOrderActivityData>},
-        {"BlessData.DeSerialize", "PB_BlessData", CloudFlag::Server, &Carry<&C::PB_BlessData>},
-        {"MergeData.DeSerialize", "PB_MergeData", CloudFlag::Server, &MergeStep},
-        {"SetFloor2Data", "PB_Floor2Data", CloudFlag::None, &Floor2Step},
+         &C::PB_MergeOrderActivityData, nullptr},
+        {"BlessData.DeSerialize", "PB_BlessData", CloudFlag::Server, &C::PB_BlessData, nullptr},
+        {"MergeData.DeSerialize", "PB_MergeData", CloudFlag::Server, &C::PB_MergeData, nullptr},
+        {"SetFloor2Data", "PB_Floor2Data", CloudFlag::None, nullptr, &Floor2Step},
         {"SimulateDecorationData.DeSerialize", "PB_SimulateDecorationData", CloudFlag::False,
-         &Carry<&C::PB_SimulateDecorationData>},
-        {"GardenManager.DeSerialize", "PB_GardenData", CloudFlag::None, &Carry<&C::PB_GardenData>},
-        {"DailyBlessData.DeSerialize", "PB_DailyBlessData", CloudFlag::False, &Carry<&C::PB_DailyBlessData>},
+         &C::PB_SimulateDecorationData, nullptr},
+        {"GardenManager.DeSerialize", "PB_GardenData", CloudFlag::None, &C::PB_GardenData, nullptr},
+        {"DailyBlessData.DeSerialize", "PB_DailyBlessData", CloudFlag::False, &C::PB_DailyBlessData, nullptr},
     };
     return steps;
 }
 
-// The serialisation order; a null step keeps the member's carried text.
-const std::vector<SerializeStep>& SerializeOrder() {
-    static const std::vector<SerializeStep> steps = {
-        {"ItemManager.Serialize", &ItemsSerialize},
-        {"DecorationManager.Serialize", &DecorationSerialize},
-        {"mergeData.Serialize", &MergeSerialize},
-        {"recipeData.Serialize", &RecipeSerialize},
+// The serialisation order; an empty place keeps the member's carried text.
+std::vector<SerializeStep>& Serialization() {
+    static std::vector<SerializeStep> steps = {
+        {"ItemManager.Serialize", nullptr},
+        {"DecorationManager.Serialize", nullptr},
+        {"mergeData.Serialize", nullptr},
+        {"recipeData.Serialize", nullptr},
         {"evaluateData.Serialize", nullptr},
         {"shopData.Serialize", nullptr},
         {"taskData.Serialize", nullptr},
@@ -107,7 +74,7 @@ const std::vector<SerializeStep>& SerializeOrder() {
         {"mergeOrderActivityData.Serialize", nullptr},
         {"blessData.Serialize", nullptr},
         {"simulateDecorationData.Serialize", nullptr},
-        {"PB_Employees", &EmployeesSerialize},
+        {"PB_Employees", nullptr},
         {"PB_GamePassContainers", nullptr},
         {"PB_Floor2Data", nullptr},
         {"sensitiveDataStr", &SensitiveSerialize},
@@ -115,6 +82,42 @@ const std::vector<SerializeStep>& SerializeOrder() {
         {"PB_DailyBlessData", nullptr},
     };
     return steps;
+}
+
+template <typename Step, typename Run>
+bool BindInto(std::vector<Step>& order, const char* list, std::string_view call, Run run) {
+    for (Step& step : order) {
+        if (call != step.call) continue;
+        if (step.run) break;
+        step.run = std::move(run);
+        return true;
+    }
+    engine::Debug::LogError(std::string(list) + ": no free place for " + std::string(call));
+    return false;
+}
+
+}  // namespace
+
+const std::vector<AdoptStep>& AdoptionOrder() { return Adoption(); }
+const std::vector<SerializeStep>& SerializeOrder() { return Serialization(); }
+
+bool BindAdoptStep(std::string_view call, AdoptRun run) {
+    return BindInto(Adoption(), "adoption order", call, std::move(run));
+}
+bool BindSerializeStep(std::string_view call, SerializeRun run) {
+    return BindInto(Serialization(), "serialisation order", call, std::move(run));
+}
+
+void RunAdoptStep(const AdoptStep& step, PlayerData& root, const CloudPlayerData& doc, bool isCloudData) {
+    if (step.run) {
+        step.run(root, doc, isCloudData);
+        return;
+    }
+    if (!step.carried) return;
+    // Not built yet: the text is kept as adopted, so the next whole save writes it back unchanged
+    // instead of dropping it. A server copy asks for the whole save the record's own loader would.
+    if (&doc != &PlayerData::data()) PlayerData::data().*step.carried = doc.*step.carried;
+    if (isCloudData) PlayerData::Save();
 }
 
 void CloudPlayerData::Serialize() {

@@ -1,9 +1,13 @@
 #pragma once
-// The records of the document and the order in which they load and serialise. The two lists live
-// in save_records.cpp; each feature adds its record's steps there, in the place the order gives.
+// The records of the document and the order in which they load and serialise. The two orders are
+// the lists in save_records.cpp, one place per step; a feature binds its record's steps into its
+// places when the program starts (BindAdoptStep / BindSerializeStep in the feature's own .cpp), and a
+// place nobody bound is a feature not built yet, whose text is carried through unchanged.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
@@ -16,20 +20,32 @@ class CloudPlayerData;
 // The isCloudData flag a step passes to its record loader.
 enum class CloudFlag { None, Server, False };
 
+using AdoptRun = std::function<void(PlayerData& root, const CloudPlayerData& doc, bool isCloudData)>;
+using SerializeRun = std::function<void(CloudPlayerData& live)>;
+
 struct AdoptStep {
     const char* call;    // what runs, as the adoption order names it
     const char* member;  // the document member it reads
     CloudFlag flag;
-    void (*run)(PlayerData& root, const CloudPlayerData& doc, bool isCloudData);
+    std::string CloudPlayerData::*carried;  // the text kept while the place is empty
+    AdoptRun run;                           // empty: not built yet
 };
 
 struct SerializeStep {
     const char* call;
-    void (*run)(CloudPlayerData& live);  // null: the member's text is carried as adopted
+    SerializeRun run;  // empty: the member's text is carried as adopted
 };
 
 const std::vector<AdoptStep>& AdoptionOrder();
 const std::vector<SerializeStep>& SerializeOrder();
+
+// Bind a feature's step into the place named `call`; an unknown or already bound place is a
+// wiring fault (logged, false).
+bool BindAdoptStep(std::string_view call, AdoptRun run);
+bool BindSerializeStep(std::string_view call, SerializeRun run);
+
+// Runs one adoption step: its binding, or else the carry of its text.
+void RunAdoptStep(const AdoptStep& step, PlayerData& root, const CloudPlayerData& doc, bool isCloudData);
 
 // The loader pattern of every protocol-buffers record: an empty text gives a fresh record, a
 // readable one the decoded record (which saves itself when it came from the server), an unreadable

@@ -27,7 +27,7 @@ void DecorationItemData::Init() {
 
 bool DecorationItemData::GroupUnlocked() const {
     if (!cfg) return false;
-    const auto* area = PlayerData::data().decorationAreaData.get();
+    const auto* area = DecorationManager::areaData().get();
     if (!area) return false;
     const auto& groups = area->unlockedGroupTypes;
     return std::find(groups.begin(), groups.end(), cfg->groupType) != groups.end();

@@ -38,6 +38,9 @@ public:
     void SaveNextFrame() override;
 };
 
+// The owned decorations of the save, as the document keeps them.
+using DecorationItemDatas = std::vector<std::unique_ptr<DecorationItemData>>;
+
 class DecorationAreaData : public ProtoDataBase {
 public:
     using Message = pb::DecorationAreaData;

@@ -14,6 +14,10 @@ namespace Tolmek_HotFix {
 
 class DecorationManager : public Singleton<DecorationManager> {
 public:
+    // The live records of the save.
+    static DecorationItemDatas& decorationItems();
+    static std::unique_ptr<DecorationAreaData>& areaData();
+
     static DecorationItemData* GetDecorationItemData(const std::string& id);
     // Owned for a repeat reward: a record of the id that is unlocked and whose group is unlocked.
     bool IsDecorationOwned(const std::string& id);

@@ -12,7 +12,7 @@ namespace Tolmek_HotFix {
 namespace {
 
 bool IsUnlocked(const std::string& areaId) {
-    const auto& regions = PlayerData::data().decorationAreaData->unlockedRegions;
+    const auto& regions = DecorationManager::areaData()->unlockedRegions;
     return std::find(regions.begin(), regions.end(), areaId) != regions.end();
 }
 
@@ -44,7 +44,7 @@ void DecorationManager::LoadScene(std::function<void()> callback) {
         if (LoadStreet::Instance) LoadStreet::Instance->Load();
         for (auto& [id, locator] : areaLocators)
             if (locator && IsUnlocked(id)) locator->SetActive(true);
-        for (const auto& d : PlayerData::data().decorationItems) {
+        for (const auto& d : DecorationManager::decorationItems()) {
             if (!d || !d->isUsing || !d->cfg || d->cfg->template_.empty()) continue;
             const Configs::DecorationAreaItem* area = AreaOf(d->cfg->groupType);
             engine::GameObject* locator = nullptr;

@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
 #include "game/core/core.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
 #include "game/decoration/decoration_manager.h"
-#include "game/entry/entry_links.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/floor2/basket_manager.h"
@@ -23,6 +23,8 @@
 #include "game/tools/utils.h"
 #include "game/audio/audio_manager.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 #include "game/entry/game_entry.h"
 #include "shell/start_up.h"
 #include "shell/ui/alert_ui.h"
@@ -98,9 +100,9 @@ void GameManager::OnDecorationsLoaded() {
 
 void GameManager::RunGame() {
     engine::Ref<GameManager> self(this);
-    EntryLinks::ShowMainUI([self] {
+    UIManager::Show(eUIType::MainUI, [self](UIBase*) {
         if (GameManager* gm = self.get()) gm->OnMainUIShown();
-    });
+    }, false);
     Core::canTick = true;
     CustomerGroupManager::instance()->Run();
     EmployeeManager::instance()->CreateEmployees();
@@ -109,7 +111,7 @@ void GameManager::RunGame() {
 }
 
 void GameManager::OnMainUIShown() {
-    EntryLinks::PlayMainBGM();
+    MainUI::PlayBGM();
     MergeGuideManager::instance()->TryGuide();
     EmployeeGuideManager::instance()->TryGuide();
     EvaluateGuideManager::instance()->TryGuide();
@@ -124,5 +126,9 @@ void GameManager::ResetForTests() {
     loginTime = 0;
     startTime = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &GameManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -4,9 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
-#include "game/data/save_links.h"
 #include "game/entry/game_entry.h"
-#include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
 #include "game/ui/main/add_mini_program_ui.h"
@@ -88,10 +86,6 @@ void RegisterSampleTemplates() {
 }  // namespace
 
 void InstallGame() {
-    // A new player's starting strength goes through the item registry.
-    SaveLinks::addStrength = [](int64_t count) {
-        ItemManager::instance()->AddStrength(eStrengthSource::None, static_cast<int32_t>(count));
-    };
     RegisterSampleTemplates();
     RestaurantMap::Install();
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);

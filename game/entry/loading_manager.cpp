@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 #include "game/configs/config_manager.h"
@@ -148,5 +149,9 @@ void LoadingManager::ResetForTests() {
     _MainSceneLoaded = false;
     unloaded_ = false;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &LoadingManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "game/core/silence_loader.h"
 #include "game/tools/utils.h"
 #include "shell/ui/loading_ui.h"
@@ -177,5 +178,9 @@ const std::vector<std::string>& PreloadManager::preloadRes() {
     }();
     return keys;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &RemoteResourcesManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,5 +1,7 @@
 #include "game/events/event_manager.h"
 
+#include "engine/core/resets.h"
+
 namespace Tolmek_HotFix {
 
 Tolmek_HotFix::EventRefreshGold EventManager::eventRefreshGold;
@@ -32,5 +34,9 @@ void EventManager::ResetForTests() {
     EntryCounter() = 0;
     eventGameItemChange.data = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &EventManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,6 +1,7 @@
 #include "game/extensions/game_random.h"
 
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 
 namespace Tolmek_HotFix {
 
@@ -25,5 +26,9 @@ void GameRandom::ResetForTests() {
     scriptedFloat = nullptr;
     draws = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &GameRandom::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

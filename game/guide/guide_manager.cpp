@@ -3,8 +3,9 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
-#include "game/merge/merge_data.h"
-#include "game/restaurant/recipe_data.h"
+#include "game/merge/merge_manager.h"
+#include "game/restaurant/recipe_manager.h"
+#include "game/ui/rows/gain_item.h"
 
 namespace Tolmek_HotFix {
 
@@ -48,13 +49,20 @@ void FeatureGuide::TryGuide(std::function<void()> cb) {
     engine::Debug::Log(std::string(LineName()) + " 未完成，引导图尚未加入");
 }
 
-bool MergeGuideManager::GuideFinished() const { return PlayerData::data().mergeData->hasGuide; }
+bool MergeGuideManager::GuideFinished() const { return MergeManager::mergeData()->hasGuide; }
 bool EmployeeGuideManager::GuideFinished() const {
     return AtLeast(PlayerData::data().sensitiveData->employeeGuideStep, "407");
 }
 bool EvaluateGuideManager::GuideFinished() const {
     return AtLeast(PlayerData::data().sensitiveData->evaluateGuideStep, "506");
 }
-bool RecipeGuideManager::GuideFinished() const { return AtLeast(PlayerData::data().recipeData->recipeGuideStep, "307"); }
+bool RecipeGuideManager::GuideFinished() const { return AtLeast(RecipeManager::recipeData()->recipeGuideStep, "307"); }
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    GainItem::employeeGuideFinished.Install([] { return EmployeeGuideManager::instance()->GuideFinished(); });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

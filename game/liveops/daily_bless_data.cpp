@@ -1,5 +1,6 @@
 #include "game/liveops/daily_bless_data.h"
 
+#include "engine/core/resets.h"
 #include "game/managers/simulation_timer.h"
 
 namespace Tolmek_HotFix {
@@ -20,5 +21,9 @@ int DailyBlessData::TryActive() {
 }
 
 void DailyBlessData::ResetForTests() { Current().buffs.clear(); }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &DailyBlessData::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -7,7 +7,6 @@
 #include "game/events/red_dot_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/real_date_manager.h"
-#include "game/merge/merge_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -21,32 +20,50 @@ int32_t GlobalConst1(const char* key) {
 
 }  // namespace
 
-const std::vector<DaySpanManager::Step>& DaySpanManager::Steps() {
+namespace {
+
+// The order. Places of features that are not in the game yet are empty; each feature binds its own.
+std::vector<DaySpanManager::Step>& Order() {
     using D = DaySpanManager;
-    // Steps of features that are not in the game yet are null; each feature fills its own entry.
-    static const std::vector<Step> steps = {
-        {"RefreshMergeADTime", &D::RefreshMergeADTime},
+    auto own = [](void (D::*step)()) { return [step] { (D::instance()->*step)(); }; };
+    static std::vector<DaySpanManager::Step> steps = {
+        {"RefreshMergeADTime", nullptr},        // merge board
         {"RefreshMonthlyCard", nullptr},        // shop: monthly card reward, elf basket
         {"RefreshAdFree", nullptr},             // shop: ad-free subscription reward
         {"RefreshShopAD", nullptr},             // shop: free diamond and money counts
-        {"RefreshOfflineAD", &D::RefreshOfflineAD},
-        {"RefreshSevenSign", &D::RefreshSevenSign},
+        {"RefreshOfflineAD", own(&D::RefreshOfflineAD)},
+        {"RefreshSevenSign", own(&D::RefreshSevenSign)},
         {"RefreshEventTime", nullptr},          // random events: uses per RandomQA row
-        {"RefreshBulletin", &D::RefreshBulletin},
+        {"RefreshBulletin", own(&D::RefreshBulletin)},
         {"RefeshShopRefreshTime", nullptr},     // shop: prop refreshes
         {"RefeshScratchRefreshAD", nullptr},    // scratch cards
         {"RefeshActivityData", nullptr},        // merge order activity
         {"RefeshLoginTask", nullptr},           // tasks
         {"RefeshShopSignGift", nullptr},        // shop: sign-in gift packs
-        {"RefreshEvaluateTaskData", &D::RefreshEvaluateTaskData},
-        {"RefreshDeskTop", &D::RefreshDeskTop},
-        {"RefreshGameClub", &D::RefreshGameClub},
+        {"RefreshEvaluateTaskData", own(&D::RefreshEvaluateTaskData)},
+        {"RefreshDeskTop", own(&D::RefreshDeskTop)},
+        {"RefreshGameClub", own(&D::RefreshGameClub)},
         {"RefreshFloor2Data", nullptr},         // second floor: elf order videos
         {"RefreshDecMergeData", nullptr},       // decoration board
         {"RefreshGarden", nullptr},             // garden
         {"RefreshDailyBless", nullptr},         // daily buffs
     };
     return steps;
+}
+
+}  // namespace
+
+const std::vector<DaySpanManager::Step>& DaySpanManager::Steps() { return Order(); }
+
+bool DaySpanManager::BindStep(std::string_view name, std::function<void()> run) {
+    for (Step& step : Order()) {
+        if (name != step.name) continue;
+        if (step.run) break;
+        step.run = std::move(run);
+        return true;
+    }
+    engine::Debug::LogError("daily reset: no free place for " + std::string(name));
+    return false;
 }
 
 void DaySpanManager::AddListners() {
@@ -64,7 +81,7 @@ void DaySpanManager::RefreshData() {
     for (const Step& step : Steps()) {
         try {
             if (beforeStep) beforeStep(step.name);
-            if (step.run) (this->*step.run)();
+            if (step.run) step.run();
         } catch (const std::exception& e) {
             if (std::string_view(step.name) == "RefreshMonthlyCard")
                 engine::Debug::LogError(std::string("跨天月卡数据更新失败：") + e.what());
@@ -72,13 +89,6 @@ void DaySpanManager::RefreshData() {
                 LogError(std::string(step.name) + " : " + e.what());
         }
     }
-}
-
-void DaySpanManager::RefreshMergeADTime() {
-    MergeData* board = MergeManager::mergeData();
-    if (!board) throw std::runtime_error("no merge board record");
-    board->strengthADTime = GlobalConst1("G005");
-    board->Save();
 }
 
 void DaySpanManager::RefreshOfflineAD() {

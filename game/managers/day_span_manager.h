@@ -1,9 +1,12 @@
 #pragma once
 // The daily reset: when the real clock sees a new calendar day (UTC+8), the day-bound counters of
 // every feature are refreshed in one fixed order. A step that fails is logged and the later steps
-// still run, so one broken feature cannot keep the others from their new day.
+// still run, so one broken feature cannot keep the others from their new day. The order is the one
+// list in day_span_manager.cpp; a feature binds its step into its place (BindStep, from the
+// feature's own .cpp when the program starts), and an empty place is a feature not built yet.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/singleton.h"
@@ -14,15 +17,17 @@ class DaySpanManager : public Singleton<DaySpanManager> {
 public:
     struct Step {
         const char* name;
-        void (DaySpanManager::*run)();  // null: the owning feature is not in the game yet
+        std::function<void()> run;  // empty: the owning feature is not in the game yet
     };
     // The 20 steps in their order: the one list, kept in one place.
     static const std::vector<Step>& Steps();
+    // Binds a feature's step into its place; an unknown or already bound place is a wiring fault
+    // (logged, false).
+    static bool BindStep(std::string_view name, std::function<void()> run);
 
     // Runs every step in order.
     void RefreshData();
 
-    void RefreshMergeADTime();
     void RefreshOfflineAD();
     void RefreshSevenSign();
     void RefreshBulletin();

@@ -8,6 +8,7 @@
 #include "engine/core/text_format.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/data/save_records.h"
 
 namespace Tolmek_HotFix {
 
@@ -214,5 +215,20 @@ void ItemManager::Report(const RewardList& items, const std::string& source) {
     }
     lastReport_ = std::move(rep);
 }
+
+constinit engine::Hook<void(const RewardList&, ItemManager::Callback)> ItemManager::showRewardUI{"RewardUI"};
+
+namespace {
+[[maybe_unused]] const bool kInstalled =
+    BindAdoptStep("ItemManager.DeSerializeCloudData",
+                  [](PlayerData&, const CloudPlayerData& doc, bool) { ItemManager::DeSerializeCloudData(doc.PB_GameItems); }) &&
+    BindSerializeStep("ItemManager.Serialize", [](CloudPlayerData&) { ItemManager::Serialize(); }) && [] {
+        // A new player's starting strength goes through the item registry.
+        PlayerData::grantStrength.Install([](int64_t count) {
+            ItemManager::instance()->AddStrength(eStrengthSource::None, static_cast<int32_t>(count));
+        });
+        return true;
+    }();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

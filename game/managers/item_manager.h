@@ -13,7 +13,7 @@
 
 #include "game/core/singleton.h"
 #include "game/data/game_item_base.h"
-#include "game/managers/item_links.h"
+#include "engine/core/hook.h"
 #include "game/managers/item_sources.h"
 
 namespace Tolmek_HotFix {
@@ -35,9 +35,16 @@ struct ResourceReport {
     std::vector<std::string> resource_info;
 };
 
+using RewardList = std::vector<std::shared_ptr<GameItemBase>>;
+
 class ItemManager : public Singleton<ItemManager> {
 public:
     using Callback = std::function<void()>;
+
+    // UIManager.Show("RewardUI") without closing others; its SetData gets the list and an empty
+    // title, its close action becomes the callback. Until the reward screen is built a grant is
+    // complete (everything is added and reported) and only the display is missing.
+    static engine::Hook<void(const RewardList&, Callback onClose)> showRewardUI;
 
     // The first record of the item list with that id, or null (logged as "道具不存在{0}" when
     // forceExist is set).

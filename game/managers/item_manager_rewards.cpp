@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/core/random.h"
-#include "game/decoration/decoration_manager.h"
 #include "game/managers/item_manager.h"
 
 namespace Tolmek_HotFix {
@@ -19,18 +18,9 @@ std::shared_ptr<GameItemBase> CloneWith(const GameItemBase& record, int64_t coun
 }  // namespace
 
 GameItemBase* ItemManager::ResolveRepeat(GameItemBase* record, int32_t& n) {
-    if (!record || record->Type() != GameItemBase::kTypeDecoration) return record;
-    if (!DecorationManager::instance()->IsDecorationOwned(record->id)) return record;
-    const Configs::DecorationItemDataItem* row = Configs::Get_DecorationItemData(record->id);
-    if (!row) return record;
-    std::string repeatId;
-    int32_t repeatCount = 0;
-    if (!ParseRewardEntry(row->repeatReward, repeatId, repeatCount)) {
-        LogError("装饰重复奖励无效 " + record->id + " : \"" + row->repeatReward + "\"");
-        return nullptr;
-    }
-    n = repeatCount;
-    return GetItemData(repeatId);
+    if (!record) return record;
+    const ItemTypeHandler* type = ItemTypes::Find(record->Type());
+    return type && type->repeat ? type->repeat(record, n) : record;
 }
 
 void ItemManager::GetRewards(eOtherSource from, const std::vector<std::string>& rewards, bool autoAdd,
@@ -168,8 +158,7 @@ RewardList ItemManager::ConverMaxMerge(int32_t count) { return Draw("2801", coun
 RewardList ItemManager::ConverRandomMana(int32_t count) { return Draw("18023", count); }
 
 void ItemManager::Show(const RewardList& list, Callback callback) {
-    // The reward screen ("RewardUI"): filled in by the screen side through this one link.
-    ItemLinks::ShowRewardUI(list, std::move(callback));
+    showRewardUI(list, std::move(callback));
 }
 
 }  // namespace Tolmek_HotFix

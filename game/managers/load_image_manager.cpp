@@ -27,7 +27,7 @@ LoadImageManager& LoadImageManager::instance() {
     static std::unique_ptr<LoadImageManager> inst;
     if (!inst) {
         inst = std::make_unique<LoadImageManager>();
-        SingletonResets::Add([] {
+        engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] {
             if (inst) inst->StopDownload();
             inst.reset();
         });

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
@@ -143,5 +144,9 @@ void SimulationTimer::ResetForTests() {
     IsAsyncing = false;
     offlineTimeReceiver = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &SimulationTimer::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -54,7 +54,7 @@ std::unique_ptr<MergeData> MergeData::FromProto(const Message& m) {
 }
 
 void MergeData::DeSerialize(const std::string& content, bool isCloudData) {
-    auto& live = PlayerData::data().mergeData;
+    auto& live = PlayerData::data().Live<MergeData>();
     if (!content.empty()) {
         try {
             live = FromProto(ProtoBufExtension::PB_DeserializeFromString<Message>(content));

@@ -1,12 +1,17 @@
 #include "game/merge/merge_manager.h"
 
+#include <stdexcept>
+
+#include "engine/core/random.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
+#include "game/data/save_records.h"
 #include "game/events/event_manager.h"
+#include "game/managers/day_span_manager.h"
 
 namespace Tolmek_HotFix {
 
-MergeData* MergeManager::mergeData() { return PlayerData::data().mergeData.get(); }
+MergeData* MergeManager::mergeData() { return PlayerData::data().Live<MergeData>().get(); }
 
 void MergeManager::Init() {
     Singleton<MergeManager>::Init();
@@ -92,5 +97,45 @@ int32_t MergeManager::GetEmptySlotCount() const {
 void MergeManager::Save() {
     if (MergeData* d = mergeData()) d->Save();
 }
+
+void MergeManager::RefreshMergeADTime() {
+    MergeData* board = mergeData();
+    if (!board) throw std::runtime_error("no merge board record");
+    const Configs::GlobalItem* row = Configs::Get_Global("G005");
+    if (!row) throw std::runtime_error("Global G005 missing");
+    board->strengthADTime = row->const1;
+    board->Save();
+}
+
+namespace {
+
+void AddBoardPiece(GameItemBase& item, int64_t value) {
+    const Configs::MergeItem* merge = Configs::Get_Merge(item.id);
+    if (merge && merge->show)
+        MergeManager::instance()->AddMergeItems(item.id, static_cast<int32_t>(value));
+    else
+        MergeManager::instance()->AddMaxMergeItem(item.id, static_cast<int32_t>(value));
+}
+
+// Always one piece, whatever the amount.
+void AddStoredPieceBox(GameItemBase& item, int64_t) {
+    if (item.cfg->content.empty()) return;
+    const std::string& drawn = item.cfg->content[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int32_t>(item.cfg->content.size())))];
+    MergeManager::instance()->AddMaxMergeItem(drawn, 1);
+}
+
+[[maybe_unused]] const bool kInstalled =
+    BindAdoptStep("MergeData.DeSerialize",
+                  [](PlayerData&, const CloudPlayerData& doc, bool flag) { MergeData::DeSerialize(doc.PB_MergeData, flag); }) &&
+    BindSerializeStep("mergeData.Serialize",
+                      [](CloudPlayerData& live) {
+                          if (auto& board = live.Live<MergeData>()) board->Serialize();
+                      }) &&
+    ItemTypes::Register(GameItemBase::kTypeMergePiece, {&AddBoardPiece, nullptr}) &&
+    ItemTypes::Register(GameItemBase::kTypeStoredPieceBox, {&AddStoredPieceBox, nullptr}) &&
+    DaySpanManager::BindStep("RefreshMergeADTime", [] { MergeManager::instance()->RefreshMergeADTime(); });
+
+}  // namespace
 
 }  // namespace Tolmek_HotFix

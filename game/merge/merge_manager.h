@@ -26,6 +26,8 @@ public:
     void AddMaxMergeItem(const std::string& mergeID, int32_t count);
     int32_t GetEmptySlotCount() const;
     void Save();
+    // Daily reset: the energy-video count back to Global G005.
+    void RefreshMergeADTime();
 
 private:
     static MergeSlotData* FirstEmptySlot();

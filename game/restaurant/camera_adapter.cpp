@@ -34,8 +34,8 @@ void CameraAdapterBase::SetDefault() {
     ResetCamera();
     CameraManager::instance()->CameraAdapter = this;
     // Feature jumps move the camera through these.
-    ApproachHooks::cameraFocus.fn = [](engine::Vector3 p, float speed) { CameraManager::instance()->Focus(p, speed); };
-    ApproachHooks::cameraOriginPos.fn = []() -> std::optional<engine::Vector3> {
+    ApproachHooks::cameraFocus = [](engine::Vector3 p, float speed) { CameraManager::instance()->Focus(p, speed); };
+    ApproachHooks::cameraOriginPos = []() -> std::optional<engine::Vector3> {
         CameraAdapterBase* a = CameraManager::instance()->CameraAdapter.get();
         if (!a || !a->OriginPos) return std::nullopt;
         return a->OriginPos->transform()->position();

@@ -1,6 +1,7 @@
 #include "game/restaurant/map_manager.h"
 
 #include "engine/core/runtime.h"
+#include "game/ui/approach/approach_hooks.h"
 
 namespace Tolmek_HotFix {
 
@@ -66,5 +67,19 @@ void LoadStreet::Release() {
         if (g) Loader().Release(g);
     }
 }
+
+namespace {
+// Jumps focus the camera on the decoration-group points of the map.
+[[maybe_unused]] const bool kInstalled = [] {
+    ApproachHooks::decorationGroupPoint.Install([](const std::string& name) -> std::optional<engine::Vector3> {
+        MapPoints* points = MapManager::instance()->mapPoints.get();
+        if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
+            for (const auto& p : groups->transform()->Children())
+                if (p->IsAlive() && p->name == name) return p->transform()->position();
+        return std::nullopt;
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -45,7 +45,7 @@ std::unique_ptr<RecipeData> RecipeData::FromProto(const Message& m) {
 }
 
 void RecipeData::DeSerialize(const std::string& content, bool isCloudData) {
-    auto& live = PlayerData::data().recipeData;
+    auto& live = PlayerData::data().Live<RecipeData>();
     bool adopted = false;
     if (!content.empty()) {
         try {

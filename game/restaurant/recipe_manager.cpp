@@ -3,11 +3,12 @@
 #include "engine/core/random.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
+#include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 
 namespace Tolmek_HotFix {
 
-RecipeData* RecipeManager::recipeData() { return PlayerData::data().recipeData.get(); }
+RecipeData* RecipeManager::recipeData() { return PlayerData::data().Live<RecipeData>().get(); }
 
 void RecipeManager::Init() {
     Singleton<RecipeManager>::Init();
@@ -86,5 +87,17 @@ std::string RecipeManager::UnlockNotRepeatRecipe() {
     UnlockRecipe(chosen);
     return chosen;
 }
+
+namespace {
+[[maybe_unused]] const bool kInstalled =
+    BindAdoptStep("RecipeData.DeSerialize",
+                  [](PlayerData&, const CloudPlayerData& doc, bool flag) { RecipeData::DeSerialize(doc.PB_RecipeData, flag); }) &&
+    BindSerializeStep("recipeData.Serialize",
+                      [](CloudPlayerData& live) {
+                          if (auto& book = live.Live<RecipeData>()) book->Serialize();
+                      }) &&
+    ItemTypes::Register(GameItemBase::kTypeRecipeInspiration,
+                        {[](GameItemBase&, int64_t) { RecipeManager::instance()->UnlockNotRepeatRecipe(); }, nullptr});
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/coroutine_mgr.h"
-#include "game/data/save_links.h"
+#include "game/data/player_data.h"
 
 namespace Tolmek_HotFix {
 
@@ -54,7 +54,7 @@ void SDKCoreBase::AdLoadError(int32_t code, const std::string& message) {
     engine::Debug::LogError("AdLoadError " + std::to_string(code) + ":" + message);
 }
 
-void SDKCoreBase::Share(const std::string&) { SaveLinks::ShowToast("分享"); }
+void SDKCoreBase::Share(const std::string&) { PlayerData::showToast("分享"); }
 
 void SDKCoreBase::WeiXinLoginCallBack(const std::string& code) {
     StringCallback cb = std::move(wxLogin);
@@ -64,12 +64,12 @@ void SDKCoreBase::WeiXinLoginCallBack(const std::string& code) {
 
 void SDKCoreBase::GetPhoneNumber(StringCallback callback) {
     getNumber = std::move(callback);
-    SaveLinks::ShowToast("获取手机号码");
+    PlayerData::showToast("获取手机号码");
 }
 
 void SDKCoreBase::GetPhoneNumberCallback(const std::string& code) {
     if (code.empty()) {
-        SaveLinks::ShowToast(code);
+        PlayerData::showToast(code);
         return;
     }
     StringCallback cb = std::move(getNumber);

@@ -4,22 +4,26 @@
 
 #include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
+#include "framework/native/native_api.h"
 #include "game/data/player_data.h"
-#include "game/data/save_links.h"
 
 namespace Tolmek_HotFix {
 
 void SDKManager::InitSdk() {
-    // The advertising manager belongs to the platform-services issue; the user properties are ours.
+    // The advertising manager is not built yet; the user properties are ours.
     nlohmann::json props = nlohmann::json::object();
     if (auto id = PlayerData::Unicode()) props["user_id"] = *id;
     if (PlayerData::instance()._data && PlayerData::data().regTime) props["reg_time"] = *PlayerData::data().regTime;
     engine::Analytics::UserSet(props);
-    SaveLinks::report = [](const std::string& name) {
+    PlayerData::report = [](const std::string& name) {
         if (name == "saveup") instance()->Report(eEventName::saveup);
         else engine::Analytics::Track(name);
     };
     engine::Debug::Log("InitCallBack");
+}
+
+void SDKManager::Vibrate() {
+    if (PlayerDataKeys::Haptic()) NorraModules::NativeAPI::Inst()->Vibrate(false);
 }
 
 void SDKManager::Report(eEventName event, const nlohmann::json* properties) {

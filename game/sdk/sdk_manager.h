@@ -18,6 +18,8 @@ public:
     // Tracks the event under the member's name; a failure is logged and swallowed.
     void Report(eEventName event, const nlohmann::json* properties = nullptr);
     void Report(eEventName event, const nlohmann::json& properties) { Report(event, &properties); }
+    // A short vibration when the player's vibration setting is on.
+    static void Vibrate();
 };
 
 }  // namespace Tolmek_HotFix

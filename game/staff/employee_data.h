@@ -46,4 +46,7 @@ public:
     static std::unique_ptr<EmployeeData> FromProto(const Message& m);
 };
 
+
+// The roster of the save, as the document keeps it.
+using EmployeeDatas = std::vector<std::unique_ptr<EmployeeData>>;
 }  // namespace Tolmek_HotFix

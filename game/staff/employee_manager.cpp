@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/data/save_records.h"
 #include "game/events/red_dot_manager.h"
 
 namespace Tolmek_HotFix {
@@ -12,14 +13,16 @@ constexpr const char* kHero = "YG101";
 constexpr const char* kRoomPlaceholder = "YG000";
 }  // namespace
 
+EmployeeDatas& EmployeeManager::employees() { return *PlayerData::data().Live<EmployeeDatas>(); }
+
 EmployeeData* EmployeeManager::GetEmployeeData(const std::string& id) {
-    for (auto& e : PlayerData::data().employees)
+    for (auto& e : employees())
         if (e && e->id == id) return e.get();
     return nullptr;
 }
 
 void EmployeeManager::UnlockSkin(const std::string& skinId) {
-    for (auto& e : PlayerData::data().employees) {
+    for (auto& e : employees()) {
         for (auto& s : e->skins) {
             if (s.id != skinId) continue;
             s.unlock = true;
@@ -32,10 +35,10 @@ void EmployeeManager::UnlockSkin(const std::string& skinId) {
 }
 
 void EmployeeManager::DeSerializeCloudData(const std::string& content) {
-    auto& employees = PlayerData::data().employees;
+    auto& roster = employees();
     const auto& rows = Configs::instance().Employee();
     for (const auto& [key, row] : rows) PlayerData::Delete(EmployeeData::GetKey(key));
-    employees.clear();
+    roster.clear();
     try {
         pb::EmployeeList list;
         if (!content.empty()) list = ProtoBufExtension::PB_DeserializeFromString<pb::EmployeeList>(content);
@@ -54,7 +57,7 @@ void EmployeeManager::DeSerializeCloudData(const std::string& content) {
             }
             if (key == kHero) record->unlocked = true;
             record->Save();
-            employees.push_back(std::move(record));
+            roster.push_back(std::move(record));
         }
     } catch (const std::exception& e) {
         if (!content.empty()) PlayerData::KeepUnreadable("PB_Employees", content, e.what());
@@ -66,14 +69,24 @@ void EmployeeManager::DeSerializeCloudData(const std::string& content) {
 
 void EmployeeManager::Serialize() {
     pb::EmployeeList list;
-    for (const auto& e : PlayerData::data().employees) *list.add_items() = e->ToProto();
+    for (const auto& e : employees()) *list.add_items() = e->ToProto();
     PlayerData::data().PB_Employees = ProtoBufExtension::PB_SerializeToString(list);
 }
 
 void EmployeeManager::CreateDefaultEmployees() {
     auto hero = EmployeeData::Create(kHero);
     hero->Save();
-    PlayerData::data().employees.push_back(std::move(hero));
+    employees().push_back(std::move(hero));
 }
+
+namespace {
+[[maybe_unused]] const bool kInstalled =
+    BindAdoptStep("EmployeeManager.DeSerializeCloudData",
+                  [](PlayerData&, const CloudPlayerData& doc, bool) { EmployeeManager::DeSerializeCloudData(doc.PB_Employees); }) &&
+    BindSerializeStep("PB_Employees", [](CloudPlayerData&) { EmployeeManager::Serialize(); }) &&
+    ItemTypes::Register(GameItemBase::kTypeClothes,
+                        {[](GameItemBase& item, int64_t) { EmployeeManager::instance()->UnlockSkin(item.cfg->mapping); },
+                         nullptr});
+}  // namespace
 
 }  // namespace Tolmek_HotFix

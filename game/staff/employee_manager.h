@@ -10,6 +10,8 @@ namespace Tolmek_HotFix {
 
 class EmployeeManager : public Singleton<EmployeeManager> {
 public:
+    // The live roster of the save.
+    static EmployeeDatas& employees();
     static EmployeeData* GetEmployeeData(const std::string& id);
     // The first clothes entry with that id, over the roster in order, becomes owned and unread.
     void UnlockSkin(const std::string& skinId);
@@ -19,7 +21,7 @@ public:
     static void CreateDefaultEmployees();
 
     // Scene side (employee_scene.cpp): one character object per hired employee under
-    // "mapRoot/Employees", named after the employee id. Walking and work come with the staff issue.
+    // "mapRoot/Employees", named after the employee id. Walking and work are not built yet.
     void CreateEmployees();
     static constexpr const char* kEmployeeRoot = "Employees";
 };

@@ -12,7 +12,7 @@ void EmployeeManager::CreateEmployees() {
     }
     engine::Transform* root = map->transform()->Find(kEmployeeRoot);
     if (!root) root = engine::GameObject::Create(kEmployeeRoot, map->transform())->transform();
-    for (const auto& e : PlayerData::data().employees) {
+    for (const auto& e : EmployeeManager::employees()) {
         if (!e || !static_cast<bool>(e->unlocked)) continue;
         if (root->Find(e->id)) continue;  // already standing in the scene
         engine::GameObject::Create(e->id, root);

@@ -36,7 +36,7 @@ UtilsState& S() {
         state = std::make_unique<UtilsState>();
         state->screenCenter = {static_cast<float>(engine::Screen::width / 2),
                                static_cast<float>(engine::Screen::height / 2)};
-        SingletonResets::Add([] { state.reset(); });
+        engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] { state.reset(); });
     }
     return *state;
 }

@@ -3,7 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/graphic.h"
-#include "game/ui/ui_links.h"
+#include "game/audio/audio_manager.h"
+#include "game/sdk/sdk_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/audio/audio_names.h"
 #include "game/ui/widgets/button_click_anim.h"
@@ -35,7 +36,7 @@ void ButtonExt::SetActive(bool active) {
 
 void ButtonExt::OnClicked() {
     // Every click vibrates, also one the debounce drops.
-    if (vibrate) UILinks::Vibrate();
+    if (vibrate) SDKManager::Vibrate();
     float now = engine::Time::time();
     if (now - lastTime_ < delta_) return;
     lastTime_ = now;
@@ -43,7 +44,7 @@ void ButtonExt::OnClicked() {
         UIManager::ShowMessage("请稍后尝试");
         return;
     }
-    if (enableSound) UILinks::PlaySound(AudioNames::audio_common_click, false);
+    if (enableSound) AudioManager::PlaySound(AudioNames::audio_common_click, false);
     // A copy: an action may add or remove actions of this button.
     auto actions = _OnClicked;
     for (auto& action : actions) {

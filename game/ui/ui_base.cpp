@@ -5,11 +5,15 @@
 #include "engine/core/log.h"
 #include "game/core/coroutine_mgr.h"
 #include "game/ui/button_ext.h"
-#include "game/ui/ui_links.h"
+#include "engine/analytics/analytics.h"
+#include "game/audio/audio_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/audio/audio_names.h"
 
 namespace Tolmek_HotFix {
+
+constinit engine::Hook<void(int, int, std::function<void(bool)>)> UIBase::refreshShopGiftPack{
+    "ShopManager.RefreshShopGiftPack"};
 
 namespace {
 
@@ -50,7 +54,7 @@ void UIBase::Initialize() {
             },
             0.2f);
     }
-    if (ReportsPanelEnter(UIName)) UILinks::Report("panel_enter", nlohmann::json{{"panel_name", UIName}});
+    if (ReportsPanelEnter(UIName)) engine::Analytics::Track("panel_enter", nlohmann::json{{"panel_name", UIName}});
 }
 
 void UIBase::Show() {
@@ -61,7 +65,7 @@ void UIBase::Show() {
     PlayAnim(UIAnimHash::PopUpIn);
 }
 
-void UIBase::PlayOpenCloseAudio() { UILinks::PlaySound(AudioNames::audio_common_pop_open, false); }
+void UIBase::PlayOpenCloseAudio() { AudioManager::PlaySound(AudioNames::audio_common_pop_open, false); }
 
 void UIBase::Close() {
     PlayOpenCloseAudio();
@@ -75,7 +79,7 @@ void UIBase::Close() {
         mgr->Release(this);
     else
         DestroySelf();
-    UILinks::RefreshShopGiftPack(1, 0, nullptr);
+    refreshShopGiftPack(1, 0, nullptr);
 }
 
 void UIBase::CloseWithAnimation() {
@@ -92,7 +96,7 @@ void UIBase::DestroySelf() {
     if (IsAlive() && gameObject() && gameObject()->IsAlive()) engine::Object::Destroy(gameObject());
 }
 
-void UIBase::PlayClickSound() { UILinks::PlaySound(AudioNames::audio_common_click, false); }
+void UIBase::PlayClickSound() { AudioManager::PlaySound(AudioNames::audio_common_click, false); }
 
 void UIBase::PlayAnim(int stateHash) {
     if (engine::Animator* a = animator.get()) a->Play(stateHash, 0, 0.0f);

@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "framework/tools/type_name.h"
 #include "game/core/main_mono_base.h"
@@ -21,6 +22,9 @@ namespace Tolmek_HotFix {
 
 class UIBase : public MainMonoBase {
 public:
+    // ShopManager.RefreshShopGiftPack(jumpType, giftType, callback or none), asked on every close.
+    static engine::Hook<void(int, int, std::function<void(bool)>)> refreshShopGiftPack;
+
     // The screen's registry name; written by the manager before Initialize.
     std::string UIName;
     // Plays "PopUpIn" on show and "PopUpOut" on close, if the template has one.

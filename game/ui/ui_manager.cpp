@@ -3,14 +3,16 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/builder.h"
 #include "engine/core/text_format.h"
 #include "game/data/game_item_base.h"
-#include "game/data/save_links.h"
+#include "game/data/player_data.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_assets.h"
-#include "game/ui/ui_links.h"
+#include "game/audio/audio_manager.h"
+#include "game/managers/extension_scene_manager.h"
 #include "game/audio/audio_names.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/screen_adapters.h"
@@ -51,8 +53,8 @@ void UIManager::OnCreate() {
     MainMonoBase::OnCreate();
     instance_ = this;
     // The save's notices go through the screens from now on.
-    SaveLinks::showToast = [](const std::string& text) { ShowMessage(text); };
-    SaveLinks::closeLoadingMask = [] { Close(eUIType::LoadingMaskUI); };
+    PlayerData::showToast = [](const std::string& text) { ShowMessage(text); };
+    PlayerData::closeLoadingMask = [] { Close(eUIType::LoadingMaskUI); };
     if (auto* c = contentRoot.get()) c->gameObject()->GetOrAddComponent<UILiuHaiAdapter>();
     if (auto* c = canvas.get()) canvasRect = c->rectTransform();
 }
@@ -264,18 +266,18 @@ void UIManager::Release(UIBase* ui) {
 }
 
 void UIManager::ShowMessage(const std::string& content) {
-    UILinks::PlaySound(AudioNames::audio_common_tips, false);
+    AudioManager::PlaySound(AudioNames::audio_common_tips, false);
     MessageUI::ShowMessage(content);
 }
 
 void UIManager::ShowLeftTopMessage(eLeftTopMsg type, const std::string& content) {
-    UILinks::PlaySound(AudioNames::audio_common_tips, false);
+    AudioManager::PlaySound(AudioNames::audio_common_tips, false);
     MessageUI::ShowLeftTopMessage(type, content);
 }
 
 void UIManager::ShowSkillMessage(const std::string& npcId, const std::string& content) {
-    if (UILinks::IsFloor2()) return;
-    UILinks::PlaySound(AudioNames::audio_common_tips_skill, false);
+    if (ExtensionSceneManager::HasInstance() && ExtensionSceneManager::Instance()->IsFloor2) return;
+    AudioManager::PlaySound(AudioNames::audio_common_tips_skill, false);
     MessageUI::ShowSkillMessage(npcId, content);
 }
 
@@ -288,5 +290,9 @@ void UIManager::RewardTips(const std::vector<GameItemBase*>& items) {
         ShowMessage(engine::Format("获得{0}*{1}", {name, item->count.Get()}));
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &UIManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -4,6 +4,7 @@
 
 #include "engine/assets/addressables.h"
 #include "engine/assets/asset_types.h"
+#include "engine/core/resets.h"
 #include "engine/ui/builder.h"
 
 namespace Tolmek_Main {
@@ -162,5 +163,9 @@ UIManager* BuildShellUIManager(engine::GameObject& root) {
     mgr->guideRoot = layer("guideRoot");
     return mgr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Shell, &UIManager::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_Main

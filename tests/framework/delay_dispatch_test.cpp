@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <future>
 #include <stdexcept>
@@ -14,10 +15,9 @@
 namespace NorraModules {
 namespace {
 
-class DelayDispatchTest : public ::testing::Test {
+class DelayDispatchTest : public kitchen_test::Test {
 protected:
     DelayDispatchTest() {
-        SingleResets::ResetAll();
         engine::Debug::SetStderr(false);
         runtime = std::make_unique<engine::Runtime>();
         DelayGame::Inst();  // made on the main thread before anyone posts
@@ -25,7 +25,6 @@ protected:
     }
     ~DelayDispatchTest() override {
         runtime.reset();
-        SingleResets::ResetAll();
         engine::Debug::SetStderr(true);
     }
     std::unique_ptr<engine::Runtime> runtime;

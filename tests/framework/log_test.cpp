@@ -1,6 +1,7 @@
 #include "framework/tools/log.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -14,19 +15,15 @@ struct Captured {
     std::string text;
 };
 
-class LogTest : public ::testing::Test {
+class LogTest : public kitchen_test::Test {
 protected:
     LogTest() {
-        engine::Debug::ResetForTests();
-        NorraModules::Log::ResetForTests();
         engine::Debug::SetStderr(false);
         sink_ = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) { lines.push_back({t, std::string(m)}); });
     }
     ~LogTest() override {
         engine::Debug::RemoveSink(sink_);
         engine::Debug::SetStderr(true);
-        engine::Debug::ResetForTests();
-        NorraModules::Log::ResetForTests();
     }
     std::vector<Captured> lines;
 

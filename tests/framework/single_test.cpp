@@ -1,6 +1,7 @@
 #include "framework/core/single.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -34,18 +35,16 @@ protected:
 
 class OtherReceiver : public NorraModules::MonoSingle<OtherReceiver> {};
 
-class SingleTest : public ::testing::Test {
+class SingleTest : public kitchen_test::Test {
 protected:
     SingleTest() {
         g_trace.clear();
-        NorraModules::SingleResets::ResetAll();
         engine::Debug::SetStderr(false);
         sink = engine::Debug::AddSink([this](engine::LogType, std::string_view m) { lines.emplace_back(m); });
         runtime = std::make_unique<engine::Runtime>();
     }
     ~SingleTest() override {
         runtime.reset();
-        NorraModules::SingleResets::ResetAll();
         engine::Debug::RemoveSink(sink);
         engine::Debug::SetStderr(true);
     }

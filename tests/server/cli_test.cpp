@@ -18,7 +18,8 @@ TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
     auto cl = ParseCommandLine({"--port", "0", "--data=/tmp/d", "--content", "/tmp/c", "--admin",
                                 "--max-body", "2048", "--update-type", "2", "--gift-codes", "g.json",
-                                "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet", "--request-time", "0.5"},
+                                "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet", "--request-time", "0.5",
+                                "--products", "/tmp/t"},
                                &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->options.port, 0);
@@ -29,6 +30,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(cl->updateType, 2);
     EXPECT_EQ(cl->testCaFile, "ca.pem");
     EXPECT_TRUE(cl->quiet);
+    EXPECT_EQ(cl->options.productTables, "/tmp/t");
     EXPECT_DOUBLE_EQ(cl->options.requestArrivalSeconds, 0.5);
 
     auto defaults = ParseCommandLine({"--data", "d"}, &error);

@@ -2,6 +2,7 @@
 // Helpers of the server tests: a temporary folder, a started server, and a small libcurl client.
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <atomic>
 #include <filesystem>
@@ -126,7 +127,7 @@ inline std::string ErrorMsg(const nlohmann::ordered_json& reply) {
 constexpr int64_t kFixedNow = 1717200000000;  // 2024-06-01 08:00:00 UTC+8
 
 // A started server on a temporary folder, admin endpoints on, quiet, clock fixed at kFixedNow.
-class ServerFixture : public ::testing::Test {
+class ServerFixture : public kitchen_test::Test {
 protected:
     void SetUp() override { StartServer(); }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // Shared pieces of the shell tests: a temporary preferences folder, a clean class-wide state, a log
 // capture and a recording HTTP peer on 127.0.0.1.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 #include <httplib.h>
 
 #include <atomic>
@@ -34,21 +35,14 @@ inline std::string MakeTempDir() {
 }
 
 // Every test starts from a fresh device store and clean class-wide state.
-class ShellTest : public ::testing::Test {
+class ShellTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         dir = MakeTempDir();
         ASSERT_FALSE(dir.empty());
         engine::PlayerPrefs::Open(dir);
-        Tolmek_Main::ShellSettings::Current() = Tolmek_Main::ShellSettings{};
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
         engine::Application::version = "3.8.0";
-        Tolmek_Main::GameConfig::Reset();
-        Tolmek_Main::StartUp::ResetForTests();
-        NorraModules::NativeAPI::ResetForTests();
-        NorraModules::BaseNativeAPI::ResetForTests();
-        NorraModules::AuthManager::ResetForTests();
-        engine::Analytics::ResetForTests();
         sink = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) {
             std::lock_guard<std::mutex> lock(logMutex);
             lines.push_back({t, std::string(m)});

@@ -333,9 +333,12 @@ TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->gameObject()->scene(), rt->persistentScene());
     engine::Ref<engine::GameObject> eventsObject(events->gameObject());
+    engine::SceneManager::Register("AfterTheShell", [](engine::Scene&) {});
+    auto op = engine::SceneManager::LoadSceneAsync("AfterTheShell");  // single mode: replaces the scenes
     StartUp::Unload();
-    rt->CreateScene("Other", true);
-    rt->Step(0.02f);
+    rt->RunFrames(3, 0.02f);
+    ASSERT_TRUE(op->succeeded());
+    EXPECT_EQ(rt->activeScene()->name(), "AfterTheShell");
     EXPECT_TRUE(eventsObject);
     EXPECT_EQ(engine::EventSystem::current(), events);
 

@@ -35,11 +35,9 @@ class TrackingTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        engine::BackendAnalytics::ResetForTests();
         rt.CreateScene("Test");
     }
     void TearDown() override {
-        engine::BackendAnalytics::ResetForTests();
         ShellTest::TearDown();
     }
     engine::Runtime rt;
@@ -87,6 +85,7 @@ TEST_F(TrackingTest, TheShippedSettingsCarryTheBackendTokenAndTheCodeNone) {
                                                          s, &error))
         << error;
     EXPECT_EQ(s.backendAccessToken.size(), 32u);
+    EXPECT_EQ(s.packageId, "com.tolmek.kitchen");  // the store page's package is a setting too
     EXPECT_FALSE(Tolmek_Main::ShellSettings::LoadFromJson(R"({"backendAccessToken": 5})", s, &error));
 }
 

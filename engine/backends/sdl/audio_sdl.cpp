@@ -1,11 +1,11 @@
 #include "engine/backends/sdl/audio_sdl.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/backends/sdl/sdl_extras.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -19,33 +19,40 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(int channels) {
         Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silent");
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(std::string("Audio: the mixer could not open (") + Mix_GetError() + "); playing silent");
-        Mix_Quit();
+    const MixerLibrary* mix = MixerLib();
+    if (!mix) {
+        Debug::LogWarning("Audio: no mixer library; playing silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Debug::LogWarning(std::string("Audio: the mixer could not open (") + SDL_GetError() + "); playing silent");
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
-    int n = Mix_AllocateChannels(channels > 0 ? channels : 32);
+    int n = mix->AllocateChannels(channels > 0 ? channels : 32);
     out->channelVoice_.assign(static_cast<size_t>(n), 0);
     return out;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    Mix_HaltChannel(-1);
+    const MixerLibrary* mix = MixerLib();  // open: this output exists
+    mix->HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix->FreeChunk(chunk);
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
-    if (!chunk) Debug::LogError("Audio: cannot decode " + clip.path + ": " + Mix_GetError());
+    Mix_Chunk* chunk = MixerLib()->LoadWAV(clip.path.c_str());
+    if (!chunk) Debug::LogError("Audio: cannot decode " + clip.path + ": " + SDL_GetError());
     chunks_.emplace(clip.path, chunk);  // a failure is reported once
     return chunk;
 }
@@ -54,9 +61,9 @@ int SdlAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
     if (clip.isPlaceholder()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = MixerLib()->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;  // every channel busy: this one goes unheard
-    Mix_Volume(channel, MixVolume(volume));
+    MixerLib()->Volume(channel, MixVolume(volume));
     int voice = nextVoice_++;
     if (nextVoice_ <= 0) nextVoice_ = 1;
     if (static_cast<size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(static_cast<size_t>(channel) + 1, 0);
@@ -76,25 +83,25 @@ int SdlAudioOutput::ChannelOf(int voice) const {
 
 void SdlAudioOutput::Stop(int voice) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch >= 0) MixerLib()->HaltChannel(ch);
     voiceChannel_.erase(voice);
 }
 
 void SdlAudioOutput::Pause(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) MixerLib()->Pause(ch);
 }
 
 void SdlAudioOutput::Resume(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) MixerLib()->Resume(ch);
 }
 
 void SdlAudioOutput::SetVolume(int voice, float volume) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) MixerLib()->Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudioOutput::IsVoiceActive(int voice) const {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && MixerLib()->Playing(ch) != 0;
 }
 
 bool InstallAudio() {

@@ -1,16 +1,16 @@
 #include "engine/backends/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
+#include "engine/backends/sdl/sdl_extras.h"
 #include "engine/backends/sdl/sdl_drawer.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/frame.h"
+#include "engine/ui/frame.h"
 
 namespace engine::sdl {
 
@@ -97,15 +97,17 @@ bool SavePng(const Image& img, const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height, 32,
                                                         img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    int rc = IMG_SavePNG(s, path.c_str());
+    const ImageLibrary* lib = ImageLib();
+    int rc = lib ? lib->SavePNG(s, path.c_str()) : -1;
     SDL_FreeSurface(s);
-    if (rc != 0) Debug::LogError("screenshot " + path + " could not be written: " + IMG_GetError());
+    if (rc != 0) Debug::LogError("screenshot " + path + " could not be written: " + SDL_GetError());
     return rc == 0;
 }
 
 bool LoadPng(const std::string& path, Image& out) {
     if (!EnsureLibraries()) return false;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const ImageLibrary* lib = ImageLib();
+    SDL_Surface* loaded = lib ? lib->Load(path.c_str()) : nullptr;
     if (!loaded) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

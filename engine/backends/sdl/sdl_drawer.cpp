@@ -1,13 +1,13 @@
 #include "engine/backends/sdl/sdl_drawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "engine/backends/sdl/sdl_extras.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -25,7 +25,6 @@ bool EnsureLibraries() {
         state = -1;
         return false;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     state = 1;
     return true;
 }
@@ -153,9 +152,10 @@ SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite, bool grey) {
     std::string key = grey ? sprite.texturePath + "#grey" : sprite.texturePath;
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     if (missing_.count(sprite.texturePath)) return nullptr;
-    SDL_Surface* loaded = IMG_Load(sprite.texturePath.c_str());
+    const ImageLibrary* lib = ImageLib();
+    SDL_Surface* loaded = lib ? lib->Load(sprite.texturePath.c_str()) : nullptr;
     if (!loaded) {
-        Debug::LogWarning("sprite image " + sprite.texturePath + " could not be loaded: " + IMG_GetError());
+        Debug::LogWarning("sprite image " + sprite.texturePath + " could not be loaded: " + SDL_GetError());
         missing_[sprite.texturePath] = true;
         return nullptr;
     }

@@ -6,44 +6,15 @@
 // wire shows. Features that exist (screens by name, the map points, the tables) are called directly.
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 
 namespace Tolmek_HotFix {
 
 class UIBase;
-
-template <typename Sig>
-class PendingHook;
-
-template <typename R, typename... A>
-class PendingHook<R(A...)> {
-public:
-    explicit PendingHook(const char* name) : name_(name) {}
-    std::function<R(A...)> fn;
-
-    R operator()(A... args) const {
-        if (fn) return fn(args...);
-        if (!warned_) {
-            warned_ = true;
-            engine::Debug::LogWarning(std::string("未接入: ") + name_);
-        }
-        if constexpr (!std::is_void_v<R>) return R{};
-    }
-    void Reset() {
-        fn = nullptr;
-        warned_ = false;
-    }
-    const char* name() const { return name_; }
-
-private:
-    const char* name_;
-    mutable bool warned_ = false;
-};
 
 // A saved task as the unlock test reads it.
 struct TaskRef {
@@ -52,53 +23,37 @@ struct TaskRef {
 };
 
 struct ApproachHooks {
+    // The position of MapManager's decoration-group point of that name; empty when there is none
+    // (the restaurant installs it).
+    static inline constinit engine::Hook<std::optional<engine::Vector3>(const std::string&)> decorationGroupPoint{
+        "MapManager.mapPoints.DecorationGroup"};
     // CameraManager.Focus(point, speed).
-    static inline PendingHook<void(engine::Vector3, float)> cameraFocus{"CameraManager.Focus"};
+    static inline constinit engine::Hook<void(engine::Vector3, float)> cameraFocus{"CameraManager.Focus"};
     // The camera adapter's OriginPos; empty while there is no adapter.
-    static inline PendingHook<std::optional<engine::Vector3>()> cameraOriginPos{"CameraAdapter.OriginPos"};
+    static inline constinit engine::Hook<std::optional<engine::Vector3>()> cameraOriginPos{"CameraAdapter.OriginPos"};
     // StairButton.Instance.LoadFloor2(then).
-    static inline PendingHook<void(std::function<void()>)> loadFloor2{"StairButton.LoadFloor2"};
+    static inline constinit engine::Hook<void(std::function<void()>)> loadFloor2{"StairButton.LoadFloor2"};
     // TaskManager.GerCurTaskItemDatas and the saved task list (taskData.taskItemDatas), in stored order.
-    static inline PendingHook<std::vector<TaskRef>()> curTaskItemDatas{"TaskManager.GerCurTaskItemDatas"};
-    static inline PendingHook<std::vector<TaskRef>()> savedTaskItemDatas{"taskData.taskItemDatas"};
+    static inline constinit engine::Hook<std::vector<TaskRef>()> curTaskItemDatas{"TaskManager.GerCurTaskItemDatas"};
+    static inline constinit engine::Hook<std::vector<TaskRef>()> savedTaskItemDatas{"taskData.taskItemDatas"};
     // Whether the player has a pass record of that configuration id; GamePassUI.SetData(that pass).
-    static inline PendingHook<bool(const std::string&)> hasGamePass{"GamePassContainer.gamePasses"};
-    static inline PendingHook<void(UIBase*, const std::string&)> gamePassSetData{"GamePassUI.SetData"};
+    static inline constinit engine::Hook<bool(const std::string&)> hasGamePass{"GamePassContainer.gamePasses"};
+    static inline constinit engine::Hook<void(UIBase*, const std::string&)> gamePassSetData{"GamePassUI.SetData"};
     // The "then" steps on the shown screen.
-    static inline PendingHook<void(UIBase*)> evaluateMessageWall{"EvaluateUI.OnMessageWallClicked"};
-    static inline PendingHook<void(UIBase*)> shopProps{"ShopUI.OnPropClicked"};
-    static inline PendingHook<void(UIBase*)> shopWealthDiamond{"ShopUI.OnWealthClicked+JumpToDiamond"};
-    static inline PendingHook<void(UIBase*)> shopWealthGold{"ShopUI.OnWealthClicked+JumpToGold"};
-    static inline PendingHook<void(UIBase*)> shopGrownGiftPack{"ShopUI.OnGrownGiftPackClicked"};
-    static inline PendingHook<void(UIBase*)> activityShopPanel{"ActivityMergeMainUI.OnShopPanelClicked"};
-    static inline PendingHook<void(UIBase*)> elfShopGanLuPanel{"ElfShopUI.OnGanLuPanelClicked"};
-    static inline PendingHook<void(UIBase*)> elfShopGoodsPanel{"ElfShopUI.OnGoodsPanelClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> evaluateMessageWall{"EvaluateUI.OnMessageWallClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> shopProps{"ShopUI.OnPropClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> shopWealthDiamond{"ShopUI.OnWealthClicked+JumpToDiamond"};
+    static inline constinit engine::Hook<void(UIBase*)> shopWealthGold{"ShopUI.OnWealthClicked+JumpToGold"};
+    static inline constinit engine::Hook<void(UIBase*)> shopGrownGiftPack{"ShopUI.OnGrownGiftPackClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> activityShopPanel{"ActivityMergeMainUI.OnShopPanelClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> elfShopGanLuPanel{"ElfShopUI.OnGanLuPanelClicked"};
+    static inline constinit engine::Hook<void(UIBase*)> elfShopGoodsPanel{"ElfShopUI.OnGoodsPanelClicked"};
     // DecorationUI.FocusCorrItem(decorationID).
-    static inline PendingHook<void(UIBase*, const std::string&)> focusDecorationItem{"DecorationUI.FocusCorrItem"};
+    static inline constinit engine::Hook<void(UIBase*, const std::string&)> focusDecorationItem{"DecorationUI.FocusCorrItem"};
     // The first locked area (DecorationManager.lockedAreas) whose groupType holds the group, focused by
     // DecorationUI.FocusDecorationAreaAdapter with DecorationAreaAdapter.UnlockClicked on arrival.
-    static inline PendingHook<void(UIBase*, const std::string&)> focusLockedDecorationGroup{
+    static inline constinit engine::Hook<void(UIBase*, const std::string&)> focusLockedDecorationGroup{
         "DecorationUI.FocusDecorationAreaAdapter"};
-
-    static void ResetForTests() {
-        cameraFocus.Reset();
-        cameraOriginPos.Reset();
-        loadFloor2.Reset();
-        curTaskItemDatas.Reset();
-        savedTaskItemDatas.Reset();
-        hasGamePass.Reset();
-        gamePassSetData.Reset();
-        evaluateMessageWall.Reset();
-        shopProps.Reset();
-        shopWealthDiamond.Reset();
-        shopWealthGold.Reset();
-        shopGrownGiftPack.Reset();
-        activityShopPanel.Reset();
-        elfShopGanLuPanel.Reset();
-        elfShopGoodsPanel.Reset();
-        focusDecorationItem.Reset();
-        focusLockedDecorationGroup.Reset();
-    }
 };
 
 }  // namespace Tolmek_HotFix

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
@@ -10,13 +11,23 @@
 #include "game/data/game_item_base.h"
 #include "game/extensions/text_extension.h"
 #include "game/ui/ui_assets.h"
-#include "game/ui/ui_links.h"
+#include "game/data/player_data.h"
 
 namespace Tolmek_HotFix {
 
 using Handback = std::function<void(LeftTopMessageItem*)>;
 
+constinit engine::Hook<void(const std::vector<std::string>&, const Configs::CLEventsItem*, engine::Image*, LoaderBase&)>
+    MessageUI::setEventImage{"GardenManager.SetEventImage"};
+
 namespace {
+
+// The saved guide step; "" while no save is loaded.
+std::string SavedGuideStep() {
+    PlayerData& pd = PlayerData::instance();
+    if (!pd._data || !pd._data->sensitiveData) return {};
+    return pd._data->sensitiveData->guideStep;
+}
 
 using Axis = engine::RectTransform::Axis;
 
@@ -97,7 +108,7 @@ void LeftTopMessageItemGarden::Show(const std::vector<std::string>& eventSplit, 
                                     const std::string& message, std::function<void(LeftTopMessageItem*)> cb) {
     Loader().Clear();
     type = eLeftTopMsg::Garden;
-    UILinks::SetEventImage(eventSplit, eventCfg, icon.get(), Loader());
+    MessageUI::setEventImage(eventSplit, eventCfg, icon.get(), Loader());
     gameObject()->SetActive(true);
     Present(message, true, std::move(cb));
 }
@@ -149,7 +160,7 @@ void MessageUI::ShowLeftTopMessage(eLeftTopMsg type, const std::string& msg) {
     MessageUI* m = Live();
     if (!m) return;
     // The guide step is a text and is compared as one ("13" comes after "125").
-    if (UILinks::GuideStep().compare("125") < 0) return;
+    if (SavedGuideStep().compare("125") < 0) return;
     m->ShowTip(type, [type, msg](LeftTopMessageItem* tip, Handback back) { tip->Show(type, msg, std::move(back)); });
 }
 
@@ -278,5 +289,9 @@ void MessageUI::TipEnded(LeftTopMessageItem* tip) {
                          curShowingLeft.end());
     leftTipsMap[tip->type].emplace_back(tip);
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &MessageUI::ResetForTests);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -12,6 +12,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -93,6 +94,10 @@ public:
 
 class MessageUI : public MainMonoBase {
 public:
+    // GardenManager.SetEventImage(eventSplit, eventCfg, image, loader): the garden tip's event icon.
+    static engine::Hook<void(const std::vector<std::string>&, const Configs::CLEventsItem*, engine::Image*,
+                             LoaderBase&)>
+        setEventImage;
     // The live instance, set when it is created; never cleared.
     static inline engine::Ref<MessageUI> Instance;
 

@@ -12,13 +12,20 @@
 #include "game/ui/button_ext.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/text_ext.h"
-#include "game/ui/ui_links.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/setting_switcher.h"
 #include "shell/utils.h"
 
 namespace Tolmek_HotFix {
+
+constinit engine::Hook<void(SettingUI::LoginCallback)> SettingUI::login{
+    "SDKManager.Login",
+    [](SettingUI::LoginCallback callback) {
+        if (callback) callback(std::nullopt);
+    },
+    engine::Hook<void(SettingUI::LoginCallback)>::Unbound::Warn};
+constinit engine::Hook<SettingUI::EvaluateTotals()> SettingUI::evaluateTotals{"EvaluateData totals"};
 
 namespace ui = engine::ui;
 using engine::Color;
@@ -151,7 +158,7 @@ void SettingUI::OnShopNameChanged(EventShopNameChanged&) {
 void SettingUI::ButtonLoginClicked() {
     if (auto* b = Btn_Login.get()) b->SetInteractable(false);
     engine::Ref<SettingUI> self(this);
-    UILinks::Login([self](const std::optional<std::string>& id) {
+    login([self](const std::optional<std::string>& id) {
         SettingUI* s = self.get();
         if (!s) return;
         if (auto* b = s->Btn_Login.get()) b->SetInteractable(true);
@@ -259,6 +266,9 @@ void NameUI::OnSure() {
     std::function<void()> done = callback;
     Close();
     PlayerData::instance().SetUserName(name);
+    // The name lives in the whole save: without a save of its own it would be lost when the game ends
+    // before something else saves.
+    PlayerData::Save();
     if (done) done();
 }
 
@@ -283,7 +293,7 @@ void NameUI::RegisterTemplate() {
 // ---- statistics ----
 
 void StatisticPanel::Start() {
-    UILinks::EvaluateTotals totals = UILinks::GetEvaluateTotals();
+    SettingUI::EvaluateTotals totals = SettingUI::evaluateTotals();
     auto set = [](const engine::Ref<TextExt>& t, const std::string& s) {
         if (TextExt* text = t.get()) text->text(s);
     };

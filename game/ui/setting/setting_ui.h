@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/input_field.h"
 #include "game/core/main_mono_base.h"
@@ -21,6 +22,15 @@ class EventShopNameChanged;
 class SettingUI : public UIBase {
 public:
     static constexpr const char* kName = "SettingUI";
+
+    // SDKManager.Login: the WeChat sign-in; the callback gets the open id, or none (also while unbound).
+    using LoginCallback = std::function<void(const std::optional<std::string>&)>;
+    static engine::Hook<void(LoginCallback)> login;
+    // The evaluation record's lifetime counters; all zero while unbound.
+    struct EvaluateTotals {
+        int32_t totalLike = 0, totalGift = 0, totalSkill = 0, totalBad = 0;
+    };
+    static engine::Hook<EvaluateTotals()> evaluateTotals;
 
     engine::Ref<ButtonExt> ButtonChangeName, ButtonCopy, ButtonClose, Btn_Login, Btn_Bulletin, Btn_Subscribe,
         Btn_GiftCode, Btn_RedBook, Btn_WeiBo;

@@ -7,15 +7,15 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/audio_manager.h"
 #include "game/audio/audio_names.h"
 #include "game/core/coroutine_mgr.h"
 #include "game/ui/text_ext.h"
-#include "game/ui/ui_links.h"
 
 namespace Tolmek_HotFix {
 
 namespace {
-void Click() { UILinks::PlaySound(AudioNames::audio_common_click, false); }
+void Click() { AudioManager::PlaySound(AudioNames::audio_common_click, false); }
 }  // namespace
 
 std::optional<engine::Tween> AnimBase::DoAnim(Action, float, bool) { return std::nullopt; }

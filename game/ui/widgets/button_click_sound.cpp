@@ -1,12 +1,12 @@
 #include "game/ui/widgets/button_click_sound.h"
 
-#include "game/ui/ui_links.h"
+#include "game/audio/audio_manager.h"
 
 namespace Tolmek_HotFix {
 
 void ButtonClickSound::Awake() {
     button = GetComponent<engine::Button>();
-    if (auto* b = button.get()) b->onClick.AddListener([] { UILinks::PlaySound("audio_common_click", false); });
+    if (auto* b = button.get()) b->onClick.AddListener([] { AudioManager::PlaySound("audio_common_click", false); });
 }
 
 }  // namespace Tolmek_HotFix

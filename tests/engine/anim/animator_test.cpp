@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ struct ClosingScreen : Component {
     }
 };
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         go = GameObject::Create("Screen");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ const char* kFigure = R"({
   ]
 })";
 
-class SkeletonTest : public ::testing::Test {
+class SkeletonTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         std::string error;

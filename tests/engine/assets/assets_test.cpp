@@ -1,6 +1,7 @@
 #include "engine/assets/addressables.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -115,7 +116,7 @@ std::string Png(int w, int h, Color32 c) {
     return t.EncodeToPNG();
 }
 
-class Assets : public ::testing::Test {
+class Assets : public kitchen_test::Test {
 protected:
     void SetUp() override {
         savedContent_ = Application::streamingAssetsPath;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -95,7 +96,7 @@ struct FakeOutput : AudioOutput {
     bool IsVoiceActive(int) const override { return true; }
 };
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         AudioOutput::Install(nullptr);

@@ -1,5 +1,6 @@
 // Hook order of components through creation, activation and destruction.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ private:
     std::string tag_;
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public kitchen_test::Test {
 protected:
     void SetUp() override { g_log = &log; }
     void TearDown() override { g_log = nullptr; }

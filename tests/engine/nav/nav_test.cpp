@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cmath>
 #include <string>
@@ -129,7 +130,7 @@ TEST(NavGrid, UpdateRetestsOnlyTheCellsUnderTheBox) {
     EXPECT_GT(g.version(), v);
 }
 
-class NavScene : public ::testing::Test {
+class NavScene : public kitchen_test::Test {
 protected:
     void SetUp() override {
         rt.CreateScene("Nav");

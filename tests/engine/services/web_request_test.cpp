@@ -1,6 +1,7 @@
 #include "engine/services/web_request.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -37,7 +38,7 @@ struct Gate {
     }
 };
 
-class WebRequests : public ::testing::Test {
+class WebRequests : public kitchen_test::Test {
 protected:
     void SetUp() override {
         auto& s = server.http();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         Tweens::Clear();

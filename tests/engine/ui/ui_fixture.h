@@ -1,6 +1,7 @@
 #pragma once
 // A runtime with an event system, a clean input state and the estimated text measures.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include "engine/engine.h"
 #include "engine/render/text_metrics.h"
@@ -10,11 +11,9 @@ namespace uitest {
 
 constexpr float kDt = 1.0f / 60;
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        engine::Screen::ResetForTests();
-        engine::Input::ResetForTests();
         engine::TextMetrics::Install(nullptr);
         engine::Application::multiTouchEnabled = true;
         rt = std::make_unique<engine::Runtime>();
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         rt.reset();
-        engine::Input::ResetForTests();
         engine::Application::multiTouchEnabled = true;
     }
     void Frame() { rt->Step(kDt); }

@@ -1,6 +1,7 @@
 #include "framework/auth/auth_manager.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,16 +42,14 @@ public:
     void IsValid(const std::string&, std::function<void(bool)> cb) override { cb(true); }
 };
 
-class AuthManagerTest : public ::testing::Test {
+class AuthManagerTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "auth-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         engine::PlayerPrefs::Open(dir);
-        AuthManager::ResetForTests();
     }
     void TearDown() override {
-        AuthManager::ResetForTests();
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
     }

@@ -1,5 +1,6 @@
 // The catalogue: every row type's columns as the tables are specified, and the sample content set.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <set>
 
@@ -114,11 +115,10 @@ TEST(ConfigCatalogue, EveryRowTypeHasTheColumnsOfItsTable) {
     EXPECT_EQ(npc.template_, "role_GK10001");
 }
 
-class SampleContent : public ::testing::Test {
+class SampleContent : public kitchen_test::Test {
 protected:
-    static void SetUpTestSuite() {
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
+    // Every case starts from a reset, so each loads the tables itself.
+    void SetUp() override {
         ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
         LogCapture log;
         bool loaded = false;
@@ -127,13 +127,8 @@ protected:
         Configs::Init();
         loadErrors = log.errors;
     }
-    static void TearDownTestSuite() {
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-    }
-    static std::vector<std::string> loadErrors;
+    std::vector<std::string> loadErrors;
 };
-std::vector<std::string> SampleContent::loadErrors;
 
 TEST_F(SampleContent, EveryTableLoadsAndBuildsWithoutAFault) {
     EXPECT_TRUE(loadErrors.empty()) << loadErrors.size() << " faults, first: " << loadErrors.front();

@@ -1,5 +1,6 @@
 // How every column type converts its cells, and what a bad cell logs.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cmath>
 #include <limits>
@@ -15,11 +16,8 @@ using configs_test::kProbeHeader;
 using configs_test::LogCapture;
 using Tolmek_HotFix::Configs;
 
-class ConfigCells : public ::testing::Test {
+class ConfigCells : public kitchen_test::Test {
 protected:
-    void SetUp() override { Configs::ResetForTests(); }
-    void TearDown() override { Configs::ResetForTests(); }
-
     // One row "k" with `cell` in the column at `index` (1..7); returns the built row.
     configs_test::ProbeItem Row(int index, const std::string& cell) {
         std::string line = "k";

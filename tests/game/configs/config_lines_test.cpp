@@ -1,5 +1,6 @@
 // Line cutting, marker lines, keys and repeated texts.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include "config_test_support.h"
 
@@ -12,11 +13,7 @@ using configs_test::ProbeItem;
 using Tolmek_HotFix::ConfigMap;
 using Tolmek_HotFix::Configs;
 
-class ConfigLines : public ::testing::Test {
-protected:
-    void SetUp() override { Configs::ResetForTests(); }
-    void TearDown() override { Configs::ResetForTests(); }
-};
+class ConfigLines : public kitchen_test::Test {};
 
 TEST_F(ConfigLines, LfOnlyTextIsOneHeaderLine) {
     LogCapture log;

@@ -1,5 +1,6 @@
 // Loading every table text: completion once, in any order of arrival, and never with a table missing.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,17 +32,7 @@ struct HeldLoader {
     }
 };
 
-class ConfigLoading : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-    }
-    void TearDown() override {
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-    }
-};
+class ConfigLoading : public kitchen_test::Test {};
 
 TEST_F(ConfigLoading, CallbackRunsOnceAfterTheLastTextWhateverTheOrder) {
     HeldLoader held;

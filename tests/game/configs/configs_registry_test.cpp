@@ -1,5 +1,6 @@
 // The registry: lazy views, lookups and their messages, translation, Set and Init.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include "config_test_support.h"
 
@@ -8,10 +9,9 @@ namespace {
 using configs_test::LogCapture;
 using Tolmek_HotFix::Configs;
 
-class ConfigRegistry : public ::testing::Test {
+class ConfigRegistry : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        Configs::ResetForTests();
         Configs::InjectCacheData("GameItem",
                                  "##Header##|id|name|Type\r\n##Type##|string|string|int\r\n1001|item_gold|1\r\n"
                                  "1002|item_diamond|1\r\n");
@@ -28,7 +28,6 @@ protected:
                                  "##Header##|id|Chinese|ChineseF|English|Thai\r\n##Type##|string|string|string|string|"
                                  "string\r\nboth|技术表|||\r\ntech|仅技术表|||\r\n");
     }
-    void TearDown() override { Configs::ResetForTests(); }
 };
 
 TEST_F(ConfigRegistry, EmptyKeyIsLoggedWithTheCallerAndBuildsNothing) {

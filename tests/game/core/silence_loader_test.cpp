@@ -15,7 +15,6 @@ using namespace Tolmek_HotFix;
 class SilenceLoaderTest : public kitchen_test::FrameworkTest {
 protected:
     SilenceLoaderTest() {
-        Tolmek_Main::UIManager::ResetForTests();
         Tolmek_Main::InstallShellScreens();
         Tolmek_Main::BuildShellScreens(*engine::GameObject::Create("LoadingRoot"));
         // No content server: every key is either packed (nothing to fetch) or missing.
@@ -24,8 +23,7 @@ protected:
         Frame();
     }
     ~SilenceLoaderTest() override {
-        engine::Addressables::Shutdown();
-        Tolmek_Main::UIManager::ResetForTests();
+        engine::Addressables::Shutdown();  // before the runtime goes
     }
     Tolmek_Main::AlertUI* Alert() {
         return dynamic_cast<Tolmek_Main::AlertUI*>(

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh runtime and framework state per test, and the lines the engine logger wrote.
+// A fresh runtime per test (the base resets the class-wide state), and the lines the engine logger wrote.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +9,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "game/core/framework_reset.h"
 
 namespace kitchen_test {
 
@@ -43,16 +43,14 @@ private:
     int id_ = 0;
 };
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public kitchen_test::Test {
 protected:
     FrameworkTest() {
-        Tolmek_HotFix::ResetFrameworkForTests();
         engine::Debug::SetStderr(false);
         runtime = std::make_unique<engine::Runtime>();
     }
     ~FrameworkTest() override {
         runtime.reset();
-        Tolmek_HotFix::ResetFrameworkForTests();
         engine::Debug::SetStderr(true);
     }
     void Frame(float dt = 0.1f) { runtime->Step(dt); }

@@ -1,6 +1,7 @@
 #include "game/data/local_storage_player_keys.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +24,14 @@ public:
     std::string Platform() override { return "ios"; }
 };
 
-class PlayerKeysTest : public ::testing::Test {
+class PlayerKeysTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (std::filesystem::temp_directory_path() / "player-keys-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         engine::PlayerPrefs::Open(dir);
-        PlayerDataKeys::ResetForTests();
-        NorraModules::NativeAPI::ResetForTests();
     }
     void TearDown() override {
-        PlayerDataKeys::ResetForTests();
-        NorraModules::NativeAPI::ResetForTests();
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
     }

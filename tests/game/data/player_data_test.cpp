@@ -141,7 +141,7 @@ void Prepare(const Copies& c) {
 
 TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
     int64_t strength = 0;
-    SaveLinks::addStrength = [&](int64_t n) { strength += n; };
+    PlayerData::grantStrength = [&](int64_t n) { strength += n; };
     struct Case {
         const char* what;
         Copies copies;
@@ -192,9 +192,9 @@ TEST_F(SaveTest, NewPlayerOnANewDeviceGetsStrengthAndUploadsAtOnce) {
     Tolmek_Main::ShellSettings::Current().functionHost = server.BaseUrl();
     Tolmek_Main::BridgeData::loginRsp.open_id = "wx-open-1";
     int64_t strength = 0;
-    SaveLinks::addStrength = [&](int64_t n) { strength += n; };
+    PlayerData::grantStrength = [&](int64_t n) { strength += n; };
     std::vector<std::string> reports;
-    SaveLinks::report = [&](const std::string& n) { reports.push_back(n); };
+    PlayerData::report = [&](const std::string& n) { reports.push_back(n); };
     int shopNameEvents = 0;
     auto listener = EventManager::Listener<EventShopNameChanged>([&](EventShopNameChanged&) { ++shopNameEvents; });
     EventManager::AddListener<EventShopNameChanged>(listener);
@@ -227,7 +227,7 @@ TEST_F(SaveTest, UploadRepliesAndTheSkipWithoutOpenId) {
     shell_test::RecordingServer server;
     Tolmek_Main::ShellSettings::Current().functionHost = server.BaseUrl();
     std::vector<std::string> reports;
-    SaveLinks::report = [&](const std::string& n) { reports.push_back(n); };
+    PlayerData::report = [&](const std::string& n) { reports.push_back(n); };
     std::string ok, failed;
 
     PlayerData::UploadBasePlayerData(false, [&](const std::string& r) { ok = r; },
@@ -253,9 +253,9 @@ TEST_F(SaveTest, FindUserGivesTheDocumentOrTheServersMessage) {
     shell_test::RecordingServer server;
     Tolmek_Main::ShellSettings::Current().functionHost = server.BaseUrl();
     std::vector<std::string> toasts;
-    SaveLinks::showToast = [&](const std::string& t) { toasts.push_back(t); };
+    PlayerData::showToast = [&](const std::string& t) { toasts.push_back(t); };
     int masksClosed = 0;
-    SaveLinks::closeLoadingMask = [&] { ++masksClosed; };
+    PlayerData::closeLoadingMask = [&] { ++masksClosed; };
 
     server.Script({{200, R"({"error":null,"data":{"_id":"p5","userName":"找到了","PB_ShopData":"QUE="}})"},
                    {200, R"({"error":{"mErrorCode":1,"mErrorMsg":"没有这个玩家"},"data":null})"}});
@@ -301,7 +301,7 @@ TEST_F(SaveTest, ProgressSettersAndScoreEvents) {
     EventManager::AddListener<EventQueueTimeChanged>(EventManager::Listener<EventQueueTimeChanged>(
         [&](EventQueueTimeChanged& e) { seen.push_back("queue " + std::to_string(e.offset)); }));
     int tasks = 0;
-    SaveLinks::updateEnvScoreTask = [&] { ++tasks; };
+    CloudPlayerData::updateEnvScoreTask = [&] { ++tasks; };
     CloudPlayerData& d = PlayerData::data();
     d.UpdateEnvScore(10);  // a rise: nothing
     d.UpdateEnvScore(10);  // unchanged: nothing

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh save per test: a runtime, framework state, a temporary device store and the shell's
-// settings, with the save root and its links cleared.
+// settings; the base has reset the save root and every other class-wide value.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,10 +11,8 @@
 #include "engine/analytics/analytics.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
-#include "game/core/framework_reset.h"
 #include "game/core/test_support.h"
 #include "game/data/player_data.h"
-#include "game/data/save_links.h"
 #include "shell/game_config.h"
 #include "shell/login_rsp.h"
 #include "shell/shell_settings.h"
@@ -21,22 +20,15 @@
 
 namespace save_test {
 
-class SaveTest : public ::testing::Test {
+class SaveTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        Tolmek_HotFix::ResetFrameworkForTests();
         engine::Debug::SetStderr(false);
         dir = shell_test::MakeTempDir();
         ASSERT_FALSE(dir.empty());
         engine::PlayerPrefs::Open(dir);
-        Tolmek_Main::ShellSettings::Current() = Tolmek_Main::ShellSettings{};
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
         engine::Application::version = "3.8.0";
-        Tolmek_Main::GameConfig::Reset();
-        Tolmek_Main::BridgeData::loginRsp = {};
-        engine::Analytics::ResetForTests();
-        Tolmek_HotFix::PlayerData::ResetForTests();
-        Tolmek_HotFix::SaveLinks::ResetForTests();
         runtime = std::make_unique<engine::Runtime>();
         log = std::make_unique<kitchen_test::LogCapture>();
     }
@@ -44,7 +36,6 @@ protected:
         log.reset();
         Tolmek_HotFix::PlayerData::ResetForTests();
         runtime.reset();
-        Tolmek_HotFix::ResetFrameworkForTests();
         engine::PlayerPrefs::Close();
         engine::Debug::SetStderr(true);
         std::error_code ec;

@@ -2,6 +2,7 @@
 // A whole start per test: a temporary device store, the in-process local server (function and
 // content routes, faults), the shell with its screens, the game's root and scenes, on the manual clock.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,17 +24,14 @@
 #include "framework/native/native_api.h"
 #include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
-#include "game/core/framework_reset.h"
 #include "game/core/test_support.h"
 #include "game/data/local_storage_player_keys.h"
 #include "game/data/player_data.h"
-#include "game/data/save_links.h"
 #include "game/entry/game_entry.h"
 #include "game/entry/game_manager.h"
 #include "game/entry/install_game.h"
 #include "game/entry/loading_manager.h"
 #include "game/entry/remote_resources_manager.h"
-#include "game/entry/start_reset.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/ui/main/main_ui.h"
@@ -55,7 +53,7 @@ namespace entry_test {
 // A resident identity number with a correct check character.
 inline const char* kValidId = "11010519491231002X";
 
-class EntryTest : public ::testing::Test {
+class EntryTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
         dir = shell_test::MakeTempDir();
@@ -90,7 +88,7 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
 
-    static void ResetClassWide() { Tolmek_HotFix::ResetStartForTests(); }
+    static void ResetClassWide() { engine::Resets::ResetAll(); }
 
     // A runtime and the asset system pointed at the local content server, without the shell.
     void StartRuntime() {

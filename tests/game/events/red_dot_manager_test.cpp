@@ -1,9 +1,10 @@
 // The red-dot tree: registration, the walk up the parents, the child counts and the listeners.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <vector>
 
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "game/events/red_dot_manager.h"
 
 namespace Tolmek_HotFix {
@@ -11,11 +12,8 @@ namespace {
 
 using K = eRedDotDefine;
 
-class RedDotTest : public ::testing::Test {
+class RedDotTest : public kitchen_test::Test {
 protected:
-    void SetUp() override { ResetFrameworkForTests(); }
-    void TearDown() override { ResetFrameworkForTests(); }
-
     RedDotManager& m() { return *RedDotManager::instance(); }
     // A node under its registrant's parent whose handler records the refresh.
     RedDotNodePtr Node(K key, K parent, bool on = false) {

@@ -105,7 +105,7 @@ TEST_F(ItemsTest, FixedCurrencyOperationsReportTheirSource) {
 
 TEST_F(ItemsTest, UncountedItemsGoToTheirFeaturesAndAreNotCounted) {
     // The decoration D101's group is open; the store level allows it.
-    doc().decorationAreaData->Unlock("A1");
+    DecorationManager::areaData()->Unlock("A1");
     Run(0.3);
     const int64_t savesBefore = PlayerData::wholeSaveCount;
     MergeData& board = *MergeManager::mergeData();

@@ -17,8 +17,8 @@
 #include "game/data/player_data.h"
 #include "game/data/save_test_support.h"
 #include "game/events/event_manager.h"
+#include "game/decoration/decoration_manager.h"
 #include "game/events/red_dot_manager.h"
-#include "game/managers/item_links.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 
@@ -85,7 +85,6 @@ protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
         using Tolmek_HotFix::Configs;
-        Configs::ResetForTests();
         Configs::InjectCacheData("GameItem", kGameItem);
         Configs::InjectCacheData("Merge", kMerge);
         Configs::InjectCacheData("Global", kGlobal);
@@ -93,9 +92,7 @@ protected:
         Configs::InjectCacheData("DecorationArea", kDecorationArea);
         Configs::InjectCacheData("Recipe", kRecipe);
         Configs::InjectCacheData("Employee", kEmployee);
-        Tolmek_HotFix::ItemLinks::ResetForTests();
-        Tolmek_HotFix::SimulationTimer::ResetForTests();
-        Tolmek_HotFix::ItemLinks::showRewardUI = [this](const Tolmek_HotFix::RewardList& list,
+        Tolmek_HotFix::ItemManager::showRewardUI = [this](const Tolmek_HotFix::RewardList& list,
                                                        std::function<void()> onClose) {
             shown.lists.push_back(list);
             shown.closes.push_back(std::move(onClose));
@@ -112,12 +109,6 @@ protected:
         Tolmek_HotFix::PlayerData::SetNewLocalData(fresh);
         Run(0.5);  // the loading saves settle
         saves0 = Tolmek_HotFix::PlayerData::wholeSaveCount;
-    }
-    void TearDown() override {
-        Tolmek_HotFix::ItemLinks::ResetForTests();
-        Tolmek_HotFix::SimulationTimer::ResetForTests();
-        save_test::SaveTest::TearDown();
-        Tolmek_HotFix::Configs::ResetForTests();
     }
 
     static Tolmek_HotFix::ItemManager& items() { return *Tolmek_HotFix::ItemManager::instance(); }

@@ -1,3 +1,4 @@
+#include "engine/core/resets.h"
 #include "game/managers/load_image_manager.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(LoadImageTest, FetchedOnceThenFromMemoryThenFromTheDiskCacheInALaterRun) 
     EXPECT_EQ(again.tex, first.tex);
 
     // A later run: memory is empty, the picture comes from its file even when the source is gone.
-    Tolmek_HotFix::ResetFrameworkForTests();
+    engine::Resets::ResetAll();
     std::filesystem::remove(dir / "pic.png");
     EXPECT_TRUE(LoadImageManager::instance().HasCache(url));
     Result later;

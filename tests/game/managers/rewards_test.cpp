@@ -111,7 +111,7 @@ TEST_F(ItemsTest, BoxesAndPacksExpandIntoCountedDraws) {
 }
 
 TEST_F(ItemsTest, AnOwnedDecorationInAnOpenGroupGrantsItsRepeatReward) {
-    doc().decorationAreaData->Unlock("A1");
+    DecorationManager::areaData()->Unlock("A1");
     DecorationManager::instance()->UnlockDecorationData("D101");
     DecorationManager::instance()->UnlockDecorationData("D102");  // owned, but its group is locked
 

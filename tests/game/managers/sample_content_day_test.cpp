@@ -20,23 +20,15 @@ protected:
     void SetUp() override {
         zone = std::make_unique<items_test::ScopedTimeZone>("PST8PDT");
         save_test::SaveTest::SetUp();
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
         ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
         bool loaded = false;
         ConfigManager::LoadAllConfigs([&] { loaded = true; });
         ASSERT_TRUE(loaded);
         Configs::Init();
-        SimulationTimer::ResetForTests();
-        ItemLinks::ResetForTests();
-        ItemLinks::showRewardUI = [this](const RewardList& list, std::function<void()>) { shown.push_back(list); };
+        ItemManager::showRewardUI = [this](const RewardList& list, std::function<void()>) { shown.push_back(list); };
     }
     void TearDown() override {
-        ItemLinks::ResetForTests();
-        SimulationTimer::ResetForTests();
         save_test::SaveTest::TearDown();
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
         zone.reset();
     }
     std::unique_ptr<items_test::ScopedTimeZone> zone;

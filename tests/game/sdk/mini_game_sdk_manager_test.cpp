@@ -3,9 +3,10 @@
 #include "game/sdk/mini_game_sdk_manager.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include "engine/core/runtime.h"
-#include "game/core/framework_reset.h"
+#include "engine/core/resets.h"
 #include "tests/game/core/test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -13,13 +14,10 @@ namespace {
 
 using M = MiniGameSDKManager;
 
-class MiniGameTest : public ::testing::Test {
+class MiniGameTest : public kitchen_test::Test {
 protected:
-    void SetUp() override {
-        ResetFrameworkForTests();
-        rt.CreateScene("Test");
-    }
-    void TearDown() override { ResetFrameworkForTests(); }
+    void SetUp() override { rt.CreateScene("Test"); }
+    void TearDown() override { engine::Resets::ResetAll(); }  // while the runtime still runs
     std::map<std::string, OptionBase>& Options() { return MiniGameSDKManagerHandler::Instance()->OptionList(); }
     std::string Answer(const std::string& id, const std::string& type, const std::string& res) {
         return nlohmann::json{{"callbackId", id}, {"type", type}, {"res", res}}.dump();

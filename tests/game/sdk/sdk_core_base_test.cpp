@@ -2,12 +2,13 @@
 #include "game/sdk/sdk_core_base.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "game/core/framework_reset.h"
-#include "game/data/save_links.h"
+#include "engine/core/resets.h"
+#include "game/data/player_data.h"
 #include "tests/game/core/test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -26,18 +27,13 @@ public:
     std::vector<double> preloads;
 };
 
-class SdkCoreTest : public ::testing::Test {
+class SdkCoreTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        ResetFrameworkForTests();
-        SaveLinks::ResetForTests();
-        SaveLinks::showToast = [this](const std::string& t) { toasts.push_back(t); };
+        PlayerData::showToast = [this](const std::string& t) { toasts.push_back(t); };
         rt.CreateScene("Test");
     }
-    void TearDown() override {
-        SaveLinks::ResetForTests();
-        ResetFrameworkForTests();
-    }
+    void TearDown() override { engine::Resets::ResetAll(); }  // while the runtime still runs
     engine::Runtime rt;
     kitchen_test::LogCapture log;
     std::vector<std::string> toasts;

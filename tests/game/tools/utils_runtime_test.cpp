@@ -11,7 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/test_support.h"
-#include "game/floor2/extension_scene_manager.h"
+#include "game/managers/extension_scene_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/fly/fly_anything.h"
 #include "game/ui/fly/flying_icons.h"

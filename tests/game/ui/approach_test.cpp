@@ -94,25 +94,25 @@ TEST_F(ApproachTest, JumpToSystemOpensEveryFeatureOfTheTable) {
         return [&steps, name](UIBase* ui) { steps.push_back(std::string(name) + "@" + (ui ? ui->UIName : "-")); };
     };
     using H = ApproachHooks;
-    H::cameraOriginPos.fn = [] { return std::optional<engine::Vector3>(engine::Vector3{1, 2, 0}); };
-    H::cameraFocus.fn = [&steps](engine::Vector3 p, float speed) {
+    H::cameraOriginPos = [] { return std::optional<engine::Vector3>(engine::Vector3{1, 2, 0}); };
+    H::cameraFocus = [&steps](engine::Vector3 p, float speed) {
         steps.push_back("focus " + std::to_string(std::lround(p.x * 10)) + "," +
                         std::to_string(std::lround(p.y * 10)) + " " + std::to_string(std::lround(speed * 10)));
     };
-    H::loadFloor2.fn = [&steps](std::function<void()> then) {
+    H::loadFloor2 = [&steps](std::function<void()> then) {
         steps.push_back("floor2");
         if (then) then();
     };
-    H::hasGamePass.fn = [](const std::string& id) { return id == "1001"; };
-    H::gamePassSetData.fn = [&steps](UIBase* ui, const std::string& id) { steps.push_back("pass " + id + "@" + ui->UIName); };
-    H::evaluateMessageWall.fn = step("wall");
-    H::shopProps.fn = step("props");
-    H::shopWealthDiamond.fn = step("diamond");
-    H::shopWealthGold.fn = step("gold");
-    H::shopGrownGiftPack.fn = step("giftpack");
-    H::activityShopPanel.fn = step("actshop");
-    H::elfShopGanLuPanel.fn = step("ganlu");
-    H::elfShopGoodsPanel.fn = step("goods");
+    H::hasGamePass = [](const std::string& id) { return id == "1001"; };
+    H::gamePassSetData = [&steps](UIBase* ui, const std::string& id) { steps.push_back("pass " + id + "@" + ui->UIName); };
+    H::evaluateMessageWall = step("wall");
+    H::shopProps = step("props");
+    H::shopWealthDiamond = step("diamond");
+    H::shopWealthGold = step("gold");
+    H::shopGrownGiftPack = step("giftpack");
+    H::activityShopPanel = step("actshop");
+    H::elfShopGanLuPanel = step("ganlu");
+    H::elfShopGoodsPanel = step("goods");
     std::string activity;
     Const::activityIdSource = [&activity] { return activity; };
     // The decoration-group points of the map.
@@ -192,10 +192,10 @@ TEST_F(ApproachTest, TheActivityJumpCountsBothEndsOfTheWindowAndTheUnlockTestNei
 TEST_F(ApproachTest, DecorationJumpsHandTheItemOrTheGroupToTheDecorationScreen) {
     RegisterStubs({"DecorationUI"});
     Texts steps;
-    ApproachHooks::focusDecorationItem.fn = [&](UIBase* ui, const std::string& id) {
+    ApproachHooks::focusDecorationItem = [&](UIBase* ui, const std::string& id) {
         steps.push_back("item " + id + "@" + ui->UIName);
     };
-    ApproachHooks::focusLockedDecorationGroup.fn = [&](UIBase* ui, const std::string& g) {
+    ApproachHooks::focusLockedDecorationGroup = [&](UIBase* ui, const std::string& g) {
         steps.push_back("group " + g + "@" + ui->UIName);
     };
     approach().JumpToDecoration("D10301");
@@ -206,10 +206,10 @@ TEST_F(ApproachTest, DecorationJumpsHandTheItemOrTheGroupToTheDecorationScreen) 
 }
 
 TEST_F(ApproachTest, AnUnsetHookIsLoggedOnceAndDoesNothing) {
-    ApproachHooks::loadFloor2.Reset();
+    ApproachHooks::loadFloor2 = nullptr;
     approach().JumpToSystem("38");
     approach().JumpToSystem("41");
-    EXPECT_EQ(CountLogged("未接入: StairButton.LoadFloor2"), 1);
+    EXPECT_EQ(CountLogged("not built yet: StairButton.LoadFloor2"), 1);
 }
 
 class SystemOpenAdapterTest : public ServicesTest {

@@ -21,7 +21,6 @@ class ButtonsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        UILinks::vibrate = [this] { ++vibrations; };
         Manager();
         canvas = engine::ui::RootCanvas("Canvas", 0);
         button = AddButton(canvas, "Btn", "按钮").Get<ButtonExt>();
@@ -35,7 +34,6 @@ protected:
 
     engine::ui::W canvas;
     ButtonExt* button = nullptr;
-    int vibrations = 0;
 };
 
 TEST_F(ButtonsTest, DebounceOnGameTimeAfterTheVibration) {
@@ -52,15 +50,15 @@ TEST_F(ButtonsTest, DebounceOnGameTimeAfterTheVibration) {
         int ran = 0;
         button->RemoveClickListner();
         button->AddClickListner([&] { ++ran; });
-        vibrations = 0;
-        sounds.clear();
+        nativeCalls.clear();
+        ForgetSounds();
         for (float t : c.clicks) {
             At(t);
             button->OnClicked();
         }
         EXPECT_EQ(ran, c.accepted) << c.what;
         EXPECT_EQ(CountSounds("audio_common_click"), c.accepted) << c.what;
-        EXPECT_EQ(vibrations, static_cast<int>(c.clicks.size())) << c.what << ": every click vibrates";
+        EXPECT_EQ(std::count(nativeCalls.begin(), nativeCalls.end(), "vibrate"), static_cast<long>(c.clicks.size())) << c.what << ": every click vibrates";
     }
 }
 
@@ -215,11 +213,7 @@ TEST_F(ButtonsTest, LongPressRepeatsFasterTheLongerItIsHeld) {
 }
 
 TEST_F(ButtonsTest, ASettingSwitchFlipsItsSettingAndItsLook) {
-    bool music = true;
-    UILinks::getSetting = [&](int t) { return t == 0 && music; };
-    UILinks::setSetting = [&](int t, bool on) {
-        if (t == 0) music = on;
-    };
+    PlayerDataKeys::SetMusic(true);
     W row = canvas.Node("Music");
     row.go()->SetActive(false);
     auto* sw = row.Add<SettingSwitcher>();
@@ -233,11 +227,11 @@ TEST_F(ButtonsTest, ASettingSwitchFlipsItsSettingAndItsLook) {
     EXPECT_FALSE(sw->Off->activeSelf());
     At(1.0f);
     button->OnClicked();
-    EXPECT_FALSE(music);
+    EXPECT_FALSE(PlayerDataKeys::Music());
     EXPECT_TRUE(sw->Off->activeSelf());
     At(1.5f);
     button->OnClicked();
-    EXPECT_TRUE(music);
+    EXPECT_TRUE(PlayerDataKeys::Music());
     EXPECT_TRUE(sw->On->activeSelf());
     sw->type = static_cast<eSwitchType>(9);
     sw->Refresh();

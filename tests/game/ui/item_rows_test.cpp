@@ -94,7 +94,7 @@ protected:
     void SetUp() override {
         RowsTest::SetUp();
         RegisterStubs({"MainUI", "ShopUI", "MergeUI", "EmployeeUI", "DecorationUI"});
-        ApproachHooks::focusDecorationItem.fn = [this](UIBase*, const std::string& id) { focused.push_back(id); };
+        ApproachHooks::focusDecorationItem = [this](UIBase*, const std::string& id) { focused.push_back(id); };
         UIManager::Show("MainUI");
         UIManager::Show("ShopUI");
         Frames(2);

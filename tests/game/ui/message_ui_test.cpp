@@ -133,13 +133,13 @@ TEST_F(MessageTest, TheGuideStepGatesCornerTipsAsText) {
         bool shown;
     } cases[] = {{"124", false}, {"125", true}, {"13", true}, {"0", false}, {"", false}, {"200", true}};
     for (auto& c : cases) {
-        guideStep = c.step;
+        SetGuideStep(c.step);
         size_t before = ui->curShowingLeft.size();
         MessageUI::ShowLeftTopMessage(eLeftTopMsg::Gold, "+1");
         Frames(1);
         EXPECT_EQ(ui->curShowingLeft.size() - before, c.shown ? 1u : 0u) << c.step;
     }
-    guideStep = "0";
+    SetGuideStep("0");
     MessageUI::ShowSkillMessage("YG001", "技能发动");
     Frames(1);
     EXPECT_EQ(ui->curShowingLeft.back()->type, eLeftTopMsg::Skill) << "skill tips are not gated";
@@ -198,7 +198,7 @@ TEST_F(ItemNoticeTest, RewardTipsToastEachItemWithItsTranslatedName) {
 }
 
 TEST_F(ItemNoticeTest, AnItemTipShowsPlusTheCountAndIsNotGated) {
-    guideStep = "0";
+    SetGuideStep("0");
     auto item = GameItemBase::CreateNew("1002", 7);
     MessageUI::ShowItemMessage(item.get());
     item.reset();  // the caller's stack may go at once

@@ -86,29 +86,18 @@ class ServicesTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        Configs::ResetForTests();
         for (auto [name, text] : {std::pair{"SystemOpen", kSystemOpen}, {"Task", kTask}, {"Activity", kActivity},
                                   {"Language", kLanguage}, {"GainWay", kGainWay}, {"ItemGetWay", kItemGetWay},
                                   {"GameItem", kGameItem}, {"Calendar", kCalendar}})
             Configs::InjectCacheData(name, text);
-        PlayerData::ResetForTests();
-        SimulationTimer::ResetForTests();
         SimulationTimer::ServerDate = engine::DateTime(2026, 7, 1, 12, 0, 0);
         SimulationTimer::startTime = SimulationTimer::EngineNow();
-        ApproachHooks::ResetForTests();
-        ApproachHooks::curTaskItemDatas.fn = [this] { return current; };
-        ApproachHooks::savedTaskItemDatas.fn = [this] { return saved; };
+        ApproachHooks::curTaskItemDatas = [this] { return current; };
+        ApproachHooks::savedTaskItemDatas = [this] { return saved; };
         Level(1);
         RegisterItemRowTemplates();
         Manager();
         Frames(20);  // past the buttons' first debounce window
-    }
-    void TearDown() override {
-        ApproachHooks::ResetForTests();
-        SimulationTimer::ResetForTests();
-        PlayerData::ResetForTests();
-        Configs::ResetForTests();
-        UITest::TearDown();
     }
 
     static void Level(int level) { PlayerData::data().sensitiveData->sceneLevel = level; }

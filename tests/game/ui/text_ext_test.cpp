@@ -1,14 +1,14 @@
 // The text widget: underline markup, link boxes and taps, the size rule, and the layout cap.
 #include "game/ui/text_ext.h"
 #include "tests/game/ui/ui_test_support.h"
+#include "support/test_base.h"
 
 namespace Tolmek_HotFix::testing {
 namespace {
 
-class TextExtTest : public ::testing::Test {
+class TextExtTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        engine::Screen::ResetForTests();
         canvas = engine::ui::RootCanvas("Canvas", 0);
     }
     TextExt* Make(const std::string& s, float w, float h, int size = 20) {

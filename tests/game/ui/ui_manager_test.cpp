@@ -3,6 +3,7 @@
 
 #include "engine/analytics/analytics.h"
 #include "game/core/coroutine_mgr.h"
+#include "game/managers/extension_scene_manager.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/screen_adapters.h"
 #include "tests/game/ui/ui_test_support.h"
@@ -108,7 +109,7 @@ TEST_F(UIManagerTest, CloseWhileLoadingDestroysTheArrivalAndAnswersNothing) {
 
 TEST_F(UIManagerTest, CloseTwiceSoundsTwiceAndClosesOnce) {
     CountingUI* shop = Open("ShopUI");
-    sounds.clear();
+    ForgetSounds();
     UIManager::Close("ShopUI");
     EXPECT_TRUE(shop->isClosing() || !UIManager::IsActive("ShopUI"));
     shop->Close();
@@ -258,7 +259,7 @@ TEST_F(UIManagerTest, PanelEnterIsReportedOnceForTheListedNamesOnly) {
     for (const char* n : {"ShopPropPanel", "ShopPropPanelX", "MainUI", "ShopUI"}) Open(n);
     UIManager::Show("ShopPropPanel");  // a re-show reports nothing
     std::vector<std::string> panels;
-    for (auto& [event, props] : reports) {
+    for (auto& [event, props] : Reports()) {
         EXPECT_EQ(event, "panel_enter");
         EXPECT_EQ(props.size(), 1u);
         panels.push_back(props.at("panel_name").get<std::string>());
@@ -279,7 +280,7 @@ TEST_F(UIManagerTest, ABackdropTapClosesAndTapsWithinTheDebounceCountOnce) {
     ASSERT_NE(bg, nullptr);
     bg->OnClicked();
     EXPECT_TRUE(pop->isClosing());
-    sounds.clear();
+    ForgetSounds();
     bg->OnClicked();  // at once again: dropped by the debounce, so no second close sound
     EXPECT_EQ(CountSounds("audio_common_pop_open"), 0);
     EXPECT_EQ(giftChecks.size(), 1u);
@@ -290,7 +291,7 @@ TEST_F(UIManagerTest, NoticesPlayTheirSoundsExceptSkillTipsUpstairs) {
     EXPECT_EQ(CountSounds("audio_common_pop_open"), 1) << "the tips sound shares the pop-open clip";
     UIManager::ShowSkillMessage("YG001", "技能");
     EXPECT_EQ(CountSounds("audio_common_tips_skill"), 1);
-    UILinks::isFloor2 = [] { return true; };
+    ExtensionSceneManager::Instance()->IsFloor2 = true;
     UIManager::ShowSkillMessage("YG001", "技能");
     EXPECT_EQ(CountSounds("audio_common_tips_skill"), 1);
 }

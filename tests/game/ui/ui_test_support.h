@@ -1,21 +1,30 @@
 #pragma once
-// A runtime with the screen manager's template built, sounds and reports recorded, and log lines kept.
+// A runtime with the screen manager's template built, an empty save past the beginner guide, sounds,
+// reports and gift-pack checks recorded, and log lines kept.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/analytics/analytics.h"
 #include "engine/engine.h"
 #include "engine/render/screen.h"
+#include "engine/services/preferences.h"
+#include "framework/native/native_api.h"
 #include "engine/tween/tweens.h"
 #include "game/core/core.h"
-#include "game/core/framework_reset.h"
+#include "game/audio/audio_manager.h"
+#include "game/data/player_data.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/screen_kit.h"
-#include "game/ui/ui_links.h"
+#include "game/ui/ui_base.h"
 #include "game/ui/ui_manager.h"
+#include "shell/shell_settings.h"
+#include "shell/shell_test_support.h"
 
 namespace Tolmek_HotFix::testing {
 
@@ -24,23 +33,22 @@ struct Logged {
     std::string text;
 };
 
-class UITest : public ::testing::Test {
+class UITest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        ResetFrameworkForTests();
-        UIManager::ResetForTests();
-        MessageUI::ResetForTests();
-        UILinks::ResetForTests();
-        engine::Analytics::ResetForTests();
-        engine::Screen::ResetForTests();
-        UILinks::playSound = [this](const std::string& key, bool) { sounds.push_back(key); };
-        UILinks::refreshShopGiftPack = [this](int jump, int gift, std::function<void(bool)> cb) {
+        dir = shell_test::MakeTempDir();
+        ASSERT_FALSE(dir.empty());
+        engine::PlayerPrefs::Open(dir);
+        Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        engine::Analytics::Init("ui-test", "");
+        NorraModules::BaseNativeAPI::androidCall = [this](const std::string& method, const std::vector<std::string>&) {
+            nativeCalls.push_back(method);
+        };
+        UIBase::refreshShopGiftPack = [this](int jump, int gift, std::function<void(bool)> cb) {
             giftChecks.push_back({jump, gift, static_cast<bool>(cb)});
         };
-        UILinks::guideStep = [this] { return guideStep; };
-        UILinks::report = [this](const std::string& event, const nlohmann::json& props) {
-            reports.push_back({event, props});
-        };
+        PlayerData::instance()._data = std::make_unique<CloudPlayerData>();
+        SetGuideStep("200");
         sink = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) { logs.push_back({t, std::string(m)}); });
         rt.CreateScene("Test");
         engine::GameObject::Create("Core")->AddComponent<Core>();
@@ -49,6 +57,9 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveSink(sink);
         engine::Tweens::Clear();
+        engine::PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 
     UIManager* Manager() {
@@ -62,9 +73,22 @@ protected:
     int CountLogged(const std::string& text) const {
         return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const struct Logged& l) { return l.text == text; }));
     }
+    // Sounds asked of the audio manager since the set-up or the last ForgetSounds.
     int CountSounds(const std::string& key) const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), key));
+        auto before = soundsBefore.find(key);
+        return AudioManager::playCount(key) - (before == soundsBefore.end() ? 0 : before->second);
     }
+    void ForgetSounds() {
+        for (const char* key : {"audio_common_click", "audio_common_pop_open", "audio_common_tips_skill"})
+            soundsBefore[key] = AudioManager::playCount(key);
+    }
+    // The analytics events reported since the set-up, with their properties.
+    static std::vector<std::pair<std::string, nlohmann::json>> Reports() {
+        std::vector<std::pair<std::string, nlohmann::json>> out;
+        for (const auto& e : engine::Analytics::Events()) out.push_back({e.name, e.properties});
+        return out;
+    }
+    static void SetGuideStep(const std::string& step) { PlayerData::data().sensitiveData->guideStep = step; }
     int CountNamed(const std::string& name) {
         int n = 0;
         rt.ForEachObject([&](engine::GameObject* g) { n += g->name == name; }, true);
@@ -78,11 +102,11 @@ protected:
 
     engine::Runtime rt;
     UIManager* manager = nullptr;
-    std::vector<std::string> sounds;
+    std::string dir;
+    std::vector<std::string> nativeCalls;  // calls of the native bridge, by method
+    std::map<std::string, int> soundsBefore;
     std::vector<GiftCheck> giftChecks;
-    std::vector<std::pair<std::string, nlohmann::json>> reports;
     std::vector<struct Logged> logs;
-    std::string guideStep = "200";
     int sink = 0;
 };
 

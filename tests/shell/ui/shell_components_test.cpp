@@ -1,6 +1,7 @@
 // The shell's UI components: the sliced fill of ExtendImage, the outline mesh of OutlineExt, the drag
 // hand-over of UIDragEventPass.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace ui = engine::ui;
 
 namespace {
 
-class ShellComponents : public ::testing::Test {
+class ShellComponents : public kitchen_test::Test {
 protected:
     void SetUp() override { root = ui::RootCanvas("Root"); }
     // A 200 x 60 filled bar from a 100 x 100 sprite with 10-pixel borders all round.

@@ -1,6 +1,7 @@
 // The start-up shell's screens: manager rules, the alert, the real-name form, the age notice and the
 // loading screen.
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <string>
 #include <vector>
@@ -18,10 +19,9 @@ using namespace Tolmek_Main;
 
 namespace {
 
-class ShellScreens : public ::testing::Test {
+class ShellScreens : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        UIManager::ResetForTests();
         InstallShellScreens();
         sink = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) {
             if (t == engine::LogType::Error) errors.emplace_back(m);
@@ -245,13 +245,12 @@ TEST_F(ShellScreens, DownloadAsksFirstOffTheLocalNetworkAndReportsFailure) {
 
 namespace {
 
-class ShellLayers : public ::testing::Test {
+class ShellLayers : public kitchen_test::Test {
 protected:
     engine::Runtime rt;
 };
 
 TEST_F(ShellLayers, FormsAndAlertsDrawAboveTheLoadingScreen) {
-    UIManager::ResetForTests();
     InstallShellScreens();
     engine::GameObject* root = engine::GameObject::Create("LoadingRoot");
     BuildShellScreens(*root);

@@ -118,8 +118,8 @@ TEST_F(SettingTest, TheScreenShowsTheNameTheIdOrTheSignInAndTheGiftCodeByStoreLe
 }
 
 TEST_F(SettingTest, SignInShowsTheSaveIdOnSuccessAndOnlyFreesTheButtonOtherwise) {
-    std::vector<UILinks::LoginCallback> asked;
-    UILinks::login = [&asked](UILinks::LoginCallback cb) { asked.push_back(std::move(cb)); };
+    std::vector<SettingUI::LoginCallback> asked;
+    SettingUI::login = [&asked](SettingUI::LoginCallback cb) { asked.push_back(std::move(cb)); };
     PlayerData::data().fakeId = std::nullopt;
     auto* s = Open<SettingUI>(eUIType::SettingUI);
     ASSERT_NE(s, nullptr);
@@ -151,7 +151,7 @@ TEST_F(SettingTest, WithoutASignInServiceTheButtonComesBack) {
     Click(s->Btn_Login.get());
     EXPECT_TRUE(s->Btn_Login->interactable());
     EXPECT_TRUE(Active(s->Btn_Login.get()));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "UILinks: login is not wired"));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "not built yet: SDKManager.Login"));
 }
 
 TEST_F(SettingTest, GiftCodesBelowStoreLevel2AreRefusedWithAToast) {
@@ -212,11 +212,14 @@ TEST_F(SettingTest, RenamingFromTheSettingsScreenSavesTheNameAndRefreshesIt) {
     EXPECT_EQ(n->NameInputField->text(), "巷口小厨");
     n->NameInputField->SetText("一二三四五六七八九十");
     EXPECT_EQ(n->NameInputField->text(), "一二三四五六七八") << "cut on every change";
+    int64_t saves = PlayerData::wholeSaveCount;
     Click(n->Btn_Sure.get());
     EXPECT_EQ(PlayerData::data().userName, "一二三四五六七八");
+    EXPECT_TRUE(n->isClosing());
+    Frames(12);  // the dialog is gone after this
+    EXPECT_EQ(PlayerData::wholeSaveCount, saves + 1) << "the new name is saved with the whole save";
     EXPECT_EQ(PlayerDataKeys::GetString(Const::userName), "一二三四五六七八");
     EXPECT_EQ(s->Text_Name->text(), "一二三四五六七八") << "the settings screen follows the rename";
-    EXPECT_TRUE(n->isClosing());
 }
 
 TEST_F(SettingTest, TheNamingDialogOfTheGuideSavesTheDefaultNameForAnEmptyField) {
@@ -251,7 +254,7 @@ TEST_F(SettingTest, ARandomNameComesFromTheShopNameTableAndKeepsTheLengthRule) {
 }
 
 TEST_F(SettingTest, TheStatisticsAreFilledOnceWhenTheBlockStarts) {
-    UILinks::evaluateTotals = [] { return UILinks::EvaluateTotals{12, 3, 45, 6}; };
+    SettingUI::evaluateTotals = [] { return SettingUI::EvaluateTotals{12, 3, 45, 6}; };
     GameDateManager::instance()->TotalDays = 27;
     auto canvas = engine::ui::RootCanvas("Canvas", 0);
     StatisticPanel* panel = StatisticPanel::Build(canvas);
@@ -281,9 +284,10 @@ TEST_F(SettingTest, TheMainScreensSettingsButtonOpensTheSettingsScreen) {
 }
 
 TEST_F(SettingTest, TheSwitchesOfTheTemplateFlipTheirSettings) {
-    std::map<int, bool> settings{{0, true}, {1, true}, {2, false}, {3, false}};
-    UILinks::getSetting = [&settings](int t) { return settings[t]; };
-    UILinks::setSetting = [&settings](int t, bool on) { settings[t] = on; };
+    PlayerDataKeys::SetMusic(true);
+    PlayerDataKeys::SetSound(true);
+    PlayerDataKeys::SetHaptic(false);
+    PlayerDataKeys::SetEco(false);
     auto* s = Open<SettingUI>(eUIType::SettingUI);
     ASSERT_NE(s, nullptr);
     auto* music = Child(s, "Panel/Music")->GetComponent<SettingSwitcher>();
@@ -293,8 +297,8 @@ TEST_F(SettingTest, TheSwitchesOfTheTemplateFlipTheirSettings) {
     EXPECT_TRUE(Active(eco->Off.get()));
     Click(music->Button.get());
     Click(eco->Button.get());
-    EXPECT_FALSE(settings[0]);
-    EXPECT_TRUE(settings[3]);
+    EXPECT_FALSE(PlayerDataKeys::Music());
+    EXPECT_TRUE(PlayerDataKeys::Eco());
     EXPECT_TRUE(Active(music->Off.get()));
     EXPECT_TRUE(Active(eco->On.get()));
 }

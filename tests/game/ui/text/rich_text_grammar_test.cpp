@@ -3,6 +3,7 @@
 #include "game/ui/text/rich_text_grammar.h"
 
 #include <gtest/gtest.h>
+#include "support/test_base.h"
 
 #include <algorithm>
 #include <string>
@@ -28,10 +29,9 @@ std::vector<Leaf> Leaves(const RichTextSet& set) {
 
 void PrintTo(const Leaf& l, std::ostream* os) { *os << "{" << l.text << "," << l.size << "," << l.color << "}"; }
 
-class RichTextTest : public ::testing::Test {
+class RichTextTest : public kitchen_test::Test {
 protected:
     void SetUp() override {
-        engine::Debug::ResetForTests();
         sink = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) {
             if (t == engine::LogType::Error) errors.emplace_back(m);
         });

@@ -1,0 +1,87 @@
+#include "engine/platform/device.h"
+
+#include "engine/core/resets.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/overlays.h"
+
+namespace engine {
+
+bool Gyroscope::supported = false;
+bool Gyroscope::enabled = false;
+float Gyroscope::updateInterval = 0.1f;
+Vector3 Gyroscope::userAcceleration{};
+Vector3 Gyroscope::gravity{0, -1, 0};
+
+void Gyroscope::ResetForTests() {
+    supported = false;
+    enabled = false;
+    updateInterval = 0.1f;
+    userAcceleration = {};
+    gravity = {0, -1, 0};
+}
+
+int NativeHelper::versionCode = 380;
+std::function<void()> NativeHelper::onRestart;
+int NativeHelper::vibrations = 0;
+
+void NativeHelper::dialog(const std::string& title, const std::string& message, std::function<void(bool)> invoke,
+                          const std::string& confirm, const std::string& cancel) {
+    std::vector<platform::OverlayButton> buttons;
+    if (!cancel.empty())
+        buttons.push_back({"Btn_Cancel", cancel, [invoke] {
+                               if (invoke) invoke(false);
+                           }});
+    buttons.push_back({"Btn_Confirm", confirm.empty() ? std::string("OK") : confirm, [invoke] {
+                           if (invoke) invoke(true);
+                       }});
+    platform::Overlays::ShowSheet("NativeDialog", title, message, std::move(buttons));
+}
+
+void NativeHelper::message(const std::string& text) { platform::Overlays::ShowToast(text); }
+
+void NativeHelper::shareImage(const std::string& pngPath) {
+    Debug::Log("share image " + pngPath);
+    platform::Overlays::ShowToast("分享图片: " + pngPath);
+}
+
+void NativeHelper::openAppStore(const std::string& packageId, const std::string& storePackage) {
+    Debug::Log("open app store " + storePackage + " for " + packageId);
+    platform::Overlays::ShowToast("应用商店: " + packageId);
+}
+
+void NativeHelper::vibrate(bool isLong) {
+    ++vibrations;
+    Debug::Log(isLong ? "vibrate (long)" : "vibrate");
+}
+
+void NativeHelper::restart() {
+    Debug::Log("restart requested");
+    if (onRestart) {
+        onRestart();
+        return;
+    }
+    platform::Overlays::ShowToast("需要重新启动游戏", 3.0f);
+}
+
+void NativeHelper::exit() {
+    Debug::Log("exit requested");
+    Application::Quit();
+}
+
+int NativeHelper::getVersionCode() { return versionCode; }
+
+void NativeHelper::ResetForTests() {
+    versionCode = 380;
+    onRestart = nullptr;
+    vibrations = 0;
+}
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] {
+    Gyroscope::ResetForTests();
+    NativeHelper::ResetForTests();
+});
+}  // namespace
+
+}  // namespace engine

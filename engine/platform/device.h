@@ -1,0 +1,43 @@
+#pragma once
+// The device's sensors and its own helper calls (dialogs, toasts, vibration, store pages, restart).
+// On a desktop there is no gyroscope unless a test or tool says so; the helper calls show as
+// overlays in the window and are logged.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Gyroscope {
+    static bool supported;
+    static bool enabled;
+    static float updateInterval;  // seconds
+    static Vector3 userAcceleration;
+    static Vector3 gravity;  // (0, -1, 0) upright
+    static void ResetForTests();
+};
+
+// The phone's native helper: static calls answered on the main thread.
+class NativeHelper {
+public:
+    // Buttons "Btn_Confirm" and "Btn_Cancel" (the latter only with a cancel text); the answer is
+    // true for confirm.
+    static void dialog(const std::string& title, const std::string& message, std::function<void(bool)> invoke,
+                       const std::string& confirm, const std::string& cancel);
+    static void message(const std::string& text);
+    static void shareImage(const std::string& pngPath);
+    static void openAppStore(const std::string& packageId, const std::string& storePackage);
+    static void vibrate(bool isLong);
+    static void restart();
+    static void exit();
+    static int getVersionCode();
+
+    static int versionCode;
+    // What restart does on this machine; by default it is only logged and shown.
+    static std::function<void()> onRestart;
+    static int vibrations;  // count, for tools and tests
+    static void ResetForTests();
+};
+
+}  // namespace engine
