@@ -29,6 +29,11 @@ StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
         engine::Debug::LogError("shell start-up stopped: " + why);
         return nullptr;
     }
+    if (settings.deviceStoreKey.empty()) {
+        // Values written under another key could never be read back by a configured build.
+        engine::Debug::LogError("shell start-up stopped: " + file + " has no \"deviceStoreKey\"");
+        return nullptr;
+    }
     if (!options.serverUrl.empty()) {
         settings.functionHost = options.serverUrl;
         while (!settings.functionHost.empty() && settings.functionHost.back() == '/') settings.functionHost.pop_back();

@@ -29,6 +29,7 @@ bool ShellSettings::LoadFromJson(std::string_view text, ShellSettings& out, std:
         {"analyticsAppKey", &next.analyticsAppKey}, {"analyticsServerUrl", &next.analyticsServerUrl},
         {"packageId", &next.packageId},
         {"backendAccessToken", &next.backendAccessToken},
+        {"deviceStoreKey", &next.deviceStoreKey},
     };
     for (auto& m : members) {
         auto it = j.find(m.name);
