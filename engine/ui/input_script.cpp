@@ -51,6 +51,18 @@ bool Number(std::string_view w, double& out) {
     return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
 }
 
+bool ValidUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
+        if (more > 3 || i + more >= s.size()) return false;
+        for (size_t k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 // Reads a script line by line, keeping the clock and what is held, so a bad script fails at the line
 // that makes it bad.
 class Parser {
@@ -70,6 +82,7 @@ public:
             std::string_view text = raw.substr(at);
             if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) text.remove_prefix(1);
             if (text.empty()) return Fail(why, "type needs the text to type");
+            if (!ValidUtf8(text)) return Fail(why, "type: the text is not UTF-8");
             Push(InputStep::Kind::Text).text = std::string(text);
             return true;
         }

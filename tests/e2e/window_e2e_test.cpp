@@ -37,7 +37,7 @@ TEST(StartUpInAWindow, ANewPlayerClicksAndTypesThroughTheFormToTheMainScreen) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     ASSERT_TRUE(display.Tap(360, 590)) << display.error();
-    ASSERT_TRUE(display.Type("张三")) << display.error();
+    ASSERT_TRUE(display.Type("张三", 400)) << display.error();
     ASSERT_TRUE(display.Tap(360, 690)) << display.error();
     ASSERT_TRUE(display.Type("11010519491231002X")) << display.error();
     ASSERT_TRUE(display.Tap(360, 830)) << display.error();

@@ -333,9 +333,12 @@ TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->gameObject()->scene(), rt->persistentScene());
     engine::Ref<engine::GameObject> eventsObject(events->gameObject());
+    engine::SceneManager::Register("AfterTheShell", [](engine::Scene&) {});
+    auto op = engine::SceneManager::LoadSceneAsync("AfterTheShell");  // single mode: replaces the scenes
     StartUp::Unload();
-    rt->CreateScene("Other", true);
-    rt->Step(0.02f);
+    rt->RunFrames(3, 0.02f);
+    ASSERT_TRUE(op->succeeded());
+    EXPECT_EQ(rt->activeScene()->name(), "AfterTheShell");
     EXPECT_TRUE(eventsObject);
     EXPECT_EQ(engine::EventSystem::current(), events);
 
@@ -343,6 +346,12 @@ TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     std::ofstream(file) << R"({"textCipherKey": 5})";
     EXPECT_EQ(ShellBootstrap::Start({.serverUrl = "", .settingsFile = file}), nullptr);
     EXPECT_GE(Logged(engine::LogType::Error).size(), 2u);
+
+    // A build without the device store's key stops here, before anything is stored.
+    Tolmek_Main::ShellSettings::Current().deviceStoreKey.clear();
+    std::ofstream(file) << R"({"textCipherKey":"Kitchen#Key-2024"})";
+    EXPECT_EQ(ShellBootstrap::Start({.serverUrl = "", .settingsFile = file}), nullptr);
+    EXPECT_NE(Logged(engine::LogType::Error).back().find("no \"deviceStoreKey\""), std::string::npos);
 }
 
 }  // namespace

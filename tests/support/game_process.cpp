@@ -238,9 +238,15 @@ std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::st
     std::vector<std::string> argv{KitchenExe(), "--window", "--seconds", secs.str(), "--userdata", userData_,
                                   "--content", ContentDir(), "--server", server.Url()};
     argv.insert(argv.end(), extra.begin(), extra.end());
-    // No sound device under a bare X server; the game then plays silently.
+    // No sound device under a bare X server; the game then plays silently. The window's system
+    // libraries (D-Bus, the X and GL drivers it loads) keep memory to the end of the process, which a
+    // sanitizer build would report as leaks of the game; the headless runs keep the leak check.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     return Child::Start(argv, folder + "/out.txt", folder + "/log.txt",
-                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}, error);
+                        {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"},
+                         {"ASAN_OPTIONS", asanOptions}},
+                        error);
 }
 
 bool Device::HasPreference(const std::string& key) const {
@@ -333,10 +339,8 @@ bool VirtualDisplay::Tap(float x, float y) {
     return Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "click", "1"}).has_value();
 }
 
-bool VirtualDisplay::Type(const std::string& text) {
-    // A key every 100 ms: xdotool maps each character that is not on the keyboard to a spare key
-    // first, and a faster pace can outrun the window's reading of the new mapping.
-    return Xdo({"type", "--delay", "100", text}).has_value();
+bool VirtualDisplay::Type(const std::string& text, int delayMs) {
+    return Xdo({"type", "--delay", std::to_string(delayMs), text}).has_value();
 }
 
 bool VirtualDisplay::Key(const std::string& keysym) { return Xdo({"key", keysym}).has_value(); }

@@ -140,8 +140,10 @@ public:
     bool FindWindow(const std::string& title, double seconds);
     // Clicks the canvas point (720x1280, y from the top) in the window found last.
     bool Tap(float x, float y);
-    // Types UTF-8 text, a key at a time, into what has the keyboard (the window under the pointer).
-    bool Type(const std::string& text);
+    // Types UTF-8 text, a key every `delayMs`, into what has the keyboard (the window under the
+    // pointer). Characters that are not on the keyboard (Chinese) are mapped to a spare key for the
+    // moment of their press: give them time, or a busy game reads the key after the mapping is gone.
+    bool Type(const std::string& text, int delayMs = 100);
     bool Key(const std::string& keysym);
 
 private:

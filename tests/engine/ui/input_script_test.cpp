@@ -42,6 +42,7 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
         {"keyup A", "line 1: keyup A without its keydown"},
         {"keydown A\nkey A", "line 2: key A while the key is already down"},
         {"type", "line 1: type needs the text to type"},
+        {"type ab\xE5\xBC", "line 1: type: the text is not UTF-8"},
         {"screenshot", "line 1: screenshot needs one file name (without spaces)"},
         {"quit now", "line 1: quit takes nothing after it"},
     };
