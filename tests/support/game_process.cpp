@@ -275,9 +275,13 @@ VirtualDisplay::VirtualDisplay(const std::string& folder) : folder_(folder) {
             error_ = why;
             return;
         }
-        // Ready once its socket exists; a display taken meanwhile makes it end, and the next is tried.
-        bool up = WaitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + d) || !x->Running(); }, 15);
-        if (up && x->Running()) {
+        // It owns the display once its lock holds its process id and its socket exists; a display
+        // another test took at the same moment makes it end, and the next one is tried.
+        auto owns = [&] {
+            return std::atoi(ReadFile("/tmp/.X" + d + "-lock").c_str()) == x->pid() && fs::exists("/tmp/.X11-unix/X" + d);
+        };
+        bool up = WaitUntil([&] { return owns() || !x->Running(); }, 15);
+        if (up && x->Running() && owns()) {
             child_ = std::move(x);
             name_ = ":" + d;
         } else {
