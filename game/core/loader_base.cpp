@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/extensions/image_extension.h"
-#include "game/managers/pool_manager.h"
+#include "game/core/pool_manager.h"
 
 namespace Tolmek_HotFix {
 

@@ -5,6 +5,7 @@
 #include "game/data/player_data_uploader_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/ui/rows/gain_item.h"
 
 namespace Tolmek_HotFix {
 
@@ -56,5 +57,12 @@ bool EvaluateGuideManager::GuideFinished() const {
     return AtLeast(PlayerData::data().sensitiveData->evaluateGuideStep, "506");
 }
 bool RecipeGuideManager::GuideFinished() const { return AtLeast(RecipeManager::recipeData()->recipeGuideStep, "307"); }
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    GainItem::employeeGuideFinished.Install([] { return EmployeeGuideManager::instance()->GuideFinished(); });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

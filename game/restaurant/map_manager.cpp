@@ -1,8 +1,15 @@
 #include "game/restaurant/map_manager.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "game/ui/approach/approach_hooks.h"
 
 namespace Tolmek_HotFix {
+
+namespace {
+[[maybe_unused]] const bool kResetJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, [] { LoadStreet::Instance.reset(); });
+}  // namespace
 
 const std::vector<const char*>& MapPoints::GroupNames() {
     static const std::vector<const char*> names = {
@@ -66,5 +73,19 @@ void LoadStreet::Release() {
         if (g) Loader().Release(g);
     }
 }
+
+namespace {
+// Jumps focus the camera on the decoration-group points of the map.
+[[maybe_unused]] const bool kInstalled = [] {
+    ApproachHooks::decorationGroupPoint.Install([](const std::string& name) -> std::optional<engine::Vector3> {
+        MapPoints* points = MapManager::instance()->mapPoints.get();
+        if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
+            for (const auto& p : groups->transform()->Children())
+                if (p->IsAlive() && p->name == name) return p->transform()->position();
+        return std::nullopt;
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -10,7 +10,7 @@
 #include "engine/backends/sdl/sdl_drawer.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/frame.h"
+#include "engine/ui/frame.h"
 
 namespace engine::sdl {
 

@@ -11,7 +11,7 @@
 #include "engine/backends/sdl/sdl_drawer.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/frame.h"
+#include "engine/ui/frame.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
 

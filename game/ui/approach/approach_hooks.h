@@ -23,6 +23,10 @@ struct TaskRef {
 };
 
 struct ApproachHooks {
+    // The position of MapManager's decoration-group point of that name; empty when there is none
+    // (the restaurant installs it).
+    static inline constinit engine::Hook<std::optional<engine::Vector3>(const std::string&)> decorationGroupPoint{
+        "MapManager.mapPoints.DecorationGroup"};
     // CameraManager.Focus(point, speed).
     static inline constinit engine::Hook<void(engine::Vector3, float)> cameraFocus{"CameraManager.Focus"};
     // The camera adapter's OriginPos; empty while there is no adapter.

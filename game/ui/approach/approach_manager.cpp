@@ -11,7 +11,6 @@
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
 #include "game/managers/simulation_timer.h"
-#include "game/restaurant/map_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/ui_manager.h"
@@ -62,11 +61,8 @@ void Open(const std::string& name, std::function<void(UIBase*)> then = {}) {
 }
 
 void FocusMapPoint(const std::string& name) {
-    MapPoints* points = MapManager::instance()->mapPoints.get();
-    if (engine::GameObject* groups = points ? points->DecorationGroup.get() : nullptr)
-        for (const auto& p : groups->transform()->Children())
-            if (p->IsAlive() && p->name == name)
-                return ApproachHooks::cameraFocus(p->transform()->position(), kFocusSpeed);
+    if (std::optional<engine::Vector3> at = ApproachHooks::decorationGroupPoint(name))
+        return ApproachHooks::cameraFocus(*at, kFocusSpeed);
     engine::Debug::LogError("地图点不存在: " + name);
 }
 

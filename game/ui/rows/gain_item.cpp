@@ -2,13 +2,14 @@
 
 #include "game/configs/configs.h"
 #include "game/data/game_item_base.h"
-#include "game/guide/guide_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
+
+constinit engine::Hook<bool()> GainItem::employeeGuideFinished{"EmployeeGuideManager.GuideFinished"};
 
 void GainItem::AddListners() {
     MainMonoBase::AddListners();
@@ -24,7 +25,7 @@ void GainItem::SetData(const std::string& getWayId, std::shared_ptr<GameItemBase
     if (TextExt* t = Txt_Name.get()) t->text(Configs::TranslateLanguage(row->name));
     if (engine::Image* i = Img_Icon.get()) Loader().SetSpriteIcon(i, row->iconSmall, nullptr, true);
     isOpen = ApproachManager::instance()->IsOpen(systemID, false);
-    hasEmployeeFinished = EmployeeGuideManager::instance()->GuideFinished();
+    hasEmployeeFinished = employeeGuideFinished();
     if (engine::Image* l = Img_Lock.get()) l->gameObject()->SetActive(!isOpen || !hasEmployeeFinished);
     if (TextExt* t = Txt_BtnDesc.get()) t->text(isOpen ? kGo : kLocked);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "game/core/main_mono_base.h"
@@ -16,6 +17,9 @@ class TextExt;
 
 class GainItem : public MainMonoBase {
 public:
+    // EmployeeGuideManager.GuideFinished: a way is only offered after the staff guide (the guide installs it).
+    static engine::Hook<bool()> employeeGuideFinished;
+
     static constexpr const char* kGo = "前往";
     static constexpr const char* kLocked = "未解锁";
 

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/better_init_on_start.h"
 
 #include "engine/core/log.h"
-#include "game/managers/pool_manager.h"
+#include "game/core/pool_manager.h"
 
 namespace Tolmek_HotFix {
 

@@ -91,7 +91,7 @@ TEST_F(RaycastTest, SceneCollidersComeAfterTheInterfaceInSortingOrder) {
     EXPECT_NEAR(w.y, 2, 1e-4f);
 }
 
-#include "engine/render/frame.h"
+#include "engine/ui/frame.h"
 
 TEST_F(RaycastTest, SpritesDrawBySortingLayerThenOrderThenDepthAndCamerasCullByLayer) {
     SortingLayer::Define({"Floor", "Scene"});

@@ -10,7 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/test_support.h"
-#include "game/managers/pool_manager.h"
+#include "game/core/pool_manager.h"
 
 namespace {
 

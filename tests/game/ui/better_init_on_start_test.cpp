@@ -6,7 +6,7 @@
 
 #include "engine/ui/builder.h"
 #include "engine/ui/recycle_list.h"
-#include "game/managers/pool_manager.h"
+#include "game/core/pool_manager.h"
 #include "game/ui/widgets/better_init_on_start.h"
 #include "tests/game/ui/ui_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/frame.h"
+#include "engine/ui/frame.h"
 
 #include <algorithm>
 #include <cmath>

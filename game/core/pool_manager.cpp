@@ -1,4 +1,4 @@
-#include "game/managers/pool_manager.h"
+#include "game/core/pool_manager.h"
 
 namespace Tolmek_HotFix {
 
