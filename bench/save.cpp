@@ -72,6 +72,7 @@ struct World {
         engine::Resets::ResetAll();
         engine::PlayerPrefs::Open(dir.path);
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
         PlayerData::ResetForTests();
         PlayerData::SetUnicode("p1");
         rt = std::make_unique<engine::Runtime>();

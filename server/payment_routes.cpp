@@ -14,7 +14,10 @@ void LocalServer::AddPaymentRoutes(httplib::Server& http) {
             res.status = r.status;
             res.set_content(r.body, r.contentType);
         }
-        options_.log("POST " + std::string(kPaymentPrefix) + request.substr(0, 32) + " -> " +
+        // Only names of our own go to the log: the path is the client's text.
+        bool known = request == "appLogin" || request == "appCreateOrder" || request == "queryOrder" ||
+                     request == "checkToken" || request == "standin/pay";
+        options_.log("POST " + std::string(kPaymentPrefix) + (known ? request : std::string("?")) + " -> " +
                      std::to_string(res.status));
     });
 }

@@ -38,6 +38,7 @@ const std::string& GameConfig::analyticsServerUrl() { return ShellSettings::Curr
 
 std::string GameConfig::Common() {
     FormBody body;
+    Utils::KeepUnreadablePlayerId();
     body.Add("_id", LocalStorage::Get("_unicode", std::string()))
         .Add("openId", BridgeData::loginRsp.open_id)
         .Add("release", Utils::isRelease() ? "1" : "0")

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/protected_prefs.h"
+
 namespace Tolmek_Main {
 
 class LocalStorage {
@@ -30,6 +32,10 @@ public:
     static void Set(std::string_view key, bool value);
 
     static bool HasKey(std::string_view key);
+    // Whether a key holds a readable value of the type, and if not, what is there and why.
+    static ProtectedPrefs::Inspection Inspect(std::string_view key, ProtectedPrefs::Type type) {
+        return ProtectedPrefs::Inspect(key, type);
+    }
     // An empty key does nothing.
     static void DeleteKey(std::string_view key);
 };

@@ -4,13 +4,16 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/services/digest.h"
 #include "engine/services/preferences.h"
+#include "shell/shell_settings.h"
 #include "shell/utils.h"
 
 namespace Tolmek_Main {
@@ -38,7 +41,7 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 // One key per stored key: a value sealed for one key cannot open under another even before the
 // tag over the stored key is checked.
 void CipherKey(std::string_view storedKey, unsigned char key[16]) {
-    std::string in = "Tolmek.LocalStorage.v2:";
+    std::string in = ShellSettings::Current().deviceStoreKey + ".v2:";
     in += storedKey;
     std::memcpy(key, engine::Sha256(in).data(), 16);
 }
@@ -127,6 +130,21 @@ Opened OpenV1(std::string_view storedKey, std::string_view sealed) {
     return std::pair{plain[0], plain.substr(1)};
 }
 
+// Logged once per process: every read and write would say the same.
+std::atomic<bool>& MissingKeyLogged() {
+    static std::atomic<bool> logged{false};
+    return logged;
+}
+[[maybe_unused]] const bool kLoggedJoined =
+    engine::Resets::Join(engine::Resets::Floor::Shell, [] { MissingKeyLogged() = false; });
+
+bool Configured() {
+    if (!ShellSettings::Current().deviceStoreKey.empty()) return true;
+    if (!MissingKeyLogged().exchange(true))
+        engine::Debug::LogError("ProtectedPrefs: the device store key is not configured; nothing is read or kept");
+    return false;
+}
+
 template <typename T>
 std::string Pack(T v) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -146,7 +164,7 @@ std::optional<T> Unpack(const std::optional<std::string>& s) {
 }  // namespace
 
 std::string ProtectedPrefs::StoredKey(std::string_view key) {
-    return "pp." + Utils::MD5Encrypt("Tolmek.LocalStorage:" + std::string(key));
+    return "pp." + Utils::MD5Encrypt(ShellSettings::Current().deviceStoreKey + ":" + std::string(key));
 }
 
 std::string ProtectedPrefs::SealV1(std::string_view storedKey, Type type, std::string_view payload) {
@@ -178,11 +196,13 @@ std::optional<std::string> ProtectedPrefs::Open(std::string_view storedKey, Type
 }
 
 void ProtectedPrefs::Put(std::string_view key, Type type, std::string_view payload) {
+    if (!Configured()) return;
     std::string sk = StoredKey(key);
     engine::PlayerPrefs::SetString(sk, Seal(sk, type, payload));
 }
 
 std::optional<std::string> ProtectedPrefs::Take(std::string_view key, Type type) {
+    if (!Configured()) return std::nullopt;
     std::string sk = StoredKey(key);
     if (!engine::PlayerPrefs::HasKey(sk)) return std::nullopt;
     return Open(sk, type, engine::PlayerPrefs::GetString(sk));
@@ -206,7 +226,70 @@ std::optional<bool> ProtectedPrefs::GetBool(std::string_view key) {
     return (*s)[0] != 0;
 }
 
-bool ProtectedPrefs::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(StoredKey(key)); }
-void ProtectedPrefs::DeleteKey(std::string_view key) { engine::PlayerPrefs::DeleteKey(StoredKey(key)); }
+namespace {
+const char* TypeName(char t) {
+    switch (static_cast<ProtectedPrefs::Type>(t)) {
+        case ProtectedPrefs::Type::Int: return "int";
+        case ProtectedPrefs::Type::Float: return "float";
+        case ProtectedPrefs::Type::Double: return "double";
+        case ProtectedPrefs::Type::String: return "text";
+        case ProtectedPrefs::Type::Bool: return "flag";
+    }
+    return "unknown";
+}
+size_t PayloadSize(ProtectedPrefs::Type t) {
+    switch (t) {
+        case ProtectedPrefs::Type::Int:
+        case ProtectedPrefs::Type::Float: return 4;
+        case ProtectedPrefs::Type::Double: return 8;
+        case ProtectedPrefs::Type::Bool: return 1;
+        case ProtectedPrefs::Type::String: return 0;
+    }
+    return 0;
+}
+}  // namespace
+
+ProtectedPrefs::Inspection ProtectedPrefs::Inspect(std::string_view key, Type type) {
+    Inspection out;
+    if (!Configured()) return out;
+    std::string sk = StoredKey(key);
+    if (!engine::PlayerPrefs::HasKey(sk)) return out;
+    std::string sealed = engine::PlayerPrefs::GetString(sk);
+    auto unreadable = [&](std::string why) {
+        out.state = State::Unreadable;
+        out.stored = std::move(sealed);
+        out.why = std::move(why);
+        return std::move(out);
+    };
+    if (sealed.empty()) return unreadable("the stored value is empty or not a text");
+    Opened opened;
+    if (sealed[0] == kFormV2) {
+        if (sealed.size() < 1 + kNonceSize + 1 + kTagSize)
+            return unreadable("the stored value is too short (" + std::to_string(sealed.size()) + " bytes)");
+        opened = OpenV2(sk, sealed);
+        if (!opened) return unreadable("the stored value fails its authentication tag");
+    } else if (sealed[0] == kFormV1) {
+        opened = OpenV1(sk, sealed);
+        if (!opened) return unreadable("the stored value fails its check");
+    } else {
+        return unreadable("the stored value has an unknown form");
+    }
+    if (opened->first != static_cast<char>(type))
+        return unreadable(std::string("the stored value is a ") + TypeName(opened->first) + ", not a " +
+                          TypeName(static_cast<char>(type)));
+    if (size_t n = PayloadSize(type); n && opened->second.size() != n)
+        return unreadable(std::string("the stored ") + TypeName(static_cast<char>(type)) + " has " +
+                          std::to_string(opened->second.size()) + " bytes");
+    out.state = State::Readable;
+    out.payload = std::move(opened->second);
+    return out;
+}
+
+bool ProtectedPrefs::HasKey(std::string_view key) {
+    return Configured() && engine::PlayerPrefs::HasKey(StoredKey(key));
+}
+void ProtectedPrefs::DeleteKey(std::string_view key) {
+    if (Configured()) engine::PlayerPrefs::DeleteKey(StoredKey(key));
+}
 
 }  // namespace Tolmek_Main

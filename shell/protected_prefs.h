@@ -5,12 +5,14 @@
 // another key reads as absent. Every form ever written stays readable: changing the reader loses
 // every player's device data.
 //
-//   stored key   = "pp." + md5("Tolmek.LocalStorage:" + key)            (32 lower-case hex digits)
+// K is the shell setting deviceStoreKey (the shipped builds' value is "Tolmek.LocalStorage").
+//
+//   stored key   = "pp." + md5(K + ":" + key)                          (32 lower-case hex digits)
 //   payloads     : int/float 4 bytes and double 8 bytes little endian, bool 1 byte, string its UTF-8
 //
 // Written now (form 2), raw bytes:
 //   stored value = "2" + nonce (12 random bytes) + AES-128-GCM(type byte + payload) + tag (16 bytes)
-//   cipher key   = first 16 bytes of sha256("Tolmek.LocalStorage.v2:" + stored key)
+//   cipher key   = first 16 bytes of sha256(K + ".v2:" + stored key)
 //   extra data   = the stored key, so a value moved under another key fails its tag
 //
 // Read only (form 1, the first builds):
@@ -23,6 +25,8 @@
 
 namespace Tolmek_Main {
 
+// Without K nothing is read or written (an error is logged): values kept under another key would be
+// lost to every configured build.
 class ProtectedPrefs {
 public:
     enum class Type : char { Int = 'i', Float = 'f', Double = 'd', String = 's', Bool = 'b' };
@@ -42,6 +46,17 @@ public:
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+
+    // What the device holds under a key, beyond the value: the getters above cannot tell a value
+    // that is absent from one that is there and cannot be read.
+    enum class State { Absent, Readable, Unreadable };
+    struct Inspection {
+        State state = State::Absent;
+        std::string payload;  // Readable: the value's bytes (as the getters' payloads above)
+        std::string stored;   // Unreadable: the stored bytes as they are, to be kept aside
+        std::string why;      // Unreadable: what failed
+    };
+    static Inspection Inspect(std::string_view key, Type type);
 
     // The protected form (for tests of its stability).
     static std::string StoredKey(std::string_view key);

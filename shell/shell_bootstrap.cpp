@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "framework/native/native_api.h"
 #include "shell/game_config.h"
 #include "shell/net_work_manager.h"
 #include "shell/project_layers.h"
@@ -28,11 +29,17 @@ StartUp* ShellBootstrap::Start(const ShellBootstrapOptions& options) {
         engine::Debug::LogError("shell start-up stopped: " + why);
         return nullptr;
     }
+    if (settings.deviceStoreKey.empty()) {
+        // Values written under another key could never be read back by a configured build.
+        engine::Debug::LogError("shell start-up stopped: " + file + " has no \"deviceStoreKey\"");
+        return nullptr;
+    }
     if (!options.serverUrl.empty()) {
         settings.functionHost = options.serverUrl;
         while (!settings.functionHost.empty() && settings.functionHost.back() == '/') settings.functionHost.pop_back();
     }
     if (!settings.appVersion.empty()) engine::Application::version = settings.appVersion;
+    if (!settings.packageId.empty()) NorraModules::BaseNativeAPI::packageId = settings.packageId;
     GameConfig::Reset();
     ProjectLayers::Register();
 

@@ -27,7 +27,9 @@ bool ShellSettings::LoadFromJson(std::string_view text, ShellSettings& out, std:
         {"functionHost", &next.functionHost},         {"contentHost", &next.contentHost},
         {"appVersion", &next.appVersion},             {"textCipherKey", &next.textCipherKey},
         {"analyticsAppKey", &next.analyticsAppKey}, {"analyticsServerUrl", &next.analyticsServerUrl},
+        {"packageId", &next.packageId},
         {"backendAccessToken", &next.backendAccessToken},
+        {"deviceStoreKey", &next.deviceStoreKey},
     };
     for (auto& m : members) {
         auto it = j.find(m.name);

@@ -1,6 +1,6 @@
 #pragma once
 // Build settings of the start-up shell: where the function server and the content server live, the
-// text cipher key and the analytics service's key and address. They come from the configuration file
+// text cipher key, the device store's key and the analytics service's key and address. They come from the configuration file
 // shipped with the content (never from literals here), and the executable may override the hosts.
 #include <string>
 #include <string_view>
@@ -12,8 +12,12 @@ struct ShellSettings {
     std::string contentHost;                              // empty: the function host
     std::string appVersion;                               // empty: keep engine::Application::version
     std::string textCipherKey;                            // 16 ASCII characters (AES-128)
+    // The protected device store derives its stored keys and cipher keys from this text; changing
+    // it makes every value on every device unreadable.
+    std::string deviceStoreKey;
     std::string analyticsAppKey;
     std::string analyticsServerUrl;
+    std::string packageId;  // the app's package identifier, for the store page; empty keeps the bridge's
     std::string backendAccessToken;  // the second analytics backend's access token (32 letters and digits)
 
     // The settings in force (process-wide).

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/digest.h"
 #include "framework/native/native_api.h"
@@ -85,10 +86,40 @@ std::optional<std::string> Utils::AesDecrypt(std::string_view text) {
 
 std::optional<std::string> Utils::Unicode() {
     if (!LocalStorage::HasKey(unicode)) return std::nullopt;
+    if (KeepUnreadablePlayerId()) return std::string();
     return LocalStorage::Get(unicode, std::string());
 }
 
-void Utils::SetUnicode(const std::string& value) { LocalStorage::Set(unicode, value); }
+void Utils::SetUnicode(const std::string& value) {
+    if (KeepUnreadablePlayerId())
+        engine::Debug::LogError(std::string("the unreadable player id is replaced by \"") + value +
+                                "\"; its stored bytes stay under \"" + unreadableUnicode + "\"");
+    LocalStorage::Set(unicode, value);
+}
+
+namespace {
+std::string& ReportedPlayerId() {  // the unreadable stored bytes last reported
+    static std::string bytes;
+    return bytes;
+}
+[[maybe_unused]] const bool kReportedJoined =
+    engine::Resets::Join(engine::Resets::Floor::Shell, [] { ReportedPlayerId().clear(); });
+}  // namespace
+
+bool Utils::KeepUnreadablePlayerId() {
+    auto seen = LocalStorage::Inspect(unicode, ProtectedPrefs::Type::String);
+    if (seen.state != ProtectedPrefs::State::Unreadable) return false;
+    std::string& logged = ReportedPlayerId();
+    if (LocalStorage::Get(unreadableUnicode, std::string()) != seen.stored)
+        LocalStorage::Set(unreadableUnicode, seen.stored);
+    if (logged != seen.stored) {
+        logged = seen.stored;
+        engine::Debug::LogError("the stored player id cannot be read (" + seen.why + "); its " +
+                                std::to_string(seen.stored.size()) + " stored bytes are kept under \"" +
+                                unreadableUnicode + "\" and this device logs in without it");
+    }
+    return true;
+}
 
 int64_t Utils::GetTimeStamp() {
     using namespace std::chrono;

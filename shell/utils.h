@@ -30,6 +30,12 @@ public:
     // The player id under the device key "_unicode"; none when absent.
     static std::optional<std::string> Unicode();
     static void SetUnicode(const std::string& value);
+    // A stored player id that is there but cannot be read would go out as an empty id: the server
+    // makes a new player and the new id replaces the old one, orphaning every per-player key. Its
+    // stored bytes are kept under "unreadable._unicode" and it is logged at error level (once per
+    // process). True when the stored id is unreadable.
+    static bool KeepUnreadablePlayerId();
+    static constexpr const char* unreadableUnicode = "unreadable._unicode";
 
     // Whole seconds since 1970-01-01 00:00 UTC.
     static int64_t GetTimeStamp();

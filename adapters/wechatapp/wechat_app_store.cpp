@@ -158,7 +158,8 @@ void WeChatAppStore::Purchase(const ProductDefinition& def, const std::string& p
             if (reply.empty()) return Fail(storeId, PurchaseFailureReason::Unknown, "null result");
             auto j = nlohmann::json::parse(reply, nullptr, false);
             if (!j.is_object()) return Fail(storeId, PurchaseFailureReason::Unknown, "null result");
-            if (j.value("code", -1) != 0) {
+            bool created = j.contains("code") && j["code"].is_number_integer() && j["code"].get<int64_t>() == 0;
+            if (!created) {
                 std::string msg = j.contains("msg") && j["msg"].is_string() ? j["msg"].get<std::string>() : "";
                 return Fail(storeId, PurchaseFailureReason::Unknown, msg);
             }

@@ -1,5 +1,6 @@
 // The game executable: parses its flags, sets up the engine and runs the frame loop
 // headless or in a window.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "apps/kitchen/options.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/web_request.h"
 #include "engine/ui/input_script.h"
 #include "game/entry/install_game.h"
@@ -24,6 +26,11 @@
 #endif
 
 namespace {
+
+// Set by SIGINT or SIGTERM in a headless run: the run ends after the frame, through the
+// application's quit (which writes the whole save), instead of dying mid-frame.
+volatile std::sig_atomic_t stopRequested = 0;
+void OnStopSignal(int) { stopRequested = 1; }
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -66,6 +73,12 @@ int main(int argc, char** argv) {
     if (ec) {
         std::fprintf(stderr, "kitchen: cannot create the user data folder '%s': %s\n", opt.userData.c_str(),
                      ec.message().c_str());
+        return 1;
+    }
+    std::string lockWhy;
+    auto folderLock = engine::FolderLock::Acquire(opt.userData, &lockWhy);
+    if (!folderLock) {
+        std::fprintf(stderr, "kitchen: %s\n", lockWhy.c_str());
         return 1;
     }
     if (!std::filesystem::is_directory(opt.content)) {
@@ -111,7 +124,9 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
-        return scriptResult(engine::sdl::RunWindowed(rt, wo));
+        int rc = engine::sdl::RunWindowed(rt, wo);
+        rt.Quit();  // a closed window or the end of the run: the quit hooks run once
+        return scriptResult(rc);
 #else
         std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
         return 2;
@@ -129,7 +144,10 @@ int main(int argc, char** argv) {
     bool shotTaken = opt.screenshot.empty();
     bool shotFailed = false;
     const double shotAt = opt.screenshotAt * opt.timeSpeed;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     run.afterFrame = [&](engine::Runtime& r) {
+        if (stopRequested) r.Quit();
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
             if (engine::WebRequest::InFlight() > 0)
@@ -151,6 +169,7 @@ int main(int argc, char** argv) {
         return true;
     };
     int64_t frames = engine::RunHeadless(rt, run);
+    rt.Quit();  // the end of the run is the application's quit: its hooks run once
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
     if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");

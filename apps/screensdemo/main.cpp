@@ -20,6 +20,7 @@
 #include "apps/screensdemo/services_page.h"
 #include "engine/platform/ad_network.h"
 #include "engine/services/preferences.h"
+#include "engine/services/web_request.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_script.h"
 #include "server/local_server.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<kitchen_server::LocalServer> payments;
     if (page == "platform") {
         engine::PlayerPrefs::Open(userdata);
-        if (engine::Application::streamingAssetsPath.empty()) engine::Application::streamingAssetsPath = content;
+        engine::Application::streamingAssetsPath = content;  // the adapters' settings are read from there
         if (serverUrl.empty()) {
             kitchen_server::ServerOptions so;
             so.dataDir = userdata + "/server";
@@ -187,7 +188,21 @@ int main(int argc, char** argv) {
         player->Start(rt);
     }
     int rc = 0;
-    if (opts.manualClock) {
+    if (opts.manualClock && page == "platform") {
+        // Frames take no time while a request to the payment server is out or the ad network's thread
+        // has events to raise, so replies and ad events are instant on the game clock.
+        engine::HeadlessRun h;
+        h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
+        h.holdWhile = [] { return engine::WebRequest::InFlight() > 0 || engine::platform::AdNetwork::Busy(); };
+        h.waitWhileHeld = [] {
+            if (engine::WebRequest::InFlight() > 0)
+                engine::WebRequest::WaitForReply(0.05);
+            else
+                engine::platform::AdNetwork::Flush();
+        };
+        engine::RunHeadless(rt, h);
+        if (!shot.empty() && !shoot(shot)) rc = 1;
+    } else if (opts.manualClock) {
         engine::headless::HeadlessOptions h;
         h.frames = frames > 0 ? frames : player ? engine::kScriptedFrameLimit : 30;
         h.screenshotPath = shot;

@@ -879,6 +879,44 @@ for key in sorted(LANG):
 
 
 
+def write_day_night_strip(path, width=256, height=16):
+    """The calendar badge's strip: one game day across its width, night on [0, 0.4) and the day
+    (the first 60 % of a game day) on [0.4, 1), so that a day starts 0.4 of a width in."""
+    import struct
+    import zlib
+    night, day, dusk = (28, 36, 84), (150, 206, 240), (250, 160, 90)
+
+    def mix(a, b, t):
+        return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+    def colour(u):
+        if u < 0.34:
+            return night
+        if u < 0.4:
+            return mix(night, dusk, (u - 0.34) / 0.06)
+        if u < 0.46:
+            return mix(dusk, day, (u - 0.4) / 0.06)
+        if u < 0.94:
+            return day
+        return mix(day, dusk, (u - 0.94) / 0.06)
+
+    rows = []
+    for _ in range(height):
+        line = bytearray([0])
+        for x in range(width):
+            line += bytes(colour((x + 0.5) / width))
+        rows.append(bytes(line))
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+           chunk(b'IDAT', zlib.compress(b''.join(rows), 9)) + chunk(b'IEND', b''))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(png)
+
+
 def write_placeholder_art():
     """The item atlas (its sprites are placeholders of their size until there is art) and the
     catalogue entries of the item, where-to-get and badge pictures."""
@@ -897,8 +935,10 @@ def write_placeholder_art():
     entries = [e for e in catalog['entries'] if e['kind'] == 'audio']
     for atlas in sorted(atlases):
         entries.append({'address': atlas, 'kind': 'spriteatlas', 'file': 'atlases/%s.atlas.json' % atlas})
-    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock', 'calendar_day_night'})
+    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'})
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
+    write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
+    entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
     catalog['entries'] = entries
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(catalog, f, ensure_ascii=False, indent=1)

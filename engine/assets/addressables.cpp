@@ -329,6 +329,9 @@ void AssetSystem::DownloadNext(std::shared_ptr<DownloadOperation> op, std::share
     const std::string file = (*files)[index];
     const CatalogFile info = remote_->files.at(file);
     auto req = WebRequest::Get(settings_.remoteUrl + file);
+    // A content server that sends more than the catalogue lists is cut off at that size, not
+    // buffered whole before the size check below.
+    req->expectedBytes = info.size;
     // Progress of the running file, every frame, until it ends.
     Runtime& rt = Runtime::Current();
     auto hook = std::make_shared<int>(0);

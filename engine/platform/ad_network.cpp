@@ -34,6 +34,10 @@ public:
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
     }
+    bool Busy() {
+        std::unique_lock lock(mutex_);
+        return !queue_.empty() || busy_;
+    }
     void Stop() {
         {
             std::unique_lock lock(mutex_);
@@ -260,6 +264,7 @@ void AdNetwork::Close() {
 }
 
 void AdNetwork::Flush() { Events().Flush(); }
+bool AdNetwork::Busy() { return Events().Busy(); }
 int AdNetwork::LoadCount(const std::string& placement) {
     auto it = S().loads.find(placement);
     return it == S().loads.end() ? 0 : it->second;

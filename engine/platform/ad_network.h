@@ -61,6 +61,8 @@ public:
 
     // Blocks until the network thread has raised every event queued so far (tests and tools).
     static void Flush();
+    // Whether the network's thread still has events to raise (headless runs hold their clock).
+    static bool Busy();
     static int LoadCount(const std::string& placement);
     static void ResetForTests();
 };

@@ -70,7 +70,8 @@ void WeChatApp::purchase(const std::string& prepayId, const std::string& partner
               req->OnCompleted([cb, req](AsyncOperation&) {
                   auto reply = nlohmann::json::parse(req->text(), nullptr, false);
                   bool paid = req->result() == WebResult::Success && reply.is_object() &&
-                              reply.value("code", -1) == 0;
+                              reply.contains("code") &&
+                              reply["code"].is_number_integer() && reply["code"].get<int64_t>() == 0;
                   if (paid) {
                       if (cb->onSuccess) cb->onSuccess("paid");
                       return;

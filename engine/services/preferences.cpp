@@ -13,18 +13,35 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The first free name for a copy moved aside: "prefs.db.unreadable", then ".2", ".3", ... so a
+// second unreadable file never replaces the first one kept.
+std::string AsideName(const std::string& path) {
+    std::error_code ec;
+    std::string base = path + ".unreadable";
+    if (!fs::exists(base, ec) && !fs::exists(base + "-wal", ec)) return base;
+    for (int n = 2;; ++n) {
+        std::string name = base + "." + std::to_string(n);
+        if (!fs::exists(name, ec) && !fs::exists(name + "-wal", ec)) return name;
+    }
+}
+}  // namespace
+
 PreferenceStore::PreferenceStore(const std::string& folder) : folder_(folder) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     path_ = (fs::path(folder_) / "prefs.db").string();
     if (Open()) return;
-    // Not a store we can read: keep the file for inspection and start afresh rather than lose every
-    // later write too.
-    Debug::LogError("Preferences: \"" + path_ + "\" is unreadable; moved aside and starting a new store");
-    fs::rename(path_, path_ + ".unreadable", ec);
-    fs::remove(path_ + "-wal", ec);
-    fs::remove(path_ + "-shm", ec);
-    if (!Open()) Debug::LogError("Preferences: cannot create \"" + path_ + "\"; values will not be kept");
+    // Not a store we can read: keep the file and its write-ahead log together for inspection (SQLite
+    // opens "<copy>" with "<copy>-wal"), and start afresh rather than lose every later write too.
+    std::string aside = AsideName(path_);
+    bool log = fs::exists(path_ + "-wal", ec);
+    Debug::LogError("Preferences: \"" + path_ + "\" is unreadable; moved aside to \"" + aside + "\"" +
+                    (log ? " with its log" : "") + " and starting a new store (" + openError_ + ")");
+    fs::rename(path_, aside, ec);
+    if (log) fs::rename(path_ + "-wal", aside + "-wal", ec);
+    fs::remove(path_ + "-shm", ec);  // only an index of the log, rebuilt from it
+    if (!Open()) Debug::LogError("Preferences: cannot create \"" + path_ + "\"; values will not be kept (" + openError_ + ")");
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -33,44 +50,60 @@ PreferenceStore::~PreferenceStore() {
 }
 
 bool PreferenceStore::Open() {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        LogSqlError("open");
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
-              Exec("CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, type INTEGER NOT NULL, value)");
-    if (ok) {
-        // A torn or foreign file shows here rather than on some later read.
-        sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW &&
-             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
-        sqlite3_finalize(check);
-    }
-    ok = ok &&
-         // An existing key is updated in place: a replace would delete the row and insert it anew,
-         // writing a large value's pages about three times over.
-         sqlite3_prepare_v2(db_,
-                            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                            -1, &put_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, &has_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del_, nullptr) == SQLITE_OK;
-    if (!ok) {
-        LogSqlError("open");
-        for (sqlite3_stmt** s : {&put_, &get_, &has_, &del_}) {
-            sqlite3_finalize(*s);
-            *s = nullptr;
+    openError_.clear();
+    auto fail = [&](std::string why) {
+        openError_ = std::move(why);
+        for (sqlite3_stmt** st : {&put_, &get_, &has_, &del_}) {
+            sqlite3_finalize(*st);
+            *st = nullptr;
         }
         sqlite3_close(db_);
         db_ = nullptr;
+        return false;
+    };
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK)
+        return fail(std::string("open: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    // A store that turns out unreadable is closed without folding its log into it, so the log is
+    // kept as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db_, 2000);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, type INTEGER NOT NULL, value)"})
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(std::string(sql) + ": " + sqlite3_errmsg(db_));
+    {
+        // A torn or foreign file shows here rather than on some later read. The check's own lines
+        // say what failed (the connection's error text is "not an error" then).
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(5)", -1, &check, nullptr) != SQLITE_OK)
+            return fail(std::string("integrity check: ") + sqlite3_errmsg(db_));
+        std::string found;
+        int rc;
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            std::string text = line ? line : "";
+            if (text == "ok") continue;
+            for (char& ch : text)
+                if (ch == '\n') ch = ' ';
+            found += (found.empty() ? "" : "; ") + text;
+        }
+        if (rc != SQLITE_DONE && found.empty()) found = sqlite3_errmsg(db_);
+        sqlite3_finalize(check);
+        if (!found.empty()) return fail("integrity check failed: " + found);
     }
-    return ok;
+    // An existing key is updated in place: a replace would delete the row and insert it anew,
+    // writing a large value's pages about three times over.
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &put_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &get_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, &has_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del_, nullptr) != SQLITE_OK)
+        return fail(std::string("prepare: ") + sqlite3_errmsg(db_));
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
 }
 
 bool PreferenceStore::Exec(const char* sql) {

@@ -19,8 +19,9 @@ namespace engine {
 
 class PreferenceStore {
 public:
-    // Opens (or creates) "<folder>/prefs.db". A file that is not a readable store is moved aside to
-    // "prefs.db.unreadable" (logged as an error) and a fresh store is started, so the game can run.
+    // Opens (or creates) "<folder>/prefs.db". A file that is not a readable store is moved aside with
+    // its write-ahead log to "prefs.db.unreadable" (then ".unreadable.2", ... : every copy is kept),
+    // logged as an error naming what failed, and a fresh store is started, so the game can run.
     explicit PreferenceStore(const std::string& folder);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -60,6 +61,7 @@ private:
     void LogSqlError(const char* what);
 
     std::string folder_, path_;
+    std::string openError_;  // why the last Open failed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

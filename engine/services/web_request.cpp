@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/texture.h"
 
@@ -22,6 +23,16 @@ namespace engine {
 double WebSettings::connectTimeoutSeconds = 15;
 double WebSettings::stallTimeoutSeconds = 30;
 std::string WebSettings::caFile;
+uint64_t WebSettings::maxResponseBytes = uint64_t{64} << 20;
+
+namespace {
+[[maybe_unused]] const bool kSettingsResetJoined = Resets::Join(Resets::Floor::Engine, [] {
+    WebSettings::connectTimeoutSeconds = 15;
+    WebSettings::stallTimeoutSeconds = 30;
+    WebSettings::caFile.clear();
+    WebSettings::maxResponseBytes = uint64_t{64} << 20;
+});
+}  // namespace
 
 struct WebRequest::Transfer {
     // Set before the worker sees it, then read-only.
@@ -30,6 +41,7 @@ struct WebRequest::Transfer {
     bool followRedirects = true, expect100Continue = true, decodeTexture = false;
     double connectTimeoutSeconds = 15;
     double stallTimeoutSeconds = 30;
+    uint64_t maxBytes = 0;  // 0: no cap
 
     std::atomic<uint64_t> dlNow{0}, dlTotal{0};
     std::atomic<bool> abortRequested{false};
@@ -37,6 +49,7 @@ struct WebRequest::Transfer {
     // 0 while out, 1 once finished and counted as a reply waiting for its Poll, 2 once taken
     // (polled, or its request is gone).
     std::atomic<int> claim{0};
+    bool overLimit = false;  // worker only: the body passed maxBytes
 
     // Written by the worker before `finished` turns true; read by the main thread after.
     WebResult result = WebResult::InProgress;
@@ -68,7 +81,12 @@ std::string Trim(std::string s) {
 }
 
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<Transfer*>(user)->received.append(data, size * n);
+    auto* t = static_cast<Transfer*>(user);
+    if (t->maxBytes && t->received.size() + size * n > t->maxBytes) {
+        t->overLimit = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    t->received.append(data, size * n);
     return size * n;
 }
 
@@ -327,6 +345,14 @@ private:
         curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
         if (effective) t.finalUrl = effective;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
+        // Counted on the decoded body (a compressed reply's announced length says nothing of it).
+        if (rc == CURLE_WRITE_ERROR && t.overLimit) {
+            t.received.clear();
+            t.received.shrink_to_fit();
+            Finish(t, WebResult::DataProcessingError,
+                   "Response larger than " + std::to_string(t.maxBytes) + " bytes; transfer ended");
+            return;
+        }
         if (rc != CURLE_OK) {
             std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
             if (rc == CURLE_OPERATION_TIMEDOUT)
@@ -457,6 +483,7 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
     t->connectTimeoutSeconds = connectTimeoutSeconds;
     t->stallTimeoutSeconds = stallTimeoutSeconds;
     t->caFile = caFile;
+    t->maxBytes = expectedBytes ? expectedBytes : WebSettings::maxResponseBytes;
     transfer_ = t;
     counted_ = true;
     ++InFlightCount();

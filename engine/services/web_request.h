@@ -29,6 +29,9 @@ struct WebSettings {
     static double connectTimeoutSeconds;  // default 15
     static double stallTimeoutSeconds;    // default 30; 0 turns the stall check off
     static std::string caFile;            // extra trusted CA certificates (PEM); empty for none
+    // The most body bytes a transfer that names no expected size may receive (default 64 MiB; 0: no
+    // cap). A larger reply ends as a data processing error as soon as it passes the cap.
+    static uint64_t maxResponseBytes;
 };
 
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -54,6 +57,9 @@ public:
     double connectTimeoutSeconds = WebSettings::connectTimeoutSeconds;
     double stallTimeoutSeconds = WebSettings::stallTimeoutSeconds;
     std::string caFile = WebSettings::caFile;
+    // The size the body should have, when the caller knows it (a catalogue entry): the transfer ends
+    // as soon as more arrives, instead of buffering whatever the peer sends. 0: the settings' cap.
+    uint64_t expectedBytes = 0;
     void SetRequestHeader(std::string name, std::string value);
 
     // Starts the transfer (once); returns this request for chaining into WaitFor.

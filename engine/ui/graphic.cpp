@@ -134,7 +134,29 @@ void Image::DrawSimple(DrawList& list, DrawCommand& cmd, const Matrix4x4& m, con
             r.width = w;
         }
     }
-    Quad(list, cmd, m, map, r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c);
+    // A material's texture offset shifts the picture, which repeats: the shifted picture wraps round
+    // and is drawn as up to two pieces along each axis.
+    Vector2 off = material && s ? material->mainTextureOffset : Vector2{};
+    off.x -= std::floor(off.x);
+    off.y -= std::floor(off.y);
+    struct Piece {
+        float p0, p1, t0, t1;
+    };
+    auto split = [](float start, float length, float o, Piece out[2]) {
+        if (o <= 0) {
+            out[0] = {start, start + length, 0, 1};
+            return 1;
+        }
+        float seam = start + (1 - o) * length;
+        out[0] = {start, seam, o, 1};
+        out[1] = {seam, start + length, 0, o};
+        return 2;
+    };
+    Piece xs[2], ys[2];
+    int nx = split(r.x, r.width, off.x, xs), ny = split(r.y, r.height, off.y, ys);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            Quad(list, cmd, m, map, xs[i].p0, ys[j].p0, xs[i].p1, ys[j].p1, xs[i].t0, ys[j].t0, xs[i].t1, ys[j].t1, c);
 }
 
 void Image::DrawSliced(DrawList& list, DrawCommand& cmd, const Matrix4x4& m, const ScreenMapper& map, Rect r,

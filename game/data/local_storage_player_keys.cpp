@@ -2,6 +2,7 @@
 
 #include "engine/core/resets.h"
 #include "framework/native/native_api.h"
+#include "shell/utils.h"
 
 namespace Tolmek_HotFix {
 
@@ -22,7 +23,11 @@ std::optional<std::string> PlayerDataKeys::Unicode() {
     auto& s = State();
     if (!s.unicodeRead) {
         s.unicodeRead = true;
-        if (LocalStorage::HasKey(unicode)) s.cacheUnicode = LocalStorage::GetString(unicode);
+        // An unreadable id is kept aside and logged there; it reads as empty, as absent ids do.
+        if (LocalStorage::HasKey(unicode) && !Tolmek_Main::Utils::KeepUnreadablePlayerId())
+            s.cacheUnicode = LocalStorage::GetString(unicode);
+        else if (LocalStorage::HasKey(unicode))
+            s.cacheUnicode = std::string();
     }
     return s.cacheUnicode;
 }
@@ -31,7 +36,7 @@ void PlayerDataKeys::SetUnicode(const std::string& id) {
     auto& s = State();
     s.unicodeRead = true;
     s.cacheUnicode = id;
-    LocalStorage::Set(unicode, id);
+    Tolmek_Main::Utils::SetUnicode(id);  // never over an unreadable id without keeping it
 }
 
 int32_t PlayerDataKeys::ReadInt(const std::string& k, int32_t d) {

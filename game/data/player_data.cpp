@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
@@ -33,6 +35,10 @@ std::unique_ptr<PlayerData>& Root() {
     return root;
 }
 void Info(const std::string& line) { engine::Debug::Log(line); }
+bool& LoadedFlag() {
+    static bool loaded = false;
+    return loaded;
+}
 }  // namespace
 
 PlayerData::PlayerData() : _data(std::make_unique<CloudPlayerData>()) {}
@@ -57,9 +63,14 @@ std::unique_ptr<PlayerData> PlayerData::FromReply(std::string_view replyText) {
     if (!j.is_object()) throw std::invalid_argument("the login reply is not a JSON object");
     auto reply = std::make_unique<PlayerData>();
     std::string why;
+    bool hasConfig = false;
     if (auto it = j.find("cloudConfig"); it != j.end() && it->is_object()) {
-        if (auto cfg = Tolmek_Main::CloudConfigData::FromJson(*it, &why)) reply->cloudConfig = std::move(*cfg);
-        else engine::Debug::LogError("cloudConfig: " + why);
+        if (auto cfg = Tolmek_Main::CloudConfigData::FromJson(*it, &why)) {
+            reply->cloudConfig = std::move(*cfg);
+            hasConfig = true;
+        } else {
+            engine::Debug::LogError("cloudConfig: " + why);
+        }
     }
     if (auto it = j.find("_data"); it != j.end() && !it->is_null()) {
         try {
@@ -70,6 +81,11 @@ std::unique_ptr<PlayerData> PlayerData::FromReply(std::string_view replyText) {
         }
     }
     if (!Tolmek_Main::ReadResponseMsg(j, reply->error, &why)) engine::Debug::LogError("error: " + why);
+    // Without its remote configuration a reply is no login: accepted, the game would run on a
+    // server time of 0 (1970 dates) with an empty player id and upload under it. An error reply
+    // without one still shows its message.
+    if (!hasConfig && (!reply->error || reply->error->mErrorMsg.empty()))
+        throw std::invalid_argument("the login reply has no readable cloudConfig");
     return reply;
 }
 
@@ -83,10 +99,63 @@ void PlayerData::Init() {
     }
 }
 
+namespace {
+
+using Seen = Tolmek_Main::ProtectedPrefs::Inspection;
+using SeenState = Tolmek_Main::ProtectedPrefs::State;
+
+// The per-player "offlineTime" as the device holds it: a whole number, absent, or unreadable (a
+// stored value that fails its check, or a text that is no number), with the bytes to keep aside.
+struct DeviceTime {
+    SeenState state = SeenState::Absent;
+    int64_t value = 0;
+    std::string stored, why;
+};
+
+DeviceTime ReadDeviceTime(const Seen& seen) {
+    DeviceTime t;
+    t.state = seen.state;
+    if (seen.state == SeenState::Unreadable) {
+        t.stored = seen.stored;
+        t.why = seen.why;
+    } else if (seen.state == SeenState::Readable) {
+        const std::string& text = seen.payload;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), t.value);
+        if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+            t.state = SeenState::Unreadable;
+            t.value = 0;
+            t.stored = text;
+            t.why = "the stored time \"" + text.substr(0, 40) + "\" is not a whole number";
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
 void PlayerData::SetData(PlayerData& reply) {
     (void)LocalStorage::Get("version", std::string());  // read and not used
     LocalStorage::Set("version", Tolmek_Main::Utils::version());
-    int64_t deviceTime = GetLong(Const::offlineTime, 0);
+    // The device's two values as they are stored, so an unreadable one is told from an absent one
+    // and kept aside whichever copy wins (the adopted copy's save writes over both).
+    DeviceTime time = ReadDeviceTime(LocalStorage::Inspect(StoredKey(Const::offlineTime), Tolmek_Main::ProtectedPrefs::Type::String));
+    Seen deviceData = LocalStorage::Inspect(StoredKey("_data"), Tolmek_Main::ProtectedPrefs::Type::String);
+    if (time.state == SeenState::Unreadable) KeepUnreadable(Const::offlineTime, time.stored, time.why);
+    if (deviceData.state == SeenState::Unreadable) KeepUnreadable("_data", deviceData.stored, deviceData.why);
+    int64_t deviceTime = time.value;
+    if (time.state != SeenState::Readable && deviceData.state == SeenState::Readable) {
+        // Without its time the device copy would lose every tie to the server copy; its own
+        // document says when it was written.
+        try {
+            deviceTime = NewOfflineTimeOf(
+                CloudPlayerData::Parse(deviceData.payload)->sensitiveDataStr.value_or(std::string()));
+            engine::Debug::LogWarning(std::string("the device time is ") +
+                                      (time.state == SeenState::Absent ? "missing" : "unreadable") +
+                                      "; the device save's own time is " + std::to_string(deviceTime));
+        } catch (const std::exception&) {
+            // Unparsable: the choice below finds it so, and keeps it aside, if it would win.
+        }
+    }
     SyncCloudConfig(reply.cloudConfig);
     CloudPlayerData& server = *reply._data;
     int64_t serverTime = NewOfflineTimeOf(server.sensitiveDataStr.value_or(std::string()));
@@ -96,7 +165,7 @@ void PlayerData::SetData(PlayerData& reply) {
     std::string replyId = server._id.value_or(std::string());
     std::string deviceId = Unicode().value_or(std::string());
     SaveChoice choice = ChooseSave({replyId, deviceId, deviceTime, serverTime,
-                                    [] { return GetString("_data").value_or(std::string()); }});
+                                    [&deviceData] { return deviceData.payload; }, deviceData.why});
     if (choice.source == SaveSource::Device) {
         Info("使用本地数据222");
         SetNewLocalData(*choice.deviceDocument);
@@ -112,6 +181,8 @@ void PlayerData::SetData(PlayerData& reply) {
         SetCloudData(server);
         if (data().sensitiveData->guideStep == "0") grantStrength(30);
     }
+    LoadedFlag() = true;
+    StartHost();
     if (!server.newArchive) UploadBasePlayerData();
 }
 
@@ -142,6 +213,43 @@ void PlayerData::Save() {
     auto& call = callOnce();
     if (!call) call = std::make_unique<Tools::DelayCallOnce>();
     call->DoDelayCall(0.1f, [] { data().Save(); });
+}
+
+void PlayerData::SaveNow() {
+    if (!LoadedFlag()) return;
+    if (auto& call = callOnce()) call->Clear();
+    data().Save();
+}
+
+bool PlayerData::Loaded() { return LoadedFlag(); }
+
+// The continuously changing values (the play clock, the last server time seen) reach the device
+// only with a whole save; without these, a session that asked for none would leave the device copy
+// with old contents and a fresh "offlineTime", and that copy would win the next start's choice.
+class PlayerData::Host : public engine::Component {
+public:
+    void OnApplicationFocus(bool focus) override {
+        if (!focus) PlayerData::SaveNow();
+    }
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerData::SaveNow();
+    }
+    void OnApplicationQuit() override { PlayerData::SaveNow(); }
+};
+
+namespace {
+engine::Ref<engine::GameObject>& HostObject() {
+    static engine::Ref<engine::GameObject> host;
+    return host;
+}
+}  // namespace
+
+void PlayerData::StartHost() {
+    if (!engine::Runtime::TryCurrent() || HostObject()) return;
+    auto* go = engine::GameObject::Create("PlayerDataHost");
+    go->DontDestroyOnLoad();
+    go->AddComponent<Host>();
+    HostObject() = engine::Ref<engine::GameObject>(go);
 }
 
 void PlayerData::SetID(const std::string& id) {
@@ -219,9 +327,12 @@ void PlayerData::SetSceneLevel(int32_t value) {
 
 void PlayerData::UploadBasePlayerData(bool /*silence*/, Callback success, Callback failed) {
     CloudPlayerData& d = data();
+    // The device copy first: it must never be older than what the server receives, or a later
+    // start would prefer the device's older contents and upload them over the newer server copy.
+    if (LoadedFlag()) SaveNow();
     if (d.openId.value_or(std::string()).empty()) return;
     d.newArchive = true;
-    d.Serialize();
+    if (!LoadedFlag()) d.Serialize();
     HttpAdapter::instance()->UpLoadPlayerData(
         d.ToJson(),
         [success, failed](const std::string& reply) {
@@ -277,6 +388,9 @@ void PlayerData::KeepUnreadable(const std::string& member, const std::string& te
 
 void PlayerData::ResetForTests() {
     callOnce().reset();
+    LoadedFlag() = false;
+    if (auto* host = HostObject().get(); host && engine::Runtime::TryCurrent()) engine::Object::Destroy(host);
+    HostObject() = {};
     Root().reset();
     wholeSaveCount = 0;
     cachedPlayerData.reset();

@@ -45,6 +45,11 @@ public:
 
     // Requests a whole save: 0.1 s after the last request.
     static void Save();
+    // Writes the whole save at once (a pending one is folded in). Does nothing before a copy has
+    // been adopted: the fresh document would overwrite the device copy.
+    static void SaveNow();
+    // Whether Init has adopted a copy of the save.
+    static bool Loaded();
 
     void SetID(const std::string& id);
     void SetOpenID(const std::string& id);
@@ -87,6 +92,9 @@ public:
 private:
     static void Adopt(const CloudPlayerData& doc, bool isServer);
     static std::unique_ptr<Tools::DelayCallOnce>& callOnce();
+    // Hears the application losing focus, pausing and quitting.
+    class Host;
+    static void StartHost();
 };
 
 }  // namespace Tolmek_HotFix

@@ -4,6 +4,9 @@
 #include <limits>
 #include <memory>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include "framework/serialization/base64.h"
 
 namespace Tolmek_HotFix {
@@ -12,7 +15,13 @@ std::vector<uint8_t> ProtoBufExtension::PB_SerializeToByteAry(const google::prot
     size_t n = message.ByteSizeLong();
     if (n > static_cast<size_t>(std::numeric_limits<int>::max())) throw ProtoError("protobuf: message too large");
     std::vector<uint8_t> out(n);
-    if (!message.SerializeToArray(out.data(), static_cast<int>(n))) throw ProtoError("protobuf: cannot write message");
+    // Map fields are hash maps: written as they iterate, an unchanged record would give a different
+    // text on each save. Deterministic output writes map entries in key order.
+    google::protobuf::io::ArrayOutputStream array(out.data(), static_cast<int>(n));
+    google::protobuf::io::CodedOutputStream coded(&array);
+    coded.SetSerializationDeterministic(true);
+    if (!message.SerializeToCodedStream(&coded) || coded.HadError() || static_cast<size_t>(coded.ByteCount()) != n)
+        throw ProtoError("protobuf: cannot write message");
     return out;
 }
 

@@ -9,6 +9,11 @@ SaveChoice ChooseSave(const SaveChoiceInput& in) {
         return c;
     }
     if (in.serverTime >= in.deviceTime) return c;
+    if (!in.deviceDataUnreadable.empty()) {
+        c.reason = SaveReason::DeviceUnreadable;
+        c.deviceError = in.deviceDataUnreadable;
+        return c;
+    }
     std::string text = in.readDeviceData ? in.readDeviceData() : std::string();
     if (text.empty()) {
         c.reason = SaveReason::DeviceUnreadable;

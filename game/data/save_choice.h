@@ -27,6 +27,8 @@ struct SaveChoiceInput {
     int64_t serverTime = 0;     // `newOfflineTime` of the reply document's progress counters
     // Reads the device's "_data" text; asked only when the device copy would win.
     std::function<std::string()> readDeviceData;
+    // Why the device's "_data" cannot be read (it is stored but fails its check); empty otherwise.
+    std::string_view deviceDataUnreadable;
 };
 
 struct SaveChoice {

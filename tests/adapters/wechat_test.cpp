@@ -376,5 +376,17 @@ TEST_F(WeChatPurchaseTest, TheServerRefusesAnOrderWhoseAmountIsNotItsPrice) {
     EXPECT_EQ(failed, (std::vector<std::string>{"diamond60 7 No Price, Please NorraModules.IAPManager:SetDefaultMetaData()"}));
 }
 
+TEST_F(WeChatPurchaseTest, AnOrderReplyOfTheWrongShapeFailsThePurchase) {
+    ASSERT_TRUE(SignIn(true));
+    server->Faults().Add({"appCreateOrder", 1, {FaultType::GarbageJson, 0, "", 200, 0, R"({"code":"0","msg":"?"})"}});
+    server->Faults().Add({"appCreateOrder", 1, {FaultType::GarbageJson, 0, "", 200, 0, "not json"}});
+    Buy("diamond60");
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    Buy("diamond60");
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_EQ(failed, (std::vector<std::string>{"diamond60 7 ?", "diamond60 7 null result"}));
+    EXPECT_TRUE(store->queryOrderList.empty());
+}
+
 }  // namespace
 }  // namespace NorraModules

@@ -161,4 +161,74 @@ TEST_F(LocalStorageTest, TamperedOrMovedValuesReadAsAbsent) {
     EXPECT_EQ(LocalStorage::Get("gold", -1), 100);
 }
 
+// The device store's key is a setting: the shipped value reads everything earlier builds wrote,
+// and without one nothing is read or written rather than kept where no configured build finds it.
+TEST_F(LocalStorageTest, TheStoreKeyIsTheShippedSetting) {
+    Tolmek_Main::ShellSettings shipped;
+    std::string why;
+    ASSERT_TRUE(Tolmek_Main::ShellSettings::LoadFromFile(std::string(KITCHEN_SOURCE_DIR) + "/content/config/shell_settings.json",
+                                                         shipped, &why))
+        << why;
+    Tolmek_Main::ShellSettings::Current().deviceStoreKey = shipped.deviceStoreKey;
+    EXPECT_EQ(ProtectedPrefs::StoredKey("_unicode"), "pp.0f89dc2f1080cbfba8741024820eb384");
+    const std::string earlier =
+        FromHex("328ce5bae4c5049736fbdb079d941e79b9db28729c2e59b924d35bf03b23f97d3a57d262a94c36");
+    engine::PlayerPrefs::SetString("pp.0f89dc2f1080cbfba8741024820eb384", earlier);
+    EXPECT_EQ(LocalStorage::Get("_unicode", ""), "player-42");
+
+    // Another key finds nothing of it.
+    Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Another.Store";
+    EXPECT_FALSE(LocalStorage::HasKey("_unicode"));
+
+    // No key: nothing read, nothing written, one error line.
+    Tolmek_Main::ShellSettings::Current().deviceStoreKey.clear();
+    int before = engine::PlayerPrefs::Store().Count();
+    LocalStorage::Set("gold", 5);
+    EXPECT_EQ(LocalStorage::Get("gold", -1), -1);
+    EXPECT_EQ(LocalStorage::Get("_unicode", "none"), "none");
+    EXPECT_EQ(engine::PlayerPrefs::Store().Count(), before);
+    size_t errors = 0;
+    for (const auto& line : Logged(engine::LogType::Error)) errors += line.find("device store key is not configured") != std::string::npos;
+    EXPECT_EQ(errors, 1u);  // once per process
+}
+
+// What the device holds under a key that cannot be read: the state, the stored bytes and the reason.
+TEST_F(LocalStorageTest, InspectionNamesWhatFailed) {
+    LocalStorage::Set("gold", 100);
+    LocalStorage::Set("name", std::string("shop"));
+    const std::string gold = ProtectedPrefs::StoredKey("gold");
+    const std::string sealed = engine::PlayerPrefs::GetString(gold);
+    std::string flipped = sealed;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x01);
+    using State = ProtectedPrefs::State;
+    using Type = ProtectedPrefs::Type;
+    struct Case {
+        const char* fault;
+        std::string stored;  // written under "gold" first; empty: leave as it is
+        Type type;
+        State state;
+        const char* why;
+    } cases[] = {
+        {"a readable value", "", Type::Int, State::Readable, ""},
+        {"read as another type", "", Type::String, State::Unreadable, "the stored value is a int, not a text"},
+        {"one bit flipped", flipped, Type::Int, State::Unreadable, "the stored value fails its authentication tag"},
+        {"cut short", sealed.substr(0, 10), Type::Int, State::Unreadable, "the stored value is too short (10 bytes)"},
+        {"a form never written", "9abc", Type::Int, State::Unreadable, "the stored value has an unknown form"},
+        {"an old-form value edited", "1AAAAAAAAAA=", Type::Int, State::Unreadable, "the stored value fails its check"},
+    };
+    for (const auto& c : cases) {
+        if (!c.stored.empty()) engine::PlayerPrefs::SetString(gold, c.stored);
+        auto seen = LocalStorage::Inspect("gold", c.type);
+        EXPECT_EQ(seen.state, c.state) << c.fault;
+        EXPECT_EQ(seen.why, c.why) << c.fault;
+        if (c.state == State::Unreadable) {
+            EXPECT_EQ(seen.stored, engine::PlayerPrefs::GetString(gold)) << c.fault;
+        }
+    }
+    EXPECT_EQ(LocalStorage::Inspect("absent", Type::Int).state, State::Absent);
+    auto name = LocalStorage::Inspect("name", Type::String);
+    EXPECT_EQ(name.state, State::Readable);
+    EXPECT_EQ(name.payload, "shop");
+}
+
 }  // namespace

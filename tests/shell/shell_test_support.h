@@ -42,6 +42,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         engine::PlayerPrefs::Open(dir);
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
         engine::Application::version = "3.8.0";
         sink = engine::Debug::AddSink([this](engine::LogType t, std::string_view m) {
             std::lock_guard<std::mutex> lock(logMutex);

@@ -346,6 +346,12 @@ TEST_F(StartUpTest, BootstrapReadsTheSettingsAndBuildsTheStartUpScene) {
     std::ofstream(file) << R"({"textCipherKey": 5})";
     EXPECT_EQ(ShellBootstrap::Start({.serverUrl = "", .settingsFile = file}), nullptr);
     EXPECT_GE(Logged(engine::LogType::Error).size(), 2u);
+
+    // A build without the device store's key stops here, before anything is stored.
+    Tolmek_Main::ShellSettings::Current().deviceStoreKey.clear();
+    std::ofstream(file) << R"({"textCipherKey":"Kitchen#Key-2024"})";
+    EXPECT_EQ(ShellBootstrap::Start({.serverUrl = "", .settingsFile = file}), nullptr);
+    EXPECT_NE(Logged(engine::LogType::Error).back().find("no \"deviceStoreKey\""), std::string::npos);
 }
 
 }  // namespace

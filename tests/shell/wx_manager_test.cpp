@@ -85,6 +85,7 @@ TEST_F(TrackingTest, TheShippedSettingsCarryTheBackendTokenAndTheCodeNone) {
                                                          s, &error))
         << error;
     EXPECT_EQ(s.backendAccessToken.size(), 32u);
+    EXPECT_EQ(s.packageId, "com.tolmek.kitchen");  // the store page's package is a setting too
     EXPECT_FALSE(Tolmek_Main::ShellSettings::LoadFromJson(R"({"backendAccessToken": 5})", s, &error));
 }
 

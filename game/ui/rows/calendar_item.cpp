@@ -15,7 +15,10 @@ void CalendarItem::OnCreate() {
     MainMonoBase::OnCreate();
     material = materialTemplate ? std::make_shared<engine::Material>(*materialTemplate)
                                 : std::make_shared<engine::Material>();
-    if (engine::Image* bg = flowBg.get()) bg->material = material;
+    if (engine::Image* bg = flowBg.get()) {
+        bg->material = material;
+        if (!stripSprite.empty()) Loader().SetSpriteIcon(bg, stripSprite, nullptr, false);
+    }
     loop_.DoDelayCall(0.1f, [this] {
         Refresh();
         return false;

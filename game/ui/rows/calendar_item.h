@@ -1,6 +1,8 @@
 #pragma once
 // The calendar badge of the main screen: the game year, the date of the game day and a day-night
 // strip that scrolls one full width per game day. It refreshes itself every 0.1 s while it exists.
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
@@ -20,6 +22,7 @@ public:
     engine::Ref<TextExt> Txt_Day;
     engine::Ref<engine::Image> flowBg;
     engine::MaterialPtr materialTemplate;  // set in the template; each badge draws with its own copy
+    std::string stripSprite;               // the strip's picture, set in the template
     engine::MaterialPtr material;
     int TotalYears = 0;
     int ThisYearDays = 0;

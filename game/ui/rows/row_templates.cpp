@@ -98,10 +98,11 @@ void RegisterCalendarItem() {
             root.Panel("Img_Bg", kPaper).Stretch().RaycastTarget(false);
             // The components' creation hook runs when the finished tree turns active.
             auto* badge = root.Add<CalendarItem>();
-            W strip = root.Image("flowBg", "calendar_day_night").Anchor(ui::StretchBottom).Height(36).RaycastTarget(false);
+            W strip = root.Image("flowBg", "").Anchor(ui::StretchBottom).Height(36).RaycastTarget(false);
             badge->flowBg = strip.Get<engine::Image>();
             badge->materialTemplate = std::make_shared<engine::Material>();
             badge->materialTemplate->name = "CalendarFlow";
+            badge->stripSprite = "calendar_day_night";
             badge->Txt_Year = Label(root, "Txt_Year", "", 34).Anchor(ui::Top).Pos(0, -10).Size(290, 50).Get<TextExt>();
             badge->Txt_Day = Label(root, "Txt_Day", "", 30).Anchor(ui::Top).Pos(0, -60).Size(290, 46).Get<TextExt>();
         });

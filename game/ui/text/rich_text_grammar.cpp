@@ -101,8 +101,16 @@ private:
             }
             if (G::ErrorCode c = Head(k); c != G::ErrorCode::Nomal) return c;
             if (TextStarts()) TakeText(k, s_[s_.curIndex()]);
-            if (HeadStarts())
-                if (G::ErrorCode c = Label(k); c != G::ErrorCode::Nomal) return c;
+            if (HeadStarts()) {
+                // Each nested span is a call deeper; a text from outside must not be able to exhaust the stack.
+                if (++depth_ > kMaxDepth) {
+                    error_ = "Lable nested deeper than " + std::to_string(kMaxDepth);
+                    return G::ErrorCode::LableError;
+                }
+                G::ErrorCode c = Label(k);
+                --depth_;
+                if (c != G::ErrorCode::Nomal) return c;
+            }
             if (G::ErrorCode c = Tail(); c != G::ErrorCode::Nomal) return c;
         }
     }
@@ -167,7 +175,10 @@ private:
         return G::ErrorCode::Nomal;
     }
 
+    static constexpr int kMaxDepth = 64;
+
     TokenStream& s_;
+    int depth_ = 0;
     std::shared_ptr<RichText> root_;
     std::vector<const RichText*> leaves_;
     std::string error_;

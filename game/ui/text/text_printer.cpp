@@ -43,6 +43,10 @@ bool IsNumber(const std::u32string& text, size_t from, size_t to) {
 
 }  // namespace
 
+void TextPrinter::Awake() {
+    if (!gameObject()->GetComponent<TextExt>()) gameObject()->AddComponent<TextExt>();
+}
+
 TextExt* TextPrinter::Label() {
     if (!label) label = gameObject()->GetComponent<TextExt>();
     return label.get();

@@ -38,6 +38,9 @@ public:
     // Changes the delay of the running print from its next character on.
     void SpeedUp(float value) { speed = value; }
 
+    // A printer needs its label: one is added to the object when it has none.
+    void Awake() override;
+
     float defaultSpeed() const { return _defaultSpeed; }
     const std::string& currentText() const { return _currentText; }
     const std::string& finalText() const { return _finalText; }

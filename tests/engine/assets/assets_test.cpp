@@ -404,4 +404,26 @@ TEST_F(Assets, BadFilesAndUnsafeCataloguesAreRefused) {
     }
 }
 
+// A content server that sends far more than the catalogue lists for a file is cut off at the
+// listed size instead of being buffered whole before the size check.
+TEST_F(Assets, AFileLargerThanTheCatalogueSaysEndsTheDownloadAtThatSize) {
+    ContentServer server;
+    nlohmann::json entries = nlohmann::json::array({{{"address", "Item"}, {"kind", "text"}, {"file", "bundles/item.txt"}}});
+    server.Publish("1.0.0", "1", {{"bundles/item.txt", "12345"}}, entries);
+    server.SetRaw("1.0.0", "bundles/item.txt", std::string(8 << 20, 'x'));
+    AssetSystem assets(Settings(server.base("1.0.0")));
+    Await(assets.Initialize());
+    auto check = assets.CheckForCatalogUpdates();
+    Await(check);
+    auto update = assets.UpdateCatalogs(check->result);
+    Await(update);
+    auto dl = assets.DownloadDependenciesAsync({"Item"});
+    Await(dl);
+    EXPECT_EQ(dl->status(), AsyncStatus::Failed);
+    EXPECT_NE(dl->error().find("larger than 5 bytes"), std::string::npos) << dl->error();
+    EXPECT_LE(dl->downloadedBytes, 5u);
+    auto size = assets.GetDownloadSizeAsync({"Item"});
+    EXPECT_EQ(size->result, 5) << "nothing was cached";
+}
+
 }  // namespace

@@ -9,7 +9,11 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <functional>
+#include <map>
 #include <random>
+
+#include <sqlite3.h>
 
 #include "engine/core/log.h"
 #include "engine/services/temp_dir.h"
@@ -122,6 +126,86 @@ TEST(Preferences, AnUnreadableFileIsMovedAsideAndANewStoreStarts) {
     EXPECT_EQ(std::filesystem::file_size(dir / "prefs.db.unreadable"), 8192u);
     PreferenceStore s(dir.path());
     EXPECT_EQ(s.GetInt("fresh"), 1);
+}
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store with many values, closed (its log folded in), then a page in its middle overwritten;
+// then more values written by a connection that leaves them in the write-ahead log.
+void MakeDamagedStoreWithALog(const std::filesystem::path& dir) {
+    {
+        PreferenceStore s(dir.string());
+        for (int i = 0; i < 400; ++i) s.SetString("key" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
+    }
+    {
+        std::fstream f(dir / "prefs.db", std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4096 * 6 + 8);
+        f << std::string(600, '\x7f');
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE later(v); INSERT INTO later VALUES('in the log')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(std::filesystem::exists(dir / "prefs.db-wal"));
+}
+
+}  // namespace
+
+// Each unreadable file is kept, numbered, with its log; the error line says what failed.
+TEST(Preferences, EveryUnreadableFileIsKeptWithItsLogAndTheFailureIsNamed) {
+    TempDir dir;
+    std::vector<std::string> errors;
+    int sink = engine::Debug::AddSink([&](engine::LogType t, std::string_view m) {
+        if (t == engine::LogType::Error) errors.emplace_back(m);
+    });
+    struct Case {
+        const char* fault;
+        std::function<void()> damage;
+        const char* keptAs;
+        const char* named;  // in the error line
+        bool log;           // a write-ahead log kept beside the copy
+    } cases[] = {
+        {"a file that is no store", [&] { std::ofstream(dir / "prefs.db", std::ios::binary) << std::string(8192, '\x5a'); },
+         "prefs.db.unreadable", "file is not a database", false},
+        {"a second one", [&] { std::ofstream(dir / "prefs.db", std::ios::binary) << std::string(4096, '\x33'); },
+         "prefs.db.unreadable.2", "file is not a database", false},
+        {"a page that fails the integrity check, with values in the log", [&] { MakeDamagedStoreWithALog(dir.path()); },
+         "prefs.db.unreadable.3", "integrity check failed: ", true},
+    };
+    std::map<std::string, std::string> kept;  // copies made so far, and their bytes
+    for (const auto& c : cases) {
+        std::error_code ec;
+        std::filesystem::remove(dir / "prefs.db", ec);
+        c.damage();
+        std::string bytes = ReadBytes(dir / "prefs.db");
+        std::string wal = c.log ? ReadBytes(dir / "prefs.db-wal") : "";
+        errors.clear();
+        {
+            PreferenceStore s(dir.path());
+            ASSERT_TRUE(s.isOpen()) << c.fault;
+            EXPECT_EQ(s.Count(), 0) << c.fault;
+        }
+        EXPECT_EQ(ReadBytes(dir / c.keptAs), bytes) << c.fault;
+        if (c.log) {
+            EXPECT_EQ(ReadBytes(dir / (std::string(c.keptAs) + "-wal")), wal) << c.fault;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.fault;
+        EXPECT_NE(errors[0].find(std::string("moved aside to \"") + (dir / c.keptAs)), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find("not an error"), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+        kept[c.keptAs] = bytes;
+        for (const auto& [name, was] : kept) EXPECT_EQ(ReadBytes(dir / name), was) << c.fault << ": " << name;
+    }
+    engine::Debug::RemoveSink(sink);
 }
 
 namespace {

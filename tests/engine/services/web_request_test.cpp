@@ -77,6 +77,22 @@ protected:
                                          return true;
                                      });
         });
+        // Bodies far larger than asked for: one that announces its length, one that never ends.
+        s.Get("/huge", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(size_t{300} << 20, "application/octet-stream",
+                                     [this](size_t, size_t length, httplib::DataSink& sink) {
+                                         std::string chunk(std::min<size_t>(length, 64 * 1024), 'h');
+                                         served += chunk.size();
+                                         return sink.write(chunk.data(), chunk.size());
+                                     });
+        });
+        s.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                std::string chunk(64 * 1024, 'e');
+                served += chunk.size();
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         server.Start();
     }
     void TearDown() override {
@@ -92,6 +108,7 @@ protected:
 
     engine::Runtime rt;
     Gate gate;
+    std::atomic<uint64_t> served{0};
     LocalServer server;
 };
 
@@ -278,6 +295,40 @@ TEST_F(WebRequests, ProgressAdvancesWhileTheBodyArrives) {
     ASSERT_TRUE(StepUntil(rt, [&] { return req->isDone(); }));
     EXPECT_EQ(req->text(), std::string(1000, 'a') + std::string(1000, 'b'));
     EXPECT_EQ(req->downloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequests, ABodyPastItsExpectedSizeOrTheCapEndsTheTransfer) {
+    struct Case {
+        const char* path;
+        uint64_t expected;  // 0: the settings' cap
+        uint64_t cap;
+        WebResult result;
+        const char* error;
+    } cases[] = {
+        {"/huge", 5, 64 << 20, WebResult::DataProcessingError, "Response larger than 5 bytes; transfer ended"},
+        {"/endless", 5, 64 << 20, WebResult::DataProcessingError, "Response larger than 5 bytes; transfer ended"},
+        {"/endless", 0, 256 * 1024, WebResult::DataProcessingError,
+         "Response larger than 262144 bytes; transfer ended"},
+        {"/huge", 0, 1 << 20, WebResult::DataProcessingError, "Response larger than 1048576 bytes; transfer ended"},
+        {"/hello", 6, 64 << 20, WebResult::Success, ""},  // exactly the expected size
+        {"/hello", 0, 64 << 20, WebResult::Success, ""},
+    };
+    const uint64_t savedCap = engine::WebSettings::maxResponseBytes;
+    for (const auto& c : cases) {
+        served = 0;
+        engine::WebSettings::maxResponseBytes = c.cap;
+        auto req = WebRequest::Get(server.url(c.path));
+        req->expectedBytes = c.expected;
+        Run(req);
+        EXPECT_EQ(req->result(), c.result) << c.path << " " << req->error();
+        EXPECT_EQ(req->error(), c.error) << c.path;
+        if (c.result != WebResult::Success) {
+            EXPECT_TRUE(req->bytes().empty()) << c.path;
+            // Ended early: what the peer managed to send is what the socket buffers took, not 300 MB.
+            EXPECT_LT(served.load(), uint64_t{64} << 20) << c.path;
+        }
+    }
+    engine::WebSettings::maxResponseBytes = savedCap;
 }
 
 TEST_F(WebRequests, AbortEndsTheTransferAsAConnectionError) {

@@ -212,6 +212,18 @@ TEST_F(IAPTest, TheStandardStoreFindsProductsByGoodsIdAndByTheirStoreId) {
     EXPECT_EQ(why, "0 no store on this device");
 }
 
+TEST_F(IAPTest, SubscriptionsAreCheckedOnlyWithACallbackAndOnlyAnActiveReceiptCounts) {
+    auto* iap = Ready(false);
+    std::vector<std::string> states;
+    iap->CheckSubscribe();  // no callback: nothing to tell
+    iap->SetSubscribeStateCallBack([&](Product* p, bool on) { states.push_back(p->definition.id + (on ? " on" : " off")); });
+    iap->CheckSubscribe();
+    EXPECT_EQ(states, (std::vector<std::string>{"Monthly off"}));
+    iap->GetProduct("Monthly")->receipt = R"({"subscribed":true})";
+    iap->CheckSubscribe();
+    EXPECT_EQ(states.back(), "Monthly on");
+}
+
 TEST_F(IAPTest, AWeChatProductIsFoundByItsGoodsIdAndPricesReadAsText) {
     auto* iap = Ready();
     ASSERT_NE(iap->GetProduct("Diamond60"), nullptr);

@@ -8,6 +8,7 @@
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_choice.h"
 #include "game/data/sensitive_data.h"
+#include "game/merge/merge_data.h"
 
 using namespace Tolmek_HotFix;
 
@@ -133,6 +134,24 @@ std::string FreshDocumentJson() {
                           "PB_SimulateDecorationData", "PB_GardenData", "PB_DailyBlessData"})
         s += std::string(",\"") + m + "\":\"\"";
     return s + "}";
+}
+
+// An unchanged board gives the same text at every save: map entries go out in key order, however
+// the map inside the message happens to be laid out.
+TEST(ProtoBufExtension, RecordsWithMapsSerialiseTheSameWayEveryTime) {
+    MergeData board;
+    for (int i = 0; i < 200; ++i) board.maxMergeItemDatas["piece" + std::to_string(i * 7919 % 1000)] = i;
+    const std::string first = ProtoBufExtension::PB_SerializeToString(board.ToProto());
+    for (int round = 0; round < 20; ++round) {
+        // A record read back from its own text, and a message whose map was filled in another order.
+        auto reread = MergeData::FromProto(ProtoBufExtension::PB_DeserializeFromString<MergeData::Message>(first));
+        EXPECT_EQ(ProtoBufExtension::PB_SerializeToString(reread->ToProto()), first) << round;
+        MergeData::Message reversed = board.ToProto();
+        reversed.mutable_maxmergeitemdatas()->clear();
+        for (auto it = board.maxMergeItemDatas.rbegin(); it != board.maxMergeItemDatas.rend(); ++it)
+            (*reversed.mutable_maxmergeitemdatas())[it->first].set_value(it->second.Get());
+        EXPECT_EQ(ProtoBufExtension::PB_SerializeToString(reversed), first) << round;
+    }
 }
 
 TEST(CloudPlayerData, JsonHasTheTwentySixMembersInOrderByteForByte) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "support/test_base.h"
 
+#include "shell/shell_settings.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +32,7 @@ protected:
         std::string tmpl = (std::filesystem::temp_directory_path() / "player-keys-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         engine::PlayerPrefs::Open(dir);
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
     }
     void TearDown() override {
         engine::PlayerPrefs::Close();

@@ -9,6 +9,7 @@
 #include "game/data/save_test_support.h"
 #include "game/events/event_manager.h"
 #include "shell/net_work_manager.h"
+#include "shell/protected_prefs.h"
 #include "shell/utils.h"
 
 using namespace Tolmek_HotFix;
@@ -244,7 +245,8 @@ TEST_F(SaveTest, UploadRepliesAndTheSkipWithoutOpenId) {
     EXPECT_TRUE(ok.empty());
     EXPECT_NE(failed.find("10002"), std::string::npos);
     EXPECT_TRUE(reports.empty());
-    // The upload marks the live document but does not write the device copy.
+    // The upload marks the live document; before a copy has been adopted it writes nothing to the
+    // device (the fresh document would replace the device copy).
     EXPECT_TRUE(PlayerData::data().newArchive);
     EXPECT_EQ(PlayerData::wholeSaveCount, 0);
 }
@@ -350,6 +352,167 @@ TEST_F(SaveTest, AdoptionOrderIsTheOneList) {
             EXPECT_EQ(PlayerData::GetString(PlayerData::SideKey(k)), sent) << k;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A reply without its remote configuration is no login reply: the game would run on a server time
+// of 0 with an empty player id. It is refused like text that is not JSON (the loading sequence then
+// offers a new login); an error reply keeps its message.
+TEST_F(SaveTest, LoginRepliesWithoutARemoteConfigurationAreRefused) {
+    struct Case {
+        const char* reply;
+        bool accepted;
+        const char* errorMessage;
+    } cases[] = {
+        {R"({})", false, ""},
+        {R"({"error":null})", false, ""},
+        {R"({"_data":{"_id":"p1"},"error":null})", false, ""},
+        {R"({"cloudConfig":5,"_data":{},"error":null})", false, ""},
+        {R"({"cloudConfig":{"serverTime":"soon"},"_data":{},"error":null})", false, ""},
+        {R"({"cloudConfig":null,"error":{"mErrorCode":10002,"mErrorMsg":""}})", false, ""},
+        {R"({"error":{"mErrorCode":10002,"mErrorMsg":"服务器错误"},"data":null})", true, "服务器错误"},
+        {R"({"cloudConfig":{"serverTime":1700000000000},"_data":{},"error":null})", true, ""},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PlayerData> reply;
+        std::string why;
+        try {
+            reply = PlayerData::FromReply(c.reply);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        EXPECT_EQ(reply != nullptr, c.accepted) << c.reply << " " << why;
+        if (!c.accepted) {
+            EXPECT_NE(why.find("cloudConfig"), std::string::npos) << c.reply;
+        } else if (*c.errorMessage) {
+            ASSERT_TRUE(reply->error) << c.reply;
+            EXPECT_EQ(reply->error->mErrorMsg, c.errorMessage);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Flips one bit inside a stored value so it fails its authentication tag, as a damaged device
+// store would leave it. Returns the stored bytes as they now are.
+std::string Damage(const std::string& deviceKey) {
+    std::string sk = Tolmek_Main::ProtectedPrefs::StoredKey(deviceKey);
+    std::string sealed = engine::PlayerPrefs::GetString(sk);
+    sealed[sealed.size() / 2] = static_cast<char>(sealed[sealed.size() / 2] ^ 0x04);
+    engine::PlayerPrefs::SetString(sk, sealed);
+    return sealed;
+}
+
+std::string DeviceDocAt(int64_t ownTime) {
+    CloudPlayerData d;
+    d._id = "p1";
+    d.openId = "o-p1";
+    d.userName = "device";
+    d.sensitiveData->sceneLevel = 7;
+    d.sensitiveData->guideStep = "8";
+    d.sensitiveData->newOfflineTime = ownTime;
+    d.sensitiveDataStr = d.sensitiveData->ToJson();
+    return d.ToJson();
+}
+
+bool LoggedAtError(kitchen_test::LogCapture& log, const std::string& part) {
+    for (const auto& l : log.lines)
+        if (l.type == engine::LogType::Error && l.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Unreadable or missing device values: each row is the fault, which copy the player keeps, what is
+// kept aside, and what is logged.
+TEST_F(SaveTest, UnreadableDeviceValuesAreKeptAsideAndNamedWhicheverCopyWins) {
+    enum class Fault { TimeDamaged, TimeMissing, TimeNotANumber, DataDamaged };
+    struct Case {
+        const char* what;
+        Fault fault;
+        int64_t deviceTime;    // stored "offlineTime" (before the fault)
+        int64_t docOwnTime;    // newOfflineTime inside the device's "_data"
+        int64_t serverTime;    // newOfflineTime of the server copy
+        const char* keeps;     // userName of the adopted copy
+        const char* sideKey;   // member kept aside, or empty
+        const char* logged;    // part of a line logged (error level unless marked "warn:")
+    } cases[] = {
+        {"damaged time, device copy newer by its own time", Fault::TimeDamaged, 900, 900, 500, "device",
+         "offlineTime", "unreadable offlineTime (the stored value fails its authentication tag)"},
+        {"damaged time, server copy newer", Fault::TimeDamaged, 900, 400, 500, "server", "offlineTime",
+         "unreadable offlineTime (the stored value fails its authentication tag)"},
+        {"missing time, device copy newer by its own time", Fault::TimeMissing, 900, 900, 500, "device", "",
+         "warn:the device time is missing; the device save's own time is 900"},
+        {"a time that is no number", Fault::TimeNotANumber, 900, 900, 500, "device", "offlineTime",
+         "unreadable offlineTime (the stored time \"12x\" is not a whole number)"},
+        {"damaged save, device time newer", Fault::DataDamaged, 900, 900, 500, "server", "_data",
+         "the device save is newer but unreadable (the stored value fails its authentication tag)"},
+        {"damaged save, server copy newer", Fault::DataDamaged, 400, 400, 500, "server", "_data",
+         "unreadable _data (the stored value fails its authentication tag)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerData::ResetForTests();
+        engine::PlayerPrefs::DeleteAll();
+        Prepare({"p1", c.deviceTime, DeviceDocAt(c.docOwnTime), Reply("p1", c.serverTime, true)});
+        std::string kept;
+        switch (c.fault) {
+            case Fault::TimeDamaged: kept = Damage("p1offlineTime"); break;
+            case Fault::TimeMissing: Tolmek_Main::LocalStorage::DeleteKey("p1offlineTime"); break;
+            case Fault::TimeNotANumber:
+                Tolmek_Main::LocalStorage::Set("p1offlineTime", std::string("12x"));
+                kept = "12x";
+                break;
+            case Fault::DataDamaged: kept = Damage("p1_data"); break;
+        }
+        PlayerData::ResetForTests();  // a new process: nothing cached
+        PlayerData::cachedPlayerData = PlayerData::FromReply(Reply("p1", c.serverTime, true));
+        log->lines.clear();
+        PlayerData::instance().Init();
+        EXPECT_EQ(PlayerData::data().userName, c.keeps);
+        if (*c.sideKey) {
+            EXPECT_EQ(PlayerData::GetString(PlayerData::SideKey(c.sideKey)), kept);
+        } else {
+            EXPECT_FALSE(PlayerData::HasKey(PlayerData::SideKey("offlineTime")));
+        }
+        std::string line = c.logged;
+        if (line.rfind("warn:", 0) == 0) {
+            EXPECT_TRUE(log->Contains(line.substr(5)));
+        } else {
+            EXPECT_TRUE(LoggedAtError(*log, line)) << line;
+        }
+        EXPECT_FALSE(log->Contains("unreadable (empty)"));
+        // The adopted copy is written back whole, and the device time is a number again.
+        Run(1.2);
+        EXPECT_EQ(CloudPlayerData::Parse(DeviceText())->userName, c.keeps);
+    }
+}
+
+// A stored player id that cannot be read goes out as an empty id (the server then makes a new
+// player), but never silently: its bytes are kept and the replacement is logged.
+TEST_F(SaveTest, AnUnreadablePlayerIdIsKeptAsideAndItsReplacementLogged) {
+    PlayerData::SetUnicode("p-old");
+    PlayerData::SetString("_data", DeviceDocAt(900));
+    std::string stored = Damage("_unicode");
+    PlayerData::ResetForTests();
+    log->lines.clear();
+
+    EXPECT_EQ(PlayerData::Unicode().value_or("?"), "");
+    std::string common = Tolmek_Main::GameConfig::Common();
+    EXPECT_EQ(common.rfind("_id=&", 0), 0u) << common;
+    EXPECT_EQ(Tolmek_Main::LocalStorage::GetString(Tolmek_Main::Utils::unreadableUnicode), stored);
+    EXPECT_TRUE(LoggedAtError(*log, "the stored player id cannot be read (the stored value fails its authentication tag)"));
+
+    PlayerData::instance().SetID("p-new");
+    EXPECT_TRUE(LoggedAtError(*log, "the unreadable player id is replaced by \"p-new\""));
+    EXPECT_EQ(PlayerData::Unicode(), "p-new");
+    EXPECT_EQ(Tolmek_Main::LocalStorage::GetString("_unicode"), "p-new");
+    // The old bytes stay, and so does every key under the old id.
+    EXPECT_EQ(Tolmek_Main::LocalStorage::GetString(Tolmek_Main::Utils::unreadableUnicode), stored);
+    EXPECT_TRUE(Tolmek_Main::LocalStorage::HasKey("p-old_data"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
         ASSERT_FALSE(dir.empty());
         engine::PlayerPrefs::Open(dir);
         Tolmek_Main::ShellSettings::Current().textCipherKey = "Kitchen#Key-2024";
+        Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
         engine::Application::version = "3.8.0";
         runtime = std::make_unique<engine::Runtime>();
         log = std::make_unique<kitchen_test::LogCapture>();

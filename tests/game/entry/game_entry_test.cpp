@@ -276,6 +276,65 @@ TEST_F(EntryTest, ReturningPlayerContinuesFromTheDeviceSave) {
     EXPECT_TRUE(log->Contains("GuideFinished True"));
 }
 
+TEST_F(EntryTest, ALoginReplyWithoutRemoteConfigurationOffersANewLogin) {
+    Certify();
+    kitchen_server::FaultRule empty;
+    empty.kind = "Login";
+    empty.fault.type = kitchen_server::FaultType::GarbageJson;
+    empty.fault.body = "{}";
+    server->Faults().Add(empty);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return AlertTitled("提示"); }, 10));
+    EXPECT_TRUE(log->Contains("初始化解析错误 the login reply has no readable cloudConfig"));
+    // Nothing ran on it: no player id was taken and no document was loaded.
+    EXPECT_EQ(PlayerData::cachedPlayerData, nullptr);
+    EXPECT_FALSE(PlayerData::Unicode().has_value());
+    Alert()->ConfirmButtonClicked();
+    ASSERT_TRUE(RunUntil(MainShown, 60));
+    EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());
+    EXPECT_GT(PlayerData::instance().cloudConfig.serverTime, 0);
+}
+
+// A session in which nothing asks for a whole save still reaches the device: the play clock and
+// the last server time seen are written when the application quits or loses focus and whenever
+// the uploader uploads, so the next start never goes back. Rows: how the session ends, the least
+// play clock the next start resumes from.
+TEST_F(EntryTest, PlayQuitRestartNothingGoesBack) {
+    enum class End { Quit, FocusLostThenKilled, KilledAfterAnUpload };
+    struct Case {
+        const char* what;
+        End end;
+        double playSeconds;
+        double resumesFrom;  // at least this much of the play clock comes back
+    } cases[] = {
+        {"the application quits", End::Quit, 60, 60},
+        {"focus lost, then the process is killed", End::FocusLostThenKilled, 60, 60},
+        {"killed some time after the periodic upload", End::KilledAfterAnUpload, 200, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(std::filesystem::path(dir) / "prefs");
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::Open(dir + "/prefs");
+        Certify();
+        Launch();
+        ASSERT_TRUE(RunUntil(MainShown, 60));
+        double shownAt = Core::runTime;
+        RunUntil([] { return false; }, c.playSeconds, 0.1f);
+        double played = Core::runTime;
+        ASSERT_GE(played, shownAt + c.playSeconds - 1);
+        if (c.end == End::Quit) runtime->Quit();
+        if (c.end == End::FocusLostThenKilled) runtime->SetApplicationFocus(false);
+        Quit();  // the process ends here, without anything else
+
+        Launch();
+        ASSERT_TRUE(RunUntil(MainShown, 60));
+        EXPECT_TRUE(log->Contains("使用本地数据222"));
+        EXPECT_GE(Core::runTime, c.resumesFrom) << "played to " << played;
+        Quit();
+    }
+}
+
 TEST_F(EntryTest, UnreadableLoginReplyOffersANewLogin) {
     Certify();
     AddFault("Login", kitchen_server::FaultType::GarbageJson, 1);

@@ -26,6 +26,9 @@ TEST(UtilsTexts, ConvertToThousand) {
         {10500, 2, false, "10.5K"},  {12345, 2, false, "12.35K"},  {12000, 2, false, "12K"},
         {12399, 1, true, "12.3K"},   {12399, 1, false, "12.4K"},   {12399, 2, true, "12.39K"},
         {9999999, 2, false, "10000K"}, {10000000, 2, false, "10000K"}, {12345678, 2, false, "12346K"},
+        // The quotient is a single-precision value: 10.005f lies above 10.005, 10.015f too, so both
+        // round up (a double quotient would round them down).
+        {10005, 2, false, "10.01K"}, {10015, 2, false, "10.02K"}, {10005, 2, true, "10K"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utils::ConvertToThousand(c.v, c.dec, c.floor), c.want) << c.v << " " << c.dec << " " << c.floor;

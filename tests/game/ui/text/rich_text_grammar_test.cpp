@@ -138,6 +138,25 @@ TEST_F(RichTextTest, BrokenTagsEndTheParseWithOneErrorAndKeepTheLeavesBefore) {
     }
 }
 
+TEST_F(RichTextTest, SpansNestedDeeperThanSixtyFourLevelsEndTheParse) {
+    auto nested = [](int depth) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += "<size=" + std::to_string(i + 1) + ">a";
+        for (int i = 0; i < depth; ++i) s += "</size>";
+        return s;
+    };
+    auto ok = RichTextGrammar::Parser(nested(65));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->Count(), 65);
+    EXPECT_EQ((*ok)[64].size, 65);
+    EXPECT_TRUE(errors.empty());
+    auto deep = RichTextGrammar::Parser(nested(100000));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->Count(), 65) << "the leaves before the limit stay";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Syntax error. LableError Lable nested deeper than 64");
+}
+
 TEST_F(RichTextTest, APrefixRendersWithEveryTagItOpensClosed) {
     auto hello = RichTextGrammar::Parser("<size=30>Hello</size>");
     ASSERT_TRUE(hello);

@@ -178,6 +178,16 @@ TEST_F(TextPrinterTest, ANewPrintStopsTheOldOneAndOnlyTheNewCompletionRuns) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TextPrinterTest, APrinterOnAnObjectWithoutALabelBringsItsOwn) {
+    auto* go = canvas.Node("Bare").Size(300, 60).go();
+    auto* printer = go->AddComponent<TextPrinter>();
+    ASSERT_NE(go->GetComponent<TextExt>(), nullptr);
+    TypeTextComponentUtility::Print(printer, "ab", 0.1f, Count());
+    RunToEnd();
+    EXPECT_EQ(go->GetComponent<TextExt>()->text(), "ab");
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TextPrinterTest, SpeedMarksLeaveOnlyTheSkipText) {
     struct Case {
         const char* in;
