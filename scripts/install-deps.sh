@@ -14,7 +14,7 @@ PKGS=(
   libpng-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-apps
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
+#include "engine/services/digest.h"
 #include "engine/services/preferences.h"
 #include "shell/shell_settings.h"
 #include "shell/utils.h"
@@ -19,17 +20,10 @@ namespace Tolmek_Main {
 
 namespace {
 
-std::string Md5Raw(std::string_view text) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(text.data(), text.size(), md, &len, EVP_md5(), nullptr);
-    return std::string(reinterpret_cast<char*>(md), len);
-}
-
 void Mask(std::string_view storedKey, std::string& bytes) {
     std::string block;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 16 == 0) block = Md5Raw(std::string(storedKey) + ":" + std::to_string(i / 16));
+        if (i % 16 == 0) block = engine::Md5(std::string(storedKey) + ":" + std::to_string(i / 16));
         bytes[i] = static_cast<char>(bytes[i] ^ block[i % 16]);
     }
 }
@@ -49,10 +43,7 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 void CipherKey(std::string_view storedKey, unsigned char key[16]) {
     std::string in = ShellSettings::Current().deviceStoreKey + ".v2:";
     in += storedKey;
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(in.data(), in.size(), md, &len, EVP_sha256(), nullptr);
-    std::memcpy(key, md, 16);
+    std::memcpy(key, engine::Sha256(in).data(), 16);
 }
 
 // EVP updates take an int length; a value is fed in pieces that fit.
@@ -135,7 +126,7 @@ Opened OpenV1(std::string_view storedKey, std::string_view sealed) {
     std::string check = raw->substr(raw->size() - 4);
     std::string plain = raw->substr(0, raw->size() - 4);
     Mask(storedKey, plain);
-    if (Md5Raw(std::string(storedKey) + plain).substr(0, 4) != check) return std::nullopt;
+    if (engine::Md5(std::string(storedKey) + plain).substr(0, 4) != check) return std::nullopt;
     return std::pair{plain[0], plain.substr(1)};
 }
 
@@ -181,7 +172,7 @@ std::string ProtectedPrefs::SealV1(std::string_view storedKey, Type type, std::s
     plain.reserve(payload.size() + 1);
     plain += static_cast<char>(type);
     plain += payload;
-    std::string check = Md5Raw(std::string(storedKey) + plain).substr(0, 4);
+    std::string check = engine::Md5(std::string(storedKey) + plain).substr(0, 4);
     Mask(storedKey, plain);
     plain += check;
     return kFormV1 + Utils::Base64Encode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(plain.data()),

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "engine/services/digest.h"
 #include "framework/native/native_api.h"
 #include "shell/local_storage.h"
 #include "shell/shell_settings.h"
@@ -62,17 +63,7 @@ std::string Utils::platform() { return NorraModules::NativeAPI::Inst()->Platform
 std::string Utils::version() { return engine::Application::version; }
 
 std::string Utils::MD5Encrypt(std::span<const uint8_t> bytes) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_md5(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(len * 2);
-    for (unsigned int i = 0; i < len; ++i) {
-        out.push_back(hex[md[i] >> 4]);
-        out.push_back(hex[md[i] & 15]);
-    }
-    return out;
+    return engine::Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string Utils::MD5Encrypt(std::string_view text) {

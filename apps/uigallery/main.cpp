@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_script.h"
-#include "engine/ui/widget_gallery.h"
+#include "apps/uigallery/widget_gallery.h"
 
 int main(int argc, char** argv) {
     bool headless = false;

@@ -13,6 +13,8 @@
 // by hash. File paths are segments of [A-Za-z0-9._-] joined by "/" (no "..", nothing absolute).
 // Unknown members are ignored. The content folder shipped with the app may hold a catalogue of the
 // same form (file paths relative to that folder; sizes and hashes optional there).
+#include "engine/services/digest.h"  // Sha256Hex of downloaded files
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,6 +55,5 @@ struct ContentCatalog {
 };
 
 bool IsSafeContentPath(const std::string& path);
-std::string Sha256Hex(const std::string& bytes);
 
 }  // namespace engine

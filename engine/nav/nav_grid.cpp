@@ -156,15 +156,22 @@ bool NavGrid::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& out, bool
     }
     const int tx = X(t.index), ty = Y(t.index);
     heap_.clear();
-    auto less = [](const Open& a, const Open& b) { return a.f > b.f || (a.f == b.f && a.node > b.node); };
-    auto push = [&](int node, float g, int parent) {
+    // Among equal estimates the deeper cell first: on open floor the search then runs straight at the
+    // goal instead of widening over every equally good cell.
+    auto less = [](const Open& a, const Open& b) {
+        if (a.f != b.f) return a.f > b.f;
+        if (a.g != b.g) return a.g < b.g;
+        return a.node > b.node;
+    };
+    // Coordinates travel with the cell: no division per neighbour.
+    auto push = [&](int node, int x, int y, float g, int parent) {
         stamp_[static_cast<size_t>(node)] = search_;
         g_[static_cast<size_t>(node)] = g;
         parent_[static_cast<size_t>(node)] = parent;
-        heap_.push_back({g + Heuristic(X(node), Y(node), tx, ty), node});
+        heap_.push_back({g + Heuristic(x, y, tx, ty), g, node});
         std::push_heap(heap_.begin(), heap_.end(), less);
     };
-    push(s.index, 0, -1);
+    push(s.index, X(s.index), Y(s.index), 0, -1);
     int bestNode = s.index;
     float bestH = Heuristic(X(s.index), Y(s.index), tx, ty);
     bool reached = false;
@@ -197,7 +204,7 @@ bool NavGrid::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& out, bool
             if (closedStamp_[ni] == search_) continue;
             float g = g_[ci] + (k >= 4 ? kSqrt2 : 1.0f);
             if (stamp_[ni] == search_ && g >= g_[ni]) continue;
-            push(n, g, cur.node);
+            push(n, nx, ny, g, cur.node);
         }
     }
     int end = reached ? t.index : bestNode;
@@ -211,12 +218,21 @@ bool NavGrid::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& out, bool
 
 void NavGrid::Smooth(const std::vector<int>& cells, std::vector<Vector3>& out) const {
     if (cells.empty()) return;
-    out.push_back(NodePosition(cells.front()));
+    // The turns of the cell path first (a straight run needs no line tests), then each turn that the
+    // last kept corner sees past in a straight line is dropped.
+    corners_.clear();
+    corners_.push_back(cells.front());
+    for (size_t i = 1; i + 1 < cells.size(); ++i) {
+        int dx0 = X(cells[i]) - X(cells[i - 1]), dy0 = Y(cells[i]) - Y(cells[i - 1]);
+        int dx1 = X(cells[i + 1]) - X(cells[i]), dy1 = Y(cells[i + 1]) - Y(cells[i]);
+        if (dx0 != dx1 || dy0 != dy1) corners_.push_back(cells[i]);
+    }
+    if (cells.size() > 1) corners_.push_back(cells.back());
+    out.push_back(NodePosition(corners_.front()));
     size_t anchor = 0;
-    for (size_t i = 1; i < cells.size(); ++i) {
-        // Keep the last cell that the anchor still sees in a straight line.
-        if (i + 1 < cells.size() && LineWalkable(cells[anchor], cells[i + 1])) continue;
-        out.push_back(NodePosition(cells[i]));
+    for (size_t i = 1; i < corners_.size(); ++i) {
+        if (i + 1 < corners_.size() && LineWalkable(corners_[anchor], corners_[i + 1])) continue;
+        out.push_back(NodePosition(corners_[i]));
         anchor = i;
     }
 }

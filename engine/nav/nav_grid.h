@@ -77,11 +77,12 @@ private:
     std::vector<float> g_;
     std::vector<int> parent_;
     struct Open {
-        float f;
+        float f, g;
         int node;
     };
     std::vector<Open> heap_;
     std::vector<int> cells_;
+    mutable std::vector<int> corners_;
     uint32_t search_ = 0;
     int lastExpanded_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/colliders.h"
 
@@ -19,6 +20,11 @@ std::vector<Ref<GraphModifier>>& Modifiers() {
     static std::vector<Ref<GraphModifier>> list;
     return list;
 }
+
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] {
+    Services().clear();
+    Modifiers().clear();
+});
 
 template <typename T>
 void Drop(std::vector<Ref<T>>& list, const T* who) {

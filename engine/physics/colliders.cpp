@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
@@ -55,6 +56,9 @@ State& S() {
     static State s;
     return s;
 }
+
+// Contacts and a held press belong to one run.
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] { S() = State{}; });
 
 template <typename Fn>
 void ForHandlers(GameObject* go, Fn&& fn) {

@@ -16,28 +16,9 @@ Core::List Core::LateUpdateAction;
 Core::List Core::SecondUpdateAction;
 std::function<void(double)> Core::runTimeChanged;
 
-void Core::Add(List& list, const Callback& cb) {
-    auto next = list ? std::make_shared<std::vector<Callback>>(*list) : std::make_shared<std::vector<Callback>>();
-    next->push_back(cb);
-    list = std::move(next);
-}
+void Core::Add(List& list, const Callback& cb) { NorraModules::SnapshotAdd(list, cb); }
 
-void Core::Remove(List& list, const Callback& cb) {
-    if (!list) return;
-    for (size_t i = list->size(); i-- > 0;) {
-        if (!((*list)[i] == cb)) continue;
-        if (list->size() == 1) {
-            list.reset();
-            return;
-        }
-        auto next = std::make_shared<std::vector<Callback>>();
-        next->reserve(list->size() - 1);
-        for (size_t j = 0; j < list->size(); ++j)
-            if (j != i) next->push_back((*list)[j]);
-        list = std::move(next);
-        return;
-    }
-}
+void Core::Remove(List& list, const Callback& cb) { NorraModules::SnapshotRemoveLast(list, cb); }
 
 void Core::Run(const List& list) {
     // The copy keeps this run's list alive even if a callback replaces the stored one.

@@ -12,13 +12,14 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/object.h"
 #include "framework/tools/callback.h"
+#include "framework/tools/snapshot_list.h"
 
 namespace Tolmek_HotFix {
 
 class Core : public engine::Component {
 public:
     using Callback = NorraModules::Callback<void()>;
-    using List = std::shared_ptr<const std::vector<Callback>>;
+    using List = NorraModules::SnapshotList<Callback>;
 
     // Ten game hours into the first day: 36000 game seconds / 144 game seconds per second of play.
     static constexpr int kSecRate = 144;

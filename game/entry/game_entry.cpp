@@ -1,5 +1,6 @@
 #include "game/entry/game_entry.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
 #include "framework/native/native_api.h"
@@ -96,5 +97,9 @@ void GameEntry::OfferLoginRetry(const std::string& why) {
         if (auto* shell = Tolmek_Main::StartUp::Instance) shell->OnHotFixError();
     });
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] { GameEntry::Instance = nullptr; });
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,5 +1,6 @@
 #include "game/entry/scene_manager.h"
 
+#include "engine/core/resets.h"
 #include "engine/assets/addressables.h"
 #include "engine/core/log.h"
 
@@ -17,5 +18,9 @@ void SceneManager::LoadScene(const std::string& key, std::function<void(bool)> c
         if (callback) callback(ok);
     });
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] { SceneManager::lastError.clear(); });
+}  // namespace
 
 }  // namespace Tolmek_HotFix

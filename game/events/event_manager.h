@@ -18,6 +18,7 @@
 
 #include "engine/core/log.h"
 #include "framework/tools/callback.h"
+#include "framework/tools/snapshot_list.h"
 #include "framework/tools/type_name.h"
 #include "game/events/events.h"
 
@@ -32,32 +33,15 @@ public:
     static void AddListener(const Listener<T>& listener) {
         static_assert(std::is_base_of_v<GameEvent, T>, "events derive from GameEvent");
         auto& list = Delegates<T>();
-        auto next = list ? std::make_shared<std::vector<Listener<T>>>(*list)
-                         : std::make_shared<std::vector<Listener<T>>>();
-        next->push_back(listener);
         if (!list) Track<T>();
-        list = std::move(next);
+        NorraModules::SnapshotAdd(list, listener);
     }
 
     // Removes the last equal listener; the class's entry goes with its last listener.
     template <typename T>
     static void RemoveListener(const Listener<T>& listener) {
         auto& list = Delegates<T>();
-        if (!list) return;
-        for (size_t i = list->size(); i-- > 0;) {
-            if (!((*list)[i] == listener)) continue;
-            if (list->size() == 1) {
-                list.reset();
-                --EntryCounter();
-                return;
-            }
-            auto next = std::make_shared<std::vector<Listener<T>>>();
-            next->reserve(list->size() - 1);
-            for (size_t j = 0; j < list->size(); ++j)
-                if (j != i) next->push_back((*list)[j]);
-            list = std::move(next);
-            return;
-        }
+        if (NorraModules::SnapshotRemoveLast(list, listener) && !list) --EntryCounter();
     }
 
     template <typename E>
@@ -148,6 +132,40 @@ private:
     }
     static int& EntryCounter();
     static std::vector<std::function<void()>>& Resets();
+};
+
+// Subscriptions that end with their owner: a screen or manager keeps one as a member and listens
+// through it, so it writes no paired remove for each event. Clear (or the owner going away) removes
+// them all, newest first.
+//
+//   EventSubscriptions events;                                  // a member
+//   events.Listen(this, &MainUI::OnGold);                       // in AddListners
+//   events.Clear();                                             // in RemoveListners (optional)
+class EventSubscriptions {
+public:
+    EventSubscriptions() = default;
+    EventSubscriptions(const EventSubscriptions&) = delete;
+    EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+    ~EventSubscriptions() { Clear(); }
+
+    template <typename T>
+    void Listen(const EventManager::Listener<T>& listener) {
+        EventManager::AddListener<T>(listener);
+        removes_.push_back([listener] { EventManager::RemoveListener<T>(listener); });
+    }
+    template <typename T, typename C>
+    void Listen(C* owner, void (C::*method)(T&)) {
+        Listen<T>(EventManager::Listener<T>::Bind(owner, method));
+    }
+    void Clear() {
+        auto removes = std::move(removes_);
+        removes_.clear();
+        for (auto it = removes.rbegin(); it != removes.rend(); ++it) (*it)();
+    }
+    size_t size() const { return removes_.size(); }
+
+private:
+    std::vector<std::function<void()>> removes_;
 };
 
 }  // namespace Tolmek_HotFix

@@ -1,7 +1,7 @@
 #pragma once
 // The spirit-stone basket of the second floor, as far as the start of the game uses it: the stones
-// the house elves made while the game was closed. The elf house and its elves come with the
-// second-floor issue; until then no elf lives in the house and the basket stays as it is.
+// the house elves made while the game was closed. The elf house and its elves are not built
+// yet; until then no elf lives in the house and the basket stays as it is.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial lines as far as the start of the game uses them: whether each is finished, and
-// TryGuide. The guide graphs (their steps, focus masks and dialogue) come with the guides issue;
+// TryGuide. The guide graphs (their steps, focus masks and dialogue) are not built yet;
 // until then an unfinished beginner guide is recorded as finished when it is offered, so that a new
 // player reaches the main screen, and the feature guides only report that they would start.
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The daily buffs of the save, as far as the start of the game uses them: TryActive switches on
-// every buff that is still valid. The record's saved form and the buff effects come with the
-// live-operations issue; until then the document's daily-buff text is carried through unchanged.
+// every buff that is still valid. The record's saved form and the buff effects are not built
+// yet; until then the document's daily-buff text is carried through unchanged.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The random events of the restaurant, as far as the start of the game uses them: Start schedules
-// the next event. The events themselves (quizzes and the like) come with the live-operations issue.
+// the next event. The events themselves (quizzes and the like) are not built yet.
 #include <string>
 
 #include "game/core/delay_calls.h"

@@ -1,5 +1,6 @@
 #include "game/managers/day_span_manager.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/log.h"
 #include "game/configs/configs.h"
 #include "game/consts/const.h"
@@ -128,5 +129,9 @@ void DaySpanManager::RefreshGameClub() {
     PlayerData::data().sensitiveData->gameClubRewardToday = false;
     // The main screen hides its game-club button here once it exists.
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] { DaySpanManager::beforeStep = nullptr; });
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -1,9 +1,15 @@
 #include "game/restaurant/map_manager.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "game/ui/approach/approach_hooks.h"
 
 namespace Tolmek_HotFix {
+
+namespace {
+[[maybe_unused]] const bool kResetJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, [] { LoadStreet::Instance.reset(); });
+}  // namespace
 
 const std::vector<const char*>& MapPoints::GroupNames() {
     static const std::vector<const char*> names = {

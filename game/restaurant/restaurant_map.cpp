@@ -7,6 +7,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/nav/path_service.h"
 #include "engine/physics/colliders.h"
@@ -43,9 +44,20 @@ Color Hex(const std::string& s) {
     return Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
 }
 
+struct LayoutCache {
+    json cached;
+    std::string loadedFrom;
+};
+LayoutCache& Cache() {
+    static LayoutCache c;
+    return c;
+}
+[[maybe_unused]] const bool kResetJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, [] { Cache() = LayoutCache{}; });
+
 const json& Layout() {
-    static json cached;
-    static std::string loadedFrom;
+    json& cached = Cache().cached;
+    std::string& loadedFrom = Cache().loadedFrom;
     std::string path = engine::Application::streamingAssetsPath + "/" + RestaurantMap::kLayoutFile;
     if (loadedFrom == path) return cached;
     loadedFrom = path;

@@ -7,8 +7,11 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/events.h"
 
 namespace Tolmek_HotFix {
+
+class TextExt;
 
 struct SortingLayerItem {
     engine::Ref<engine::SpriteRenderer> meshRender;  // may be absent
@@ -42,14 +45,14 @@ protected:
 
 class SceneShopName : public MainMonoBase {
 public:
-    engine::Ref<class TextExt> dayName, nightName;
+    engine::Ref<TextExt> dayName, nightName;
     void Refresh();
     void Start() override { Refresh(); }
 
 protected:
     void AddListners() override;
     void RemoveListners() override;
-    void OnShopName(struct EventShopNameChanged&) { Refresh(); }
+    void OnShopName(EventShopNameChanged&) { Refresh(); }
 };
 
 }  // namespace Tolmek_HotFix

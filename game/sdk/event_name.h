@@ -1,6 +1,6 @@
 #pragma once
 // Analytics event names; the member's name is what is sent. Only the members in use so far are
-// listed; the platform-services issue completes the list with its numbering.
+// listed; the rest of the list, with its numbering, is not built yet.
 #include <string_view>
 
 namespace Tolmek_HotFix {

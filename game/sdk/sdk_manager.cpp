@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/resets.h"
 #include "engine/analytics/analytics.h"
 #include "engine/core/log.h"
 #include "framework/native/native_api.h"
@@ -34,5 +35,9 @@ void SDKManager::Report(eEventName event, const nlohmann::json* properties) {
         engine::Debug::LogException(e.what());
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] { SDKManager::isTest = false; });
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -18,6 +18,9 @@
 #include <thread>
 
 #include "engine/services/preferences.h"
+#if KITCHEN_HAS_SDL
+#include "engine/backends/sdl/screenshot.h"
+#endif
 
 extern char** environ;
 
@@ -272,19 +275,13 @@ VirtualDisplay::VirtualDisplay(const std::string& folder) : folder_(folder) {
             error_ = why;
             return;
         }
-        // Ready once its socket exists; a display taken meanwhile makes it end, and the next is tried.
-        bool up = WaitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + d) || !x->Running(); }, 15);
-        // Two tests can pick the same free number at once; the display is ours only when its lock file
-        // names our server (the other server ends shortly after).
-        auto ours = [&] {
-            std::string lock = ReadFile("/tmp/.X" + d + "-lock");
-            return std::atoi(lock.c_str()) == static_cast<int>(x->pid());
+        // It owns the display once its lock holds its process id and its socket exists; a display
+        // another test took at the same moment makes it end, and the next one is tried.
+        auto owns = [&] {
+            return std::atoi(ReadFile("/tmp/.X" + d + "-lock").c_str()) == x->pid() && fs::exists("/tmp/.X11-unix/X" + d);
         };
-        if (up && x->Running() && !ours()) {
-            x->Stop(2);
-            continue;
-        }
-        if (up && x->Running()) {
+        bool up = WaitUntil([&] { return owns() || !x->Running(); }, 15);
+        if (up && x->Running() && owns()) {
             child_ = std::move(x);
             name_ = ":" + d;
         } else {
@@ -319,34 +316,137 @@ std::optional<std::string> VirtualDisplay::Xdo(const std::vector<std::string>& a
 }
 
 bool VirtualDisplay::FindWindow(const std::string& title, double seconds) {
-    auto id = Xdo({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, seconds);
-    if (!id || id->empty()) return false;
-    window_ = id->substr(0, id->find('\n'));
-    auto geo = Xdo({"getwindowgeometry", "--shell", window_});
-    if (!geo) return false;
-    auto value = [&](const std::string& key) {
-        size_t at = geo->find(key + "=");
-        return at == std::string::npos ? 0 : std::atoi(geo->c_str() + at + key.size() + 1);
-    };
-    width_ = value("WIDTH");
-    height_ = value("HEIGHT");
-    if (width_ <= 0 || height_ <= 0) {
+    // The first window of a program can be replaced while it starts (a renderer that needs another
+    // kind of window), so a window that is gone before its size is read is looked for again.
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (true) {
+        double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        auto id = Xdo({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, left);
+        if (!id || id->empty()) return false;
+        window_ = id->substr(0, id->find('\n'));
+        auto geo = Xdo({"getwindowgeometry", "--shell", window_});
+        if (!geo) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
+        }
+        std::map<std::string, int> values;
+        std::stringstream lines(*geo);
+        for (std::string line; std::getline(lines, line);)
+            if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        auto value = [&](const std::string& key) { return values.count(key) ? values[key] : 0; };
+        x_ = value("X");
+        y_ = value("Y");
+        width_ = value("WIDTH");
+        height_ = value("HEIGHT");
+        if (width_ > 0 && height_ > 0) return true;
         error_ = "the window has no size: " + *geo;
-        return false;
     }
+}
+
+bool VirtualDisplay::WindowPoint(float x, float y, int& wx, int& wy) const {
+    if (window_.empty()) return false;
+    // The portrait screen is scaled to fit the window and centred in it.
+    float scale = std::min(width_ / 720.0f, height_ / 1280.0f);
+    wx = static_cast<int>((width_ - 720 * scale) / 2 + x * scale + 0.5f);
+    wy = static_cast<int>((height_ - 1280 * scale) / 2 + y * scale + 0.5f);
     return true;
 }
 
 bool VirtualDisplay::Tap(float x, float y) {
-    if (window_.empty()) {
+    int wx = 0, wy = 0;
+    if (!WindowPoint(x, y, wx, wy)) {
         error_ = "no window was found";
         return false;
     }
-    // The portrait screen is scaled to fit the window and centred in it.
-    float scale = std::min(width_ / 720.0f, height_ / 1280.0f);
-    int wx = static_cast<int>((width_ - 720 * scale) / 2 + x * scale + 0.5f);
-    int wy = static_cast<int>((height_ - 1280 * scale) / 2 + y * scale + 0.5f);
     return Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "click", "1"}).has_value();
+}
+
+VirtualDisplay::Shot VirtualDisplay::Capture() {
+    Shot shot;
+    std::string file = folder_ + "/capture.xwd", why;
+    auto c = Child::Start({"/usr/bin/env", "xwd", "-root", "-silent", "-display", name_, "-out", file},
+                          folder_ + "/xwd.out", folder_ + "/xwd.log", {}, why);
+    auto st = c ? c->Wait(20) : std::nullopt;
+    if (!st || *st != 0) {
+        error_ = "xwd could not capture the display: " + (c ? c->Err() : why);
+        return shot;
+    }
+    // XWD: a header of 25 big-endian 32-bit fields, the window name, the colour map, then the rows.
+    std::string d = ReadFile(file);
+    auto field = [&](int i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + i * 4;
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    if (d.size() < 100) {
+        error_ = "xwd wrote no image";
+        return shot;
+    }
+    uint32_t headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7), bpp = field(11),
+             stride = field(12), redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
+    size_t bytes = bpp / 8, start = headerSize + size_t(colours) * 12;
+    if ((bytes != 3 && bytes != 4) || width == 0 || d.size() < start + size_t(stride) * height) {
+        error_ = "xwd wrote an image this helper does not read (" + std::to_string(bpp) + " bits a pixel)";
+        return shot;
+    }
+    auto shift = [](uint32_t mask) {
+        int n = 0;
+        while (mask && !(mask & 1)) mask >>= 1, ++n;
+        return n;
+    };
+    shot.width = static_cast<int>(width);
+    shot.height = static_cast<int>(height);
+    shot.rgb.resize(size_t(width) * height * 3);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + start + size_t(y) * stride + x * bytes;
+            uint32_t v = 0;
+            for (size_t k = 0; k < bytes; ++k)
+                v |= uint32_t(p[k]) << (8 * (byteOrder == 0 ? k : bytes - 1 - k));
+            uint8_t* o = &shot.rgb[(size_t(y) * width + x) * 3];
+            o[0] = uint8_t((v & redMask) >> shift(redMask));
+            o[1] = uint8_t((v & greenMask) >> shift(greenMask));
+            o[2] = uint8_t((v & blueMask) >> shift(blueMask));
+        }
+    return shot;
+}
+
+bool VirtualDisplay::ColourAt(const Shot& shot, float x, float y, int rgb[3]) const {
+    int wx = 0, wy = 0;
+    if (!shot.ok() || !WindowPoint(x, y, wx, wy)) return false;
+    int sx = x_ + wx, sy = y_ + wy;
+    if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height) return false;
+    const uint8_t* p = &shot.rgb[(size_t(sy) * shot.width + sx) * 3];
+    for (int k = 0; k < 3; ++k) rgb[k] = p[k];
+    return true;
+}
+
+bool VirtualDisplay::SaveCapture(const std::string& path) {
+#if KITCHEN_HAS_SDL
+    Shot shot = Capture();
+    if (!shot.ok()) return false;
+    engine::sdl::Image img;
+    img.width = shot.width;
+    img.height = shot.height;
+    img.rgba.resize(size_t(shot.width) * shot.height * 4);
+    for (size_t i = 0, n = size_t(shot.width) * shot.height; i < n; ++i) {
+        for (int k = 0; k < 3; ++k) img.rgba[i * 4 + k] = shot.rgb[i * 3 + k];
+        img.rgba[i * 4 + 3] = 255;
+    }
+    return engine::sdl::SavePng(img, path);
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+bool VirtualDisplay::WaitForScreen(const std::function<bool(const Shot&)>& ready, double seconds) {
+    return WaitUntil(
+        [&] {
+            Shot shot = Capture();
+            return shot.ok() && ready(shot);
+        },
+        seconds);
 }
 
 bool VirtualDisplay::Type(const std::string& text, int delayMs) {

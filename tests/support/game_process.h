@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -140,6 +141,19 @@ public:
     bool FindWindow(const std::string& title, double seconds);
     // Clicks the canvas point (720x1280, y from the top) in the window found last.
     bool Tap(float x, float y);
+    // What the display shows now (xwd), as rows of RGB, top first; false (and `error()`) on failure.
+    struct Shot {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgb;
+        bool ok() const { return width > 0; }
+    };
+    Shot Capture();
+    // The colour at a canvas point of the window found last, from a capture.
+    bool ColourAt(const Shot& shot, float x, float y, int rgb[3]) const;
+    // Waits (at most `seconds`) until `ready` holds for what the display shows.
+    bool WaitForScreen(const std::function<bool(const Shot&)>& ready, double seconds);
+    // Writes a capture as a PNG (for a failed test's folder).
+    bool SaveCapture(const std::string& path);
     // Types UTF-8 text, a key every `delayMs`, into what has the keyboard (the window under the
     // pointer). Characters that are not on the keyboard (Chinese) are mapped to a spare key for the
     // moment of their press: give them time, or a busy game reads the key after the mapping is gone.
@@ -148,8 +162,9 @@ public:
 
 private:
     std::unique_ptr<Child> child_;
+    bool WindowPoint(float x, float y, int& wx, int& wy) const;
     std::string folder_, name_, error_, window_;
-    int width_ = 0, height_ = 0, calls_ = 0;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0, calls_ = 0;
 };
 
 // A temporary folder for one test: removed afterwards unless the test failed.

@@ -14,7 +14,6 @@
 #include "engine/ui/frame.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
-#include "engine/ui/input_field.h"
 
 namespace engine::sdl {
 
@@ -122,7 +121,11 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
         DrawList list;
         auto start = std::chrono::steady_clock::now();
         long frames = 0;
-        bool shot = false, running = true, textInput = false;
+        bool shot = false, running = true;
+        // Typed text is taken for the whole run: switched on only while a field has the keyboard, the
+        // first keys after the click that gives it the keyboard were lost, as they come in the same
+        // batch of events as the click. Keys still arrive as keys; only a focused field reads the text.
+        SDL_StartTextInput();
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -167,12 +170,6 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
                 }
             }
             if (!running) break;
-            // Text input only while a field has the keyboard (so letters stay keys for the game).
-            if (InputField::anyFocused() != textInput) {
-                textInput = InputField::anyFocused();
-                if (textInput) SDL_StartTextInput();
-                else SDL_StopTextInput();
-            }
             runtime.StepRealClock();
             ++frames;
             BuildFrame(list);

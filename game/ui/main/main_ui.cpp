@@ -1,5 +1,6 @@
 #include "game/ui/main/main_ui.h"
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/builder.h"
 #include "game/audio/audio_manager.h"
@@ -38,29 +39,14 @@ void MainUI::OnTeardown() {
 // The listeners leave with the screen: a destroyed screen must not be called.
 void MainUI::AddListners() {
     if (auto* b = Btn_Setting.get()) b->AddClickListner([] { UIManager::Show(eUIType::SettingUI); });
-    EventManager::AddListener<EventRefreshStoreLight>(
-        EventManager::Listener<EventRefreshStoreLight>::Bind(this, &MainUI::OnStoreLight));
-    EventManager::AddListener<EventActivityUpdate>(
-        EventManager::Listener<EventActivityUpdate>::Bind(this, &MainUI::OnActivity));
-    EventManager::AddListener<EventDayNightChanged>(
-        EventManager::Listener<EventDayNightChanged>::Bind(this, &MainUI::OnDayNight));
-    EventManager::AddListener<EventRefreshGold>(EventManager::Listener<EventRefreshGold>::Bind(this, &MainUI::OnGold));
-    EventManager::AddListener<EventRefreshDiamond>(
-        EventManager::Listener<EventRefreshDiamond>::Bind(this, &MainUI::OnDiamond));
+    events.Listen(this, &MainUI::OnStoreLight);
+    events.Listen(this, &MainUI::OnActivity);
+    events.Listen(this, &MainUI::OnDayNight);
+    events.Listen(this, &MainUI::OnGold);
+    events.Listen(this, &MainUI::OnDiamond);
 }
 
-void MainUI::RemoveListners() {
-    EventManager::RemoveListener<EventRefreshStoreLight>(
-        EventManager::Listener<EventRefreshStoreLight>::Bind(this, &MainUI::OnStoreLight));
-    EventManager::RemoveListener<EventActivityUpdate>(
-        EventManager::Listener<EventActivityUpdate>::Bind(this, &MainUI::OnActivity));
-    EventManager::RemoveListener<EventDayNightChanged>(
-        EventManager::Listener<EventDayNightChanged>::Bind(this, &MainUI::OnDayNight));
-    EventManager::RemoveListener<EventRefreshGold>(
-        EventManager::Listener<EventRefreshGold>::Bind(this, &MainUI::OnGold));
-    EventManager::RemoveListener<EventRefreshDiamond>(
-        EventManager::Listener<EventRefreshDiamond>::Bind(this, &MainUI::OnDiamond));
-}
+void MainUI::RemoveListners() { events.Clear(); }
 
 void MainUI::Show() {
     UIBase::Show();
@@ -124,5 +110,9 @@ void MainUI::RegisterTemplate() {
         return root.go();
     });
 }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] { MainUI::Instance = nullptr; });
+}  // namespace
 
 }  // namespace Tolmek_HotFix

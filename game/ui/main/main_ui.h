@@ -1,11 +1,12 @@
 #pragma once
 // The main screen, as far as the start of the game uses it: showing it ends the loading screen,
 // its music follows day and night, and its top bar shows the store level, gold and diamonds. The
-// feature buttons and their screens come with the main-screen issue.
+// feature buttons and their screens are not built yet.
 #include <string>
 
 #include "engine/ui/text.h"
 
+#include "game/events/event_manager.h"
 #include "game/ui/ui_base.h"
 
 namespace Tolmek_HotFix {
@@ -48,6 +49,8 @@ private:
     void OnDayNight(EventDayNightChanged&);
     void OnGold(EventRefreshGold&);
     void OnDiamond(EventRefreshDiamond&);
+
+    EventSubscriptions events;
 };
 
 }  // namespace Tolmek_HotFix

@@ -9,13 +9,17 @@
 
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "support/test_base.h"
 #include "ui_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
+class InputScriptParse : public kitchen_test::Test {};
+class InputScriptPlay : public kitchen_test::Test {};
+
+TEST_F(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
     struct Case {
         const char* script;
         const char* error;
@@ -58,7 +62,7 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
     EXPECT_EQ(error, "cannot read the input script '/nonexistent/play.txt'");
 }
 
-TEST(InputScriptParse, ActionsTakeTheirTimeOnTheScriptsClock) {
+TEST_F(InputScriptParse, ActionsTakeTheirTimeOnTheScriptsClock) {
     InputScript s;
     std::string error;
     ASSERT_TRUE(InputScript::Parse("wait 1\r\n"
@@ -126,7 +130,7 @@ struct Pad : Cloneable<Pad>, IPointerDownHandler, IPointerUpHandler, IPointerCli
 
 // A button, a text field and a pad; the script taps, types, long-presses and drags as a player would.
 // The outcome is the same at every frame rate.
-TEST(InputScriptPlay, ReachesTheWidgetsThroughTheEventSystemAtAnyFrameRate) {
+TEST_F(InputScriptPlay, ReachesTheWidgetsThroughTheEventSystemAtAnyFrameRate) {
     const char* script =
         "wait 0.5\n"
         "tap 360 240\n"          // the button
@@ -141,8 +145,7 @@ TEST(InputScriptPlay, ReachesTheWidgetsThroughTheEventSystemAtAnyFrameRate) {
         "quit\n";
     for (int fps : {60, 24, 250}) {
         SCOPED_TRACE("fps " + std::to_string(fps));
-        Screen::ResetForTests();
-        Input::ResetForTests();
+        Resets::ResetAll();
         TextMetrics::Install(nullptr);
         Runtime rt;
         rt.CreateScene("Play");
@@ -184,9 +187,7 @@ TEST(InputScriptPlay, ReachesTheWidgetsThroughTheEventSystemAtAnyFrameRate) {
 }
 
 // A press and its release never share a frame, so a tap reads as a press and then a release.
-TEST(InputScriptPlay, EachPressReleaseKeyAndTextHasAFrameOfItsOwn) {
-    Screen::ResetForTests();
-    Input::ResetForTests();
+TEST_F(InputScriptPlay, EachPressReleaseKeyAndTextHasAFrameOfItsOwn) {
     Runtime rt;
     rt.CreateScene("Frames");
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -212,8 +213,7 @@ TEST(InputScriptPlay, EachPressReleaseKeyAndTextHasAFrameOfItsOwn) {
 }
 
 // Without an event system no frame gathers input: the script stays at its first step and says so.
-TEST(InputScriptPlay, WithoutAnEventSystemTheScriptShowsAsUnfinished) {
-    Input::ResetForTests();
+TEST_F(InputScriptPlay, WithoutAnEventSystemTheScriptShowsAsUnfinished) {
     Runtime rt;
     rt.CreateScene("Nothing");
     InputScript parsed;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/backends/sdl/screenshot.h"
-#include "engine/ui/widget_gallery.h"
+#include "apps/uigallery/widget_gallery.h"
 #include "ui_fixture.h"
 
 using namespace engine;

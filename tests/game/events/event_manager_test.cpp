@@ -111,3 +111,39 @@ TEST_F(EventManagerTest, NestedSendsAreDeliveredAtOnceAndFieldsTravel) {
 
 }  // namespace
 }  // namespace Tolmek_HotFix
+
+namespace Tolmek_HotFix {
+namespace {
+
+class Owner {
+public:
+    explicit Owner(std::vector<std::string>* t) : trace(t) {}
+    void OnGold(EventRefreshGold&) { trace->push_back("gold"); }
+    void OnDiamond(EventRefreshDiamond&) { trace->push_back("diamond"); }
+    std::vector<std::string>* trace;
+    EventSubscriptions events;
+};
+
+TEST_F(EventManagerTest, ScopedSubscriptionsEndWithTheirOwnerOrAClear) {
+    std::vector<std::string> trace;
+    {
+        Owner owner(&trace);
+        owner.events.Listen(&owner, &Owner::OnGold);
+        owner.events.Listen(&owner, &Owner::OnDiamond);
+        EXPECT_EQ(owner.events.size(), 2u);
+        EventManager::Dispatch(EventRefreshGold());
+        EventManager::Dispatch(EventRefreshDiamond());
+        EXPECT_EQ(trace, (std::vector<std::string>{"gold", "diamond"}));
+        owner.events.Clear();
+        EventManager::Dispatch(EventRefreshGold());
+        EXPECT_EQ(trace.size(), 2u) << "cleared";
+        owner.events.Listen(&owner, &Owner::OnGold);
+    }
+    EventManager::Dispatch(EventRefreshGold());
+    EXPECT_EQ(trace.size(), 2u) << "the owner went away with its subscriptions";
+    EXPECT_FALSE(EventManager::HasEntry<EventRefreshGold>());
+    EXPECT_FALSE(EventManager::HasEntry<EventRefreshDiamond>());
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix

@@ -136,3 +136,22 @@ TEST_F(RestaurantTest, ABodyChangeResumesTheRunningState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RestaurantTest, ElfControllerPlaysTheStateNameAsIs) {
+    auto* c = Character({0, 0, 0}, false);
+    c->SkeletonAnimator = std::make_unique<ElfAnimatorControllerBase>();
+    c->controllerBody(Body(c->transform()));
+    c->Play("front_walk");
+    EXPECT_EQ(Clip(c), "front_walk");
+    int done = 0;
+    c->Play("", 1, [&] { ++done; });  // an empty state stops after storing the request
+    EXPECT_EQ(Clip(c), "front_walk");
+    c->Play("walk", 1, [&] { ++done; });  // no prefix is added: there is no "walk"
+    EXPECT_TRUE(log.Contains("动画片段不存在walk"));
+    Frames(2);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/input.h"
 #include "game/events/event_manager.h"
 #include "game/managers/game_date_manager.h"
+#include "game/restaurant/camera_adapter.h"
 #include "game/restaurant/day_night.h"
 #include "game/restaurant/dynamic_grid_obstacle.h"
 #include "game/restaurant/map_manager.h"
@@ -297,6 +298,39 @@ TEST_F(ObstacleTest, WithoutAColliderItComplains) {
     auto* g = engine::GameObject::Create("bare");
     g->AddComponent<BetterDynamicGridObstacle>();
     EXPECT_TRUE(log.Contains("must be attached to the GameObject(bare)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneObjectsTest, FollowerCopiesItsTargetAfterTheFrame) {
+    auto* target = engine::GameObject::Create("bone");
+    auto* follower = engine::GameObject::Create("sign")->AddComponent<TransformFollower>();
+    follower->SetTarget(target->transform());
+    target->transform()->localPosition = {3, 4, 0};
+    Frame();
+    EXPECT_EQ(follower->transform()->position(), engine::Vector3(3, 4, 0));
+    engine::Object::Destroy(target);
+    Frame();
+    Frame();
+    EXPECT_EQ(follower->transform()->position(), engine::Vector3(3, 4, 0));
+}
+
+TEST_F(SceneObjectsTest, StreetLoadsBothPartsAndReleasesThem) {
+    engine::Templates::Register(LoadStreet::kStreet, [](engine::Transform* p) { return engine::GameObject::Create("street", p); });
+    engine::Templates::Register(LoadStreet::kStreetDecs,
+                                [](engine::Transform* p) { return engine::GameObject::Create("street_decs", p); });
+    auto* street = engine::GameObject::Create("Street")->AddComponent<LoadStreet>();
+    EXPECT_EQ(LoadStreet::Instance.get(), street);
+    street->Load();
+    Frames(3);
+    EXPECT_EQ(street->loadedCount(), 2u);
+    EXPECT_EQ(street->transform()->childCount(), 2);
+    street->Release();
+    EXPECT_EQ(street->loadedCount(), 0u);
+    Frame();
+    EXPECT_EQ(street->transform()->childCount(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/widget_gallery.h"
+#include "apps/uigallery/widget_gallery.h"
 
 #include "engine/ui/builder.h"
 
