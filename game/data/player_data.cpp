@@ -259,7 +259,8 @@ void PlayerData::SetID(const std::string& id) {
 }
 
 void PlayerData::SetOpenID(const std::string& id) {
-    Info("OpenID数据：" + id);
+    // The open id identifies the player's sign-in account: the log says whether one is set, never which.
+    Info(std::string("OpenID数据：") + (id.empty() ? "(空)" : "(已设置)"));
     data().openId = id;
     data().fakeId = Tolmek_Main::Utils::AesEncrypt(id);
     if (!LocalStorage::HasKey(Const::openId) || LocalStorage::GetString(Const::openId) != id)

@@ -515,4 +515,17 @@ TEST_F(SaveTest, AnUnreadablePlayerIdIsKeptAsideAndItsReplacementLogged) {
     EXPECT_TRUE(Tolmek_Main::LocalStorage::HasKey("p-old_data"));
 }
 
+TEST_F(SaveTest, TheOpenIdIsStoredButNeverWrittenToTheLog) {
+    log->lines.clear();
+    PlayerData::instance().SetOpenID("oQx-secret-open-id");
+    EXPECT_EQ(PlayerData::instance().data().openId, "oQx-secret-open-id");
+    EXPECT_EQ(Tolmek_Main::LocalStorage::GetString("openId"), "oQx-secret-open-id");
+    bool announced = false;
+    for (const auto& l : log->lines) {
+        EXPECT_EQ(l.text.find("oQx-secret-open-id"), std::string::npos) << l.text;
+        announced = announced || l.text.find("OpenID数据：(已设置)") != std::string::npos;
+    }
+    EXPECT_TRUE(announced);
+}
+
 }  // namespace
