@@ -487,9 +487,34 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
     transfer_ = t;
     counted_ = true;
     ++InFlightCount();
-    if (Runtime* rt = Runtime::TryCurrent()) hookId_ = rt->AddPhaseHook(Phase::Input, [self] { self->Poll(); });
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        // The hook dies with its runtime: a request that no frame will poll any more must not stay
+        // counted, or loops that hold the clock while transfers are in flight wait for ever.
+        struct Orphaned {
+            std::weak_ptr<WebRequest> request;
+            ~Orphaned() {
+                if (auto r = request.lock()) r->Forget();
+            }
+        };
+        auto guard = std::make_shared<Orphaned>();  // built in place: a copy's end would fire it
+        guard->request = self;
+        hookId_ = rt->AddPhaseHook(Phase::Input, [self, guard] { self->Poll(); });
+    }
     Transport::Instance().Start(std::move(t));
     return self;
+}
+
+void WebRequest::Forget() {
+    hookId_ = 0;  // its runtime is gone, and the hook with it
+    if (!counted_) return;
+    counted_ = false;
+    --InFlightCount();
+    if (!transfer_) return;
+    TakeReply(*transfer_);  // a reply nobody will poll is not one to wait for
+    if (!transfer_->finished.load()) {
+        transfer_->abortRequested = true;
+        if (Transport::Alive()) Transport::Instance().Wake();
+    }
 }
 
 void WebRequest::Abort() {

@@ -93,6 +93,9 @@ public:
     struct Transfer;  // the worker's side
 
 private:
+    // Its runtime was destroyed before the reply was polled: stop counting it and end the transfer.
+    void Forget();
+
     std::vector<std::pair<std::string, std::string>> headers_;
     std::shared_ptr<Transfer> transfer_;
     int hookId_ = 0;

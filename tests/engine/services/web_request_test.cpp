@@ -432,3 +432,38 @@ TEST(WebRequestsTls, TheTestCaIsTrustedOnlyWhenConfigured) {
 }
 
 }  // namespace
+
+// A runtime destroyed while its transfers run takes them along: nothing stays counted as in flight,
+// whether the caller still holds the request or not, and a request already answered keeps its result.
+TEST_F(WebRequests, TransfersEndWithTheirRuntime) {
+    struct Case {
+        const char* name;
+        bool callerKeepsIt;
+    };
+    for (const Case& c : {Case{"held by the caller", true}, Case{"dropped by the caller", false}}) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<WebRequest> answered;
+        std::shared_ptr<WebRequest> held;
+        {
+            auto other = std::make_unique<engine::Runtime>();
+            answered = WebRequest::Get(server.url("/hello"))->Send();
+            ASSERT_TRUE(StepUntil(*other, [&] { return answered->isDone(); }));
+            held = WebRequest::Get(server.url("/stall"))->Send();
+            ASSERT_TRUE(StepUntil(*other, [&] { return WebRequest::InFlight() == 1; }));
+            if (!c.callerKeepsIt) held.reset();
+        }
+        EXPECT_EQ(WebRequest::InFlight(), 0);
+        // Nothing left to wait for: the wait returns at once instead of sitting out its time.
+        auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(WebRequest::WaitForReply(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        EXPECT_EQ(answered->result(), WebResult::Success);
+        EXPECT_EQ(answered->text(), "你好");
+        if (held) {
+            EXPECT_FALSE(held->isDone());
+        }
+        held.reset();
+        EXPECT_EQ(WebRequest::InFlight(), 0);  // dropping it later does not count it down twice
+    }
+    gate.Open();
+}
