@@ -1,10 +1,9 @@
 #include "adapters/adapter_settings.h"
 
+#include "framework/tools/text_settings.h"
+
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -35,46 +34,25 @@ AdapterSettings& AdapterSettings::Current() {
 void AdapterSettings::ResetForTests() { Slot().reset(); }
 
 bool AdapterSettings::LoadFromJson(std::string_view text, AdapterSettings& out, std::string* error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) *error = "the adapter settings are not a JSON object";
-        return false;
-    }
     AdapterSettings next = out;
-    struct Member {
-        const char* name;
-        std::string* field;
-    } members[] = {
+    if (!NorraModules::ReadTextSettings(text, {
         {"topOnAppId", &next.topOnAppId},       {"topOnAppKey", &next.topOnAppKey},
         {"topOnInterstitialUnit", &next.topOnInterstitialUnit}, {"topOnRewardUnit", &next.topOnRewardUnit},
         {"weChatAppId", &next.weChatAppId},     {"paymentServer", &next.paymentServer},
         {"keyOpenId", &next.keyOpenId},         {"keyUId", &next.keyUId},
         {"keyToken", &next.keyToken},           {"appVersion", &next.appVersion},
-    };
-    for (auto& m : members) {
-        auto it = j.find(m.name);
-        if (it == j.end() || it->is_null()) continue;
-        if (!it->is_string()) {
-            if (error) *error = std::string("the adapter setting \"") + m.name + "\" is not a text";
-            return false;
-        }
-        *m.field = it->get<std::string>();
-    }
-    while (!next.paymentServer.empty() && next.paymentServer.back() == '/') next.paymentServer.pop_back();
+        }, "adapter", error))
+        return false;
+    NorraModules::TrimTrailingSlashes(next.paymentServer);
     out = std::move(next);
     return true;
 }
 
 bool AdapterSettings::LoadFromFile(const std::string& path, AdapterSettings& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the adapter settings file " + path;
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (!NorraModules::ReadSettingsFile(path, "adapter", text, error)) return false;
     std::string why;
-    if (!LoadFromJson(ss.str(), out, &why)) {
+    if (!LoadFromJson(text, out, &why)) {
         if (error) *error = path + ": " + why;
         return false;
     }

@@ -11,14 +11,6 @@
 
 namespace kitchen_server {
 
-namespace {
-
-struct Accepted {
-    int fd;
-    int remotePort;
-};
-
-// The connections the server accepted on `port` (loopback, IPv4): their own side carries the port.
 std::vector<Accepted> AcceptedConnections(int port) {
     std::vector<Accepted> out;
     DIR* dir = opendir("/proc/self/fd");
@@ -37,6 +29,8 @@ std::vector<Accepted> AcceptedConnections(int port) {
     closedir(dir);
     return out;
 }
+
+namespace {
 
 // A connection still waiting in the workers' queue holds its whole request head unread in the
 // socket; it is not slow, only not served yet.

@@ -12,8 +12,17 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace kitchen_server {
+
+// A connection the server accepted on `port` (loopback, IPv4): its descriptor and the client's port.
+struct Accepted {
+    int fd;
+    int remotePort;
+};
+// The accepted connections are told from this process's own clients by the side that carries the port.
+std::vector<Accepted> AcceptedConnections(int port);
 
 class ArrivalWatch {
 public:

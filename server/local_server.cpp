@@ -77,22 +77,7 @@ int FindConnection(int localPort, int remotePort) {
 // (seconds each), and the server's thread joins them all on stop; with the reading side shut, each
 // wait ends at once. Replies being written still go out: only reading ends.
 void EndConnectionReads(int port) {
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir) return;
-    while (dirent* e = readdir(dir)) {
-        char* end = nullptr;
-        long fd = std::strtol(e->d_name, &end, 10);
-        if (end == e->d_name || *end != '\0') continue;
-        sockaddr_in local{}, peer{};
-        socklen_t ll = sizeof local, pl = sizeof peer;
-        // Accepted connections carry the server's port on their own side; the test's or game's
-        // clients in this process carry it on the peer's side.
-        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
-        if (local.sin_family != AF_INET || ntohs(local.sin_port) != port) continue;
-        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
-        ::shutdown(static_cast<int>(fd), SHUT_RD);
-    }
-    closedir(dir);
+    for (const Accepted& c : AcceptedConnections(port)) ::shutdown(c.fd, SHUT_RD);
 }
 
 // Byte ranges of a Range header brought inside a file of `size` bytes (RFC 9110 14.1.2): a suffix
