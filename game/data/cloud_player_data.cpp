@@ -63,6 +63,7 @@ CloudPlayerData::CloudPlayerData() : sensitiveData(std::make_unique<SensitiveDat
 CloudPlayerData::~CloudPlayerData() = default;
 
 constinit engine::Hook<void()> CloudPlayerData::updateEnvScoreTask{"TaskManager.UpdateEnvScoreTask"};
+constinit engine::Hook<int64_t(const std::string&, bool)> CloudPlayerData::itemCount{"ItemManager.GetItemData"};
 
 size_t CloudPlayerData::NextShelfIndex() {
     static size_t next = 0;

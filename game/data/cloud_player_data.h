@@ -87,6 +87,25 @@ public:
     int32_t queueTime() const { return sensitiveData->queueTime; }
     bool enableOffline() const { return sensitiveData->enableOffline; }
 
+    // Currency counts: the count of one item stack, read through the item registry (its cached
+    // stack where it keeps one); 0 for an item the list lacks.
+    static engine::Hook<int64_t(const std::string& itemId, bool cached)> itemCount;
+    int64_t GetGold() const { return itemCount("1001", true); }
+    int64_t GetDiamond() const { return itemCount("1002", true); }
+    int64_t GetStrength() const { return itemCount("1003", true); }
+    int64_t GetSpireme() const { return itemCount("1005", true); }
+    int64_t GetHeart() const { return itemCount("3001", true); }
+    int64_t GetMaxHeart() const { return itemCount("3002", true); }
+    int64_t GetEmployeeUpgrade() const { return itemCount("5001", true); }
+    int64_t GetEmployeeAdvanced() const { return itemCount("5002", true); }
+    int64_t GetScratchShovel() const { return itemCount("7001", true); }
+    int64_t GetScratchStamp() const { return itemCount("7002", true); }
+    int64_t GetLingqi() const { return itemCount("18001", true); }
+    int64_t GetRebuildFruit() const { return itemCount("18010", false); }
+    int64_t GetRebuildSkill() const { return itemCount("18011", false); }
+    int64_t GetActivityStrength() const { return itemCount("MA10302", true); }
+    int64_t GetDecStrength() const { return itemCount("DM1002", true); }
+
     // TaskManager.UpdateEnvScoreTask(), asked on every environment score update.
     static engine::Hook<void()> updateEnvScoreTask;
 

@@ -30,6 +30,28 @@ GameItemBase* ItemManager::GetItemData(const std::string& id, bool forceExist) {
     return nullptr;
 }
 
+GameItemBase* ItemManager::CachedItem(const std::string& id) {
+    static const std::pair<const char*, GameItemBase* (ItemManager::*)()> kCached[] = {
+        {"1001", &ItemManager::goldItem},
+        {"1005", &ItemManager::spiremeItem},
+        {"1002", &ItemManager::diamondItem},
+        {"1003", &ItemManager::strengthItem},
+        {"3001", &ItemManager::heartItem},
+        {"3002", &ItemManager::maxHeartItem},
+        {"5001", &ItemManager::employeeUpgradeItem},
+        {"5002", &ItemManager::employeeAdvancedItem},
+        {"7001", &ItemManager::scratchShovelItem},
+        {"7002", &ItemManager::scratchStampItem},
+        {"MA10302", &ItemManager::activityStrengthItem},
+        {"18001", &ItemManager::lingqi},
+        {"DM1002", &ItemManager::decStrength},
+        {"20001", &ItemManager::adCard},
+    };
+    for (const auto& [key, get] : kCached)
+        if (id == key) return (this->*get)();
+    return GetItemData(id);
+}
+
 void ItemManager::AddItem(eOtherSource from, const std::string& itemId, int32_t count) {
     GameItemBase* item = GetItemData(itemId);
     if (!item) return;
@@ -226,6 +248,12 @@ namespace {
         // A new player's starting strength goes through the item registry.
         PlayerData::grantStrength.Install([](int64_t count) {
             ItemManager::instance()->AddStrength(eStrengthSource::None, static_cast<int32_t>(count));
+        });
+        // The document's currency counts; the stacks the registry caches are read from its cache.
+        CloudPlayerData::itemCount.Install([](const std::string& id, bool cached) -> int64_t {
+            ItemManager* items = ItemManager::instance();
+            GameItemBase* item = cached ? items->CachedItem(id) : items->GetItemData(id);
+            return item ? item->count.Get() : 0;
         });
         return true;
     }();

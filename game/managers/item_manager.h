@@ -65,6 +65,8 @@ public:
     GameItemBase* lingqi() { return Cached(lingqi_, "18001"); }
     GameItemBase* decStrength() { return Cached(decStrength_, "DM1002"); }
     GameItemBase* adCard() { return Cached(adCard_, "20001"); }
+    // The cached record of one of the ids above (any other id: GetItemData).
+    GameItemBase* CachedItem(const std::string& id);
 
     void AddItem(eOtherSource from, const std::string& itemId, int32_t count);
     void AddGold(eGoldSource from, int32_t count);

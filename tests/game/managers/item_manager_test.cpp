@@ -244,4 +244,39 @@ TEST_F(ItemsTest, OlderPerItemDeviceKeys) {
     EXPECT_EQ(GameItemBase::DeSerializeLocalData("1003"), nullptr);
 }
 
+// Each currency count of the document reads its own stack: every stack gets a different count.
+TEST_F(ItemsTest, TheDocumentsCurrencyCountsReadTheirOwnStacks) {
+    using Getter = int64_t (CloudPlayerData::*)() const;
+    struct Case {
+        const char* id;
+        Getter get;
+    } cases[] = {
+        {"1001", &CloudPlayerData::GetGold},
+        {"1002", &CloudPlayerData::GetDiamond},
+        {"1003", &CloudPlayerData::GetStrength},
+        {"1005", &CloudPlayerData::GetSpireme},
+        {"3001", &CloudPlayerData::GetHeart},
+        {"3002", &CloudPlayerData::GetMaxHeart},
+        {"5001", &CloudPlayerData::GetEmployeeUpgrade},
+        {"5002", &CloudPlayerData::GetEmployeeAdvanced},
+        {"7001", &CloudPlayerData::GetScratchShovel},
+        {"7002", &CloudPlayerData::GetScratchStamp},
+        {"18001", &CloudPlayerData::GetLingqi},
+        {"18010", &CloudPlayerData::GetRebuildFruit},
+        {"18011", &CloudPlayerData::GetRebuildSkill},
+        {"MA10302", &CloudPlayerData::GetActivityStrength},
+        {"DM1002", &CloudPlayerData::GetDecStrength},
+    };
+    std::vector<int64_t> before;
+    for (const Case& c : cases) before.push_back((doc().*c.get)());
+    int64_t step = 0;
+    for (const Case& c : cases) Item(c.id).Add(int64_t{5'000'000'000} + 7 * ++step);
+    step = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].id);
+        EXPECT_EQ((doc().*cases[i].get)(), before[i] + int64_t{5'000'000'000} + 7 * ++step);
+        EXPECT_EQ((doc().*cases[i].get)(), Item(cases[i].id).count.Get());
+    }
+}
+
 }  // namespace
