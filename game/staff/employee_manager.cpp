@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/core/text_format.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
@@ -18,13 +18,6 @@ namespace Tolmek_HotFix {
 constinit engine::Hook<void(eTaskType, int64_t)> EmployeeManager::updateTaskProgress{"TaskManager.UpdateTaskProgress"};
 
 namespace {
-
-// The float's general text form: up to 7 significant digits, no trailing zeros.
-std::string FloatText(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-    return buf;
-}
 
 // Entry k of num of row `star` of a skill key's rows; 0 when out of range.
 float SkillNum(const EmployeeData& e, int index, int star, int k) {
@@ -155,7 +148,7 @@ void EmployeeManager::CreateNewEmployee(const std::string& id) {
     updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeRecruit), 1);
     EventManager::Dispatch(EventRefreshStoreLight());
     const float gain = SkillNum(*e, 0, 0, 0);
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + FloatText(gain));
+    UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + engine::FormatFloat(gain));
     updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeScore), static_cast<int64_t>(gain));
     ReportStep(*e, gain, 1);
 }
@@ -167,7 +160,7 @@ void EmployeeManager::UpgradeEmployeeLevel(const std::string& id) {
     updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeUpgrade), 1);
     EventManager::Dispatch(EventRefreshStoreLight());
     const float gain = SkillNum(*e, 0, e->level, e->smallLevel) - GetPreEmployeeAttr(0, *e);
-    UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + FloatText(gain));
+    UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + engine::FormatFloat(gain));
     updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeScore), static_cast<int64_t>(gain));
     ReportStep(*e, gain, e->smallLevel == 0 ? 3 : 2);
 }
