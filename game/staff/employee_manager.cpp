@@ -107,6 +107,14 @@ void EmployeeManager::DeSerializeCloudData(const std::string& content) {
         roster.push_back(std::move(record));
     }
     if (!GetEmployeeData(kHero)) CreateDefaultEmployees();
+    LogRoster();
+}
+
+void EmployeeManager::LogRoster() {
+    std::string hired;
+    for (const auto& e : employees())
+        if (e->hired()) hired += " " + e->id;
+    engine::Debug::Log("员工名单 " + std::to_string(employees().size()) + " 名, 已雇佣:" + hired);
 }
 
 void EmployeeManager::DeSerializeLocalData() {

@@ -38,6 +38,8 @@ public:
     static void DeSerializeLocalData();
     static void Serialize();
     static void CreateDefaultEmployees();
+    // One line naming the size of the roster and who is hired.
+    static void LogRoster();
 
     // ---- hiring and levels ----
     // Hires: saved, put into the restaurant at once, tasks, store light, tip, analytics. An id

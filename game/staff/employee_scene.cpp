@@ -71,8 +71,12 @@ engine::Ref<ControllerBase>* EmployeeManager::BodyField(eNPCType type) {
 }
 
 void EmployeeManager::CreateEmployees() {
+    std::string queued;
     for (const auto& e : employees())
-        if (e && e->hired()) CreateEmploeeInQueue(e.get());
+        if (e && e->hired()) {
+            CreateEmploeeInQueue(e.get());
+            queued += " " + e->id;
+        }
     static constexpr struct {
         const char* decType;
         eNPCType room;
@@ -91,8 +95,12 @@ void EmployeeManager::CreateEmployees() {
                 chef = e.get();
                 break;
             }
-        if (!chef || !chef->hired()) CreateFakeChef(room.room);
+        if (!chef || !chef->hired()) {
+            CreateFakeChef(room.room);
+            queued += std::string(" ") + kRoomPlaceholder;
+        }
     }
+    Log("员工入场:" + queued);
 }
 
 void EmployeeManager::CreateFakeChef(eNPCType roomType) {
