@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/data/save_records.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/staff/employee_body.h"
@@ -74,17 +75,7 @@ std::unique_ptr<EmployeeData> EmployeeData::Create(const std::string& employeeId
 }
 
 std::unique_ptr<EmployeeData> EmployeeData::DeSerializeLocalData(const std::string& employeeId) {
-    std::string text = PlayerData::GetString(GetKey(employeeId), std::string()).value_or(std::string());
-    if (text.empty()) return nullptr;
-    try {
-        auto record = FromProto(ProtoBufExtension::PB_DeserializeFromString<Message>(text));
-        record->Init();
-        return record;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError("DeSerializeLocalData 解析失败 " + employeeId + "无效");
-        engine::Debug::LogException(e.what());
-        return nullptr;
-    }
+    return LoadDeviceRecord<EmployeeData>(GetKey(employeeId), employeeId);
 }
 
 void EmployeeData::Init() {

@@ -25,49 +25,44 @@ constexpr float kSpawnInterval = 0.2f;
 bool IsRoomChef(eNPCType t) { return t == eNPCType::Room1Chef || t == eNPCType::Room2Chef || t == eNPCType::Room3Chef; }
 }  // namespace
 
+namespace {
+// Per body type 1 to 9: the asset, the hook that adds the controller, and the manager's field.
+struct BodyKind {
+    const char* asset;
+    EmployeeManager::BodyFactory* factory;
+    engine::Ref<ControllerBase> EmployeeManager::*field;
+};
+const BodyKind* KindOf(eNPCType type) {
+    using M = EmployeeManager;
+    static const BodyKind kinds[] = {
+        {"HeroController", &M::heroBody, &M::heroController},
+        {"QianCaiController", &M::qianCaiBody, &M::qianCaiController},
+        {"YinPinController", &M::yinPinBody, &M::yinPinController},
+        {"TianDianController", &M::tianDianBody, &M::tianDianController},
+        {"Room1Controller", &M::room1ChefBody, &M::room1ChefController},
+        {"Room2Controller", &M::room2ChefBody, &M::room2ChefController},
+        {"Room3Controller", &M::room3ChefBody, &M::room3ChefController},
+        {"WaiterController", &M::waiterBody, &M::waiterController},
+        {"CasherController", &M::casherBody, &M::casherController},
+    };
+    const int t = static_cast<int>(type);
+    return t >= 1 && t <= 9 ? &kinds[t - 1] : nullptr;
+}
+}  // namespace
+
 const char* EmployeeManager::BodyAsset(eNPCType type) {
-    switch (type) {
-        case eNPCType::Hero: return "HeroController";
-        case eNPCType::QianCaiChef: return "QianCaiController";
-        case eNPCType::YinPinChef: return "YinPinController";
-        case eNPCType::TianDianChef: return "TianDianController";
-        case eNPCType::Room1Chef: return "Room1Controller";
-        case eNPCType::Room2Chef: return "Room2Controller";
-        case eNPCType::Room3Chef: return "Room3Controller";
-        case eNPCType::Waiter: return "WaiterController";
-        case eNPCType::Cahser: return "CasherController";
-        default: return "";
-    }
+    const BodyKind* k = KindOf(type);
+    return k ? k->asset : "";
 }
 
 EmployeeManager::BodyFactory* EmployeeManager::Factory(eNPCType type) {
-    switch (type) {
-        case eNPCType::Hero: return &heroBody;
-        case eNPCType::QianCaiChef: return &qianCaiBody;
-        case eNPCType::YinPinChef: return &yinPinBody;
-        case eNPCType::TianDianChef: return &tianDianBody;
-        case eNPCType::Room1Chef: return &room1ChefBody;
-        case eNPCType::Room2Chef: return &room2ChefBody;
-        case eNPCType::Room3Chef: return &room3ChefBody;
-        case eNPCType::Waiter: return &waiterBody;
-        case eNPCType::Cahser: return &casherBody;
-        default: return nullptr;
-    }
+    const BodyKind* k = KindOf(type);
+    return k ? k->factory : nullptr;
 }
 
 engine::Ref<ControllerBase>* EmployeeManager::BodyField(eNPCType type) {
-    switch (type) {
-        case eNPCType::Hero: return &heroController;
-        case eNPCType::QianCaiChef: return &qianCaiController;
-        case eNPCType::YinPinChef: return &yinPinController;
-        case eNPCType::TianDianChef: return &tianDianController;
-        case eNPCType::Room1Chef: return &room1ChefController;
-        case eNPCType::Room2Chef: return &room2ChefController;
-        case eNPCType::Room3Chef: return &room3ChefController;
-        case eNPCType::Waiter: return &waiterController;
-        case eNPCType::Cahser: return &casherController;
-        default: return nullptr;
-    }
+    const BodyKind* k = KindOf(type);
+    return k ? &(this->*(k->field)) : nullptr;
 }
 
 void EmployeeManager::CreateEmployees() {

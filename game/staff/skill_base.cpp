@@ -189,24 +189,6 @@ bool Skill_6::Apply(EmployeeBody& b) {
     return true;
 }
 
-bool Skill_7::Apply(EmployeeBody& b) {
-    SkillImpactData* g = ChefGroup(b);
-    if (g) g->_100Rate = true;
-    return g != nullptr;
-}
-
-bool Skill_8::Apply(EmployeeBody& b) {
-    SkillImpactData* g = ChefGroup(b);
-    if (g) g->giftBullet = true;
-    return g != nullptr;
-}
-
-bool Skill_9::Apply(EmployeeBody& b) {
-    SkillImpactData* g = ChefGroup(b);
-    if (g) g->selfClean = true;
-    return g != nullptr;
-}
-
 bool Skill_10::Apply(EmployeeBody& b) {
     if (b.BodyKind() != eEmployeeBodyKind::Chef) {
         Refuse("needs a chef");
@@ -236,26 +218,6 @@ bool Skill_12::Apply(EmployeeBody& b) {
         return false;
     }
     table->goTableSpeedUp = Num(1);
-    return true;
-}
-
-bool Skill_13::Apply(EmployeeBody& b) {
-    SkillImpactData* group = b.BodyKind() == eEmployeeBodyKind::Waiter ? b.GroupAtTableImpact() : nullptr;
-    if (!group) {
-        Refuse("needs a waiter at a table with a group");
-        return false;
-    }
-    group->expensive = true;
-    return true;
-}
-
-bool Skill_14::Apply(EmployeeBody& b) {
-    SkillImpactData* group = b.BodyKind() == eEmployeeBodyKind::Cashier ? b.GroupAtTableImpact() : nullptr;
-    if (!group) {
-        Refuse("needs the cashier at a table with a group");
-        return false;
-    }
-    group->paymentRightNow = true;
     return true;
 }
 

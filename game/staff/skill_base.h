@@ -10,12 +10,12 @@
 #include "engine/core/math.h"
 #include "game/configs/configs.h"
 #include "game/core/main_logic_base.h"
+#include "game/staff/employee_body.h"
 #include "game/staff/skill_data.h"
 
 namespace Tolmek_HotFix {
 
 class EmployeeData;
-class EmployeeBody;
 
 class SkillBase : public MainLogicBase {
 public:
@@ -115,18 +115,21 @@ class Skill_6 : public MarkSkill {
 protected:
     bool Apply(EmployeeBody& body) override;
 };
-class Skill_7 : public MarkSkill {
+
+// A mark on the group of the chef's current dish.
+template <bool SkillImpactData::*Mark>
+class ChefGroupMark : public MarkSkill {
 protected:
-    bool Apply(EmployeeBody& body) override;
+    bool Apply(EmployeeBody& body) override {
+        SkillImpactData* g = ChefGroup(body);
+        if (g) g->*Mark = true;
+        return g != nullptr;
+    }
 };
-class Skill_8 : public MarkSkill {
-protected:
-    bool Apply(EmployeeBody& body) override;
-};
-class Skill_9 : public MarkSkill {
-protected:
-    bool Apply(EmployeeBody& body) override;
-};
+class Skill_7 : public ChefGroupMark<&SkillImpactData::_100Rate> {};
+class Skill_8 : public ChefGroupMark<&SkillImpactData::giftBullet> {};
+class Skill_9 : public ChefGroupMark<&SkillImpactData::selfClean> {};
+
 class Skill_10 : public MarkSkill {
 protected:
     bool Apply(EmployeeBody& body) override;
@@ -135,13 +138,22 @@ class Skill_12 : public MarkSkill {
 protected:
     bool Apply(EmployeeBody& body) override;
 };
-class Skill_13 : public MarkSkill {
+
+// A mark on the group at the table where a waiter or the cashier stands.
+template <eEmployeeBodyKind Kind, bool SkillImpactData::*Mark>
+class TableGroupMark : public MarkSkill {
 protected:
-    bool Apply(EmployeeBody& body) override;
+    bool Apply(EmployeeBody& body) override {
+        SkillImpactData* g = body.BodyKind() == Kind ? body.GroupAtTableImpact() : nullptr;
+        if (!g) {
+            Refuse("needs its server at a table with a group");
+            return false;
+        }
+        g->*Mark = true;
+        return true;
+    }
 };
-class Skill_14 : public MarkSkill {
-protected:
-    bool Apply(EmployeeBody& body) override;
-};
+class Skill_13 : public TableGroupMark<eEmployeeBodyKind::Waiter, &SkillImpactData::expensive> {};
+class Skill_14 : public TableGroupMark<eEmployeeBodyKind::Cashier, &SkillImpactData::paymentRightNow> {};
 
 }  // namespace Tolmek_HotFix
