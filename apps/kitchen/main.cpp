@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "adapters/adapter_settings.h"
 #include "apps/kitchen/options.h"
 #include "engine/analytics/analytics.h"
 #include "engine/core/load_methods.h"
@@ -111,6 +112,13 @@ int main(int argc, char** argv) {
     }
     auto scriptResult = [&](int rc) { return engine::ScriptExitCode(player.get(), opt.input, rc, "kitchen"); };
 
+    // The payment server is the same program as the function server.
+    if (!opt.server.empty()) {
+        NorraModules::AdapterSettings::Current().paymentServer = opt.server;
+        while (!NorraModules::AdapterSettings::Current().paymentServer.empty() &&
+               NorraModules::AdapterSettings::Current().paymentServer.back() == '/')
+            NorraModules::AdapterSettings::Current().paymentServer.pop_back();
+    }
     // What the analytics service reports can be read back from the user-data folder.
     engine::Analytics::SetEventFile(opt.userData + "/analytics.jsonl");
     Tolmek_Main::InstallShellScreens();
