@@ -1,6 +1,6 @@
 #pragma once
 // A development aid, never part of a player's start: collects the asset keys a run asks for and
-// writes them as a generated source file of the preload list (tools/rescollect runs it over the
+// writes them as a generated source file of the preload list (kitchen-rescollect runs it over the
 // content catalogue). The template holds the placeholder "resTBD" where the list goes.
 #include <set>
 #include <string>
