@@ -93,6 +93,7 @@ void CrossLoadingUI::WholeOverlay(std::function<void()> then) {
 
 void CrossLoadingUI::Show() {
     UIBase::Show();
+    fading_ = false;
     if (waitClose) {
         FadeOut();
         return;

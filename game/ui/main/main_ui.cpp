@@ -352,9 +352,8 @@ void MainUI::RefreshActivityButtons() {
         }
     SetShown(Btn_MergeActivity.get(), merge);
     auto pass = [](ButtonExt* button, const std::string& id) {
-        if (id.empty()) return;
-        const Configs::GamePassItem* row = Configs::Get_GamePass(id);
-        if (!row) return;
+        const Configs::GamePassItem* row = id.empty() ? nullptr : Configs::Get_GamePass(id);
+        if (!row) return SetShown(button, false);  // no pass to open
         engine::DateTime start = Utils::ConvertExcelTime(row->startTime), close = Utils::ConvertExcelTime(row->closeTime);
         engine::DateTime now = SimulationTimer::RealNow();
         bool shown = start < now && now < close;

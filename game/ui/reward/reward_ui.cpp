@@ -51,24 +51,24 @@ void RewardUI::OnCloseClicked() {
 }
 
 void RewardUI::SetData(const RewardList& list, const std::string& title) {
-    items = std::make_shared<RewardList>(list);
+    // A second call adds its rows and its flights to the first.
+    if (!items) items = std::make_shared<RewardList>();
+    items->insert(items->end(), list.begin(), list.end());
     AudioManager::PlaySound(AudioNames::audio_common_get_item, false);
     if (!title.empty())
         if (TextExt* t = Txt_Title.get()) t->text(title);
-    engine::GameObject* proto = rowTemplate.get();
     engine::Transform* parent = content ? content->transform() : transform();
     const bool single = list.size() == 1;
     for (const auto& item : list) {
         if (!item) continue;
-        engine::GameObject* row = nullptr;
-        if (proto) {
-            row = PoolManager::Instance()->Spawn(proto->name, parent);
-            if (!row) row = engine::GameObject::Instantiate(proto, parent);
-            row->name = proto->name;
-            row->SetActive(true);
-        }
+        engine::GameObject* row = PoolManager::Instance()->Spawn(rowTemplate, parent);
+        if (!row) row = engine::Templates::Instantiate(rowTemplate, parent);
         RewardItem* reward = row ? row->GetComponent<RewardItem>() : nullptr;
         if (reward) {
+            row->name = rowTemplate;
+            row->SetActive(true);
+            // A name shows only for a single reward.
+            if (TextExt* d = reward->desc.get()) d->gameObject()->SetActive(false);
             rewardItems.push_back(reward);
             item->Init();
             reward->SetData(item);
@@ -147,6 +147,7 @@ void RewardUI::Close() {
     if (isClosing()) return;
     // The opener's action first, on every way out, and only once.
     if (auto action = std::exchange(_closeEvent, nullptr)) action();
+    ReturnRows();  // while they are whole: the screen's object is released by the close
     UIBase::Close();
     AudioManager::PlaySound(AudioNames::audio_common_pop_open, false);
     if (items) {
@@ -163,12 +164,16 @@ void RewardUI::Close() {
     EventManager::Dispatch(EventRewardUIClosed());
 }
 
-void RewardUI::OnTeardown() {
-    UIBase::OnTeardown();
+void RewardUI::ReturnRows() {
     // A single row had its look changed; it goes with the screen.
     if (rewardItems.size() >= 2 && PoolManager::HasInstance())
         for (auto& r : rewardItems)
             if (RewardItem* row = r.get()) PoolManager::Instance()->Despawn(row->gameObject()->name, row->gameObject());
+    rewardItems.clear();
+}
+
+void RewardUI::OnTeardown() {
+    UIBase::OnTeardown();
     rewardItems.clear();
 }
 
@@ -195,14 +200,6 @@ void RewardUI::RegisterTemplate() {
             s.Txt_EmployeeRepeatTip = emp.Get<TextExt>();
             s.Btn_Close = AddButton(panel, "Btn_Close", "收下", 40).Anchor(ui::Bottom).Pos(0, 50).Size(300, 100)
                               .Get<ButtonExt>();
-            // The row prototype: a reward row whose name is shown only for a single reward.
-            if (engine::GameObject* row = engine::Templates::Instantiate("RewardItem", root.go()->transform())) {
-                row->name = "RewardItem";
-                row->SetActive(false);
-                if (auto* r = row->GetComponent<RewardItem>())
-                    if (TextExt* d = r->desc.get()) d->gameObject()->SetActive(false);
-                s.rowTemplate = row;
-            }
         },
         ScreenLook{true, true});
 }

@@ -33,7 +33,7 @@ public:
     engine::Ref<TextExt> Txt_Title, Txt_EmployeeRepeatTip, Txt_DecorationTip;
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
-    engine::Ref<engine::GameObject> rowTemplate;  // its name is the rows' pool key
+    std::string rowTemplate = "RewardItem";  // the rows' template, also their pool key
     engine::Ref<ButtonExt> Btn_Close;
 
     std::vector<engine::Ref<RewardItem>> rewardItems;
@@ -60,6 +60,7 @@ protected:
 
 private:
     void OnCloseClicked();
+    void ReturnRows();
     void DecorationTip(const std::string& decorationId);
     std::string SuitTip(const std::string& suitId);
 
