@@ -1,8 +1,10 @@
-// The platform facade's calls into the screens above it: the settings screen signs in through it, and
-// the background music comes back after every ad.
+// The platform facade's calls into the screens above it: the settings screen signs in through it, the
+// background music comes back after every ad, and the cloud-save question is the confirm dialog.
 #include "game/sdk/sdk_manager.h"
+#include "game/ui/dialogs/dialogs.h"
 #include "game/ui/main/main_ui.h"
 #include "game/ui/setting/setting_ui.h"
+#include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
 namespace {
@@ -11,6 +13,17 @@ namespace {
     SettingUI::login.Install([](SettingUI::LoginCallback callback) { SDKManager::Login(std::move(callback)); });
     SDKManager::playBgm.Install([] {
         if (MainUI::Instance) MainUI::PlayBGM();
+    });
+    SDKManager::confirmDialog.Install([](const std::string& title, const std::string& text,
+                                         std::function<void()> confirm, std::function<void()> cancel) {
+        UIManager::Show<ConfirmUI>(ConfirmUI::kName, [title, text, confirm, cancel](ConfirmUI* ui) {
+            if (!ui) return;
+            // Confirming restarts the game; cancelling goes on with it, so that answer closes the dialog.
+            ui->SetData(title, text, confirm, [cancel] {
+                if (cancel) cancel();
+                UIManager::Close(ConfirmUI::kName);
+            });
+        });
     });
     return true;
 }();
