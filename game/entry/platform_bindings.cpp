@@ -1,6 +1,10 @@
 // The platform facade's calls into the screens above it: the settings screen signs in through it, the
-// background music comes back after every ad, and the cloud-save question is the confirm dialog.
+// background music comes back after every ad, the cloud-save question is the confirm dialog, and the
+// analytics super properties read the recipe book's and the staff's figures.
+#include "game/restaurant/recipe_manager.h"
 #include "game/sdk/sdk_manager.h"
+#include "game/sdk/ta_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/dialogs/dialogs.h"
 #include "game/ui/main/main_ui.h"
 #include "game/ui/setting/setting_ui.h"
@@ -25,6 +29,12 @@ namespace {
             });
         });
     });
+    // The provider only reads: a recipe book not made yet counts nothing.
+    TAManager::recipeCount.Install(
+        [] { return RecipeManager::HasInstance() ? RecipeManager::instance()->GetRecipeStarCount(0) : 0; });
+    TAManager::recipeScore.Install(
+        [] { return RecipeManager::HasInstance() ? RecipeManager::instance()->GetRecipeScore() : 0; });
+    TAManager::employeeScore.Install([] { return EmployeeManager::GetEmployeeTotalScore(); });
     return true;
 }();
 
