@@ -65,9 +65,13 @@ void DecorationItemData::Unlock() {
         PlayerData::instance().SetEnableOffline(cfg && cfg->decType == kOfflineDecType);
     CreateRoomTableChef();
     if (cfg && cfg->decPoint > 0)
-        UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore,
-                                      Configs::TranslateLanguage(kEnvScoreTip, {std::to_string(cfg->decPoint)}));
+        UIManager::ShowLeftTopMessage(eLeftTopMsg::EnvScore, EnvScoreTip(cfg->decPoint));
     Save();
+}
+
+std::string DecorationItemData::EnvScoreTip(int32_t points) {
+    std::string tip = kEnvScoreTip;
+    return tip.replace(tip.find("{0}"), 3, std::to_string(points));
 }
 
 void DecorationItemData::CreateRoomTableChef() {

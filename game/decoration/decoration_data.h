@@ -49,6 +49,8 @@ public:
     int32_t queueTime = 0;
 
     static std::unique_ptr<DecorationItemData> Create(const std::string& itemId);
+    // "环境评分+{0}" with the points.
+    static std::string EnvScoreTip(int32_t points);
     static std::string GetKey(const std::string& itemId) { return "DecorationItem_" + itemId; }
 
     void Init() override;

@@ -12,6 +12,7 @@
 #include "game/core/delay_calls.h"
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_manager.h"
+#include "game/decoration/decoration_templates.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
@@ -56,9 +57,14 @@ void DecorationManager::Release(engine::GameObject* obj) {
 }
 
 void DecorationManager::LoadScene(std::function<void()> callback) {
+    RegisterDecorationSceneTemplates();
     decorationGroupLocators.clear();
     engine::GameObject* map = MapManager::instance()->mapRoot.get();
     engine::Transform* locatorRoot = map ? map->transform()->Find(kLocatorRoot) : nullptr;
+    // The locators are the decoration part of the map; a map built without them gets them here.
+    if (map && !locatorRoot && engine::Templates::Has(kLocatorRoot))
+        if (engine::GameObject* made = engine::Templates::Instantiate(kLocatorRoot, map->transform()))
+            locatorRoot = made->transform();
     if (locatorRoot) {
         for (DecorationGroupLocator* l : TransformExtension::mGetComponentsRecursive<DecorationGroupLocator>(locatorRoot))
             decorationGroupLocators.emplace_back(l);
@@ -183,7 +189,11 @@ void DecorationManager::ReleaseMainDecraotions() {
 
 void DecorationAreaAdapter::SetData(const std::string& areaKey) {
     cfg = Configs::Get_DecorationArea(areaKey);
-    if (cfg && desc) desc->SetText(Configs::TranslateLanguage(cfg->name));
+    if (!cfg) return;
+    if (desc) desc->SetText(Configs::TranslateLanguage(cfg->name));
+    if (costText)
+        costText->SetText(cfg->unlockCost > 0 ? std::to_string(cfg->unlockLv) + "级解锁 · " + std::to_string(cfg->unlockCost) + "金币"
+                                              : std::to_string(cfg->unlockLv) + "级免费解锁");
 }
 
 void DecorationAreaAdapter::AddListners() {
@@ -224,6 +234,8 @@ void DecorationAreaAdapter::UnlockButtonClicked() {
     }
     if (cfg->unlockCost > 0) ItemManager::instance()->AddGold(eGoldSource::Decoration, -cfg->unlockCost);
     UnlockClicked();
+    // The locators the unlock showed belong to the decoration screen, which is not open.
+    DecorationManager::instance()->HideGroupLocators();
 }
 
 void DecorationAreaAdapter::UnlockClicked() {

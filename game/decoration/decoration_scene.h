@@ -25,6 +25,7 @@ public:
     engine::Ref<SceneButton> UnlockButton;
     engine::Ref<engine::GameObject> redPoint;
     engine::Ref<engine::Text> desc;
+    engine::Ref<engine::Text> costText;  // the level and gold the area asks
     const Configs::DecorationAreaItem* cfg = nullptr;
 
     void SetData(const std::string& areaKey);

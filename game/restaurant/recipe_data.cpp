@@ -1,11 +1,32 @@
 #include "game/restaurant/recipe_data.h"
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/restaurant/recipe_manager.h"
 
 namespace Tolmek_HotFix {
+
+int32_t RecipeItemData::recipePoint() const {
+    const Configs::RecipeItem* row = cfg();
+    int32_t lv = level.Get();
+    if (!row || lv < 0 || lv >= static_cast<int32_t>(row->starUpPoint.size())) return 0;
+    const std::string& c = row->starUpPoint[static_cast<size_t>(lv)];
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        size_t to = c.find(':', from);
+        parts.push_back(c.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    // At the top star the cell is one number; a cell there with more reads as 0.
+    if (lv >= 10) return parts.size() == 1 ? std::atoi(parts[0].c_str()) : 0;
+    int32_t small = smallLevel.Get();
+    if (small < 0 || small >= static_cast<int32_t>(parts.size())) return 0;
+    return std::atoi(parts[static_cast<size_t>(small)].c_str());
+}
 
 void RecipeData::SaveNextFrame() { PlayerData::Save(); }
 

@@ -19,6 +19,8 @@ struct RecipeItemData {
     ProtectedInt smallLevel{0};
 
     const Configs::RecipeItem* cfg() const { return Configs::Get_Recipe(recipeID); }
+    // The recipe points of the star and small level (cell `level` of starUpPoint; cell 10 whole).
+    int32_t recipePoint() const;
 };
 
 class RecipeData : public ProtoDataBase, public iSerializedData {

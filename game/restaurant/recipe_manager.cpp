@@ -22,6 +22,14 @@ void RecipeManager::Init() {
     Save();
 }
 
+int32_t RecipeManager::GetRecipeScore() {
+    int32_t score = 0;
+    if (RecipeData* d = recipeData())
+        for (const auto& r : d->recipeItemDatas)
+            if (r && r->isUnlock) score += r->recipePoint();
+    return score;
+}
+
 void RecipeManager::CheckDataByCfg() {
     RecipeData* d = recipeData();
     if (!d) return;

@@ -21,6 +21,8 @@ public:
     RecipeItemData* GetRecipeItemData(const std::string& recipeID);
     // Owned and new; the store light is re-evaluated and the save uploaded at once.
     void UnlockRecipe(const std::string& recipeID);
+    // The recipe score: the recipe points of the owned recipes.
+    int32_t GetRecipeScore();
     // Draws a not-owned recipe by `pickWeight` and unlocks it; its id, or "" when none.
     std::string UnlockNotRepeatRecipe();
 };

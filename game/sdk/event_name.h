@@ -11,6 +11,7 @@ enum class eEventName : int {
     mooncard_activate = 2,
     resource_get = 11,
     resource_cost = 12,
+    Scenelevelup_complete = 23,
 };
 
 constexpr std::string_view ToString(eEventName e) {
@@ -20,6 +21,7 @@ constexpr std::string_view ToString(eEventName e) {
         case eEventName::mooncard_activate: return "mooncard_activate";
         case eEventName::resource_get: return "resource_get";
         case eEventName::resource_cost: return "resource_cost";
+        case eEventName::Scenelevelup_complete: return "Scenelevelup_complete";
     }
     return "";
 }

@@ -21,6 +21,19 @@ EmployeeData* EmployeeManager::GetEmployeeData(const std::string& id) {
     return nullptr;
 }
 
+int32_t EmployeeManager::GetEmployeeTotalScore() {
+    float total = 0;
+    for (const auto& e : employees()) {
+        if (!e || !e->unlocked.Get() || !e->cfg || e->cfg->skill.empty()) continue;
+        const auto* rows = Configs::Get_EmployeeSkill(e->cfg->skill[0]);
+        int32_t star = e->level.Get(), small = e->smallLevel.Get();
+        if (!rows || star < 0 || star >= static_cast<int32_t>(rows->size())) continue;
+        const auto& num = (*rows)[static_cast<size_t>(star)].num;
+        if (small >= 0 && small < static_cast<int32_t>(num.size())) total += num[static_cast<size_t>(small)];
+    }
+    return static_cast<int32_t>(total);
+}
+
 void EmployeeManager::UnlockSkin(const std::string& skinId) {
     for (auto& e : employees()) {
         for (auto& s : e->skins) {

@@ -16,6 +16,10 @@ public:
     // The first clothes entry with that id, over the roster in order, becomes owned and unread.
     void UnlockSkin(const std::string& skinId);
 
+    // The employee score of the hired staff: entry smallLevel of row `level` of each one's score
+    // skill, summed as floats and truncated.
+    int32_t GetEmployeeTotalScore();
+
     static void DeSerializeCloudData(const std::string& content);
     static void Serialize();
     static void CreateDefaultEmployees();

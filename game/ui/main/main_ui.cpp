@@ -39,6 +39,7 @@ void MainUI::OnTeardown() {
 // The listeners leave with the screen: a destroyed screen must not be called.
 void MainUI::AddListners() {
     if (auto* b = Btn_Setting.get()) b->AddClickListner([] { UIManager::Show(eUIType::SettingUI); });
+    if (auto* b = Btn_Store.get()) b->AddClickListner([] { UIManager::Show(eUIType::StoreUI); });
     events.Listen(this, &MainUI::OnStoreLight);
     events.Listen(this, &MainUI::OnActivity);
     events.Listen(this, &MainUI::OnDayNight);
@@ -101,8 +102,14 @@ void MainUI::RegisterTemplate() {
         ui::W diamond = chip("Diamond", "钻石", -40).Label("Txt_Diamond", "0", 38).Anchor(ui::Right).Pos(-16, 0)
                             .Size(160, 84).Color(kInk).Align(engine::TextAnchor::MiddleRight);
         ui::W setting = AddButton(root, "Btn_Setting", "设置", 36).Anchor(ui::TopLeft).Pos(40, -210).Size(150, 90);
+        // The store level chip opens the store screen.
+        ui::W store = bar.Node("Btn_Store").Anchor(ui::Left).Pos(40, 0).Size(360, 90);
+        store.Add<engine::Image>()->color = engine::Color{1, 1, 1, 0};
+        ButtonExt* storeButton = store.Add<ButtonExt>();
+        storeButton->targetGraphic = store.Get<engine::Image>();
         auto* screen = root.Add<MainUI>();
         screen->Btn_Setting = setting.Get<ButtonExt>();
+        screen->Btn_Store = storeButton;
         screen->Txt_Level = level.Get<engine::Text>();
         screen->Txt_Gold = gold.Get<engine::Text>();
         screen->Txt_Diamond = diamond.Get<engine::Text>();

@@ -25,6 +25,7 @@ public:
 
     engine::Ref<engine::Text> Txt_Level, Txt_Gold, Txt_Diamond;
     engine::Ref<ButtonExt> Btn_Setting;  // opens "SettingUI"
+    engine::Ref<ButtonExt> Btn_Store;    // the store level; opens "StoreUI"
 
     void Show() override;
     // "bgm_day" while the game clock has daytime, else "bgm_night".
