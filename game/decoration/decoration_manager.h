@@ -86,6 +86,9 @@ public:
     static engine::Hook<void(UIBase*)> showEntryPanel;
     static engine::Hook<void(UIBase*, DecorationGroupLocator*)> focusLocator;
 
+    // The manager's own loader, which holds the lock signs.
+    LoaderBase& loader() { return Loader(); }
+
     static void ResetForTests();
 
 private:
