@@ -137,6 +137,7 @@ void StoreUI::Show() {
         for (const auto& child : Trans_SlideRoot->transform()->Children())
             if (auto* c = child->GetComponent<StoreContent>()) contents.emplace_back(c);
     curSceneLevel = PlayerData::data().sceneLevel();
+    Log("店铺等级 " + std::to_string(curSceneLevel));
     RenderCenterContent();
     ResetPosition();
     const std::optional<std::string>& name = PlayerData::data().userName;
@@ -293,6 +294,7 @@ void StoreUI::OnUpgradeClicked() {
         if (ui) ui->SetData(shown, &StoreUI::AfterUpgradeClosed);
     });
     int32_t level = v + 1;
+    Log("店铺升至" + std::to_string(level) + "级");
     PlayerData::instance().SetSceneLevel(level);
     EventManager::Dispatch(EventStoreLevelChanged());
     updateSceneLevelTask();
