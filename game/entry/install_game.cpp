@@ -9,7 +9,14 @@
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
 #include "game/ui/main/add_mini_program_ui.h"
+#include "game/ui/dialogs/dialogs.h"
+#include "game/ui/main/bulletin_ui.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/main/main_ui_hooks.h"
+#include "game/restaurant/recipe_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/data/player_data.h"
+#include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
@@ -51,6 +58,13 @@ void InstallGame() {
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
     RegisterDecorationScreens();
+    // The store light reads the three scores the store level rises by.
+    MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
+    MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
+    MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
+    BulletinUI::RegisterTemplate();
+    RewardUI::RegisterTemplate();
+    RegisterDialogTemplates();
     RegisterSettingTemplates();
     AddMiniProgramUI::RegisterTemplate();
     RegisterItemRowTemplates();
