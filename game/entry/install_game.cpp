@@ -14,6 +14,7 @@
 #include "game/ui/main/main_ui.h"
 #include "game/ui/main/main_ui_hooks.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/sdk/ta_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/data/player_data.h"
 #include "game/ui/reward/reward_ui.h"
@@ -62,6 +63,8 @@ void InstallGame() {
     MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
+    TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
+    TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });
     BulletinUI::RegisterTemplate();
     RewardUI::RegisterTemplate();
     RegisterDialogTemplates();
