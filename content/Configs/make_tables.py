@@ -333,22 +333,46 @@ for rid, rtype, rank, name, info, t in RECIPES:
 # Staff
 # ---------------------------------------------------------------------------------------------
 
-SKILL_KINDS = {1: '员工评分', 2: '烹饪加速', 3: '行走加速', 4: '菜品加价', 5: '合成记忆', 6: '顾客耐心', 7: '离线收益',
-               8: '双倍金币', 9: '快速用餐', 10: '闪光菜品', 11: '额外小费', 12: '自动清台', 13: '快速点单', 14: '包间加速'}
+SKILL_KINDS = {1: '员工评分', 2: '行走加速', 3: '烹饪加速', 4: '全力以赴', 5: '灵感记忆', 6: '快速用餐', 7: '五星好评',
+               8: '礼物弹幕', 9: '自助清台', 10: '闪光菜品', 11: '健步如飞', 12: '引座加速', 13: '高价点单', 14: '即时买单'}
 EMPLOYEES = [
-    # id, name, title, type, unlock level, attribute skill kind, special skill kind, comment
-    ('YG101', '阿福', '主厨', 1, 1, 2, 5, '掌勺三十年，火候从不出错。'),
-    ('YG201', '小雅', '前菜师', 2, 2, 2, 10, '刀工精细，摆盘一绝。'),
-    ('YG202', '阿宝', '饮品师', 3, 2, 3, 11, '调饮料的速度快得惊人。'),
-    ('YG203', '糖糖', '甜品师', 4, 3, 2, 9, '做的甜品让人心情变好。'),
-    ('YG301', '老陈', '包间厨师·梅', 5, 4, 2, 14, '擅长宴席大菜。'),
-    ('YG302', '秀兰', '包间厨师·兰', 6, 5, 2, 14, '一手好刀工，做菜干净利落。'),
-    ('YG303', '阿竹', '包间厨师·竹', 7, 6, 2, 14, '年轻有冲劲的新厨师。'),
-    ('YG401', '小芳', '服务员', 8, 1, 3, 13, '笑容甜美，手脚麻利。'),
-    ('YG402', '钱多多', '收银员', 9, 2, 6, 7, '算账又快又准。'),
-    ('YG403', '阿力', '传菜员', 8, 3, 3, 12, '力气大，一次能端五个盘子。'),
-    ('YG501', '李师傅', '特级厨师', 1, 5, 4, 8, '从五星酒店请来的大厨。'),
+    # id, name, title, type (1 owner chef, 2-4 station chefs, 5-7 room chefs, 8 waiter, 9 cashier), unlock level,
+    # attribute skill kind (2 walk, 3 cook), active skill kind, comment
+    ('YG101', '阿福', '主厨', 1, 1, 3, 4, '掌勺三十年，火候从不出错。'),
+    ('YG201', '小雅', '前菜师', 2, 2, 3, 10, '刀工精细，摆盘一绝。'),
+    ('YG202', '阿宝', '饮品师', 3, 2, 3, 6, '调饮料的速度快得惊人。'),
+    ('YG203', '糖糖', '甜品师', 4, 3, 3, 7, '做的甜品让人心情变好。'),
+    ('YG301', '老陈', '包间厨师·梅', 5, 4, 3, 8, '擅长宴席大菜。'),
+    ('YG302', '秀兰', '包间厨师·兰', 6, 5, 3, 9, '一手好刀工，做菜干净利落。'),
+    ('YG303', '阿竹', '包间厨师·竹', 7, 6, 3, 5, '年轻有冲劲的新厨师。'),
+    ('YG401', '小芳', '服务员', 8, 1, 2, 13, '笑容甜美，手脚麻利。'),
+    ('YG402', '阿力', '传菜员', 8, 2, 2, 12, '力气大，一次能端五个盘子。'),
+    ('YG403', '小跑', '服务员', 8, 3, 2, 11, '走路带风，从不让客人久等。'),
+    ('YG501', '钱多多', '收银员', 9, 5, 2, 14, '算账又快又准。'),
 ]
+
+
+def skill_num(kind, lv):
+    """The num list of one star: small levels 0 to 4 for the passive kinds, parameters for the others."""
+    if kind == 1:
+        return [10 + lv * 10 + s * 2 for s in range(5)]
+    if kind in (2, 3):
+        return [5 + lv * 5 + s for s in range(5)]
+    if kind == 4:  # chance, cook speed, walk speed, duration, interval
+        return [20 + lv * 3, 20 + lv * 2, 20 + lv * 2, 10, 30]
+    if kind == 11:  # chance, walk speed, duration, interval
+        return [20 + lv * 3, 30 + lv * 2, 10, 30, 0]
+    if kind == 5:  # chance (halved when cast), memory level, most drops lying
+        return [40 + lv * 4, 1 + lv // 4, 3, 0, 0]
+    if kind == 6:  # chance, eat speed percent
+        return [10 + lv * 3, 10 + lv, 0, 0, 0]
+    if kind == 10:  # chance, dishes flashed
+        return [10 + lv * 3, 1 + lv // 5, 0, 0, 0]
+    if kind == 12:  # chance, walking speed-up of the next group
+        return [10 + lv * 3, 0.5, 0, 0, 0]
+    return [10 + lv * 3, 0, 0, 0, 0]
+
+
 for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
     n = L('emp_' + eid, name)
     add('NPC', id=eid, name=n, template='role_' + eid, iconAtlas='HeadAtlas', iconCircle='head_' + eid, employee=1)
@@ -357,16 +381,9 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
         sid = '%s_%s' % (eid, slot)
         skills.append(sid)
         for lv in range(11):
-            if kind == 1:
-                num = [10 + lv * 8, 0, 0, 0, 0]
-            elif kind in (2, 3, 4, 6, 9):
-                num = [5 + lv * 2, 0, 0, 0, 0]
-            elif kind == 5:
-                num = [2, 1 + lv // 4, 0, 0, 0]
-            else:
-                num = [3 + lv, 10, 0, 0, 0]
             add('EmployeeSkill', id=sid, name=L('skill_%d' % kind, SKILL_KINDS[kind]), info='',
-                tips=L('skill_%d_tips' % kind, '%s：效果随员工星级提升。' % SKILL_KINDS[kind]), lv=lv, type=kind, num=num,
+                tips=L('skill_%d_tips' % kind, '%s：效果随员工星级提升。' % SKILL_KINDS[kind]), lv=lv, type=kind,
+                num=['%g' % v for v in skill_num(kind, lv)],
                 cd=0 if kind in (1, 2, 3) else 60, atlas='EmployeeSkillAtlas', icon='skill_%d' % kind,
                 icon_lock='skill_%d_lock' % kind)
     clothes = ['%s_C1' % eid]
@@ -394,7 +411,11 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
         starUpCost=['5001:%d#1001:%d' % (lv + 2, (lv + 1) * 1000) for lv in range(10)] + ['0'],
         skill=skills, clothes=clothes, repeatReward=10, iconCircle='head_' + eid, iconSquare='portrait_' + eid,
         bodyIcon='body_' + eid)
-add('NPC', id='YG000', name=L('npc_YG000', '帮厨'), template='role_YG000', iconAtlas='HeadAtlas', iconCircle='head_YG000',
+# The placeholder chef of a private room without a hired chef: a row but never a record.
+add('Employee', id='YG000', name=L('npc_YG000', '帮厨'), workDesc='', oneDesc='', desc='', typeText='', isOpen=False,
+    getType='', type=5, unlockLv=0, interviewCost='', lvUpCost=[], starUpCost=[], skill=[], clothes=[], repeatReward=0,
+    iconCircle='head_YG000', iconSquare='', bodyIcon='')
+add('NPC', id='YG000', name='npc_YG000', template='role_YG000', iconAtlas='HeadAtlas', iconCircle='head_YG000',
     employee=1)
 add('NPC', id='NPC_boss', name=L('npc_boss', '老板'), template='role_boss', iconAtlas='HeadAtlas', iconCircle='head_boss')
 add('NPC', id='NPC_elf', name=L('npc_elf', '小灵'), template='role_elf', iconAtlas='HeadAtlas', iconCircle='head_elf')
