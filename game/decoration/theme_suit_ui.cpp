@@ -259,8 +259,17 @@ void ThemeSuitUI::GoButtonClicked() {
 
 // ---- the details popup ----
 
-void SuitDetailItem::OnCreate() {
-    MainMonoBase::OnCreate();
+void SuitDetailItem::Bind() {
+    engine::Transform* t = transform();
+    auto child = [t](const char* name) -> engine::GameObject* {
+        engine::Transform* c = t->Find(name);
+        return c ? c->gameObject() : nullptr;
+    };
+    if (engine::GameObject* g = child("icon")) icon = g->GetComponent<engine::Image>();
+    if (engine::GameObject* g = child("Txt_Name")) Txt_Name = g->GetComponent<TextExt>();
+    checkGo = child("checkGo");
+    LockedGo = child("LockedGo");
+    ButtonSelf = gameObject()->GetComponent<ButtonExt>();
     engine::Ref<SuitDetailItem> self(this);
     if (ButtonExt* b = ButtonSelf.get())
         b->AddClickListner([self] {
@@ -325,7 +334,13 @@ void ThemeSuitLine::RenderItem(int index, engine::GameObject* cell) {
         LogError("数组越界" + std::to_string(index) + "/" + std::to_string(n));
         return;
     }
-    if (auto* item = cell ? cell->GetComponent<SuitDetailItem>() : nullptr) item->SetData(showingData[static_cast<size_t>(index)]);
+    if (!cell) return;
+    auto* item = cell->GetComponent<SuitDetailItem>();
+    if (!item) {
+        item = cell->AddComponent<SuitDetailItem>();
+        item->Bind();
+    }
+    item->SetData(showingData[static_cast<size_t>(index)]);
 }
 
 void ThemeSuitDetailsUI::AddListners() {
@@ -389,14 +404,13 @@ engine::GameObject* BuildTile(engine::Transform* parent) {
 engine::GameObject* BuildCell(engine::Transform* parent) {
     return BuildInactive(SuitDetailItem::kTemplate, parent, [](ui::W& root) {
         root.Size(150, 190);
+        // The cell carries no SuitDetailItem: the line adds one to each copy it is handed.
         root.Panel("Bg", Color::FromBytes(236, 214, 176)).Stretch();
-        auto* c = root.Add<SuitDetailItem>();
-        c->icon = root.Image("icon", "").Anchor(ui::Top).Pos(0, -10).Size(120, 120).Get<engine::Image>();
-        c->Txt_Name = Text(root, "Txt_Name", "", 22, 0, -140, 150, 40).Get<TextExt>();
-        c->checkGo = root.Panel("checkGo", Color::FromBytes(94, 146, 11)).Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34).go();
-        c->LockedGo = root.Image("LockedGo", "icon_lock").Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34).go();
-        c->ButtonSelf = root.Add<ButtonExt>();
-        c->ButtonSelf->targetGraphic = root.Find("Bg").Get<engine::Image>();
+        root.Image("icon", "").Anchor(ui::Top).Pos(0, -10).Size(120, 120);
+        Text(root, "Txt_Name", "", 22, 0, -140, 150, 40);
+        root.Panel("checkGo", Color::FromBytes(94, 146, 11)).Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34);
+        root.Image("LockedGo", "icon_lock").Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34);
+        root.Add<ButtonExt>()->targetGraphic = root.Find("Bg").Get<engine::Image>();
     });
 }
 
