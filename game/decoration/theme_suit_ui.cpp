@@ -9,6 +9,7 @@
 #include "game/managers/item_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/popup/pop_up_ui.h"
+#include "game/decoration/decoration_ui_kit.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -20,17 +21,14 @@ namespace {
 namespace ui = engine::ui;
 using engine::Color;
 
-const Color kPaper = Color::FromBytes(252, 240, 214);
-const Color kInk = Color::FromBytes(94, 58, 40);
 const Color kTabOn = Color::FromBytes(240, 150, 40);
 const Color kTabOff = Color::FromBytes(200, 180, 150);
 
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+using decoration_ui::Btn;
+using decoration_ui::kInk;
+using decoration_ui::kPaper;
+using decoration_ui::SetShown;
+using decoration_ui::Text;
 void SetGrey(engine::Graphic* g, bool grey) {
     if (g) g->material = grey ? engine::Material::Grey() : nullptr;
 }
@@ -370,16 +368,6 @@ void ThemeSuitDetailsUI::SetData(const SuitRow* suit) {
 // ---- templates ----
 
 namespace {
-
-ui::W Text(ui::W& parent, const char* name, const std::string& s, int size, float x, float y, float w = 300,
-           float h = 70) {
-    ui::W t = AddText(parent, name, s, size).Anchor(ui::Top).Pos(x, y).Size(w, h).Align(engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    return t;
-}
-ui::W Btn(ui::W& parent, const char* name, const std::string& label, float x, float y, float w = 200, float h = 90) {
-    return AddButton(parent, name, label, 34).Anchor(ui::Top).Pos(x, y).Size(w, h);
-}
 
 engine::GameObject* BuildTile(engine::Transform* parent) {
     return BuildInactive(DecSuitOverviewItem::kTemplate, parent, [](ui::W& root) {
