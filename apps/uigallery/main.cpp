@@ -12,6 +12,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_script.h"
 #include "apps/uigallery/widget_gallery.h"
+#include "engine/ui/builder.h"
+#include "shell/ui/outline_ext.h"
 
 int main(int argc, char** argv) {
     bool headless = false;
@@ -57,7 +59,22 @@ int main(int argc, char** argv) {
     engine::Runtime rt(opts);
     rt.CreateScene("Gallery");
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::BuildWidgetGallery(content + "/ui-test");
+    engine::GameObject* gallery = engine::BuildWidgetGallery(content + "/ui-test");
+    // The shell's outline mesh effect on a text, drawn by the outline material (the gallery's own
+    // builder stays engine-only, so the engine tests can draw it).
+    engine::ui::W(gallery)
+        .Label("Txt_Outline", "描边文字 Outline", 32)
+        .Anchor(engine::ui::TopLeft)
+        .Pos(374, -958)
+        .Size(320, 56)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Color(engine::Color::FromBytes(255, 226, 120))
+        .Bold()
+        .With([](engine::ui::W& w) {
+            auto* text = w.go()->GetComponent<engine::Text>();
+            text->material = engine::Material::Outline(engine::Color::FromBytes(120, 40, 20));
+            w.Add<Tolmek_Main::OutlineExt>()->OutlineWidth = 3;
+        });
     auto shoot = [](const std::string& p) { return engine::sdl::SaveScreenshot(p); };
     // With a script the program ends when the script does; the screenshot is of the end.
     std::unique_ptr<engine::InputScriptPlayer> player;

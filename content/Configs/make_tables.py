@@ -919,7 +919,7 @@ def write_day_night_strip(path, width=256, height=16):
 
 def write_placeholder_art():
     """The item atlas (its sprites are placeholders of their size until there is art) and the
-    catalogue entries of the item, where-to-get and badge pictures."""
+    catalogue entries of the item, where-to-get and badge pictures and of the tables."""
     import json
     atlases = {}
     for row in ROWS['GameItem']:
@@ -939,6 +939,8 @@ def write_placeholder_art():
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
     write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
+    # Tables are text assets addressed by their name, so a content update can ship a new one.
+    entries += [{'address': name, 'kind': 'text', 'file': 'Configs/%s.txt' % name} for name, _, _ in TABLES]
     catalog['entries'] = entries
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(catalog, f, ensure_ascii=False, indent=1)

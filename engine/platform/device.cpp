@@ -77,10 +77,44 @@ void NativeHelper::ResetForTests() {
     vibrations = 0;
 }
 
+int Permissions::requests = 0;
+std::set<std::string> Permissions::granted_;
+std::set<std::string> Permissions::asking_;
+
+bool Permissions::IsGranted(const std::string& name) { return granted_.count(name) > 0; }
+
+void Permissions::Request(const std::string& name, std::function<void(bool)> answered) {
+    if (IsGranted(name)) {
+        if (answered) answered(true);
+        return;
+    }
+    if (!asking_.insert(name).second) return;  // the sheet for it is already up
+    ++requests;
+    Debug::Log("permission requested: " + name);
+    auto answer = [name, answered](bool granted) {
+        asking_.erase(name);
+        if (granted) granted_.insert(name);
+        if (answered) answered(granted);
+    };
+    platform::Overlays::ShowSheet("PermissionRequest", "权限申请", "允许使用 " + name + " ?",
+                                  {{"Btn_Deny", "拒绝", [answer] { answer(false); }},
+                                   {"Btn_Allow", "允许", [answer] { answer(true); }}});
+}
+
+void Permissions::Grant(const std::string& name) { granted_.insert(name); }
+void Permissions::Revoke(const std::string& name) { granted_.erase(name); }
+
+void Permissions::ResetForTests() {
+    requests = 0;
+    granted_.clear();
+    asking_.clear();
+}
+
 namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] {
     Gyroscope::ResetForTests();
     NativeHelper::ResetForTests();
+    Permissions::ResetForTests();
 });
 }  // namespace
 

@@ -3,6 +3,7 @@
 // On a desktop there is no gyroscope unless a test or tool says so; the helper calls show as
 // overlays in the window and are logged.
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/core/math.h"
@@ -38,6 +39,25 @@ public:
     static std::function<void()> onRestart;
     static int vibrations;  // count, for tools and tests
     static void ResetForTests();
+};
+
+// The phone's run-time permissions. Nothing is granted until the player allows it: a request shows
+// a sheet ("PermissionRequest", buttons "Btn_Allow" and "Btn_Deny") and the answer is remembered for
+// the run. A second request of a name already asked for shows nothing new.
+class Permissions {
+public:
+    static bool IsGranted(const std::string& name);
+    // Starts the request and returns at once; `answered` (optional) gets the player's choice.
+    static void Request(const std::string& name, std::function<void(bool granted)> answered = nullptr);
+    // For tools and tests: what a player has already allowed or taken back in the settings.
+    static void Grant(const std::string& name);
+    static void Revoke(const std::string& name);
+    static int requests;  // requests shown, for tools and tests
+    static void ResetForTests();
+
+private:
+    static std::set<std::string> granted_;
+    static std::set<std::string> asking_;
 };
 
 }  // namespace engine

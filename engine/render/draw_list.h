@@ -33,6 +33,8 @@ struct DrawCommand {
     Color color;
     Vector2 position;
     bool bold = false, italic = false;
+    float outline = 0;  // an outline of this width in screen units, drawn in outlineColor under the run
+    Color outlineColor;
     // PushClip: the clip rectangle (intersected with the enclosing one by the backend).
     Rect clip;
 };

@@ -5,8 +5,17 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mesh.h"
 
 namespace engine {
+
+std::shared_ptr<Material> Material::Outline(Color color) {
+    auto m = std::make_shared<Material>();
+    m->name = "outline";
+    m->outline = true;
+    m->outlineColor = color;
+    return m;
+}
 
 std::shared_ptr<Material> Material::Grey() {
     static auto grey = [] {
@@ -103,18 +112,44 @@ void Image::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     Color c = FinalColor(alpha);
     if (c.a <= 0) return;
     Rect r = rt->rect();
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    DrawCommand& cmd = list.BeginMesh(activeSprite(), isGrey());
     // Sliced and tiled need a sprite; without one they draw as a plain rectangle.
     Type t = activeSprite() ? type : (type == Type::Filled ? Type::Filled : Type::Simple);
     if (t == Type::Sliced && !hasBorder()) t = Type::Simple;
-    switch (t) {
-        case Type::Simple: DrawSimple(list, cmd, m, map, r, c); break;
-        case Type::Sliced: DrawSliced(list, cmd, m, map, r, c); break;
-        case Type::Tiled: DrawTiled(list, cmd, m, map, r, c); break;
-        case Type::Filled: DrawFilled(list, cmd, m, map, r, c); break;
+    auto drawAs = [&](DrawList& into, const Matrix4x4& m, const ScreenMapper& to, Color colour) {
+        DrawCommand& cmd = into.BeginMesh(activeSprite(), isGrey());
+        switch (t) {
+            case Type::Simple: DrawSimple(into, cmd, m, to, r, colour); break;
+            case Type::Sliced: DrawSliced(into, cmd, m, to, r, colour); break;
+            case Type::Tiled: DrawTiled(into, cmd, m, to, r, colour); break;
+            case Type::Filled: DrawFilled(into, cmd, m, to, r, colour); break;
+        }
+        into.FinishMesh(cmd);
+    };
+    if (!HasMeshEffects(*this)) return drawAs(list, transform()->localToWorldMatrix(), map, c);
+    // With mesh effects the same quads are built in local space first, for the effects to rewrite.
+    DrawList local;
+    drawAs(local, Matrix4x4::Identity(), ScreenMapper{}, color);
+    VertexHelper vh;
+    for (const DrawVertex& v : local.vertices)
+        vh.AddVert({v.position.x, v.position.y, 0}, Color32::From(v.color), {v.uv.x, v.uv.y, 0, 0});
+    // Quads wind as the effects expect them, (0, 1, 2) and (2, 3, 0), so each triangle starts on an edge.
+    const auto& ix = local.indices;
+    for (size_t i = 0; i + 2 < ix.size();) {
+        int b = static_cast<int>(ix[i]);
+        if (i + 5 < ix.size() && ix[i + 1] == ix[i] + 1 && ix[i + 2] == ix[i] + 2 && ix[i + 3] == ix[i] &&
+            ix[i + 4] == ix[i] + 2 && ix[i + 5] == ix[i] + 3) {
+            vh.AddTriangle(b, b + 1, b + 2);
+            vh.AddTriangle(b + 2, b + 3, b);
+            i += 6;
+        } else {
+            vh.AddTriangle(b, static_cast<int>(ix[i + 1]), static_cast<int>(ix[i + 2]));
+            i += 3;
+        }
     }
-    list.FinishMesh(cmd);
+    ApplyMeshEffects(*this, vh);
+    Color tint = transitionTint;
+    tint.a *= alpha;
+    DrawUIMesh(list, *this, vh, activeSprite(), isGrey(), tint, map);
 }
 
 void Image::DrawSimple(DrawList& list, DrawCommand& cmd, const Matrix4x4& m, const ScreenMapper& map, Rect r,

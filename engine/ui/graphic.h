@@ -22,7 +22,12 @@ struct Material {
     Vector2 mainTextureOffset;
     std::map<std::string, float> floats;
     std::map<std::string, Vector2> vectors;
+    // The outline material: draws the margin that a mesh effect widened (the texture rectangles
+    // in uv1 and uv2, when the canvas passes those channels) in outlineColor.
+    bool outline = false;
+    Color outlineColor{0, 0, 0, 1};
     static std::shared_ptr<Material> Grey();
+    static std::shared_ptr<Material> Outline(Color color);
 };
 using MaterialPtr = std::shared_ptr<Material>;
 

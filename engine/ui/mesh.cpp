@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -56,10 +57,88 @@ void MeshImage::OnPopulateMesh(VertexHelper& vh) {
     vh.AddTriangle(2, 3, 0);
 }
 
+bool HasMeshEffects(const Graphic& g) {
+    for (auto* effect : g.gameObject()->GetComponents<BaseMeshEffect>())
+        if (effect->isActiveAndEnabled()) return true;
+    return false;
+}
+
+void ApplyMeshEffects(const Graphic& g, VertexHelper& vh) {
+    for (auto* effect : g.gameObject()->GetComponents<BaseMeshEffect>())
+        if (effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+}
+
+bool DrawsOutline(const Graphic& g) {
+    const Canvas* c = g.canvas();
+    const int both = AdditionalCanvasShaderChannels::TexCoord1 | AdditionalCanvasShaderChannels::TexCoord2;
+    return g.material && g.material->outline && c && (c->additionalShaderChannels & both) == both;
+}
+
+namespace {
+
+// A triangle's vertices moved back inside the texture rectangle it recorded (uv1 to uv2), at the
+// triangle's own texture scale: the part of a widened triangle the unwidened one covered.
+void CutToRecordedRect(UIVertex t[3]) {
+    float px0 = t[0].position.x, px1 = px0, py0 = t[0].position.y, py1 = py0;
+    float u0 = t[0].uv0.x, u1 = u0, v0 = t[0].uv0.y, v1 = v0;
+    for (int k = 1; k < 3; ++k) {
+        px0 = std::min(px0, t[k].position.x), px1 = std::max(px1, t[k].position.x);
+        py0 = std::min(py0, t[k].position.y), py1 = std::max(py1, t[k].position.y);
+        u0 = std::min(u0, t[k].uv0.x), u1 = std::max(u1, t[k].uv0.x);
+        v0 = std::min(v0, t[k].uv0.y), v1 = std::max(v1, t[k].uv0.y);
+    }
+    float sx = u1 - u0 > 1e-6f ? (px1 - px0) / (u1 - u0) : 0;
+    float sy = v1 - v0 > 1e-6f ? (py1 - py0) / (v1 - v0) : 0;
+    for (int k = 0; k < 3; ++k) {
+        float u = std::clamp(t[k].uv0.x, std::min(t[k].uv1.x, t[k].uv2.x), std::max(t[k].uv1.x, t[k].uv2.x));
+        float v = std::clamp(t[k].uv0.y, std::min(t[k].uv1.y, t[k].uv2.y), std::max(t[k].uv1.y, t[k].uv2.y));
+        t[k].position.x -= (t[k].uv0.x - u) * sx;
+        t[k].position.y -= (t[k].uv0.y - v) * sy;
+        t[k].uv0.x = u;
+        t[k].uv0.y = v;
+    }
+}
+
+}  // namespace
+
+void DrawUIMesh(DrawList& list, const Graphic& g, const VertexHelper& vh, const SpritePtr& sprite, bool grey,
+                Color tint, const ScreenMapper& map) {
+    Matrix4x4 m = g.transform()->localToWorldMatrix();
+    auto toDraw = [&](const UIVertex& v) {
+        Color c = v.color.ToColor();
+        return DrawVertex{map(m.MultiplyPoint(v.position)), {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a},
+                          {v.uv0.x, v.uv0.y}};
+    };
+    const auto& verts = vh.vertices();
+    const auto& idx = vh.indices();
+    auto at = [&](size_t k) -> const UIVertex& { return verts[static_cast<size_t>(idx[k])]; };
+    auto valid = [&](size_t k) { return idx[k] >= 0 && static_cast<size_t>(idx[k]) < verts.size(); };
+    const bool outline = DrawsOutline(g);
+    if (outline) {
+        Color oc = g.material->outlineColor;
+        oc.a *= tint.a;
+        DrawCommand& back = list.BeginMesh(nullptr, false);
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+            if (!valid(i) || !valid(i + 1) || !valid(i + 2)) continue;
+            DrawVertex a = toDraw(at(i)), b = toDraw(at(i + 1)), c = toDraw(at(i + 2));
+            a.color = b.color = c.color = oc;
+            list.AddTriangle(back, a, b, c);
+        }
+        list.FinishMesh(back);
+    }
+    DrawCommand& cmd = list.BeginMesh(sprite, grey);
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        if (!valid(i) || !valid(i + 1) || !valid(i + 2)) continue;
+        UIVertex t[3] = {at(i), at(i + 1), at(i + 2)};
+        if (outline) CutToRecordedRect(t);
+        list.AddTriangle(cmd, toDraw(t[0]), toDraw(t[1]), toDraw(t[2]));
+    }
+    list.FinishMesh(cmd);
+}
+
 void MeshImage::BuildMesh(VertexHelper& vh) {
     OnPopulateMesh(vh);
-    for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>())
-        if (effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+    ApplyMeshEffects(*this, vh);
 }
 
 void MeshImage::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
@@ -67,21 +146,10 @@ void MeshImage::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     if (color.a * transitionTint.a * alpha <= 0) return;
     VertexHelper vh;
     BuildMesh(vh);
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    DrawCommand& cmd = list.BeginMesh(activeSprite(), isGrey());
     // Vertex colours carry the image's colour; the selectable's tint and the groups' alpha go on top.
-    auto toDraw = [&](const UIVertex& v) {
-        Color c = v.color.ToColor();
-        Color t{c.r * transitionTint.r, c.g * transitionTint.g, c.b * transitionTint.b, c.a * transitionTint.a * alpha};
-        return DrawVertex{map(m.MultiplyPoint(v.position)), t, {v.uv0.x, v.uv0.y}};
-    };
-    const auto& verts = vh.vertices();
-    const auto& idx = vh.indices();
-    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        auto at = [&](size_t k) -> const UIVertex& { return verts[static_cast<size_t>(idx[k])]; };
-        list.AddTriangle(cmd, toDraw(at(i)), toDraw(at(i + 1)), toDraw(at(i + 2)));
-    }
-    list.FinishMesh(cmd);
+    Color tint = transitionTint;
+    tint.a *= alpha;
+    DrawUIMesh(list, *this, vh, activeSprite(), isGrey(), tint, map);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // UI meshes built from vertices: a vertex with colour and four texture-coordinate sets, a builder
 // for triangle meshes, and the base of components that rewrite a graphic's mesh before it is drawn.
-// Graphics that build their mesh this way (MeshImage) run the mesh effects on their object.
+// Images, texts and mesh images run the mesh effects on their object; a graphic without one draws
+// straight into the frame.
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,19 @@ public:
     Graphic* graphic() const { return GetComponent<Graphic>(); }
 };
 
+// Whether an enabled mesh effect sits on the graphic's object.
+bool HasMeshEffects(const Graphic& g);
+// Runs each enabled mesh effect of the graphic's object on `vh`, in component order.
+void ApplyMeshEffects(const Graphic& g, VertexHelper& vh);
+// Draws a mesh in the graphic's local space. Vertex colours are multiplied by `tint`. With the
+// outline material on a canvas that passes uv1 and uv2, the whole (widened) mesh is drawn in the
+// outline colour first, then each triangle cut back to its recorded texture rectangle on top.
+void DrawUIMesh(DrawList& list, const Graphic& g, const VertexHelper& vh, const SpritePtr& sprite, bool grey,
+                Color tint, const ScreenMapper& map);
+// Whether the outline material can read the rectangles: it is the graphic's material and its
+// canvas passes uv1 and uv2.
+bool DrawsOutline(const Graphic& g);
+
 // An image that builds its mesh through a VertexHelper (OnPopulateMesh), lets the mesh effects of
 // its object rewrite it, and draws the result. The mesh is rebuilt on every draw; SetVerticesDirty
 // counts the requests for tools and tests.
@@ -80,7 +94,8 @@ public:
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
 };
 
-// Marks the graphic's mesh for a rebuild, for graphics that build one.
+// Marks the graphic's mesh for a rebuild. Meshes are rebuilt on every draw, so only a mesh image
+// keeps the count.
 inline void SetVerticesDirty(Graphic* g) {
     if (auto* m = dynamic_cast<MeshImage*>(g)) m->SetVerticesDirty();
 }

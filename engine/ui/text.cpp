@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/render/text_metrics.h"
+#include "engine/ui/mesh.h"
 
 namespace engine {
 
@@ -281,18 +282,70 @@ void Text::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     float blockTop = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + l.height) / 2 : r.y + l.height;
     Matrix4x4 m = transform()->localToWorldMatrix();
     float scale = map.Scale(transform());
+    std::vector<Vector3> topLefts;
+    std::vector<Color> colours;
     for (auto& run : l.runs) {
         size_t line = static_cast<size_t>(run.line);
         float lw = line < l.lineWidths.size() ? l.lineWidths[line] : 0;
         float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - lw) / 2 : r.x + r.width - lw;
-        Vector3 local{x0 + run.topLeft.x, blockTop + run.topLeft.y, 0};
-        Vector2 screen = map(m.MultiplyPoint(local));
+        topLefts.push_back({x0 + run.topLeft.x, blockTop + run.topLeft.y, 0});
         Color c = base;
         if (run.hasColor) {
             c = run.color;
             c.a *= base.a;
         }
-        list.AddText(run.text, run.fontSize * scale, c, screen, run.bold, run.italic);
+        colours.push_back(c);
+    }
+    std::vector<float> outlines(l.runs.size(), 0);
+    if (HasMeshEffects(*this)) {
+        // The mesh of a text is one quad per run over its glyph box, the texture spanning 0 to 1.
+        VertexHelper vh;
+        for (size_t i = 0; i < l.runs.size(); ++i) {
+            float x0 = topLefts[i].x, y1 = topLefts[i].y, x1 = x0 + l.runs[i].width, y0 = y1 - l.runs[i].fontSize;
+            Color32 c = Color32::From(colours[i]);
+            int b = vh.currentVertCount();
+            vh.AddVert({x0, y0, 0}, c, {0, 0, 0, 0});
+            vh.AddVert({x0, y1, 0}, c, {0, 1, 0, 0});
+            vh.AddVert({x1, y1, 0}, c, {1, 1, 0, 0});
+            vh.AddVert({x1, y0, 0}, c, {1, 0, 0, 0});
+            vh.AddTriangle(b, b + 1, b + 2);
+            vh.AddTriangle(b + 2, b + 3, b);
+        }
+        ApplyMeshEffects(*this, vh);
+        std::vector<UIVertex> stream;
+        vh.GetUIVertexStream(stream);
+        // Effects that keep one quad per run move the run to where its texture's top-left corner now
+        // lies; the outline material draws the margin the quad gained around the texture.
+        if (stream.size() == l.runs.size() * 6) {
+            const bool outline = DrawsOutline(*this);
+            for (size_t i = 0; i < l.runs.size(); ++i) {
+                float px0 = 1e30f, px1 = -1e30f, py0 = 1e30f, py1 = -1e30f, u0 = 1e30f, u1 = -1e30f, v0 = 1e30f,
+                      v1 = -1e30f;
+                for (size_t k = i * 6; k < i * 6 + 6; ++k) {
+                    const UIVertex& v = stream[k];
+                    px0 = std::min(px0, v.position.x), px1 = std::max(px1, v.position.x);
+                    py0 = std::min(py0, v.position.y), py1 = std::max(py1, v.position.y);
+                    u0 = std::min(u0, v.uv0.x), u1 = std::max(u1, v.uv0.x);
+                    v0 = std::min(v0, v.uv0.y), v1 = std::max(v1, v.uv0.y);
+                }
+                if (u1 - u0 <= 1e-6f || v1 - v0 <= 1e-6f) continue;
+                float left = px0 + (0 - u0) * (px1 - px0) / (u1 - u0);
+                float top = py0 + (1 - v0) * (py1 - py0) / (v1 - v0);
+                topLefts[i] = {left, top, 0};
+                if (outline) outlines[i] = std::max(0.0f, std::min(left - px0, py1 - top)) * scale;
+            }
+        }
+    }
+    for (size_t i = 0; i < l.runs.size(); ++i) {
+        const TextRun& run = l.runs[i];
+        list.AddText(run.text, run.fontSize * scale, colours[i], map(m.MultiplyPoint(topLefts[i])), run.bold,
+                     run.italic);
+        if (outlines[i] > 0) {
+            list.commands.back().outline = outlines[i];
+            Color oc = material->outlineColor;
+            oc.a *= colours[i].a;
+            list.commands.back().outlineColor = oc;
+        }
     }
 }
 

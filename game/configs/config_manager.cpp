@@ -14,8 +14,13 @@ namespace Tolmek_HotFix {
 
 namespace {
 
-ConfigManager::TextLoader& Loader() {
-    static ConfigManager::TextLoader loader;
+ConfigManager::TextLoader& Source() {
+    static ConfigManager::TextLoader source;
+    return source;
+}
+
+std::unique_ptr<LoaderBase>& TableLoader() {
+    static std::unique_ptr<LoaderBase> loader;
     return loader;
 }
 
@@ -67,13 +72,7 @@ ConfigManager::TextLoader ConfigManager::FileTextLoader(std::string folder) {
 
 ConfigManager::TextLoader ConfigManager::AddressableTextLoader(std::string prefix) {
     return [prefix = std::move(prefix)](const std::string& address, TextDone done) {
-        // Held for the whole run, like every table asset.
-        static std::vector<std::shared_ptr<engine::AssetLoad>> held;
-        auto load = engine::Addressables::LoadAssetAsync<engine::TextAsset>(prefix + address);
-        held.push_back(load);
-        load->OnCompleted([done = std::move(done)](engine::AsyncOperation& op) {
-            auto& result = static_cast<engine::AssetLoad&>(op);
-            auto text = result.status() == engine::AsyncStatus::Succeeded ? result.Result<engine::TextAsset>() : nullptr;
+        Loader().Load<engine::TextAsset>(prefix + address, [done = std::move(done)](std::shared_ptr<engine::TextAsset> text) {
             if (text)
                 done(text->text());
             else
@@ -82,22 +81,30 @@ ConfigManager::TextLoader ConfigManager::AddressableTextLoader(std::string prefi
     };
 }
 
-void ConfigManager::SetTextLoader(TextLoader loader) { Loader() = std::move(loader); }
+LoaderBase& ConfigManager::Loader() {
+    if (!TableLoader()) TableLoader() = std::make_unique<LoaderBase>();
+    return *TableLoader();
+}
+
+void ConfigManager::SetTextLoader(TextLoader loader) { Source() = std::move(loader); }
 
 void ConfigManager::LoadAllConfigs(std::function<void()> callBack,
                                    std::function<void(const std::vector<std::string>&)> onFailed) {
-    if (!Loader()) Loader() = FileTextLoader(DefaultFolder());
+    if (!Source()) Source() = AddressableTextLoader();
     auto batch = std::make_shared<Batch>();
     batch->pending = Configs::ConfigFiles();
     batch->callBack = std::move(callBack);
     batch->onFailed = std::move(onFailed);
     const std::vector<std::string> names = batch->pending;
-    TextLoader loader = Loader();
+    TextLoader source = Source();
     for (const std::string& name : names)
-        loader(name, [batch, name](std::optional<std::string> text) { LoadFinished(batch, name, std::move(text)); });
+        source(name, [batch, name](std::optional<std::string> text) { LoadFinished(batch, name, std::move(text)); });
 }
 
-void ConfigManager::ResetForTests() { Loader() = nullptr; }
+void ConfigManager::ResetForTests() {
+    Source() = nullptr;
+    TableLoader().reset();  // its handles belong to the asset system of the test that ends
+}
 
 namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &ConfigManager::ResetForTests);

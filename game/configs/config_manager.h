@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/loader_base.h"
+
 namespace Tolmek_HotFix {
 
 class ConfigManager {
@@ -21,16 +23,19 @@ public:
     static void LoadAllConfigs(std::function<void()> callBack = {},
                                std::function<void(const std::vector<std::string>& missing)> onFailed = {});
 
-    // The source of table texts (the asset loader plugs in here).
+    // The source of table texts (tests and tools plug in their own; the game uses the asset loader).
     static void SetTextLoader(TextLoader loader);
     // Reads "<folder>/<address>.txt" as UTF-8 (a leading byte-order mark is dropped).
     static TextLoader FileTextLoader(std::string folder);
-    // Loads each table as a text asset through the engine's asset system, at the address
-    // `prefix` + table name (a content catalogue maps the bare names; "Configs/" finds the packed
-    // files by path). Every loaded table stays held for the whole run.
+    // The default: each table is a text asset loaded through `Loader` at the address `prefix` +
+    // table name, so a content update that ships a table is the one used. Every loaded table stays
+    // held for the whole run.
     static TextLoader AddressableTextLoader(std::string prefix = {});
-    // The default folder: Configs under the engine's content folder.
+    // The folder of the shipped tables: Configs under the engine's content folder.
     static std::string DefaultFolder();
+
+    // The class-wide asset loader of the tables; made on first use, never emptied during a run.
+    static LoaderBase& Loader();
 
     static void ResetForTests();
 };

@@ -15,6 +15,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/datetime.h"
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "framework/tools/ordered_map.h"
 #include "game/core/loader_base.h"
@@ -23,6 +24,7 @@
 namespace engine {
 class AnimatorController;
 class Texture2D;
+class RectTransform;
 }  // namespace engine
 
 namespace Tolmek_HotFix {
@@ -122,11 +124,15 @@ public:
     static void FlyStrength(engine::Vector3 from, engine::Vector3 to, int count = 10);
 
     // ---- screens and platform ----
-    // The main camera's screen point in canvas units of the screen manager's canvas (z = 0).
+    // The main camera's screen point in canvas units of the screen manager's canvas (z = 0); in
+    // screen units while there is no screen manager.
     static engine::Vector3 WorldToScreenPoint(engine::Vector3 world);
+    // The screen manager's canvas rectangle, bound by the screen manager; null while it has none.
+    static engine::Hook<engine::RectTransform*()> canvasRect;
     static engine::Vector3 ScreenToWorldPoint(engine::Vector3 screen);
     static bool IsPointerOverUIObject(engine::Vector2 screenPosition);
-    // The desktop grants what an Android device would ask for.
+    // True when the player has granted the permission; otherwise the request is shown and the
+    // answer is false at once (ask again after the player has answered).
     static bool HasAndroidPermision(const std::string& permission);
     static float GetClipLength(const engine::AnimatorController* controller, const std::string& clipName);
     static std::string platform();

@@ -6,9 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/services/texture.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "framework/native/native_api.h"
 #include "game/core/coroutine_mgr.h"
@@ -73,16 +74,20 @@ int64_t Utils::GetTimeStamp(const engine::DateTime& date) {
 
 // ---- screens and platform ----
 
+namespace {
+engine::RectTransform* NoCanvasRect() { return nullptr; }
+}  // namespace
+
+constinit engine::Hook<engine::RectTransform*()> Utils::canvasRect{"UIManager.canvasRect", &NoCanvasRect};
+
 engine::Vector3 Utils::WorldToScreenPoint(engine::Vector3 world) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return {};
     engine::Vector3 p = camera->WorldToScreenPoint(world);
-    engine::Vector2 canvas{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
-    if (auto* c = engine::Runtime::Current().FindObjectOfType<engine::Canvas>())
-        if (auto* root = c->rootCanvas())
-            if (auto* rt = root->rectTransform()) canvas = rt->size();
-    return {p.x * canvas.x / static_cast<float>(engine::Screen::width),
-            p.y * canvas.y / static_cast<float>(engine::Screen::height), 0};
+    engine::Vector2 screen{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+    engine::Vector2 canvas = screen;
+    if (engine::RectTransform* rect = canvasRect()) canvas = rect->size();
+    return {p.x * canvas.x / screen.x, p.y * canvas.y / screen.y, 0};
 }
 
 engine::Vector3 Utils::ScreenToWorldPoint(engine::Vector3 screen) {
@@ -95,7 +100,11 @@ bool Utils::IsPointerOverUIObject(engine::Vector2 screenPosition) {
     return events && events->IsPointerOverUI(screenPosition);
 }
 
-bool Utils::HasAndroidPermision(const std::string&) { return true; }
+bool Utils::HasAndroidPermision(const std::string& permission) {
+    if (engine::Permissions::IsGranted(permission)) return true;
+    engine::Permissions::Request(permission);
+    return false;
+}
 
 float Utils::GetClipLength(const engine::AnimatorController* controller, const std::string& clipName) {
     if (!controller) return 0;

@@ -14,6 +14,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/audio/audio_names.h"
+#include "game/tools/utils.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/screen_adapters.h"
 
@@ -293,6 +294,10 @@ void UIManager::RewardTips(const std::vector<GameItemBase*>& items) {
 
 namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &UIManager::ResetForTests);
+[[maybe_unused]] const bool kCanvasBound = (Utils::canvasRect.Install([]() -> engine::RectTransform* {
+    UIManager* m = UIManager::Existing();
+    return m ? m->canvasRect.get() : nullptr;
+}), true);
 }  // namespace
 
 }  // namespace Tolmek_HotFix

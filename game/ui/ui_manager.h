@@ -34,6 +34,8 @@ public:
 
     // The manager; null (and an error line) before it has been created.
     static UIManager* Instance();
+    // The manager if one exists, quietly.
+    static UIManager* Existing() { return instance_.get(); }
 
     static void Show(const std::string& type, std::function<void(UIBase*)> callback = nullptr,
                      bool closeOthers = false) {

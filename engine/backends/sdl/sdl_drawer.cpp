@@ -229,7 +229,19 @@ void SdlDrawer::Render(const DrawList& list) {
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
             case DrawKind::Mesh: DrawMesh(list, cmd); break;
-            case DrawKind::Text: DrawText(cmd.text, cmd.fontSize, cmd.color, cmd.position, cmd.bold, list.height); break;
+            case DrawKind::Text:
+                if (cmd.outline > 0) {
+                    // The outline material: the run stamped in the outline colour around its place.
+                    const float w = cmd.outline;
+                    const int steps = std::max(8, static_cast<int>(std::ceil(w * 6)));
+                    for (int k = 0; k < steps; ++k) {
+                        float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(steps);
+                        Vector2 at{cmd.position.x + w * std::cos(a), cmd.position.y + w * std::sin(a)};
+                        DrawText(cmd.text, cmd.fontSize, cmd.outlineColor, at, cmd.bold, list.height);
+                    }
+                }
+                DrawText(cmd.text, cmd.fontSize, cmd.color, cmd.position, cmd.bold, list.height);
+                break;
             case DrawKind::PushClip: {
                 Rect r = cmd.clip;
                 if (!clips_.empty()) {

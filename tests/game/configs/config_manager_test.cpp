@@ -98,11 +98,11 @@ TEST_F(ConfigLoading, FileLoaderReadsTheContentFolderAndDropsAByteOrderMark) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(ConfigLoading, AssetSystemLoaderLoadsEveryTableOnTheFrameLoop) {
+TEST_F(ConfigLoading, TablesAreTextAssetsLoadedByTheirNameAndHeldForTheRun) {
     engine::Addressables::Configure(engine::ContentSettings{"", std::string(KITCHEN_SOURCE_DIR) + "/content",
                                                             std::filesystem::temp_directory_path().string()});
     engine::Runtime runtime;
-    ConfigManager::SetTextLoader(ConfigManager::AddressableTextLoader("Configs/"));
+    engine::Addressables::InitializeAsync();  // reads the packed catalogue that maps the names
     LogCapture log;
     int calls = 0;
     std::vector<std::string> missing;
@@ -113,6 +113,12 @@ TEST_F(ConfigLoading, AssetSystemLoaderLoadsEveryTableOnTheFrameLoop) {
     EXPECT_TRUE(missing.empty());
     EXPECT_EQ(Configs::ConfigCache().size(), 69u);
     EXPECT_NE(Configs::Get_GameItem("1001"), nullptr);
+    // One record per table under its bare name, each still holding its asset.
+    const auto& records = ConfigManager::Loader().Handlers();
+    ASSERT_EQ(records.size(), 69u);
+    EXPECT_EQ(records.front()->key, Configs::ConfigFiles().front());
+    for (const auto& r : records) EXPECT_TRUE(r->obj.asset) << r->key;
+    EXPECT_EQ(engine::Addressables::Instance().LoadCount("GameItem"), 1);
 
     // A table the asset system cannot find is a failure naming it.
     Configs::ResetForTests();

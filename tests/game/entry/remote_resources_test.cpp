@@ -63,3 +63,27 @@ TEST_F(EntryTest, SilentUpdatesRetryWithoutCountingAndCachedContentIsNotFetchedA
     EXPECT_EQ(Logged("size=== 4096"), downloadsBefore);
     EXPECT_TRUE(log->Contains("size=== 0"));
 }
+
+TEST_F(EntryTest, ATableShippedByAContentUpdateIsTheOneTheGameReads) {
+    std::ifstream in(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs/GameItem.txt", std::ios::binary);
+    std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string shipped = "\r\n1001|item_1001|";
+    ASSERT_NE(table.find(shipped), std::string::npos);
+    table.replace(table.find(shipped), shipped.size(), "\r\n1001|item_1001_update|");
+    const std::string catalog = nlohmann::json{
+        {"id", "main"},
+        {"version", "2"},
+        {"files", {{"tables/GameItem.txt", {{"size", table.size()}, {"sha256", engine::Sha256Hex(table)}}}}},
+        {"entries", {{{"address", "GameItem"}, {"kind", "text"}, {"file", "tables/GameItem.txt"}}}}}
+        .dump();
+    WriteRemoteCatalog(catalog, "tables/GameItem.txt", table);
+    Certify();
+    Launch();
+    ASSERT_TRUE(RunUntil(MainShown, 60));
+    ASSERT_NE(Configs::Get_GameItem("1001"), nullptr);
+    EXPECT_EQ(Configs::Get_GameItem("1001")->name, "item_1001_update");
+    // Tables the update does not ship still come from the packed content.
+    ASSERT_NE(Configs::Get_GameItem("1002"), nullptr);
+    EXPECT_EQ(Configs::Get_GameItem("1002")->name, "item_1002");
+    EXPECT_EQ(Configs::ConfigCache().size(), 69u);
+}

@@ -8,6 +8,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "engine/platform/overlays.h"
 #include "engine/tween/tweens.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/test_support.h"
@@ -127,6 +129,26 @@ TEST_F(UtilsRuntimeTest, ClipLengthByNameElseZero) {
     EXPECT_FLOAT_EQ(Utils::GetClipLength(&c, "PopUpOut"), 0.4f);
     EXPECT_FLOAT_EQ(Utils::GetClipLength(&c, "Missing"), 0);
     EXPECT_FLOAT_EQ(Utils::GetClipLength(nullptr, "PopUpOut"), 0);
+}
+
+// The permission answer is the platform's: asked once per request, remembered once given.
+TEST_F(UtilsRuntimeTest, AndroidPermissionsAreWhatThePlayerAnswered) {
+    using engine::platform::Overlays;
+    const std::string camera = "android.permission.CAMERA";
+    EXPECT_FALSE(Utils::HasAndroidPermision(camera));
+    EXPECT_NE(Overlays::Find("PermissionRequest"), nullptr);
+    EXPECT_FALSE(Utils::HasAndroidPermision(camera));  // still asking: no second sheet
+    EXPECT_EQ(engine::Permissions::requests, 1);
+    ASSERT_TRUE(Overlays::Press("Btn_Deny"));
+    EXPECT_FALSE(Utils::HasAndroidPermision(camera));  // refused: asked again
+    EXPECT_EQ(engine::Permissions::requests, 2);
+    ASSERT_TRUE(Overlays::Press("Btn_Allow"));
+    EXPECT_TRUE(Utils::HasAndroidPermision(camera));
+    EXPECT_EQ(engine::Permissions::requests, 2);
+    EXPECT_EQ(Overlays::Find("PermissionRequest"), nullptr);
+    engine::Permissions::Revoke(camera);  // taken back in the settings
+    EXPECT_FALSE(Utils::HasAndroidPermision(camera));
+    EXPECT_EQ(engine::Permissions::requests, 3);
 }
 
 // ---- flights ----

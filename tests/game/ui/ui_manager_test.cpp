@@ -2,6 +2,10 @@
 #include <stdexcept>
 
 #include "engine/analytics/analytics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/tools/utils.h"
 #include "game/core/coroutine_mgr.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/ui/ui_type.h"
@@ -326,6 +330,48 @@ TEST_F(UIManagerTest, FindGivesAChildsComponentOrSaysWhatIsMissing) {
     EXPECT_EQ(ui->Find<ButtonExt>("Panel/Txt"), nullptr);
     EXPECT_TRUE(Logged(engine::LogType::Error, "【CountingUI】:FindUI没有找到节点 Panel/Nope"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "【CountingUI】:FindUI没有找到节点组件 ButtonExt"));
+}
+
+// A world-space canvas made before the manager would be the first canvas found; the conversion
+// must still scale by the manager's own canvas.
+class CanvasConversionTest : public UITest {
+protected:
+    struct ScreenSize {
+        int w = engine::Screen::width, h = engine::Screen::height;
+        ~ScreenSize() {
+            engine::Screen::width = w;
+            engine::Screen::height = h;
+        }
+    } restore;
+};
+
+TEST_F(CanvasConversionTest, WorldToScreenPointScalesByTheManagersCanvas) {
+    engine::Screen::width = 1440;
+    engine::Screen::height = 2560;
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    engine::Camera* cam = camGo->AddComponent<engine::Camera>();
+    const engine::Vector3 world{1.5f, -2.0f, 0};
+    const engine::Vector3 screen = cam->WorldToScreenPoint(world);
+    auto* sign = engine::GameObject::Create("ShopSign");
+    sign->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    sign->GetComponent<engine::RectTransform>()->SetSizeDelta({3, 1});
+
+    // Before there is a screen manager the point stays in screen units.
+    engine::Vector3 p = Utils::WorldToScreenPoint(world);
+    EXPECT_FLOAT_EQ(p.x, screen.x);
+    EXPECT_FLOAT_EQ(p.y, screen.y);
+
+    Manager();
+    engine::Canvas::ForceUpdateCanvases();  // sizes the screen canvas as drawing does
+    engine::RectTransform* rect = UIManager::Instance()->canvasRect.get();
+    ASSERT_NE(rect, nullptr);
+    const engine::Vector2 size = rect->size();
+    ASSERT_GT(size.x, 100);  // not the sign's 3 x 1
+    p = Utils::WorldToScreenPoint(world);
+    EXPECT_FLOAT_EQ(p.x, screen.x * size.x / 1440);
+    EXPECT_FLOAT_EQ(p.y, screen.y * size.y / 2560);
+    EXPECT_FLOAT_EQ(p.z, 0);
 }
 
 TEST(UITypes, NamesAreTheirOwnValues) {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/scroll_rect.h"
 #include "shell/ui/extend_image.h"
 #include "shell/ui/outline_ext.h"
@@ -166,6 +167,62 @@ TEST_F(ShellComponents, OutlineWidensEachTriangleAndRecordsItsTextureRectangle) 
     outline->_ProcessVertices();
     EXPECT_FLOAT_EQ(OutlineExt::m_VetexList[1].position.x, 47);
     EXPECT_FALSE(std::isnan(OutlineExt::m_VetexList[4].uv0.x));
+}
+
+// Texts and plain images run their mesh effects too; with the outline material the widened margin
+// is drawn in the outline colour, the graphic itself where it was.
+TEST_F(ShellComponents, AnOutlineOnATextOrAPlainImageDrawsItsMargin) {
+    auto* label = root.Node("Title").Size(300, 60).Add<engine::Text>();
+    label->SetText("开业啦");
+    label->fontSize = 32;
+    auto* panel = root.Node("Panel").Size(100, 40).Pos(0, -200).Add<engine::Image>();
+    engine::DrawList plain;
+    engine::BuildFrame(plain);
+    auto textOf = [](const engine::DrawList& l) -> const engine::DrawCommand* {
+        for (auto& c : l.commands)
+            if (c.kind == engine::DrawKind::Text) return &c;
+        return nullptr;
+    };
+    auto meshes = [](const engine::DrawList& l) {
+        std::vector<engine::DrawCommand> out;
+        for (auto& c : l.commands)
+            if (c.kind == engine::DrawKind::Mesh) out.push_back(c);
+        return out;
+    };
+    ASSERT_NE(textOf(plain), nullptr);
+    EXPECT_EQ(textOf(plain)->outline, 0);
+    ASSERT_EQ(meshes(plain).size(), 1u);
+
+    for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{label, panel}) {
+        g->gameObject()->AddComponent<OutlineExt>()->OutlineWidth = 3;
+        g->material = engine::Material::Outline({0.1f, 0.1f, 0.1f, 1});
+    }
+    rt.Step(0.02f);  // start hooks: the canvas passes uv1 and uv2 now
+    engine::DrawList outlined;
+    engine::BuildFrame(outlined);
+    const engine::DrawCommand* text = textOf(outlined);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FLOAT_EQ(text->outline, 3);  // a 1:1 canvas
+    EXPECT_EQ(text->outlineColor.r, 0.1f);
+    EXPECT_FLOAT_EQ(text->position.x, textOf(plain)->position.x);  // the glyphs stay in place
+    EXPECT_FLOAT_EQ(text->position.y, textOf(plain)->position.y);
+    auto m = meshes(outlined);
+    ASSERT_EQ(m.size(), 2u);  // the margin, then the image cut back to its own rectangle
+    const engine::Rect was = meshes(plain)[0].bounds;
+    EXPECT_FLOAT_EQ(m[0].bounds.width, was.width + 6);
+    EXPECT_FLOAT_EQ(m[0].bounds.height, was.height + 6);
+    EXPECT_NEAR(m[1].bounds.x, was.x, 1e-3);
+    EXPECT_NEAR(m[1].bounds.width, was.width, 1e-3);
+    EXPECT_NEAR(m[1].bounds.height, was.height, 1e-3);
+
+    // Without the outline material the effect still widens the mesh, and nothing draws the margin.
+    panel->material = nullptr;
+    label->material = nullptr;
+    engine::DrawList widened;
+    engine::BuildFrame(widened);
+    EXPECT_EQ(textOf(widened)->outline, 0);
+    ASSERT_EQ(meshes(widened).size(), 1u);
+    EXPECT_FLOAT_EQ(meshes(widened)[0].bounds.width, was.width + 6);
 }
 
 // Counts the drags that reach its object.
