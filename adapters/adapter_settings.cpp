@@ -41,9 +41,18 @@ bool AdapterSettings::LoadFromJson(std::string_view text, AdapterSettings& out, 
         {"weChatAppId", &next.weChatAppId},     {"paymentServer", &next.paymentServer},
         {"keyOpenId", &next.keyOpenId},         {"keyUId", &next.keyUId},
         {"keyToken", &next.keyToken},           {"appVersion", &next.appVersion},
+        {"keyPrivacy", &next.keyPrivacy},       {"legalPages", &next.legalPages},
+        {"legalHost", &next.legalHost},         {"tapTapClientId", &next.tapTapClientId},
+        {"tapTapClientToken", &next.tapTapClientToken}, {"rewardedEndBoundSeconds", &next.rewardedEndBoundSeconds},
         }, "adapter", error))
         return false;
     NorraModules::TrimTrailingSlashes(next.paymentServer);
+    NorraModules::TrimTrailingSlashes(next.legalHost);
+    // The legal pages leave the game only over an encrypted connection.
+    if (!next.legalHost.empty() && next.legalHost.rfind("https://", 0) != 0) {
+        if (error) *error = "legalHost must start with https://: " + next.legalHost;
+        return false;
+    }
     out = std::move(next);
     return true;
 }

@@ -19,6 +19,17 @@ struct AdapterSettings {
     std::string keyUId = "wechatapp.uid";
     std::string keyToken = "wechatapp.token";
     std::string appVersion = "1.0.0";    // sent with the sign-in
+    // The consent dialog: the preference that records the agreement, the folder of the content that
+    // holds the legal pages, and the maker's host for the remote page (https only).
+    std::string keyPrivacy = "modules.privacy";
+    std::string legalPages = "legal";
+    std::string legalHost;
+    // The game store's update service: the product's client id and its 40-character token.
+    std::string tapTapClientId;
+    std::string tapTapClientToken;
+    // Seconds a rewarded video may go without its end being reported before the game ends it as
+    // failed (a network that loses the ending would leave the game paused).
+    std::string rewardedEndBoundSeconds = "120";
 
     // The settings in force; the first use reads the content's file when one exists.
     static AdapterSettings& Current();

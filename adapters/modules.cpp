@@ -5,6 +5,7 @@
 #include "adapters/topon/ad_topon_helper.h"
 #include "adapters/wechatapp/wechat_app_helper.h"
 #include "adapters/wechatapp/wechat_app_store.h"
+#include "engine/core/load_methods.h"
 
 namespace NorraModules {
 
@@ -27,5 +28,14 @@ void RegisterWeChatAppModule() {
 }
 
 void RegisterTopOnModule() { IAdHelper::Register(std::make_unique<AdTopOnHelper>()); }
+
+WeChatAppStore* RegisteredWeChatAppStore() { return Store().get(); }
+
+namespace {
+// The program runs these at its start (the consent and store modules register themselves the same way).
+[[maybe_unused]] const bool kRegistered =
+    engine::LoadMethods::Register(engine::LoadMethods::When::BeforeSceneLoad, "WeChatApp", &RegisterWeChatAppModule) &&
+    engine::LoadMethods::Register(engine::LoadMethods::When::AfterSceneLoad, "TopOn", &RegisterTopOnModule);
+}  // namespace
 
 }  // namespace NorraModules

@@ -104,7 +104,8 @@ struct Hall {
 void BM_FullHallFrame(benchmark::State& state) {
     Hall hall;
     for (auto _ : state) hall.rt.Step(kFrame);
-    state.counters["groups"] = static_cast<double>(hall.seated.size() + hall.queued.size());
+    state.counters["seated"] = static_cast<double>(hall.seated.size());
+    state.counters["queued"] = static_cast<double>(hall.queued.size());
     state.counters["customers"] = hall.Customers();
     int waiting = 0;
     for (auto* g : hall.seated) waiting += g->status == eGroupStatus::WaitDishes;

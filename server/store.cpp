@@ -166,17 +166,60 @@ bool Store::SetOpenIdIfEmpty(const std::string& id, const std::string& openId, i
 
 bool Store::StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
                       int64_t nowMs) {
-    std::lock_guard lock(mutex_);
+    SaveRequest req{&id, &openId, &saveJson, nowMs};
+    std::unique_lock queue(saveQueueMutex_);
+    pendingSaves_.push_back(&req);
+    while (!req.done) {
+        if (writingSaves_) {
+            savesWritten_.wait(queue);
+            continue;
+        }
+        // Nobody is writing: this upload writes the queue, its own included.
+        writingSaves_ = true;
+        std::vector<SaveRequest*> batch;
+        batch.swap(pendingSaves_);
+        queue.unlock();
+        CommitSaves(batch);
+        queue.lock();
+        for (SaveRequest* r : batch) r->done = true;
+        writingSaves_ = false;
+        savesWritten_.notify_all();
+    }
+    return req.ok;
+}
+
+bool Store::WriteSave(const SaveRequest& r) {
     // An upload without an open id keeps the one already known.
     Statement st(db_,
                  "UPDATE players SET save = ?2, open_id = CASE WHEN ?3 = '' THEN open_id ELSE ?3 END,"
                  " updated_ms = ?4 WHERE id = ?1");
-    st.Bind(1, id).Bind(2, saveJson).Bind(3, openId).Bind(4, nowMs);
+    st.Bind(1, *r.id).Bind(2, *r.json).Bind(3, *r.openId).Bind(4, r.nowMs);
     if (!st.Run()) {
         lastError_ = sqlite3_errmsg(db_);
         return false;
     }
     return sqlite3_changes(db_) == 1;
+}
+
+void Store::CommitSaves(const std::vector<SaveRequest*>& batch) {
+    std::lock_guard lock(mutex_);
+    if (batch.size() == 1) {
+        batch[0]->ok = WriteSave(*batch[0]);
+        return;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) return;  // every upload of the group fails
+    for (SaveRequest* r : batch) {
+        r->ok = WriteSave(*r);
+        if (sqlite3_get_autocommit(db_)) {
+            // The error ended the transaction: nothing of the group was kept.
+            for (SaveRequest* each : batch) each->ok = false;
+            return;
+        }
+    }
+    if (!Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        for (SaveRequest* r : batch) r->ok = false;
+    }
 }
 
 bool Store::SetCertified(const std::string& id, int64_t nowMs) {

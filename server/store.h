@@ -2,6 +2,7 @@
 // The server's SQLite store: players with their save documents, gift codes and who redeemed them.
 // Every statement binds its values; no outside text is ever spliced into SQL. One connection,
 // guarded by a mutex (the HTTP server answers on a pool of threads).
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,8 @@ public:
     std::optional<PlayerRecord> FindPlayerByOpenId(const std::string& openId);
     bool CreatePlayer(const PlayerRecord& player, int64_t nowMs);
     bool SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs);
+    // Returns once the save is on disk. Uploads that arrive while another is being written are
+    // written together in one transaction (one sync for the group).
     bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
                    int64_t nowMs);
     bool SetCertified(const std::string& id, int64_t nowMs);
@@ -62,13 +65,28 @@ public:
     const std::string& LastError() const { return lastError_; }
 
 private:
+    struct SaveRequest {
+        const std::string* id;
+        const std::string* openId;
+        const std::string* json;
+        int64_t nowMs;
+        bool ok = false;
+        bool done = false;
+    };
     explicit Store(sqlite3* db) : db_(db) {}
     bool Exec(const char* sql);
+    bool WriteSave(const SaveRequest& r);
+    void CommitSaves(const std::vector<SaveRequest*>& batch);
     std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
     std::string lastError_;
+    // Group commit of uploads: the first waiting upload writes everything queued so far.
+    std::mutex saveQueueMutex_;
+    std::condition_variable savesWritten_;
+    std::vector<SaveRequest*> pendingSaves_;
+    bool writingSaves_ = false;
 };
 
 }  // namespace kitchen_server

@@ -9,7 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "adapters/adapter_settings.h"
 #include "apps/kitchen/options.h"
+#include "engine/analytics/analytics.h"
+#include "engine/core/load_methods.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
 #include "engine/services/folder_lock.h"
@@ -109,12 +112,24 @@ int main(int argc, char** argv) {
     }
     auto scriptResult = [&](int rc) { return engine::ScriptExitCode(player.get(), opt.input, rc, "kitchen"); };
 
+    // The payment server is the same program as the function server.
+    if (!opt.server.empty()) {
+        NorraModules::AdapterSettings::Current().paymentServer = opt.server;
+        while (!NorraModules::AdapterSettings::Current().paymentServer.empty() &&
+               NorraModules::AdapterSettings::Current().paymentServer.back() == '/')
+            NorraModules::AdapterSettings::Current().paymentServer.pop_back();
+    }
+    // What the analytics service reports can be read back from the user-data folder.
+    engine::Analytics::SetEventFile(opt.userData + "/analytics.jsonl");
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
+    // The platform modules register themselves: some before the first scene, some once it is there.
+    engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
     if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
         std::fprintf(stderr, "kitchen: the start-up shell could not start (see the log above)\n");
         return 1;
     }
+    engine::LoadMethods::Run(engine::LoadMethods::When::AfterSceneLoad);
 
     if (!headless) {
 #if KITCHEN_HAS_SDL

@@ -1,5 +1,8 @@
 #include "engine/analytics/analytics.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -75,12 +78,31 @@ void Analytics::Track(const std::string& name, nlohmann::json properties) {
     }
     double t = Runtime::TryCurrent() ? Runtime::Current().unscaledTime() : 0.0;
     Debug::Log("analytics: " + name + " " + properties.dump());
+    Append({{"type", "track"}, {"event", name}, {"properties", properties}, {"time", t}});
     s.events.push_back({name, std::move(properties), t});
 }
 
 void Analytics::UserSet(nlohmann::json properties) {
     if (!properties.is_object()) return;
     for (auto& [k, v] : properties.items()) State().userProperties[k] = v;
+    Append({{"type", "user_set"}, {"properties", properties}});
+}
+
+void Analytics::SetEventFile(const std::string& path) {
+    State().eventFile = path;
+    if (path.empty()) return;
+    std::error_code ec;
+    auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+}
+
+void Analytics::Append(const nlohmann::json& line) {
+    const std::string& file = State().eventFile;
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    // Texts that are not valid UTF-8 are written with replacement characters, never refused.
+    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) Debug::LogWarning("analytics: cannot append to " + file);
 }
 
 void Analytics::SetDynamicSuperProperties(std::function<nlohmann::json()> provider) {

@@ -1,7 +1,10 @@
 #pragma once
 // The analytics service: events by name with properties, user properties, a provider of dynamic
 // super properties and automatic tracking of app start, end and install. The receiving server lies
-// outside the game, so events are kept in memory (for tools and tests) and written to the log.
+// outside the game, so events are kept in memory (for tools and tests), written to the log and, once
+// an event file is set, appended to it as JSON lines: {"type":"track","event":...,"properties":...,
+// "time":...} and {"type":"user_set","properties":...}, so a player or a test can read what was
+// reported. The super-property provider is asked on the thread that tracks (the main thread).
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -37,6 +40,10 @@ public:
     // Sends the app-end event when its tracking is on; called on quit.
     static void OnApplicationQuit();
 
+    // Appends every later event and user-property set to this file (its folder is made); empty: none.
+    static void SetEventFile(const std::string& path);
+    static const std::string& eventFile() { return State().eventFile; }
+
     static const std::vector<Event>& Events() { return State().events; }
     static const nlohmann::json& UserProperties() { return State().userProperties; }
     static void ResetForTests();
@@ -44,13 +51,14 @@ public:
 private:
     struct Data {
         bool initialized = false;
-        std::string appKey, serverUrl, deviceId;
+        std::string appKey, serverUrl, deviceId, eventFile;
         uint32_t autoTrack = 0;
         std::vector<Event> events;
         nlohmann::json userProperties = nlohmann::json::object();
         std::function<nlohmann::json()> provider;
     };
     static Data& State();
+    static void Append(const nlohmann::json& line);
 };
 
 }  // namespace engine

@@ -172,10 +172,14 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // A per-class tag a subsystem's walks look up once per component and keep here (0: not yet).
+    uint32_t& walkTag() const { return walkTag_; }
+
 private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
+    mutable uint32_t walkTag_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -260,6 +260,10 @@ void AdNetwork::Close() {
     s.watched = false;
     if (auto* go = s.overlay.get()) Overlays::Close(go);
     s.overlay.reset();
+    if (settings.silent) {
+        Debug::LogWarning("ad network: the end of the video on " + e.placement + " is not reported");
+        return;
+    }
     Events().Post(e);
 }
 

@@ -28,6 +28,7 @@ struct AdEvent {
 struct AdNetworkSettings {
     float videoSeconds = 15;  // length of a rewarded video on the real clock
     bool fill = true;         // false: every load fails with "no fill"
+    bool silent = false;      // true: a closed video reports nothing (a network that loses its ending)
     double price = 0.012;
     std::string currency = "CNY";
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/input_trace.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_kind.h"
 
@@ -200,12 +202,12 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
     }
     if (graphic && !(mask && !mask->showMaskGraphic)) {
         UIItem item{graphic, st.alpha, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
-                    static_cast<int>(batch.items.size()), world};
+                    static_cast<int>(batch.items.size()), world, {}, false};
         batch.items.push_back(item);
     } else if (graphic && mask) {
         // A hidden mask graphic still takes hits.
         UIItem item{graphic, 0.0f, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
-                    static_cast<int>(batch.items.size()), world};
+                    static_cast<int>(batch.items.size()), world, {}, false};
         batch.items.push_back(item);
     }
     if (mask || rectMask) {
@@ -235,6 +237,74 @@ std::vector<Canvas*> RootCanvases() {
     return roots;
 }
 
+// Feeds what the batches of a canvas tree are made from: objects, order, what is on, transforms,
+// rectangles, and the settings of canvases, groups and masks.
+void TraceTree(const GameObject* g, InputTrace& trace) {
+    const Transform* t = g->transform();
+    Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
+    trace.Add(v);
+    for (auto& cp : g->Components()) {
+        const Component* c = cp.get();
+        bool on = c->IsAlive() && c->enabled();
+        trace.AddOn(c, on);
+        uint32_t kind = UiKindOf(c);
+        if (kind & kUiRectTransform) {
+            auto* rt = static_cast<const RectTransform*>(c);
+            Vector2 v4[4] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta()};
+            trace.Add(v4);
+        }
+        if (!on) continue;
+        if (kind & kUiCanvas) {
+            auto* cv = static_cast<const Canvas*>(c);
+            trace.Add(cv->renderMode);
+            trace.Add(cv->overrideSorting);
+            trace.Add(cv->sortingOrder);
+            trace.Add(cv->sortingLayerID);
+            trace.Add(SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(cv->sortingLayerID)));
+            if (const Camera* cam = cv->eventCamera()) {
+                // What the camera maps a canvas point to.
+                trace.Add(cam);
+                trace.Add(cam->WorldToScreenPoint({0, 0, 0}));
+                trace.Add(cam->WorldToScreenPoint({1, 0, 0}));
+                trace.Add(cam->WorldToScreenPoint({0, 1, 0}));
+                trace.Add(cam->WorldToScreenPoint({0, 0, 1}));
+            }
+        } else if (kind & kUiCanvasGroup) {
+            auto* cg = static_cast<const CanvasGroup*>(c);
+            trace.Add(cg->alpha);
+            bool flags[3] = {cg->interactable, cg->blocksRaycasts, cg->ignoreParentGroups};
+            trace.Add(flags);
+        }
+        if (kind & kUiMask) trace.Add(static_cast<const Mask*>(c)->showMaskGraphic);
+        if (kind & kUiRectMask) {
+            auto* m = static_cast<const RectMask2D*>(c);
+            float pad[4] = {m->paddingLeft, m->paddingBottom, m->paddingRight, m->paddingTop};
+            trace.Add(pad);
+        }
+    }
+    const auto& children = t->Children();
+    trace.Add(children.size());
+    for (auto& ch : children) {
+        bool on = ch->IsAlive() && ch->activeInHierarchy();
+        trace.AddOn(ch.get(), on);
+        if (on) TraceTree(ch.get(), trace);
+    }
+}
+
+// The batches of the last collection and what they were made from.
+struct BatchCache {
+    InputTrace trace;
+    std::vector<UIBatch> batches;
+};
+BatchCache& Cache() {
+    static BatchCache c;
+    return c;
+}
+[[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] {
+    Cache().trace.Clear();
+    Cache().batches.clear();
+});
+
 }  // namespace
 
 void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) {
@@ -247,6 +317,23 @@ void CollectUIBatches(std::vector<UIBatch>& out) {
     out.clear();
     for (Canvas* c : RootCanvases()) CollectCanvasBatches(c, out);
     SortBatches(out);
+}
+
+const std::vector<UIBatch>& CurrentUIBatches() {
+    BatchCache& cache = Cache();
+    InputTrace& trace = cache.trace;
+    std::vector<Canvas*> roots = RootCanvases();
+    trace.Begin();
+    trace.Add(roots.size());
+    for (Canvas* root : roots) {
+        trace.Add(root);
+        Transform* p = root->transform()->parent();
+        trace.Add(p ? p->localToWorldMatrix() : Matrix4x4::Identity());
+        TraceTree(root->gameObject(), trace);
+    }
+    if (trace.End()) return cache.batches;
+    CollectUIBatches(cache.batches);
+    return cache.batches;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -96,6 +96,16 @@ struct UIItem {
     Rect clip;  // screen rectangle
     int depth;  // draw index within the batch
     Matrix4x4 world;  // the graphic's local-to-world matrix
+    // Its inverse, made when a hit test first needs it.
+    mutable Matrix4x4 worldInverse;
+    mutable bool hasInverse = false;
+    const Matrix4x4& inverse() const {
+        if (!hasInverse) {
+            worldInverse = world.Inverse();
+            hasInverse = true;
+        }
+        return worldInverse;
+    }
 };
 struct UIBatch {
     Canvas* canvas = nullptr;  // the sorting canvas
@@ -108,6 +118,9 @@ struct UIBatch {
 };
 // Every batch of the loaded scenes, sorted in draw order (bottom first).
 void CollectUIBatches(std::vector<UIBatch>& out);
+// The same, kept from the last call while nothing the batches are made from changed. Valid until the
+// next call.
+const std::vector<UIBatch>& CurrentUIBatches();
 // The same for the subtree of one root canvas only.
 void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out);
 

@@ -44,8 +44,7 @@ void EventSystem::OnDestroy() {
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
     // UI: batches are in draw order, so walk them backwards for the top-most first.
-    static thread_local std::vector<UIBatch> batches;
-    CollectUIBatches(batches);
+    const std::vector<UIBatch>& batches = CurrentUIBatches();
     for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
         for (auto it = b->items.rbegin(); it != b->items.rend(); ++it) {
             const UIItem& item = *it;
@@ -54,7 +53,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
             if (item.clipped && !item.clip.Contains(screenPoint)) continue;
             Vector3 world{screenPoint.x, screenPoint.y, 0};
             if (b->map.camera) world = b->map.camera->ScreenToWorldPoint(world);
-            Vector3 l3 = item.world.Inverse().MultiplyPoint(world);
+            Vector3 l3 = item.inverse().MultiplyPoint(world);
             Vector2 local{l3.x, l3.y};
             if (!g->Raycast(local)) continue;
             RaycastResult r;

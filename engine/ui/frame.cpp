@@ -219,8 +219,7 @@ void BuildFrame(DrawList& list) {
         DrawSprites(*cam, list);
         DrawFigures(*cam, list);
     }
-    std::vector<UIBatch> batches;
-    CollectUIBatches(batches);
+    const std::vector<UIBatch>& batches = CurrentUIBatches();
     for (auto& b : batches)
         if (b.map.camera) DrawBatch(b, list);
     for (auto& b : batches)

@@ -4,7 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/resets.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_trace.h"
 #include "engine/ui/ui_kind.h"
 
 namespace engine {
@@ -49,6 +52,103 @@ void SetTree(GameObject* g, int axis) {
     for (auto& ch : g->transform()->Children())
         if (ch->IsAlive() && ch->activeInHierarchy()) SetTree(ch.get(), axis);
 }
+
+// Feeds everything the layout of a subtree reads: the objects and their order, what is on and off,
+// the rectangles and every layout setting and preferred size.
+void TraceTree(const GameObject* g, InputTrace& trace) {
+    for (auto& cp : g->Components()) {
+        const Component* c = cp.get();
+        trace.AddOn(c, c->IsAlive() && c->enabled());
+        uint32_t kind = UiKindOf(c);
+        if (kind & kUiRectTransform) {
+            auto* rt = static_cast<const RectTransform*>(c);
+            Vector2 v[5] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
+            trace.Add(v);
+        }
+        if (kind & kUiLayoutElement) {
+            auto* le = static_cast<const LayoutElement*>(c);
+            trace.Add(le->ignoreLayout);
+            trace.Add(le->minWidth);
+            trace.Add(le->minHeight);
+            trace.Add(le->preferredWidth);
+            trace.Add(le->preferredHeight);
+            trace.Add(le->flexibleWidth);
+            trace.Add(le->flexibleHeight);
+            trace.Add(le->layoutPriority);
+        }
+        if (kind & kUiLayoutGroup) {
+            auto* lg = static_cast<const LayoutGroup*>(c);
+            trace.Add(lg->padding);
+            trace.Add(lg->childAlignment);
+        }
+        if (kind & kUiLineGroup) {
+            auto* h = static_cast<const HorizontalOrVerticalLayoutGroup*>(c);
+            trace.Add(h->spacing);
+            bool flags[5] = {h->childForceExpandWidth, h->childForceExpandHeight, h->childControlWidth,
+                             h->childControlHeight, h->reverseArrangement};
+            trace.Add(flags);
+        }
+        if (kind & kUiGridGroup) {
+            auto* gg = static_cast<const GridLayoutGroup*>(c);
+            trace.Add(gg->startCorner);
+            trace.Add(gg->startAxis);
+            trace.Add(gg->cellSize);
+            trace.Add(gg->spacing);
+            trace.Add(gg->constraint);
+            trace.Add(gg->constraintCount);
+        }
+        if (kind & kUiFitter) {
+            auto* f = static_cast<const ContentSizeFitter*>(c);
+            trace.Add(f->horizontalFit);
+            trace.Add(f->verticalFit);
+        }
+        if (kind & kUiPlainText) {
+            auto* t = static_cast<const Text*>(c);
+            trace.Add(t->textVersion());
+            trace.Add(t->fontSize);
+            trace.Add(t->fontStyle);
+            trace.Add(t->horizontalOverflow);
+            trace.Add(t->verticalOverflow);
+            trace.Add(t->lineSpacing);
+            bool flags[3] = {t->supportRichText, t->resizeTextForBestFit, t->alignByGeometry};
+            trace.Add(flags);
+            trace.Add(t->resizeTextMinSize);
+            trace.Add(t->resizeTextMaxSize);
+        } else if ((kind & kUiGraphic) && c->IsAlive() && c->enabled()) {
+            // Any other graphic says its sizes itself.
+            auto* gr = static_cast<const Graphic*>(c);
+            trace.Add(gr->preferredWidth());
+            trace.Add(gr->preferredHeight());
+        }
+    }
+    const auto& children = g->transform()->Children();
+    trace.Add(children.size());
+    for (auto& ch : children) {
+        bool on = ch->IsAlive() && ch->activeInHierarchy();
+        trace.AddOn(ch.get(), on);
+        if (on) TraceTree(ch.get(), trace);
+    }
+}
+
+void TraceRoot(GameObject* root, InputTrace& trace) {
+    trace.Begin();
+    trace.Add(&TextMetrics::Current());
+    if (auto* rt = FirstOfKind<RectTransform>(root, kUiRectTransform, false))
+        if (RectTransform* parent = rt->parentRect()) trace.Add(parent->rect());
+    TraceTree(root, trace);
+}
+
+// The last trace of each layout root: a root whose inputs are as its last layout left them is skipped.
+struct RootTrace {
+    Ref<GameObject> root;
+    InputTrace trace;
+    bool settled = false;  // its last layout changed nothing (a layout may need a second run to settle)
+};
+std::vector<RootTrace>& RootTraces() {
+    static std::vector<RootTrace> v;
+    return v;
+}
+[[maybe_unused]] const bool kTracesJoined = Resets::Join(Resets::Floor::Engine, [] { RootTraces().clear(); });
 
 void RebuildRoot(GameObject* root) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -149,11 +249,20 @@ void LayoutRebuilder::RebuildAll() {
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
     // A root inside another root's subtree is laid out with it.
+    auto& traces = RootTraces();
+    std::erase_if(traces, [](const RootTrace& t) { return !t.root; });
     for (GameObject* root : roots) {
         bool nested = false;
         for (GameObject* p = ParentObject(root); p && !nested; p = ParentObject(p))
             nested = std::find(roots.begin(), roots.end(), p) != roots.end();
-        if (!nested) RebuildRoot(root);
+        if (nested) continue;
+        auto it = std::find_if(traces.begin(), traces.end(), [&](const RootTrace& t) { return t.root.get() == root; });
+        if (it == traces.end()) it = traces.insert(traces.end(), RootTrace{root, {}});
+        TraceRoot(root, it->trace);
+        if (it->trace.End() && it->settled) continue;  // nothing it reads changed since its last layout
+        RebuildRoot(root);
+        TraceRoot(root, it->trace);  // what the layout left is the state to compare with next time
+        it->settled = it->trace.End();
     }
 }
 

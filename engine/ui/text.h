@@ -42,7 +42,12 @@ public:
     Text() { color = Color::FromBytes(50, 50, 50); }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string s) { text_ = std::move(s); }
+    void SetText(std::string s) {
+        text_ = std::move(s);
+        ++textVersion_;
+    }
+    // Counts the assignments, so a pass can tell the text changed without comparing it.
+    uint32_t textVersion() const { return textVersion_; }
 
     int fontSize = 28;
     FontStyle fontStyle = FontStyle::Normal;
@@ -71,6 +76,7 @@ public:
 private:
     TextLayout Compute(float wrapWidth, float boxHeight, int size) const;
     std::string text_;
+    uint32_t textVersion_ = 0;
     // Layout is asked for several times a frame (preferred sizes, drawing): keep the last few.
     struct CacheKey {
         std::string text;

@@ -10,7 +10,18 @@
 
 namespace engine {
 
+uint32_t LookUpKind(const Component* c);
+
 uint32_t UiKindOf(const Component* c) {
+    // The kind is kept on the component; bit 31 says it was looked up.
+    constexpr uint32_t kLooked = 1u << 31;
+    uint32_t& tag = c->walkTag();
+    if (tag & kLooked) return tag & ~kLooked;
+    tag = kLooked | LookUpKind(c);
+    return tag & ~kLooked;
+}
+
+uint32_t LookUpKind(const Component* c) {
     struct Entry {
         const std::type_info* type;
         uint32_t kind;
@@ -31,6 +42,9 @@ uint32_t UiKindOf(const Component* c) {
     if (dynamic_cast<const Image*>(c)) k |= kUiImage;
     if (dynamic_cast<const ContentSizeFitter*>(c)) k |= kUiFitter;
     if (dynamic_cast<const RectTransform*>(c)) k |= kUiRectTransform;
+    if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(c)) k |= kUiLineGroup;
+    if (dynamic_cast<const GridLayoutGroup*>(c)) k |= kUiGridGroup;
+    if (*t == typeid(Text)) k |= kUiPlainText;
     known.push_back({t, k});
     return k;
 }

@@ -19,6 +19,9 @@ enum UiKind : uint32_t {
     kUiImage = 1u << 8,
     kUiFitter = 1u << 9,
     kUiRectTransform = 1u << 10,
+    kUiLineGroup = 1u << 11,   // horizontal or vertical layout group
+    kUiGridGroup = 1u << 12,
+    kUiPlainText = 1u << 13,   // exactly Text: its preferred sizes follow from its own fields
 };
 
 uint32_t UiKindOf(const Component* c);

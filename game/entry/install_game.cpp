@@ -8,7 +8,10 @@
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
 #include "game/ui/main/add_mini_program_ui.h"
+#include "game/ui/dialogs/dialogs.h"
+#include "game/ui/main/bulletin_ui.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_manager.h"
@@ -91,6 +94,9 @@ void InstallGame() {
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    BulletinUI::RegisterTemplate();
+    RewardUI::RegisterTemplate();
+    RegisterDialogTemplates();
     RegisterSettingTemplates();
     AddMiniProgramUI::RegisterTemplate();
     RegisterItemRowTemplates();

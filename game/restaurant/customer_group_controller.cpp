@@ -126,7 +126,10 @@ void CustomerGroupController::StartGoLeaving() {
 
 void CustomerGroupController::OccupyTable(Table* t) {
     table = t;
-    if (t) t->Sit(this);
+    if (t) {
+        t->Sit(this);
+        Log(gameObject()->name + " 入座 " + t->gameObject()->name);
+    }
     Stop(angryCo);
     Stop(WaitEmptyCo);
     // Seated groups are no longer waiting in the queue.
@@ -140,6 +143,7 @@ engine::Routine CustomerGroupController::Angry() {
     engine::WaitForSeconds patience(row ? static_cast<float>(row->queueTime) : 0.0f);
     co_await patience;
     CustomerGroupManager::instance()->RemoveQueuingGroup(this);
+    Log(gameObject()->name + " 等太久，生气离开");
     AngryLeave();
     co_await MoveToDestroyPoint();
     DestroyGroup();
@@ -196,19 +200,21 @@ engine::Routine CustomerGroupController::GoQueuing() {
     std::vector<CustomerController*> pending = Customers();
     engine::WaitForSeconds gap(kEntryGap);
     if (RestAreaManager* rest = RestAreaManager::instance.get()) {
-        for (size_t i = 0; i < rest->queueSeats.size() && !pending.empty(); ++i) {
+        // A group whose patience ran out while it walked in takes no more seats.
+        for (size_t i = 0; i < rest->queueSeats.size() && !pending.empty() && !isLeaving; ++i) {
             QueueSeat* seat = rest->queueSeats[i].get();
             if (!seat || !seat->CanUse()) continue;
             CustomerController* c = pending.front();
             pending.erase(pending.begin());
             if (!c) continue;
             c->MakeQueueSeatBusy(seat);
-            c->MoveTo(seat->EntryPoint->transform()->position());
+            if (seat->EntryPoint) c->MoveTo(seat->EntryPoint->transform()->position());
             co_await gap;
         }
     }
     for (size_t i = 0; i < pending.size(); ++i) {
         if (i > 0) co_await gap;
+        if (isLeaving) break;
         CustomerController* c = pending[i];
         if (auto at = RandomPoint(Points() ? Points()->StandQueuePoints.get() : nullptr); at && c) c->MoveTo(*at);
     }
@@ -259,7 +265,7 @@ engine::Routine CustomerGroupController::SitInTable(Table* t) {
         else LogError("餐桌座位不够");
     engine::WaitForSeconds gap(kEntryGap);
     for (CustomerController* c : all) {
-        if (Seat* s = c->seat.get()) c->MoveTo(s->EntryPoint->transform()->position());
+        if (Seat* s = c->seat.get(); s && s->EntryPoint) c->MoveTo(s->EntryPoint->transform()->position());
         co_await gap;
     }
     while (true) {
@@ -379,6 +385,7 @@ void CustomerGroupController::AfterOrdering() {
         table->status = eTableStatus::WaitDishes;
     }
     status = eGroupStatus::WaitDishes;
+    Log(gameObject()->name + " 点了 " + std::to_string(menu ? menu->dishesGroup.size() : 0) + " 道菜");
     RestaurantHooks::updateTaskProgress(TaskKind::Order, 1);
     StartSpeak(eSpeak::WaitDishes);
 }
@@ -451,6 +458,7 @@ engine::Routine CustomerGroupController::DoPaymentAndClean() {
 engine::Routine CustomerGroupController::GoLeaving() {
     if (status == eGroupStatus::WaitForPayment) co_await WaitForPayment();
     if (status == eGroupStatus::Leaving) {
+        Log(gameObject()->name + " 结账离店");
         Leave();
         co_await MoveToDestroyPoint();
         DestroyGroup();

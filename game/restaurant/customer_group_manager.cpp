@@ -48,25 +48,27 @@ void CustomerGroupManager::Run() {
     Log("顾客生成开始");
 }
 
+namespace {
+// Stops a spawner routine on the shared host, if it runs.
+void StopOnHost(engine::CoroutineRef& co) {
+    if (co && CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->DoStopCoroutine(co);
+    co.reset();
+}
+}  // namespace
+
 void CustomerGroupManager::StartCreateHallGroup() {
     StopCreateHallGroup();
     m_CreateNormalCo = CoroutineMgr::Instance()->DoCoroutine(CreateCustomerNormalGroup());
 }
 
-void CustomerGroupManager::StopCreateHallGroup() {
-    if (m_CreateNormalCo && CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->DoStopCoroutine(m_CreateNormalCo);
-    m_CreateNormalCo.reset();
-}
+void CustomerGroupManager::StopCreateHallGroup() { StopOnHost(m_CreateNormalCo); }
 
 void CustomerGroupManager::StartCreateRoomGroup() {
     StopCreateRoomGroup();
     m_CreateRoomCo = CoroutineMgr::Instance()->DoCoroutine(CreateCustomerRoomGroup());
 }
 
-void CustomerGroupManager::StopCreateRoomGroup() {
-    if (m_CreateRoomCo && CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->DoStopCoroutine(m_CreateRoomCo);
-    m_CreateRoomCo.reset();
-}
+void CustomerGroupManager::StopCreateRoomGroup() { StopOnHost(m_CreateRoomCo); }
 
 bool CustomerGroupManager::hallSpawnerRunning() const { return m_CreateNormalCo && !m_CreateNormalCo->IsDone(); }
 bool CustomerGroupManager::roomSpawnerRunning() const { return m_CreateRoomCo && !m_CreateRoomCo->IsDone(); }

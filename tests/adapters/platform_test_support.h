@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
+#include "engine/services/web_request.h"
 #include "engine/ui/event_system.h"
 #include "framework/core/single.h"
 #include "framework/tools/delay_game.h"
@@ -74,6 +75,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    // Frames of the game clock for `seconds`, each after the replies in flight have come, as the
+    // headless game holds its clock (transfers take no game time).
+    void RunHeld(double seconds) {
+        double end = runtime->unscaledTime() + seconds;
+        while (runtime->unscaledTime() + 1e-9 < end) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < until)
+                engine::WebRequest::WaitForReply(0.05);
+            runtime->Step(0.02f);
+        }
     }
 
     std::filesystem::path dir;

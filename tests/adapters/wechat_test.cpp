@@ -244,6 +244,17 @@ protected:
     }
     bool Idle() { return !IAPManager::Inst()->IsPurchasing(); }
 
+    // What a second store tells its purchasing service.
+    struct Sink : engine::purchasing::IStoreCallback {
+    public:
+        std::vector<std::string> succeeded;
+        void OnProductsRetrieved(const std::vector<engine::purchasing::ProductDescription>&) override {}
+        void OnPurchaseSucceeded(const std::string& id, const std::string&, const std::string& tx) override {
+            succeeded.push_back(id + " " + tx);
+        }
+        void OnPurchaseFailed(const engine::purchasing::PurchaseFailureDescription&) override {}
+        void OnSetupFailed(engine::purchasing::InitializationFailureReason, const std::string&) override {}
+    } callbackSink;
     std::unique_ptr<WeChatAppStore> store;
     std::map<std::string, double> prices{{"diamond60", 6}, {"diamond300", 30}};
     std::vector<std::string> finished, failed, restored;
@@ -386,6 +397,80 @@ TEST_F(WeChatPurchaseTest, AnOrderReplyOfTheWrongShapeFailsThePurchase) {
     ASSERT_TRUE(StepUntil([&] { return Idle(); }));
     EXPECT_EQ(failed, (std::vector<std::string>{"diamond60 7 ?", "diamond60 7 null result"}));
     EXPECT_TRUE(store->queryOrderList.empty());
+}
+
+// The player pays, but the payment reaches the server only 20 s after the return to the game: the
+// running purchase times out first, and the poll after it delivers through the restore path.
+TEST_F(WeChatPurchaseTest, APaymentConfirmedTwentySecondsAfterTheReturnTimesOutThenArrivesByPolling) {
+    ASSERT_TRUE(SignIn(true));
+    server->Faults().Add({"standin/pay", 1, {FaultType::GarbageJson, 0, "", 200, 0, R"({"code":0})"}});
+    Buy("diamond60");
+    std::string order = PendingOrder();
+    runtime->SetApplicationFocus(false);  // over to the payment app
+    Answer("WeChatPay", "Btn_Pay");
+    ASSERT_TRUE(StepUntil([&] { return server->Faults().Hits() >= 1; }));
+    RunHeld(1.0);
+    runtime->SetApplicationFocus(true);
+    double back = runtime->unscaledTime();
+    RunHeld(9.9);
+    EXPECT_TRUE(failed.empty()) << "not before 10 s";
+    ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }));
+    EXPECT_EQ(failed, std::vector<std::string>{"diamond60 7 Time Out"});
+    EXPECT_NEAR(runtime->unscaledTime() - back, 10.0, 0.1);
+    EXPECT_EQ(store->queryOrderList.count(order), 1u) << "still pending: a later payment is still delivered";
+    EXPECT_TRUE(store->IsPolling());
+
+    RunHeld(20.0 - (runtime->unscaledTime() - back));
+    ASSERT_TRUE(server->Payments().SetOrderStatus(order, PaymentService::kPaid));
+    EXPECT_TRUE(restored.empty());
+    // Polls: 5 s after the return, then every 30 s; the one at about 35 s finds it paid.
+    while (restored.empty() && runtime->unscaledTime() - back < 60) RunHeld(0.02);
+    EXPECT_NEAR(runtime->unscaledTime() - back, 35.0, 1.0);
+    EXPECT_EQ(restored, std::vector<std::string>{"diamond60"});
+    EXPECT_TRUE(finished.empty());
+    ASSERT_TRUE(StepUntil([&] { return store->queryOrderList.empty(); }));
+    RunHeld(31);
+    EXPECT_FALSE(store->IsPolling()) << "the polling ends when nothing is pending";
+    EXPECT_EQ(restored.size(), 1u);
+}
+
+TEST_F(WeChatPurchaseTest, WithoutASignInThePurchaseFailsAsNotLoggedIn) {
+    Buy("diamond60");
+    Answer("WeChatSignIn", "Btn_Refuse");
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_EQ(failed, std::vector<std::string>{"diamond60 4 WeChat No Login"});
+    EXPECT_TRUE(store->queryOrderList.empty());
+    EXPECT_EQ(Overlays::Find("WeChatPay"), nullptr);
+}
+
+TEST_F(WeChatPurchaseTest, PendingOrdersSurviveARestartAndTheFirstReturnPollsFiveSecondsLater) {
+    ASSERT_TRUE(SignIn(true));
+    // Nothing pending: a restore answers true at once and no polling starts.
+    std::optional<bool> none;
+    store->RestoreTransactions([&](bool ok) { none = ok; });
+    EXPECT_EQ(none, std::optional<bool>(true));
+    store->OnFocus(true);
+    EXPECT_FALSE(store->IsPolling());
+
+    server->Faults().Add({"standin/pay", 1, {FaultType::GarbageJson, 0, "", 200, 0, R"({"code":0})"}});
+    Buy("diamond300");
+    std::string order = PendingOrder();
+    Answer("WeChatPay", "Btn_Pay");
+    ASSERT_TRUE(StepUntil([&] { return server->Faults().Hits() >= 1; }));
+    IAPManager::Inst()->ClearPurchaseCallback();
+    ASSERT_TRUE(server->Payments().SetOrderStatus(order, PaymentService::kPaid));
+
+    // A new start of the game: a new store reads the orders of this open id back.
+    auto again = std::make_unique<WeChatAppStore>();
+    again->Initialize(&callbackSink);
+    EXPECT_EQ(again->queryOrderList.count(order), 1u);
+    again->OnFocus(true);
+    RunHeld(4.9);
+    EXPECT_TRUE(callbackSink.succeeded.empty());
+    ASSERT_TRUE(StepUntil([&] { return !callbackSink.succeeded.empty(); }));
+    EXPECT_EQ(callbackSink.succeeded, std::vector<std::string>{"diamond300 " + order});
+    again->ClearTransactionLog();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("wechatapp.order." + WeChatAppHelper::OpenId));
 }
 
 }  // namespace

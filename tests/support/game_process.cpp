@@ -213,6 +213,24 @@ GameRun RunProgram(const std::vector<std::string>& argv, const std::string& fold
 
 Device::Device(std::string folder) : folder_(std::move(folder)), userData_(folder_ + "/userdata") {
     fs::create_directories(userData_);
+    // The player of a test has agreed to the legal texts on this device already; the consent tests
+    // take the agreement back first.
+    SetPreference(kConsentKey, 1);
+}
+
+bool Device::SetPreference(const std::string& key, int value) {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() && store.SetInt(key, value) && store.Save();
+}
+
+bool Device::DeletePreference(const std::string& key) {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() && store.DeleteKey(key) && store.Save();
+}
+
+int Device::IntPreference(const std::string& key) const {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() ? store.GetInt(key, 0) : 0;
 }
 
 GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,

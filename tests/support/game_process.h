@@ -117,8 +117,14 @@ public:
     std::unique_ptr<Child> StartWindowed(const Server& server, const std::string& display, double seconds,
                                          std::vector<std::string> extra, std::string& error);
 
-    // Reads the device store after a run: whether the plain preference exists.
+    // Reads the device store after a run: whether the plain preference exists, and an int one.
     bool HasPreference(const std::string& key) const;
+    int IntPreference(const std::string& key) const;
+    // Writes or removes a plain preference before a run.
+    bool SetPreference(const std::string& key, int value);
+    bool DeletePreference(const std::string& key);
+    // The device-wide agreement to the legal texts; a new device has it (see the constructor).
+    static constexpr const char* kConsentKey = "modules.privacy";
 
 private:
     std::string folder_, userData_;

@@ -94,6 +94,61 @@ TEST_F(CustomerTest, AServedVisitWalksEveryStateInOrderAndPaysTheBill) {
     EXPECT_EQ(trail.seen, expected);
 }
 
+// status, event, next status: each row from a fresh hall, the group brought to its status by taps.
+TEST_F(CustomerTest, StateTable) {
+    struct Row {
+        const char* name;
+        eGroupStatus from;
+        bool full;       // every table locked: the group queues
+        bool selfClean;  // the staff skill that lets a group clear its own table
+        std::function<void(CustomerTest&, CustomerGroupController*)> event;
+        eGroupStatus to;
+        bool leaving;  // walking to the exit
+    };
+    auto wait = [](float s) { return [s](CustomerTest& t, CustomerGroupController*) { t.Seconds(s); }; };
+    auto meal = [](CustomerTest& t, CustomerGroupController* g) { t.Seconds(g->MealSeconds() + 0.2f); };
+    const Row rows[] = {
+        {"tap on the order bubble", eGroupStatus::WaitOrdering, false, false,
+         [](CustomerTest& t, CustomerGroupController* g) { t.TapOrder(g->table.get()); t.Frame(); },
+         eGroupStatus::Ordering, false},
+        {"six steps of ordering", eGroupStatus::Ordering, false, false, wait(6.2f), eGroupStatus::WaitDishes, false},
+        {"served at the pass", eGroupStatus::WaitDishes, false, false,
+         [](CustomerTest& t, CustomerGroupController* g) { t.ServeByHand(g); }, eGroupStatus::HavingMeal, false},
+        {"meal over", eGroupStatus::HavingMeal, false, false, meal, eGroupStatus::WaitForPayment, false},
+        {"meal over, self-cleaning", eGroupStatus::HavingMeal, false, true, meal, eGroupStatus::DoCleaning, false},
+        {"five seconds of cleaning", eGroupStatus::DoCleaning, false, true, wait(5.2f), eGroupStatus::Leaving, true},
+        {"tap on the payment bubble", eGroupStatus::WaitForPayment, false, false,
+         [](CustomerTest& t, CustomerGroupController* g) { t.TapPayment(g->table.get()); t.Seconds(0.3f); },
+         eGroupStatus::Leaving, true},
+        {"a table frees in the queue", eGroupStatus::Queued, true, false,
+         [](CustomerTest& t, CustomerGroupController*) { t.UnlockTable(t.Tables().front()); t.Frame(); },
+         eGroupStatus::GoTable, false},
+        {"patience runs out in the queue", eGroupStatus::Queued, true, false,
+         [](CustomerTest& t, CustomerGroupController*) {
+             t.Seconds(static_cast<float>(CustomerGroupController::SceneRow()->queueTime));
+         },
+         eGroupStatus::Queued, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rebuild();
+        if (row.full) LockAllTables();
+        CustomerGroupController* g = Group("G201");
+        g->skillImpactData.selfClean = row.selfClean;
+        // Bring it to `from` the way a player would.
+        ASSERT_TRUE(Until([&] {
+            if (g->status == row.from) return true;
+            Table* t = g->table.get();
+            if (g->status == eGroupStatus::WaitOrdering && row.from > eGroupStatus::WaitOrdering) TapOrder(t);
+            if (g->status == eGroupStatus::WaitDishes && row.from > eGroupStatus::WaitDishes) ServeByHand(g);
+            return g->status == row.from;
+        }, 200));
+        row.event(*this, g);
+        EXPECT_EQ(Name(g->status), std::string(Name(row.to)));
+        EXPECT_EQ(g->isLeaving, row.leaving);
+    }
+}
+
 TEST_F(CustomerTest, TheOrderOfAGroupOfFourHasEightDishesWithTwoTypesTwiceAndTakesSixSeconds) {
     CustomerGroupController* g = Group("G401");
     ASSERT_TRUE(Until([&] { return g->status == eGroupStatus::WaitOrdering; }));

@@ -1,35 +1,37 @@
 #include "customer_test_support.h"
 
+#include "game/restaurant/dish_panel.h"
+#include "game/ui/button_ext.h"
+#include "game/restaurant/unstaffed_kitchen.h"
+
 namespace customer_test {
 
 void CustomerTest::WireTables() {
-    auto* tm = map->AddComponent<TableManager>();
-    TableManager::instance = tm;
-    for (auto& t : map->transform()->Find("Tables")->Children()) {
-        auto* table = t->AddComponent<Table>();
-        for (auto& s : t->transform()->Find("Seats")->Children()) {
-            auto* seat = s->AddComponent<Seat>();
-            seat->SetDefault();
-            table->seats.emplace_back(seat);
-        }
-        tm->tables.emplace_back(table);
-    }
-    auto* rest = map->transform()->Find("RestArea")->gameObject()->AddComponent<RestAreaManager>();
-    RestAreaManager::instance = rest;
-    for (auto& s : map->transform()->Find("RestArea/QueueSeats")->Children()) {
-        auto* seat = s->AddComponent<QueueSeat>();
-        seat->SetDefault();
-        rest->queueSeats.emplace_back(seat);
-    }
+    // The hall tables take groups once their decorations are owned: all are, here.
+    for (Table* t : Tables()) t->Unlock = true;
 }
 
 void CustomerTest::LockAllTables() {
     for (Table* t : Tables()) t->Unlock = false;
 }
 void CustomerTest::UnlockTable(Table* t) { t->Unlock = true; }
-void CustomerTest::TapOrder(Table* t) { t->HideCustomerOrder(); }
-void CustomerTest::ServeByHand(CustomerGroupController* g) { g->menu->ServeDish(0); }
-void CustomerTest::TapPayment(Table* t) { t->PayByTap(); }
-void CustomerTest::TapClean(Table* t) { t->CleanUp(); }
+// A player taps a bubble once it shows (the group shows it within a frame of its status).
+void CustomerTest::Tap(ButtonExt* bubble, void (TablePanel::*click)(), Table* t) {
+    Until([&] { return bubble && bubble->gameObject()->activeInHierarchy(); }, 1);
+    (t->tablePanel.get()->*click)();
+}
+void CustomerTest::TapOrder(Table* t) {
+    Tap(t->tablePanel->CustomerWaitOrder.get(), &TablePanel::CustomerOrderClicked, t);
+}
+void CustomerTest::ServeByHand(CustomerGroupController* g) {
+    // The kitchen finishes the order, the player taps the pass and the tray reaches the table 1 s later.
+    UnstaffedKitchen::instance()->Cook(1000);
+    if (DishPanel* panel = g->menu->dishPanel.get()) panel->DishOKButtonClicked();
+    Seconds(1.1f);
+}
+void CustomerTest::TapPayment(Table* t) {
+    Tap(t->tablePanel->CustomerWaitPayment.get(), &TablePanel::CustomerWaitPaymentClicked, t);
+}
+void CustomerTest::TapClean(Table* t) { Tap(t->tablePanel->WaitCleanUp.get(), &TablePanel::CustomerWaitCleanUpClicked, t); }
 
 }  // namespace customer_test

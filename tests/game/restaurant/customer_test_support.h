@@ -19,7 +19,7 @@
 #include "game/restaurant/restaurant_map.h"
 #include "game/restaurant/table.h"
 #include "game/restaurant/table_manager.h"
-#include "shell/project_layers.h"
+#include "sample_map_support.h"
 #include "game/core/test_support.h"
 
 namespace customer_test {
@@ -27,7 +27,9 @@ namespace customer_test {
 using namespace Tolmek_HotFix;
 
 class CustomerTest : public kitchen_test::FrameworkTest {
-protected:
+public:
+    using kitchen_test::FrameworkTest::Frame;
+
     CustomerTest() { SetUpWorld(); }
     // A fresh world: every joined value reset, a new runtime, the scene built again.
     void Rebuild() {
@@ -37,25 +39,11 @@ protected:
         SetUpWorld();
     }
     void SetUpWorld() {
-        Tolmek_Main::ProjectLayers::Register();
-        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        EXPECT_TRUE(loaded);
-        Configs::Init();
+        EXPECT_TRUE(restaurant_test::LoadSampleTables());
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
-        runtime->CreateScene("MainScene");
-        RestaurantMap::Install();
-        auto* camObj = engine::GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        camObj->AddComponent<engine::Camera>();
-        engine::GameObject::Create(MapManager::kFloor2Root);
-        map = RestaurantMap::Build(nullptr);
-        MapManager::instance()->LoadShop(nullptr);
+        PlayerData::data().sensitiveData->guideStep = "125";
+        map = restaurant_test::BuildSampleMap(*runtime);
         WireTables();
         // One recipe of every menu type (the first of each in the table).
         for (const char* id : {"R001", "R101", "R201", "R301", "R401", "R501"})
@@ -71,8 +59,9 @@ protected:
 
     std::vector<Table*> Tables() {
         std::vector<Table*> out;
-        for (auto& t : TableManager::instance->tables)
-            if (t) out.push_back(t.get());
+        if (TableManager::instance)
+            for (auto& t : TableManager::instance->tables)
+                if (t) out.push_back(t.get());
         return out;
     }
     std::vector<QueueSeat*> QueueSeats() {
@@ -85,6 +74,7 @@ protected:
     void UnlockTable(Table* t);
 
     // The player's taps.
+    void Tap(ButtonExt* bubble, void (TablePanel::*click)(), Table* t);
     void TapOrder(Table* t);
     void ServeByHand(CustomerGroupController* g);
     void TapPayment(Table* t);

@@ -1,5 +1,6 @@
 // The settings screen, the shop-name dialog and the statistics block.
 #include "game/ui/setting/setting_ui.h"
+#include "shell/login_rsp.h"
 
 #include <filesystem>
 
@@ -145,13 +146,15 @@ TEST_F(SettingTest, SignInShowsTheSaveIdOnSuccessAndOnlyFreesTheButtonOtherwise)
     EXPECT_TRUE(s->Btn_Login->interactable());
 }
 
-TEST_F(SettingTest, WithoutASignInServiceTheButtonComesBack) {
+TEST_F(SettingTest, ASignInThatDoesNotHappenGivesTheButtonBack) {
+    // The facade answers at once when the shell already has an open id.
+    Tolmek_Main::BridgeData::loginRsp.open_id = "oWx-known";
     auto* s = Open<SettingUI>(eUIType::SettingUI);
     ASSERT_NE(s, nullptr);
     Click(s->Btn_Login.get());
     EXPECT_TRUE(s->Btn_Login->interactable());
     EXPECT_TRUE(Active(s->Btn_Login.get()));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "not built yet: SDKManager.Login"));
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "not built yet: SDKManager.Login"));
 }
 
 TEST_F(SettingTest, GiftCodesBelowStoreLevel2AreRefusedWithAToast) {
