@@ -152,9 +152,12 @@ void Table::SetDefaults() {
     sceneTableMenu = FirstInHierarchy<SceneTableMenu>(gameObject(), false);
 }
 
-bool Table::CanSit() const {
-    if (!Unlock || status != eTableStatus::Empty || group_ || !hasCleanUp) return false;
+bool Table::AnySeatFree() const {
     return std::any_of(seats.begin(), seats.end(), [](const engine::Ref<Seat>& s) { return s && s->CanUse(); });
+}
+
+bool Table::CanSit() const {
+    return Unlock && status == eTableStatus::Empty && !group_ && hasCleanUp && AnySeatFree();
 }
 
 engine::Vector3 Table::GetWaiterPoint() const { return transform()->position(); }
@@ -203,15 +206,18 @@ void Table::HideCustomerOrder() {
 
 void Table::ShowCustomerWaitPayment() {
     DishesEatUp();
-    if (tablePanel) tablePanel->ShowCustomerWaitPayment(true, [this] { PayAndLeave(); });
+    if (tablePanel)
+        tablePanel->ShowCustomerWaitPayment(true, [this] {
+            Pay();
+            ShowCleanUp();
+        });
 }
 
-void Table::PayAndLeave() {
+void Table::Pay() {
     if (CustomerGroupController* g = group_.get()) g->status = eGroupStatus::Leaving;
     status = eTableStatus::WaitForCleanUp;
     if (tablePanel) tablePanel->ShowCustomerWaitPayment(false, nullptr);
     Cash();
-    ShowCleanUp();
 }
 
 void Table::CasherHideCustomerWaitPayment() {
@@ -219,18 +225,13 @@ void Table::CasherHideCustomerWaitPayment() {
     CustomerGroupController* g = group_.get();
     float delay = g && g->skillImpactData.paymentRightNow ? 0.0f : 3.0f;
     casherCall_.DoDelayCall(delay, [this] {
-        if (CustomerGroupController* now = group_.get()) now->status = eGroupStatus::Leaving;
-        status = eTableStatus::WaitForCleanUp;
-        Cash();
+        Pay();
         ShowCleanUp();
     });
 }
 
 void Table::CustomerSelfCleanAndPayment() {
-    if (CustomerGroupController* g = group_.get()) g->status = eGroupStatus::Leaving;
-    status = eTableStatus::WaitForCleanUp;
-    if (tablePanel) tablePanel->ShowCustomerWaitPayment(false, nullptr);
-    Cash();
+    Pay();
     CleanUp();
 }
 
@@ -333,10 +334,7 @@ void RoomTableBase::SetDefaults() {
     sceneTableMenu = FirstInHierarchy<SceneTableMenu>(gameObject(), false);
 }
 
-bool RoomTableBase::CanSit() const {
-    if (status != eTableStatus::Empty || !hasCleanUp) return false;
-    return std::any_of(seats.begin(), seats.end(), [](const engine::Ref<Seat>& s) { return s && s->CanUse(); });
-}
+bool RoomTableBase::CanSit() const { return status == eTableStatus::Empty && hasCleanUp && AnySeatFree(); }
 
 engine::Vector3 RoomTableBase::GetWaiterPoint() const {
     return WaiterPoint ? WaiterPoint->transform()->position() : transform()->position();

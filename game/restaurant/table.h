@@ -141,8 +141,9 @@ public:
 protected:
     void OnCreate() override;
     void AddListners() override;
-    // The payment by the group or the player: the group leaves, the bill is paid.
-    void PayAndLeave();
+    // The payment, whoever collects it: the group leaves, the payment bubble goes, the bill is paid.
+    void Pay();
+    bool AnySeatFree() const;
 
     std::shared_ptr<Menu> menu_;
 

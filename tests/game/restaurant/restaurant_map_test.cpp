@@ -11,7 +11,7 @@
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/restaurant_map.h"
-#include "shell/project_layers.h"
+#include "restaurant_test_support.h"
 
 using namespace Tolmek_HotFix;
 
@@ -20,15 +20,9 @@ namespace {
 class RestaurantMapTest : public kitchen_test::FrameworkTest {
 protected:
     RestaurantMapTest() {
-        Tolmek_Main::ProjectLayers::Register();
-        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
         Configs::ResetForTests();
         ConfigManager::ResetForTests();
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        EXPECT_TRUE(loaded);
-        Configs::Init();
+        EXPECT_TRUE(restaurant_test::LoadSampleContent());
         runtime->CreateScene("MainScene");
         RestaurantMap::Install();
         auto* camObj = engine::GameObject::Create("Main Camera");

@@ -28,7 +28,7 @@
 #include "game/restaurant/restaurant_map.h"
 #include "game/restaurant/table_manager.h"
 #include "game/ui/button_ext.h"
-#include "shell/project_layers.h"
+#include "restaurant_test_support.h"
 
 namespace {
 
@@ -38,15 +38,9 @@ class TablesTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        Tolmek_Main::ProjectLayers::Register();
         engine::Screen::SetSize(720, 1280);
         engine::Input::ResetForTests();
-        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        ASSERT_TRUE(loaded);
-        Configs::Init();
+        ASSERT_TRUE(restaurant_test::LoadSampleContent());
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
         PlayerData::data().sensitiveData->guideStep = "125";  // plates show once the beginner guide is over
