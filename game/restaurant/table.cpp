@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/decoration/decoration_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/dish_panel.h"
 #include "game/restaurant/kitchen_seat.h"
 #include "game/restaurant/menu.h"
 #include "game/restaurant/table_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/ui_manager.h"
 
@@ -113,8 +113,7 @@ void Table::OnCreate() {
 }
 
 void Table::AddListners() {
-    events_.Listen(this, &Table::OnDecorationUnlocked);
-    RefreshUnlock();
+    DecorationBase::AddListners();
     BindMenuButton();
 }
 
@@ -123,25 +122,6 @@ void Table::BindMenuButton() {
     if (menuButtonBound_ || !sceneTableMenu || !sceneTableMenu->ButtonTableMenu) return;
     menuButtonBound_ = true;
     sceneTableMenu->ButtonTableMenu->AddClickListner([this] { ShowMenu(); }, 0.2f);
-}
-
-void Table::RefreshUnlock() {
-    if (editorData.decType.empty()) return;
-    for (const auto& d : DecorationManager::decorationItems())
-        if (d && d->isUnlock && d->cfg && d->cfg->decType == editorData.decType) {
-            Unlock = true;
-            return;
-        }
-    // A table whose decoration is free from the first store level comes with every restaurant.
-    for (const auto& [id, row] : Configs::instance().DecorationItemData())
-        if (row.decType == editorData.decType && row.price == 0 && row.costType == 0 && row.unlockLv <= 1) {
-            Unlock = true;
-            return;
-        }
-}
-
-void Table::OnDecorationUnlocked(EventDecorationUnlocked& e) {
-    if (e.data && e.data->cfg && e.data->cfg->decType == editorData.decType) Unlock = true;
 }
 
 void Table::SetDefaults() {
@@ -366,6 +346,10 @@ int RoomTableBase::roomIndex() const {
     if (t == "room3_table") return 3;
     return 0;
 }
+
+bool Room1Table::CanSit() const { return EmployeeManager::instance()->room1ChefController && RoomTableBase::CanSit(); }
+bool Room2Table::CanSit() const { return EmployeeManager::instance()->room2ChefController && RoomTableBase::CanSit(); }
+bool Room3Table::CanSit() const { return EmployeeManager::instance()->room3ChefController && RoomTableBase::CanSit(); }
 
 // ---- TablePlate ----
 

@@ -16,6 +16,8 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/data/save_test_support.h"
+#include "game/decoration/decoration_data.h"
+#include "game/staff/employee_manager.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/restaurant/customer_group_controller.h"
@@ -61,6 +63,10 @@ protected:
         table = TableManager::instance->tables.front().get();
         ASSERT_NE(table, nullptr);
         camObj->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
+        // The hall's first table decoration is placed (the decoration's event unlocks the table).
+        auto placed = DecorationItemData::Create("D10101");
+        placed->Init();
+        EventManager::Dispatch(EventDecorationUnlocked(placed.get()));
         RecipeManager::instance()->GetOwnedRecipes();  // the starter recipes
         tasks.clear();
     }
@@ -175,14 +181,15 @@ TEST_F(TablesTest, TheMapHasTablesSeatsQueueAndKitchenInPlace) {
     EXPECT_TRUE(table->cleanSeat && table->tablePanel && table->sceneDishPlate && table->sceneTableMenu);
     EXPECT_FALSE(table->sceneTableMenu->gameObject()->activeSelf()) << "the board shows only while dishes are awaited";
     EXPECT_EQ(Bubbles(), "");
-    // The first hall table's decoration is free from the start; a table without an owned decoration
-    // is never offered.
+    // Only a table whose decoration is placed is offered.
+    EXPECT_TRUE(table->Unlock);
+    EXPECT_FALSE(tm.tables[1]->Unlock);
     EXPECT_EQ(tm.FindAnEmptyHallTable(), table);
     for (auto& t : tm.tables) t->Unlock = false;
     EXPECT_EQ(tm.FindAnEmptyHallTable(), nullptr);
     // Rooms take groups only with a chef on the roster.
     EXPECT_EQ(tm.FindAnEmptyRoomTable(), nullptr);
-    RestaurantHooks::roomHasChef = [](int room) { return room == 2; };
+    EmployeeManager::instance()->room2ChefController = engine::GameObject::Create("chef")->AddComponent<ControllerBase>();
     EXPECT_EQ(tm.FindAnEmptyRoomTable(), tm.roomTables[1].get());
 
     ASSERT_TRUE(RestAreaManager::instance);
