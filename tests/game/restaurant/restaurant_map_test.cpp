@@ -11,7 +11,8 @@
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/restaurant_map.h"
-#include "restaurant_test_support.h"
+#include "sample_map_support.h"
+#include "shell/project_layers.h"
 
 using namespace Tolmek_HotFix;
 
@@ -20,17 +21,8 @@ namespace {
 class RestaurantMapTest : public kitchen_test::FrameworkTest {
 protected:
     RestaurantMapTest() {
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-        EXPECT_TRUE(restaurant_test::LoadSampleContent());
-        runtime->CreateScene("MainScene");
-        RestaurantMap::Install();
-        auto* camObj = engine::GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        camObj->AddComponent<engine::Camera>();
-        engine::GameObject::Create(MapManager::kFloor2Root);
-        RestaurantMap::Build(nullptr);
-        MapManager::instance()->LoadShop(nullptr);
+        EXPECT_TRUE(restaurant_test::LoadSampleTables());
+        restaurant_test::BuildSampleMap(*runtime);
     }
     ~RestaurantMapTest() override {
         Configs::ResetForTests();

@@ -6,25 +6,10 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/nav/path_service.h"
-#include "game/configs/config_manager.h"
-#include "game/configs/configs.h"
-#include "shell/project_layers.h"
 #include "game/core/test_support.h"
 #include "game/restaurant/controller_base.h"
 
 namespace restaurant_test {
-
-// The project's layers and the sample content's tables and files (true when the tables loaded).
-inline bool LoadSampleContent() {
-    Tolmek_Main::ProjectLayers::Register();
-    engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
-    Tolmek_HotFix::ConfigManager::SetTextLoader(
-        Tolmek_HotFix::ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-    bool loaded = false;
-    Tolmek_HotFix::ConfigManager::LoadAllConfigs([&] { loaded = true; });
-    Tolmek_HotFix::Configs::Init();
-    return loaded;
-}
 
 inline const char* kFigure = R"({
   "name": "figure",

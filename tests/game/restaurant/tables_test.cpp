@@ -30,7 +30,7 @@
 #include "game/restaurant/restaurant_map.h"
 #include "game/restaurant/table_manager.h"
 #include "game/ui/button_ext.h"
-#include "restaurant_test_support.h"
+#include "sample_map_support.h"
 
 namespace {
 
@@ -42,27 +42,22 @@ protected:
         save_test::SaveTest::SetUp();
         engine::Screen::SetSize(720, 1280);
         engine::Input::ResetForTests();
-        ASSERT_TRUE(restaurant_test::LoadSampleContent());
+        ASSERT_TRUE(restaurant_test::LoadSampleTables());
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
         PlayerData::data().sensitiveData->guideStep = "125";  // plates show once the beginner guide is over
         RestaurantHooks::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
         RestaurantHooks::setEvaluateData = [this](CustomerGroupController*) { ++evaluated; };
         RestaurantHooks::elvesPrice = [this](eMenuType) { return elvesBonus; };
-        runtime->CreateScene("MainScene");
-        RestaurantMap::Install();
-        auto* camObj = engine::GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        auto* cam = camObj->AddComponent<engine::Camera>();
+        restaurant_test::BuildSampleMap(*runtime);
+        engine::Camera* cam = engine::Camera::main();
         cam->orthographicSize = 12;
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::GameObject::Create(MapManager::kFloor2Root);
-        RestaurantMap::Build(nullptr);
         Run(0.2);
         ASSERT_TRUE(TableManager::instance);
         table = TableManager::instance->tables.front().get();
         ASSERT_NE(table, nullptr);
-        camObj->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
+        cam->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
         // The hall's first table decoration is placed (the decoration's event unlocks the table).
         auto placed = DecorationItemData::Create("D10101");
         placed->Init();
