@@ -4,7 +4,6 @@
 #include "game/core/coroutine_mgr.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/restaurant/map_manager.h"
-#include "game/restaurant/table_hooks.h"
 #include "game/staff/employee_body.h"
 #include "game/staff/employee_manager.h"
 
@@ -184,18 +183,6 @@ void EmployeeManager::CreateEmployee(EmployeeData* record) {
         c->SetData(Configs::Get_NPC(r->id));
     });
 }
-
-namespace {
-// A private-room table seats customers only while its room has a chef body.
-[[maybe_unused]] const bool kRoomChefsInstalled = [] {
-    RestaurantHooks::roomHasChef.Install([](int room) {
-        if (room < 1 || room > 3) return false;
-        const eNPCType type = static_cast<eNPCType>(static_cast<int>(eNPCType::Room1Chef) + room - 1);
-        return static_cast<bool>(*EmployeeManager::instance()->BodyField(type));
-    });
-    return true;
-}();
-}  // namespace
 
 void EmployeeManager::OnTeardown() {
     StopCreateEmploeeInQueue();

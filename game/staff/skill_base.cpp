@@ -17,6 +17,8 @@
 
 namespace Tolmek_HotFix {
 
+constinit engine::Hook<float()> SkillImpactData::customerEatSpeedUp{"Floor2Manager.ConstomerEatSpeedUp",
+                                                                   [] { return 0.0f; }};
 constinit engine::Hook<void(const std::string&, engine::Vector3, int)> SkillBase::dropMemory{"DropJiYi.Create"};
 
 namespace {
@@ -198,7 +200,7 @@ bool Skill_6::Apply(EmployeeBody& b) {
     SkillImpactData* g = ChefGroup(b);
     if (!g) return false;
     // Only the group's own value is stored: the second floor's bonus is added when it is read.
-    g->eatSpeed(g->_eatSpeed + Num(1));
+    g->eatSpeed(g->ownEatSpeed() + Num(1));
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/math.h"
 #include "game/configs/configs.h"
 #include "game/core/main_logic_base.h"
-#include "game/restaurant/table_hooks.h"
 #include "game/staff/employee_body.h"
 #include "game/staff/skill_data.h"
 

@@ -88,12 +88,9 @@ TEST_F(EmployeeScene, HiredStaffAppearOneEveryFifthOfASecondThenThePlaceholders)
 TEST_F(EmployeeScene, AHiredRoomChefReplacesThePlaceholdersBody) {
     RoomTable("room1_table", true);
     EmployeeManager& m = *EmployeeManager::instance();
-    EXPECT_FALSE(RestaurantHooks::roomHasChef(1)) << "no chef body yet: the room seats nobody";
     m.CreateEmployees();
     for (int i = 0; i < 10; ++i) Frames(1, 0.05f);
     ASSERT_TRUE(m.room1ChefController);
-    EXPECT_TRUE(RestaurantHooks::roomHasChef(1)) << "the placeholder opens the room";
-    EXPECT_FALSE(RestaurantHooks::roomHasChef(2));
     engine::Ref<ControllerBase> placeholder = m.room1ChefController;
     EXPECT_EQ(static_cast<FakeBody*>(placeholder.get())->bound->id, "YG000");
 

@@ -77,12 +77,12 @@ TEST_F(Skills, CastsFireWhenTheChanceBeatsTheDrawAndMarkWhatTheBodyServes) {
     };
     const Check untouched = [](const FakeOrder& o, const Table& t) {
         const SkillImpactData& g = o.marks();
-        return !g._100Rate && !g.giftBullet && !g.selfClean && g._eatSpeed == 1.0f && o.flashed() == 1 &&
+        return !g._100Rate && !g.giftBullet && !g.selfClean && g.ownEatSpeed() == 1.0f && o.flashed() == 1 &&
                t.skillImpactData.goTableSpeedUp == 0 && !g.expensive && !g.paymentRightNow;
     };
     const Case cases[] = {
         {"6 eat speed", 6, {100, 10}, eEmployeeBodyKind::Chef, 99, true,
-         [](const FakeOrder& o, const Table&) { return o.marks()._eatSpeed == 11.0f; }, true, false},
+         [](const FakeOrder& o, const Table&) { return o.marks().ownEatSpeed() == 11.0f; }, true, false},
         {"7 good review", 7, {100}, eEmployeeBodyKind::Chef, 99, true,
          [](const FakeOrder& o, const Table&) { return o.marks()._100Rate; }, true, false},
         {"8 gift barrage", 8, {100}, eEmployeeBodyKind::Chef, 99, true,
@@ -167,7 +167,7 @@ TEST_F(Skills, WithoutABodyOrADishACastOnlyShowsItsTip) {
 }
 
 TEST_F(Skills, EatSpeedStoresOnlyTheGroupsOwnValue) {
-    RestaurantHooks::elvesCustomerEatSpeedUp = [] { return 5.0f; };
+    SkillImpactData::customerEatSpeedUp = [] { return 5.0f; };
     EmployeeData& chef = Employee("YG202");
     FakeBody* body = BodyFor(chef);
     FakeOrder order;
@@ -178,7 +178,7 @@ TEST_F(Skills, EatSpeedStoresOnlyTheGroupsOwnValue) {
     skill->Cast();
     EXPECT_EQ(order.marks().eatSpeed(), 16.0f);
     skill->Cast();
-    EXPECT_EQ(order.marks()._eatSpeed, 21.0f) << "the bonus is never stored";
+    EXPECT_EQ(order.marks().ownEatSpeed(), 21.0f) << "the bonus is never stored";
     EXPECT_EQ(order.marks().eatSpeed(), 26.0f);
     EXPECT_EQ(order.menu->skills.size(), 1u) << "listed once with the order";
 }
