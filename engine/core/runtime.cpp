@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 
 namespace engine {
 
@@ -23,6 +24,17 @@ bool Application::multiTouchEnabled = true;
 std::string Application::persistentDataPath = "userdata";
 std::string Application::streamingAssetsPath = "content";
 std::string Application::version = "1.0.0";
+
+namespace {
+// The start-up shell switches these for the whole run; a test process must not inherit them.
+[[maybe_unused]] const bool kApplicationJoined = Resets::Join(Resets::Floor::Engine, [] {
+    Application::targetFrameRate = -1;
+    Application::internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Application::runInBackground = true;
+    Application::sleepTimeout = 0;
+    Application::multiTouchEnabled = true;
+});
+}  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;

@@ -7,6 +7,7 @@
 #include "engine/core/hook.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
+#include "engine/core/runtime.h"
 
 namespace {
 
@@ -97,3 +98,15 @@ TEST(Hooks, AnUnboundHookWarnsOncePerResetAndDoesNothing) {
 }
 
 }  // namespace
+
+TEST(Resets, TheApplicationSwitchesReturnToTheirDefaults) {
+    engine::Application::multiTouchEnabled = false;
+    engine::Application::sleepTimeout = -1;
+    engine::Application::targetFrameRate = 60;
+    engine::Application::runInBackground = false;
+    engine::Resets::ResetAll();
+    EXPECT_TRUE(engine::Application::multiTouchEnabled);
+    EXPECT_EQ(engine::Application::sleepTimeout, 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, -1);
+    EXPECT_TRUE(engine::Application::runInBackground);
+}
