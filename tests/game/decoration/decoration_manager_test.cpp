@@ -212,13 +212,11 @@ TEST_F(DecorationManagerTest, SuitUsePlacesWhatItCanAndSaysWhatItSkipped) {
     Frames(30);
 
     screen->UseButtonClicked();
-    Frames(2);
-    EXPECT_EQ(InUse(), (std::vector<std::string>{"L1"}));
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{ThemeSuitUI::kSkipped, ThemeSuitUI::kReplaced}));
     EXPECT_TRUE(screen->isClosing());
     screen->UseButtonClicked();  // the same suit again before the screen has gone
     Frames(2);
-    EXPECT_EQ(Toasts().size(), 2u);
+    EXPECT_EQ(InUse(), (std::vector<std::string>{"L1"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{ThemeSuitUI::kSkipped, ThemeSuitUI::kReplaced}));
 
     // A suit nothing of which is owned shows the way to get it.
     ThemeSuitUI* again = nullptr;
