@@ -48,7 +48,13 @@ void SceneDish::Load(Dishes* d) {
     auto pending = std::make_shared<int>(2);
     engine::Ref<SceneDish> self = this;
     auto arrived = [self, pending] {
-        if (--*pending == 0 && self) self->gameObject()->SetActive(true);
+        if (--*pending != 0 || !self) return;
+        // A picture the atlas lacks is drawn as a small plain piece rather than not at all.
+        if (self->plateSp && !self->plateSp->sprite)
+            self->plateSp->sprite = engine::Sprite::Placeholder("", self->placeSize * 100, self->placeSize * 100);
+        if (self->dishSp && !self->dishSp->sprite)
+            self->dishSp->sprite = engine::Sprite::Placeholder("", self->placeSize * 70, self->placeSize * 70);
+        self->gameObject()->SetActive(true);
     };
     if (plateSp) Loader().GetSpriteAtlas(plateSp.get(), d->cfg->smallAtlas, d->cfg->iconEmpty, arrived);
     else arrived();
@@ -72,6 +78,8 @@ void SceneDish::Clear() {
     dish = nullptr;
     if (flash) flash->SetActive(false);
     Loader().Clear();
+    // An empty place shows nothing until a dish is loaded again.
+    gameObject()->SetActive(false);
 }
 
 void SceneDish::RefreshFlash() {

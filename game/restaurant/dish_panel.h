@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::SpriteRenderer> plateSp;
     engine::Ref<engine::SpriteRenderer> dishSp;
     engine::Ref<engine::GameObject> flash;
+    float placeSize = 0.2f;  // world size of the plate, for a picture the atlas does not have
 
     bool showsDish() const { return dish != nullptr; }
     void Load(Dishes* d);

@@ -95,6 +95,7 @@ SceneDish* Place(Transform* parent, eMenuType type, Vector3 local, float size, i
     g->transform()->localPosition = local;
     auto* place = g->AddComponent<SceneDish>();
     place->menuType = type;
+    place->placeSize = size;
     GameObject* flash = GameObject::Create("Flash", g->transform());
     Sprite(flash, size * 1.35f, size * 1.35f, Color{1, 0.9f, 0.2f, 0.9f}, order);
     GameObject* plate = GameObject::Create("Plate", g->transform());

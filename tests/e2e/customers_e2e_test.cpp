@@ -19,7 +19,7 @@ using kitchen_test::Sandbox;
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
 constexpr const char* kFirstTableBubble = "40 895";  // order, payment and clean bubbles of hall_table_1
-constexpr const char* kServeAtThePass = "96 351";    // the first dish panel's serve button
+constexpr const char* kServeAtThePass = "24 352";    // the first dish panel's serve button
 constexpr const char* kHallSign = "360 545";         // the hall's lock sign: buying it places the hall's tables
 
 // The pixels of the gold counter in a screenshot (empty when unreadable).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/screen.h"
@@ -43,6 +44,9 @@ protected:
         engine::Screen::SetSize(720, 1280);
         engine::Input::ResetForTests();
         ASSERT_TRUE(restaurant_test::LoadSampleTables());
+        // The sample content's address catalogue, for the plates' pictures.
+        engine::Addressables::Configure(engine::ContentSettings{"", std::string(KITCHEN_SOURCE_DIR) + "/content", dir});
+        engine::Addressables::InitializeAsync();
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
         PlayerData::data().sensitiveData->guideStep = "125";  // plates show once the beginner guide is over
@@ -483,6 +487,13 @@ TEST_F(TablesTest, AVisitIsPlayedByTapsThroughTheWholeCycle) {
     EXPECT_EQ(table->status, eTableStatus::HavingMeal);
     EXPECT_EQ(g->status, eGroupStatus::HavingMeal);
     EXPECT_EQ(Plates(true), 7);
+    // Each place shows its dish's plate and food pictures from the recipe's atlas.
+    for (auto& place : table->sceneDishPlate->curGroup->M_Dishes) {
+        if (!place->dish) continue;
+        ASSERT_TRUE(place->plateSp->sprite && place->dishSp->sprite);
+        EXPECT_EQ(place->plateSp->sprite->name, place->dish->cfg->iconEmpty);
+        EXPECT_EQ(place->dishSp->sprite->name, place->dish->cfg->iconSmall);
+    }
 
     engine::Camera::main()->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
     Advance(g, eTableStatus::WaitForPayment);
