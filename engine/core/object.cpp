@@ -4,9 +4,15 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
+
+namespace {
+// After a reset no walk may trust what it kept.
+[[maybe_unused]] const bool kShapeJoined = Resets::Join(Resets::Floor::Engine, [] { ShapeVersion::Bump(); });
+}  // namespace
 
 // ---- Object ----
 

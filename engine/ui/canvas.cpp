@@ -265,30 +265,6 @@ BatchCache& Cache() {
 }
 [[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] { Cache().Clear(); });
 
-void TraceShape(const GameObject* g, BatchCache& cache) {
-    InputTrace& trace = cache.shapeTrace;
-    cache.transforms.push_back(g->transform());
-    for (auto& cp : g->Components()) {
-        const Component* c = cp.get();
-        bool on = c->IsAlive() && c->enabled();
-        trace.AddOn(c, on);
-        uint32_t kind = UiKindOf(c);
-        if (kind & kUiRectTransform) {
-            auto* rt = static_cast<const RectTransform*>(c);
-            Vector2 v4[4] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta()};
-            trace.Add(v4);
-        }
-        if (on && (kind & (kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask))) cache.settings.push_back(c);
-    }
-    const auto& children = g->transform()->Children();
-    trace.Add(children.size());
-    for (auto& ch : children) {
-        bool on = ch->IsAlive() && ch->activeInHierarchy();
-        trace.AddOn(ch.get(), on);
-        if (on) TraceShape(ch.get(), cache);
-    }
-}
-
 void TraceFields(BatchCache& cache) {
     InputTrace& trace = cache.fieldTrace;
     trace.Begin();
@@ -357,7 +333,8 @@ const std::vector<UIBatch>& CurrentUIBatches() {
         trace.Add(cache.roots.size());
         for (Canvas* root : cache.roots) {
             trace.Add(root);
-            TraceShape(root->gameObject(), cache);
+            TraceUiShape(root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask,
+                         cache.transforms, cache.settings);
         }
         shapeSame = trace.End();
         cache.shape = ShapeVersion::Current();

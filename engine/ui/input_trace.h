@@ -10,6 +10,10 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
+class Transform;
+
 class InputTrace {
 public:
     void Begin() { used_ = 0; }
@@ -45,5 +49,11 @@ private:
     std::vector<uint64_t> last_, next_;
     size_t used_ = 0, lastUsed_ = 0;
 };
+
+// Feeds the shape of a UI subtree: each component with whether it is on and, for rectangles, their
+// anchors, pivot and size; each child with whether it is on (walking into those that are). Lists every
+// object walked and every enabled component of one of `keepKinds`, for the field checks that follow.
+void TraceUiShape(const GameObject* g, InputTrace& trace, uint32_t keepKinds, std::vector<const Transform*>& objects,
+                  std::vector<const Component*>& kept);
 
 }  // namespace engine

@@ -65,30 +65,6 @@ struct RootTrace {
     bool settled = false;  // its last layout changed nothing (a layout may need a second run to settle)
 };
 
-void TraceShape(const GameObject* g, RootTrace& rt) {
-    InputTrace& trace = rt.shapeTrace;
-    rt.transforms.push_back(g->transform());
-    for (auto& cp : g->Components()) {
-        const Component* c = cp.get();
-        bool on = c->IsAlive() && c->enabled();
-        trace.AddOn(c, on);
-        uint32_t kind = UiKindOf(c);
-        if (kind & kUiRectTransform) {
-            auto* r = static_cast<const RectTransform*>(c);
-            Vector2 v[4] = {r->anchorMin(), r->anchorMax(), r->pivot(), r->sizeDelta()};
-            trace.Add(v);
-        }
-        if (on && (kind & (kUiLayoutElement | kUiLayoutGroup | kUiFitter | kUiGraphic))) rt.fields.push_back(c);
-    }
-    const auto& children = g->transform()->Children();
-    trace.Add(children.size());
-    for (auto& ch : children) {
-        bool on = ch->IsAlive() && ch->activeInHierarchy();
-        trace.AddOn(ch.get(), on);
-        if (on) TraceShape(ch.get(), rt);
-    }
-}
-
 // True when the shape is as at the last walk (walks it again only when something moved the count).
 bool SameShape(GameObject* root, RootTrace& rt) {
     if (rt.shape == ShapeVersion::Current()) return true;
@@ -98,7 +74,7 @@ bool SameShape(GameObject* root, RootTrace& rt) {
     trace.Begin();
     if (auto* r = FirstOfKind<RectTransform>(root, kUiRectTransform, false))
         if (RectTransform* parent = r->parentRect()) trace.Add(parent->rect());
-    TraceShape(root, rt);
+    TraceUiShape(root, trace, kUiLayoutElement | kUiLayoutGroup | kUiFitter | kUiGraphic, rt.transforms, rt.fields);
     rt.shape = ShapeVersion::Current();
     return trace.End();
 }
