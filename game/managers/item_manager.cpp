@@ -1,6 +1,7 @@
 #include "game/managers/item_manager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <nlohmann/json.hpp>
 
@@ -52,11 +53,11 @@ GameItemBase* ItemManager::CachedItem(const std::string& id) {
     return GetItemData(id);
 }
 
-void ItemManager::AddItem(eOtherSource from, const std::string& itemId, int32_t count) {
+void ItemManager::AddItem(eOtherSource from, const std::string& itemId, int64_t count) {
     GameItemBase* item = GetItemData(itemId);
     if (!item) return;
     item->Add(count, true);
-    Report(*item, ToString(from), count);
+    Report(*item, ToString(from), static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
 }
 
 void ItemManager::AddGold(eGoldSource from, int32_t count) {

@@ -68,7 +68,8 @@ public:
     // The cached record of one of the ids above (any other id: GetItemData).
     GameItemBase* CachedItem(const std::string& id);
 
-    void AddItem(eOtherSource from, const std::string& itemId, int32_t count);
+    // A 64-bit change: a price above the 32-bit range must not wrap (the report clamps it).
+    void AddItem(eOtherSource from, const std::string& itemId, int64_t count);
     void AddGold(eGoldSource from, int32_t count);
     void AddDiamond(eDiamondSource from, int32_t count);
     void AddStrength(eStrengthSource from, int32_t count);

@@ -10,13 +10,24 @@ namespace Tolmek_HotFix {
 using engine::GameObject;
 using engine::Vector3;
 
+float IconSwarm::SpawnDelay(int i, int n) const {
+    if (n <= 0) return 0;
+    float t = static_cast<float>(i) / static_cast<float>(n);
+    return SpawnDelayFactor() * (_spawnCurve ? _spawnCurve(t) : t);
+}
+
+void IconSwarm::DropFinished() {
+    std::erase_if(_activeSequences, [](const engine::Sequence& s) { return !s.IsActive() || s.IsComplete(); });
+}
+
 void IconSwarm::StartStampFly(Vector3 from, Vector3 to, int count) {
+    DropFinished();
     for (int i = 0; i < count; ++i) {
-        float delay = _spawnCurve(static_cast<float>(i) / static_cast<float>(count));
+        float delay = SpawnDelay(i, count);
         engine::Ref<IconSwarm> self(this);
         auto seq = engine::Tweens::Sequence();
         seq.AppendInterval(delay).AppendCallback([self, from, to] {
-            if (IconSwarm* s = self.get()) s->SpawnOne(from, to);
+            if (IconSwarm* s = self.get(); s && !s->destroying_) s->SpawnOne(from, to);
         });
         _activeSequences.push_back(seq);
     }
@@ -26,6 +37,7 @@ void IconSwarm::StartStampFly(Vector3 from, Vector3 to, int count) {
 }
 
 void IconSwarm::SpawnOne(Vector3 from, Vector3 to) {
+    DropFinished();
     GameObject* icon = nullptr;
     while (!_flyObjects.empty() && !icon) {
         icon = _flyObjects.front().get();
@@ -83,6 +95,7 @@ int IconSwarm::IdleCount() const {
 
 void IconSwarm::OnDestroy() {
     // Every flight ends now: spawns still waiting are skipped, travelling icons return to the pool.
+    destroying_ = true;
     auto sequences = std::move(_activeSequences);
     for (auto& s : sequences) s.Kill(true);
     for (auto& r : _flyObjects)

@@ -20,15 +20,24 @@ public:
     // Flies `count` icons between two world points.
     void StartStampFly(engine::Vector3 from, engine::Vector3 to, int count);
     int IdleCount() const;
+    // The sequences still running (finished ones are dropped as new flights start).
+    size_t ActiveSequenceCount() const { return _activeSequences.size(); }
+    // The spawn delay of icon i of n, in seconds.
+    float SpawnDelay(int i, int n) const;
 
     void OnDestroy() override;
 
 protected:
+    // FlyingMoney spawns its icons within 0.2 s; every other swarm within 1 s.
+    virtual float SpawnDelayFactor() const { return 1.0f; }
+
     std::vector<engine::Sequence> _activeSequences;
     std::deque<engine::Ref<engine::GameObject>> _flyObjects;
 
 private:
     void SpawnOne(engine::Vector3 from, engine::Vector3 to);
+    void DropFinished();
+    bool destroying_ = false;
 };
 
 template <typename T>
@@ -47,5 +56,29 @@ private:
 
 class FlyingStamp : public IconSwarmOf<FlyingStamp> {};
 class FlyingActivityCoin : public IconSwarmOf<FlyingActivityCoin> {};
+
+class FlyingMoney : public IconSwarmOf<FlyingMoney> {
+public:
+    void StartMoneyFly(engine::Vector3 from, engine::Vector3 to, int count) { StartStampFly(from, to, count); }
+
+protected:
+    float SpawnDelayFactor() const override { return 0.2f; }
+};
+class FlyingDiamond : public IconSwarmOf<FlyingDiamond> {
+public:
+    void StartDiamondFly(engine::Vector3 from, engine::Vector3 to, int count) { StartStampFly(from, to, count); }
+};
+class FlyingStrength : public IconSwarmOf<FlyingStrength> {
+public:
+    void StartStrengthFly(engine::Vector3 from, engine::Vector3 to, int count) { StartStampFly(from, to, count); }
+};
+class FlyGamePassExp : public IconSwarmOf<FlyGamePassExp> {
+public:
+    void StartMoneyFly(engine::Vector3 from, engine::Vector3 to, int count) { StartStampFly(from, to, count); }
+};
+class SceneFlyingMoney : public IconSwarmOf<SceneFlyingMoney> {
+public:
+    void StartMoneyFly(engine::Vector3 from, engine::Vector3 to, int count) { StartStampFly(from, to, count); }
+};
 
 }  // namespace Tolmek_HotFix

@@ -8,6 +8,8 @@
 #include "game/managers/item_manager.h"
 #include "game/restaurant/customer_group_manager.h"
 #include "game/restaurant/map_manager.h"
+#include "game/ui/button_ext.h"
+#include "game/ui/text_ext.h"
 
 using namespace Tolmek_HotFix;
 using Tolmek_Main::LoadingUI;
@@ -41,7 +43,7 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
         events.push_back("GameLoaded");
         // The world runs before the main screen's shown-callback.
         EXPECT_TRUE(Core::canTick);
-        EXPECT_TRUE(CustomerGroupManager::instance()->hallSpawnerRunning);
+        EXPECT_TRUE(CustomerGroupManager::instance()->hallSpawnerRunning());
     }));
     onFrame = [&] {
         if (!LoadingUI::Instance) return;
@@ -69,7 +71,9 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
     EXPECT_EQ(PlayerData::data().sensitiveData->guideStep, "125");
     EXPECT_EQ(ItemManager::instance()->GetItemData("1003", true)->count.Get(), 30) << "a new player's strength";
     EXPECT_FALSE(PlayerData::Unicode().value_or("").empty());
-    EXPECT_EQ(MainUI::Instance->Txt_Level->text(), "店铺等级 1");
+    engine::Transform* level = MainUI::Instance->Btn_Store->transform()->Find("Txt_Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameObject()->GetComponent<TextExt>()->text(), "Lv.1 路边小摊");
     // The main screen's music plays: daytime on a new game clock.
     ASSERT_NE(AudioManager::bgmPlayer(), nullptr);
     EXPECT_EQ(AudioManager::bgmPlayer()->clipName, "bgm_day");
