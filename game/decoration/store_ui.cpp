@@ -19,6 +19,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_manager.h"
+#include "game/decoration/decoration_ui_kit.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -39,16 +40,13 @@ namespace {
 namespace ui = engine::ui;
 using engine::Color;
 
-const Color kPaper = Color::FromBytes(252, 240, 214);
-const Color kInk = Color::FromBytes(94, 58, 40);
 const Color kBar = Color::FromBytes(120, 72, 40, 240);
 
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+using decoration_ui::Btn;
+using decoration_ui::kInk;
+using decoration_ui::kPaper;
+using decoration_ui::SetShown;
+using decoration_ui::Text;
 void SetText(const engine::Ref<TextExt>& t, const std::string& s) {
     if (t) t->text(s);
 }
@@ -428,16 +426,6 @@ void ImproveGuideUI::AddListners() {
 // ---- templates ----
 
 namespace {
-
-ui::W Text(ui::W& parent, const char* name, const std::string& s, int size, float x, float y, float w = 300,
-           float h = 70) {
-    ui::W t = AddText(parent, name, s, size).Anchor(ui::Top).Pos(x, y).Size(w, h).Align(engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    return t;
-}
-ui::W Btn(ui::W& parent, const char* name, const std::string& label, float x, float y, float w = 200, float h = 90) {
-    return AddButton(parent, name, label, 34).Anchor(ui::Top).Pos(x, y).Size(w, h);
-}
 
 void BuildPage(ui::W& slide, int i) {
     ui::W page = slide.Node("Content_" + std::to_string(i)).Anchor(ui::Center).Size(720, 380);

@@ -9,6 +9,7 @@
 #include "game/managers/item_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/popup/pop_up_ui.h"
+#include "game/decoration/decoration_ui_kit.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -20,17 +21,14 @@ namespace {
 namespace ui = engine::ui;
 using engine::Color;
 
-const Color kPaper = Color::FromBytes(252, 240, 214);
-const Color kInk = Color::FromBytes(94, 58, 40);
 const Color kTabOn = Color::FromBytes(240, 150, 40);
 const Color kTabOff = Color::FromBytes(200, 180, 150);
 
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+using decoration_ui::Btn;
+using decoration_ui::kInk;
+using decoration_ui::kPaper;
+using decoration_ui::SetShown;
+using decoration_ui::Text;
 void SetGrey(engine::Graphic* g, bool grey) {
     if (g) g->material = grey ? engine::Material::Grey() : nullptr;
 }
@@ -259,8 +257,17 @@ void ThemeSuitUI::GoButtonClicked() {
 
 // ---- the details popup ----
 
-void SuitDetailItem::OnCreate() {
-    MainMonoBase::OnCreate();
+void SuitDetailItem::Bind() {
+    engine::Transform* t = transform();
+    auto child = [t](const char* name) -> engine::GameObject* {
+        engine::Transform* c = t->Find(name);
+        return c ? c->gameObject() : nullptr;
+    };
+    if (engine::GameObject* g = child("icon")) icon = g->GetComponent<engine::Image>();
+    if (engine::GameObject* g = child("Txt_Name")) Txt_Name = g->GetComponent<TextExt>();
+    checkGo = child("checkGo");
+    LockedGo = child("LockedGo");
+    ButtonSelf = gameObject()->GetComponent<ButtonExt>();
     engine::Ref<SuitDetailItem> self(this);
     if (ButtonExt* b = ButtonSelf.get())
         b->AddClickListner([self] {
@@ -325,7 +332,13 @@ void ThemeSuitLine::RenderItem(int index, engine::GameObject* cell) {
         LogError("数组越界" + std::to_string(index) + "/" + std::to_string(n));
         return;
     }
-    if (auto* item = cell ? cell->GetComponent<SuitDetailItem>() : nullptr) item->SetData(showingData[static_cast<size_t>(index)]);
+    if (!cell) return;
+    auto* item = cell->GetComponent<SuitDetailItem>();
+    if (!item) {
+        item = cell->AddComponent<SuitDetailItem>();
+        item->Bind();
+    }
+    item->SetData(showingData[static_cast<size_t>(index)]);
 }
 
 void ThemeSuitDetailsUI::AddListners() {
@@ -356,16 +369,6 @@ void ThemeSuitDetailsUI::SetData(const SuitRow* suit) {
 
 namespace {
 
-ui::W Text(ui::W& parent, const char* name, const std::string& s, int size, float x, float y, float w = 300,
-           float h = 70) {
-    ui::W t = AddText(parent, name, s, size).Anchor(ui::Top).Pos(x, y).Size(w, h).Align(engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    return t;
-}
-ui::W Btn(ui::W& parent, const char* name, const std::string& label, float x, float y, float w = 200, float h = 90) {
-    return AddButton(parent, name, label, 34).Anchor(ui::Top).Pos(x, y).Size(w, h);
-}
-
 engine::GameObject* BuildTile(engine::Transform* parent) {
     return BuildInactive(DecSuitOverviewItem::kTemplate, parent, [](ui::W& root) {
         root.Size(240, 280).LayoutSize(240, 280);
@@ -389,14 +392,13 @@ engine::GameObject* BuildTile(engine::Transform* parent) {
 engine::GameObject* BuildCell(engine::Transform* parent) {
     return BuildInactive(SuitDetailItem::kTemplate, parent, [](ui::W& root) {
         root.Size(150, 190);
+        // The cell carries no SuitDetailItem: the line adds one to each copy it is handed.
         root.Panel("Bg", Color::FromBytes(236, 214, 176)).Stretch();
-        auto* c = root.Add<SuitDetailItem>();
-        c->icon = root.Image("icon", "").Anchor(ui::Top).Pos(0, -10).Size(120, 120).Get<engine::Image>();
-        c->Txt_Name = Text(root, "Txt_Name", "", 22, 0, -140, 150, 40).Get<TextExt>();
-        c->checkGo = root.Panel("checkGo", Color::FromBytes(94, 146, 11)).Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34).go();
-        c->LockedGo = root.Image("LockedGo", "icon_lock").Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34).go();
-        c->ButtonSelf = root.Add<ButtonExt>();
-        c->ButtonSelf->targetGraphic = root.Find("Bg").Get<engine::Image>();
+        root.Image("icon", "").Anchor(ui::Top).Pos(0, -10).Size(120, 120);
+        Text(root, "Txt_Name", "", 22, 0, -140, 150, 40);
+        root.Panel("checkGo", Color::FromBytes(94, 146, 11)).Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34);
+        root.Image("LockedGo", "icon_lock").Anchor(ui::TopRight).Pos(-6, -6).Size(34, 34);
+        root.Add<ButtonExt>()->targetGraphic = root.Find("Bg").Get<engine::Image>();
     });
 }
 

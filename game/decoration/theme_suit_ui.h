@@ -102,9 +102,8 @@ public:
 
     void SetData(DecorationItemData* record);
     void ButtonSelfClicked();
-
-protected:
-    void OnCreate() override;
+    // The cell's widgets by name: the recycling list hands out copies of its template cell.
+    void Bind();
 };
 
 // One group-type line of the details popup.

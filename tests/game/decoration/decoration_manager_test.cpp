@@ -5,6 +5,7 @@
 #include "game/data/cloud_player_data.h"
 #include "game/decoration/theme_suit_ui.h"
 #include "game/events/event_manager.h"
+#include "game/ui/rows/row_templates.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/decoration/decoration_test_support.h"
 
@@ -176,6 +177,7 @@ TEST_F(DecorationManagerTest, SuitUsePlacesWhatItCanAndSaysWhatItSkipped) {
     Record("L1").Unlock();  // owned, not placed
     Record("R1").Unlock();  // owned, its room is locked
     ThemeSuitUI::RegisterTemplate();
+    RegisterItemRowTemplates();
     ThemeSuitUI* screen = nullptr;
     UIManager::Show<ThemeSuitUI>(eUIType::ThemeSuitUI, [&](ThemeSuitUI* ui) { screen = ui; });
     Frames(3);
@@ -184,6 +186,30 @@ TEST_F(DecorationManagerTest, SuitUsePlacesWhatItCanAndSaysWhatItSkipped) {
     EXPECT_EQ(screen->cfg->id, "S1");
     EXPECT_EQ(screen->textProgress->text(), "2/4");
     EXPECT_TRUE(screen->UseButton->gameObject()->activeSelf());
+
+    // The details: the eight group lines in their fixed order, each owned over total, the cells drawn.
+    ThemeSuitDetailsUI* details = nullptr;
+    UIManager::Show<ThemeSuitDetailsUI>(eUIType::ThemeSuitDetailsUI, [&](ThemeSuitDetailsUI* ui) {
+        details = ui;
+        if (ui) ui->SetData(screen->cfg);
+    });
+    Frames(3);
+    ASSERT_NE(details, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < details->content->transform()->childCount(); ++i) {
+        auto* line = details->content->transform()->GetChild(i)->gameObject()->GetComponent<ThemeSuitLine>();
+        ASSERT_NE(line, nullptr);
+        lines.push_back(line->count->text());
+    }
+    // outside, cash, hall, hallDining, kitchen, room1, room2, room3
+    EXPECT_EQ(lines, (std::vector<std::string>{"0/0", "0/0", "1/1", "0/2", "0/0", "1/1", "0/0", "0/0"}));
+    auto* hallLine = details->content->transform()->GetChild(2)->gameObject()->GetComponent<ThemeSuitLine>();
+    auto cells = hallLine->gameObject()->GetComponentsInChildren<SuitDetailItem>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->decorationItem, &Record("L1"));
+    EXPECT_TRUE(cells[0]->checkGo->activeSelf());
+    details->Close();
+    Frames(30);
 
     screen->UseButtonClicked();
     Frames(2);
