@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/runtime.h"
+#include "game/core/core.h"
 #include "game/restaurant/dish_panel.h"
 #include "game/restaurant/unstaffed_kitchen.h"
 #include "game/staff/casher_controller.h"
@@ -16,6 +17,11 @@ namespace {
 
 class StaffAtWork : public CustomerTest {
 protected:
+    StaffAtWork() {
+        // The staff look for work on the one-second list, which runs once the game has loaded.
+        engine::GameObject::Create("Core")->AddComponent<Core>();
+        Core::GameLoaded = true;
+    }
     // A body of `T` for the record, built as the spawn queue builds it but at once.
     template <typename T>
     T* Spawn(EmployeeData* record) {
