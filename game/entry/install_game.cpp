@@ -61,6 +61,7 @@ void InstallGame() {
     RegisterDecorationScreens();
     // The store light reads the three scores the store level rises by.
     MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
+    MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });

@@ -10,12 +10,11 @@
 #include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
+#include "game/restaurant/table_hooks.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
-
-constinit engine::Hook<void(eTaskType, int64_t)> EmployeeManager::updateTaskProgress{"TaskManager.UpdateTaskProgress"};
 
 namespace {
 
@@ -153,11 +152,11 @@ void EmployeeManager::CreateNewEmployee(const std::string& id) {
     e->unlocked = true;
     e->Save();
     CreateEmployee(e);
-    updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeRecruit), 1);
+    RestaurantHooks::updateTaskProgress(kTaskEmployeeRecruit, 1);
     EventManager::Dispatch(EventRefreshStoreLight());
     const float gain = SkillNum(*e, 0, 0, 0);
     UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + engine::FormatFloat(gain));
-    updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeScore), static_cast<int64_t>(gain));
+    RestaurantHooks::updateTaskProgress(kTaskEmployeeScore, static_cast<int32_t>(gain));
     ReportStep(*e, gain, 1);
 }
 
@@ -165,11 +164,11 @@ void EmployeeManager::UpgradeEmployeeLevel(const std::string& id) {
     EmployeeData* e = GetEmployeeData(id);
     if (!e) return;
     e->LevelUp();
-    updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeUpgrade), 1);
+    RestaurantHooks::updateTaskProgress(kTaskEmployeeUpgrade, 1);
     EventManager::Dispatch(EventRefreshStoreLight());
     const float gain = SkillNum(*e, 0, e->level, e->smallLevel) - GetPreEmployeeAttr(0, *e);
     UIManager::ShowLeftTopMessage(eLeftTopMsg::EmployeeScore, "员工评分+" + engine::FormatFloat(gain));
-    updateTaskProgress(static_cast<eTaskType>(kTaskEmployeeScore), static_cast<int64_t>(gain));
+    RestaurantHooks::updateTaskProgress(kTaskEmployeeScore, static_cast<int32_t>(gain));
     ReportStep(*e, gain, e->smallLevel == 0 ? 3 : 2);
 }
 

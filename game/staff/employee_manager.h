@@ -11,7 +11,6 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/hook.h"
 #include "game/core/singleton.h"
-#include "game/events/events.h"
 #include "game/staff/employee_data.h"
 
 namespace Tolmek_HotFix {
@@ -98,8 +97,7 @@ public:
     static BodyFactory heroBody, qianCaiBody, yinPinBody, tianDianBody, room1ChefBody, room2ChefBody, room3ChefBody,
         waiterBody, casherBody;
 
-    // TaskManager.UpdateTaskProgress(type, value).
-    static engine::Hook<void(eTaskType, int64_t)> updateTaskProgress;
+    // The task kinds reported through TaskManager.UpdateTaskProgress.
     static constexpr int kTaskEmployeeRecruit = 13;
     static constexpr int kTaskEmployeeUpgrade = 14;
     static constexpr int kTaskEmployeeScore = 19;

@@ -8,6 +8,9 @@
 #include "game/extensions/game_random.h"
 #include "game/extensions/list_extension.h"
 #include "game/restaurant/controller_base.h"
+#include "game/restaurant/customer_group_controller.h"
+#include "game/restaurant/menu.h"
+#include "game/restaurant/table.h"
 #include "game/staff/employee_body.h"
 #include "game/staff/employee_data.h"
 #include "game/ui/ui_manager.h"
@@ -170,21 +173,33 @@ SkillImpactData* MarkSkill::ChefGroup(EmployeeBody& b) {
         Refuse("needs a chef");
         return nullptr;
     }
-    SkillOrder* order = b.CurrentOrder();
-    if (!order) return nullptr;  // no dish assigned: nothing to mark
-    SkillImpactData* group = order->groupImpact();
+    Dishes* dish = b.CurrentDish();
+    if (!dish) return nullptr;  // no dish assigned: nothing to mark
+    Menu* menu = dish->menu;
+    CustomerGroupController* group = menu ? menu->customerGroupController.get() : nullptr;
     if (!group) {
-        Refuse("the order has no group");
+        Refuse("the dish has no order with a group");
         return nullptr;
     }
-    order->AddSkill(this);
-    return group;
+    menu->AddSkill(this);
+    return &group->skillImpactData;
+}
+
+SkillImpactData* MarkSkill::TableGroup(EmployeeBody& b, eEmployeeBodyKind kind) {
+    Table* table = b.BodyKind() == kind ? b.CurrentTable() : nullptr;
+    CustomerGroupController* group = table ? table->customerGroupController() : nullptr;
+    if (!group) {
+        Refuse(kind == eEmployeeBodyKind::Cashier ? "needs the cashier at a table with a group"
+                                                  : "needs a waiter at a table with a group");
+        return nullptr;
+    }
+    return &group->skillImpactData;
 }
 
 bool Skill_6::Apply(EmployeeBody& b) {
     SkillImpactData* g = ChefGroup(b);
     if (!g) return false;
-    // Only the group's own value is stored: the second floor's bonus is added when read.
+    // Only the group's own value is stored: the second floor's bonus is added when it is read.
     g->eatSpeed(g->ownEatSpeed() + Num(1));
     return true;
 }
@@ -194,30 +209,32 @@ bool Skill_10::Apply(EmployeeBody& b) {
         Refuse("needs a chef");
         return false;
     }
-    SkillOrder* order = b.CurrentOrder();
-    if (!order) return false;
-    std::vector<SkillDish*> left;
-    for (SkillDish* d : order->dishes())
-        if (d && !d->isFlash()) left.push_back(d);
+    Dishes* current = b.CurrentDish();
+    Menu* menu = current ? current->menu : nullptr;
+    if (!menu) return false;
+    std::vector<Dishes*> left;
+    for (const auto& d : menu->dishesGroup)
+        if (d && !d->isFlash) left.push_back(d.get());
     const int most = static_cast<int>(Num(1));
     int flashed = 0;
     while (flashed < most && !left.empty()) {
         left = ListExtension::mShuffle(left);
-        SkillDish* d = ListExtension::mPopFirst(left);
+        Dishes* d = ListExtension::mPopFirst(left);
         d->SetFlash();
+        if (d->menu) d->menu->AddSkill(this);
         ++flashed;
     }
-    order->AddSkill(this);
+    menu->AddSkill(this);
     return true;
 }
 
 bool Skill_12::Apply(EmployeeBody& b) {
-    SkillImpactData* table = b.BodyKind() == eEmployeeBodyKind::Waiter ? b.TableImpact() : nullptr;
+    Table* table = b.BodyKind() == eEmployeeBodyKind::Waiter ? b.CurrentTable() : nullptr;
     if (!table) {
         Refuse("needs a waiter at a table");
         return false;
     }
-    table->goTableSpeedUp = Num(1);
+    table->skillImpactData.goTableSpeedUp = Num(1);
     return true;
 }
 

@@ -107,8 +107,10 @@ public:
 protected:
     // False (and logged) when the body is not of the kind the type needs or has nothing to mark.
     virtual bool Apply(EmployeeBody& body) = 0;
-    // The marks of the group of a chef's current dish; the skill joins that order.
+    // The marks of the group of a chef's current dish; the skill joins that dish's order.
     SkillImpactData* ChefGroup(EmployeeBody& body);
+    // The marks of the group at the table where a body of that kind stands.
+    SkillImpactData* TableGroup(EmployeeBody& body, eEmployeeBodyKind kind);
 };
 
 class Skill_6 : public MarkSkill {
@@ -144,13 +146,9 @@ template <eEmployeeBodyKind Kind, bool SkillImpactData::*Mark>
 class TableGroupMark : public MarkSkill {
 protected:
     bool Apply(EmployeeBody& body) override {
-        SkillImpactData* g = body.BodyKind() == Kind ? body.GroupAtTableImpact() : nullptr;
-        if (!g) {
-            Refuse("needs its server at a table with a group");
-            return false;
-        }
-        g->*Mark = true;
-        return true;
+        SkillImpactData* g = TableGroup(body, Kind);
+        if (g) g->*Mark = true;
+        return g != nullptr;
     }
 };
 class Skill_13 : public TableGroupMark<eEmployeeBodyKind::Waiter, &SkillImpactData::expensive> {};

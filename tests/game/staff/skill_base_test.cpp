@@ -63,6 +63,7 @@ TEST_F(Skills, PassiveTypesFollowTheSmallLevelAndWalkingReachesTheBody) {
 }
 
 TEST_F(Skills, CastsFireWhenTheChanceBeatsTheDrawAndMarkWhatTheBodyServes) {
+    using Check = std::function<bool(const FakeOrder&, const Table&)>;
     struct Case {
         const char* name;
         int type;
@@ -70,35 +71,35 @@ TEST_F(Skills, CastsFireWhenTheChanceBeatsTheDrawAndMarkWhatTheBodyServes) {
         eEmployeeBodyKind kind;
         int draw;
         bool fires;
-        // What must hold afterwards.
-        std::function<bool(FakeOrder&, SkillImpactData& table, SkillImpactData& group)> marked;
+        Check marked;  // what must hold afterwards
         bool listedWithTheOrder;
         bool refused;  // the effect was logged as not possible
     };
-    auto untouched = [](FakeOrder& o, SkillImpactData& t, SkillImpactData& g) {
-        return !o.group._100Rate && !o.group.giftBullet && !o.group.selfClean && o.group.ownEatSpeed() == 1.0f &&
-               o.flashed() == 1 && t.goTableSpeedUp == 0 && !g.expensive && !g.paymentRightNow;
+    const Check untouched = [](const FakeOrder& o, const Table& t) {
+        const SkillImpactData& g = o.marks();
+        return !g._100Rate && !g.giftBullet && !g.selfClean && g.ownEatSpeed() == 1.0f && o.flashed() == 1 &&
+               t.skillImpactData.goTableSpeedUp == 0 && !g.expensive && !g.paymentRightNow;
     };
     const Case cases[] = {
         {"6 eat speed", 6, {100, 10}, eEmployeeBodyKind::Chef, 99, true,
-         [](FakeOrder& o, auto&, auto&) { return o.group.ownEatSpeed() == 11.0f; }, true, false},
-        {"7 good review", 7, {100}, eEmployeeBodyKind::Chef, 99, true, [](FakeOrder& o, auto&, auto&) { return o.group._100Rate; },
-         true, false},
+         [](const FakeOrder& o, const Table&) { return o.marks().ownEatSpeed() == 11.0f; }, true, false},
+        {"7 good review", 7, {100}, eEmployeeBodyKind::Chef, 99, true,
+         [](const FakeOrder& o, const Table&) { return o.marks()._100Rate; }, true, false},
         {"8 gift barrage", 8, {100}, eEmployeeBodyKind::Chef, 99, true,
-         [](FakeOrder& o, auto&, auto&) { return o.group.giftBullet; }, true, false},
-        {"9 self clean", 9, {100}, eEmployeeBodyKind::Chef, 99, true, [](FakeOrder& o, auto&, auto&) { return o.group.selfClean; },
-         true, false},
+         [](const FakeOrder& o, const Table&) { return o.marks().giftBullet; }, true, false},
+        {"9 self clean", 9, {100}, eEmployeeBodyKind::Chef, 99, true,
+         [](const FakeOrder& o, const Table&) { return o.marks().selfClean; }, true, false},
         {"10 flashes two more", 10, {100, 2}, eEmployeeBodyKind::Chef, 99, true,
-         [](FakeOrder& o, auto&, auto&) { return o.flashed() == 3; }, true, false},
+         [](const FakeOrder& o, const Table&) { return o.flashed() == 3; }, true, false},
         {"12 table speed-up", 12, {100, 0.5f}, eEmployeeBodyKind::Waiter, 99, true,
-         [](auto&, SkillImpactData& t, auto&) { return t.goTableSpeedUp == 0.5f; }, false, false},
-        {"13 expensive", 13, {100}, eEmployeeBodyKind::Waiter, 99, true, [](auto&, auto&, SkillImpactData& g) { return g.expensive; },
-         false, false},
+         [](const FakeOrder&, const Table& t) { return t.skillImpactData.goTableSpeedUp == 0.5f; }, false, false},
+        {"13 expensive", 13, {100}, eEmployeeBodyKind::Waiter, 99, true,
+         [](const FakeOrder& o, const Table&) { return o.marks().expensive; }, false, false},
         {"14 pay at once", 14, {100}, eEmployeeBodyKind::Cashier, 99, true,
-         [](auto&, auto&, SkillImpactData& g) { return g.paymentRightNow; }, false, false},
+         [](const FakeOrder& o, const Table&) { return o.marks().paymentRightNow; }, false, false},
         {"a chance equal to the draw misses", 7, {40}, eEmployeeBodyKind::Chef, 40, false, untouched, false, false},
         {"a chance above the draw fires", 7, {41}, eEmployeeBodyKind::Chef, 40, true,
-         [](FakeOrder& o, auto&, auto&) { return o.group._100Rate; }, true, false},
+         [](const FakeOrder& o, const Table&) { return o.marks()._100Rate; }, true, false},
         {"a chance of 0 never fires", 9, {0}, eEmployeeBodyKind::Chef, 0, false, untouched, false, false},
         {"a chef's skill cast by a waiter", 7, {100}, eEmployeeBodyKind::Waiter, 0, true, untouched, false, true},
         {"a waiter's skill cast by a chef", 12, {100, 1}, eEmployeeBodyKind::Chef, 0, true, untouched, false, true},
@@ -108,20 +109,17 @@ TEST_F(Skills, CastsFireWhenTheChanceBeatsTheDrawAndMarkWhatTheBodyServes) {
         SCOPED_TRACE(c.name);
         EmployeeData& owner = Employee("YG201");
         FakeBody* body = BodyFor(owner, c.kind);
-        FakeOrder order;
-        order.plates.resize(4);
-        order.plates[0].flash = true;
-        SkillImpactData table, group;
-        body->order = &order;
-        body->table = &table;
-        body->groupAtTable = &group;
+        FakeOrder order(4, 1);
+        Table* table = TableWith(order);
+        body->dish = order.menu->dishesGroup[1].get();
+        body->table = table;
         auto skill = Make(owner, c.type, c.num);
         Draws(c.draw);
         logs.clear();
         const size_t tipsBefore = TipsAfterAFrame().size();
         EXPECT_EQ(skill->Cast(), c.fires);
-        EXPECT_TRUE(c.marked(order, table, group));
-        EXPECT_EQ(!order.skills.empty(), c.listedWithTheOrder);
+        EXPECT_TRUE(c.marked(order, *table));
+        EXPECT_EQ(!order.menu->skills.empty(), c.listedWithTheOrder);
         EXPECT_EQ(TipsAfterAFrame().size() - tipsBefore, c.fires ? 1u : 0u);
         if (c.fires) {
             EXPECT_EQ(Tips().back(), Configs::TranslateLanguage("skill_" + std::to_string(c.type)));
@@ -149,14 +147,23 @@ TEST_F(Skills, WithoutABodyOrADishACastOnlyShowsItsTip) {
     EXPECT_TRUE(skill->Cast());
     EXPECT_EQ(body->effects.size(), 1u);
     EXPECT_FALSE(Logged(engine::LogType::Error, "skill 7 of YG201: needs a chef")) << "no dish: nothing to mark, no fault";
-    // A group gone from the order is a fault of the effect, logged.
-    FakeOrder order;
-    order.hasGroup = false;
-    body->order = &order;
+    // A dish whose group has gone is a fault of the effect, logged.
+    FakeOrder order(2, 0, false);
+    body->dish = order.dish();
     EXPECT_TRUE(skill->Cast());
     bool logged = false;
-    for (const auto& l : logs) logged |= l.text.find("the order has no group") != std::string::npos;
+    for (const auto& l : logs) logged |= l.text.find("the dish has no order with a group") != std::string::npos;
     EXPECT_TRUE(logged);
+    // A waiter at a table nobody sits at marks nothing.
+    FakeOrder empty(0, 0, false);
+    body->kind = eEmployeeBodyKind::Waiter;
+    body->table = TableWith(empty);
+    auto expensive = Make(chef, 13, {100});
+    logs.clear();
+    EXPECT_TRUE(expensive->Cast());
+    bool told = false;
+    for (const auto& l : logs) told |= l.text.find("skill 13 of YG201: needs a waiter at a table with a group") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(Skills, EatSpeedStoresOnlyTheGroupsOwnValue) {
@@ -164,16 +171,16 @@ TEST_F(Skills, EatSpeedStoresOnlyTheGroupsOwnValue) {
     EmployeeData& chef = Employee("YG202");
     FakeBody* body = BodyFor(chef);
     FakeOrder order;
-    body->order = &order;
-    EXPECT_EQ(order.group.eatSpeed(), 6.0f) << "own 1 plus the second floor's 5";
+    body->dish = order.dish();
+    EXPECT_EQ(order.marks().eatSpeed(), 6.0f) << "own 1 plus the second floor's 5";
     auto skill = Make(chef, 6, {100, 10});
     Draws(0);
     skill->Cast();
-    EXPECT_EQ(order.group.eatSpeed(), 16.0f);
+    EXPECT_EQ(order.marks().eatSpeed(), 16.0f);
     skill->Cast();
-    EXPECT_EQ(order.group.ownEatSpeed(), 21.0f) << "the bonus is never stored";
-    EXPECT_EQ(order.group.eatSpeed(), 26.0f);
-    EXPECT_EQ(order.skills.size(), 1u) << "listed once with the order";
+    EXPECT_EQ(order.marks().ownEatSpeed(), 21.0f) << "the bonus is never stored";
+    EXPECT_EQ(order.marks().eatSpeed(), 26.0f);
+    EXPECT_EQ(order.menu->skills.size(), 1u) << "listed once with the order";
 }
 
 TEST_F(Skills, FlashesStopAtTheDishesLeft) {
@@ -183,16 +190,15 @@ TEST_F(Skills, FlashesStopAtTheDishesLeft) {
         int dishes, alreadyFlashed;
         float most;
         int flashedAfter;
-    } cases[] = {{2, 1, 2, 2}, {4, 0, 2, 2}, {3, 0, 5, 3}, {0, 0, 2, 0}, {3, 3, 1, 3}};
+    } cases[] = {{2, 1, 2, 2}, {4, 0, 2, 2}, {3, 0, 5, 3}, {1, 1, 2, 1}, {3, 3, 1, 3}};
     for (const Case& c : cases) {
-        FakeOrder order;
-        order.plates.resize(static_cast<size_t>(c.dishes));
-        for (int i = 0; i < c.alreadyFlashed; ++i) order.plates[static_cast<size_t>(i)].flash = true;
-        body->order = &order;
+        FakeOrder order(c.dishes, c.alreadyFlashed);
+        body->dish = order.dish();
         auto skill = Make(chef, 10, {100, c.most});
         Draws(0);
         skill->Cast();
         EXPECT_EQ(order.flashed(), c.flashedAfter) << c.dishes << " dishes, " << c.alreadyFlashed << " flashed";
+        EXPECT_EQ(order.menu->skills.size(), 1u);
     }
 }
 

@@ -9,47 +9,47 @@
 #include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
 #include "game/extensions/game_random.h"
+#include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/map_manager.h"
+#include "game/restaurant/menu.h"
+#include "game/restaurant/table.h"
 #include "game/staff/employee_body.h"
 #include "game/staff/employee_manager.h"
 #include "tests/game/ui/ui_test_support.h"
 
 namespace Tolmek_HotFix::testing {
 
-class FakeDish : public SkillDish {
-public:
-    bool flash = false;
-    bool isFlash() const override { return flash; }
-    void SetFlash() override { flash = true; }
-};
-
-class FakeOrder : public SkillOrder {
-public:
-    SkillImpactData group;
-    bool hasGroup = true;
-    std::vector<FakeDish> plates;
-    std::vector<SkillBase*> skills;
-    SkillImpactData* groupImpact() override { return hasGroup ? &group : nullptr; }
-    std::vector<SkillDish*> dishes() override {
-        std::vector<SkillDish*> out;
-        for (auto& d : plates) out.push_back(&d);
-        return out;
+// An order of `dishes` dishes for a group of the restaurant, the first `flashed` of them flashed.
+struct FakeOrder {
+    explicit FakeOrder(int dishes = 3, int flashed = 0, bool withGroup = true) {
+        menu = std::make_shared<Menu>();
+        if (withGroup) {
+            group = engine::GameObject::Create("group")->AddComponent<CustomerGroupController>();
+            menu->customerGroupController = group;
+        }
+        for (int i = 0; i < dishes; ++i) {
+            auto d = std::make_shared<Dishes>();
+            d->menu = menu.get();
+            d->isFlash = i < flashed;
+            menu->dishesGroup.push_back(d);
+        }
     }
-    void AddSkill(SkillBase* s) override {
-        if (std::find(skills.begin(), skills.end(), s) == skills.end()) skills.push_back(s);
-    }
+    Dishes* dish() const { return menu->dishesGroup.empty() ? nullptr : menu->dishesGroup.front().get(); }
+    SkillImpactData& marks() const { return group->skillImpactData; }
     int flashed() const {
-        return static_cast<int>(std::count_if(plates.begin(), plates.end(), [](const FakeDish& d) { return d.flash; }));
+        return static_cast<int>(std::count_if(menu->dishesGroup.begin(), menu->dishesGroup.end(),
+                                              [](const std::shared_ptr<Dishes>& d) { return d->isFlash; }));
     }
+    std::shared_ptr<Menu> menu;
+    CustomerGroupController* group = nullptr;
 };
 
 // What the restaurant's employee controllers will be, reduced to what the staff side asks of them.
 class FakeBody : public ControllerBase, public EmployeeBody {
 public:
     eEmployeeBodyKind kind = eEmployeeBodyKind::Chef;
-    FakeOrder* order = nullptr;
-    SkillImpactData* table = nullptr;
-    SkillImpactData* groupAtTable = nullptr;
+    Dishes* dish = nullptr;
+    Table* table = nullptr;
     EmployeeData* bound = nullptr;
     const Configs::NPCItem* npc = nullptr;
     int setDataCalls = 0;
@@ -65,9 +65,8 @@ public:
     void ChangeSkin(const std::string& skin) override { skins.push_back(skin); }
     void LoadSkinBody(const std::string& key) override { bodies.push_back(key); }
     void ShowSkillEffect(bool on, float hideAfter) override { effects.push_back({on, hideAfter}); }
-    SkillOrder* CurrentOrder() override { return order; }
-    SkillImpactData* TableImpact() override { return table; }
-    SkillImpactData* GroupAtTableImpact() override { return groupAtTable; }
+    Dishes* CurrentDish() override { return dish; }
+    Table* CurrentTable() override { return table; }
     void SetSpeed() override { speeds.push_back(bound ? bound->moveSpeed() : -1); }
     void SetData(const Configs::NPCItem* row) override {
         npc = row;
@@ -86,7 +85,7 @@ protected:
         ASSERT_TRUE(loaded);
         Configs::Init();
         Manager();
-        EmployeeManager::updateTaskProgress = [this](eTaskType t, int64_t v) { tasks.push_back({static_cast<int>(t), v}); };
+        RestaurantHooks::updateTaskProgress = [this](int32_t kind, int32_t v) { tasks.push_back({kind, v}); };
         EmployeeManager::DeSerializeCloudData("");
     }
     void TearDown() override {
@@ -97,6 +96,12 @@ protected:
         EmployeeData* e = EmployeeManager::GetEmployeeData(id);
         EXPECT_NE(e, nullptr) << id;
         return *e;
+    }
+    // A table of the restaurant with `order`'s group sitting at it.
+    Table* TableWith(const FakeOrder& order) {
+        auto* t = engine::GameObject::Create("table")->AddComponent<Table>();
+        if (order.group) t->Sit(order.group);
+        return t;
     }
     // A body standing in the scene for a record, bound both ways.
     FakeBody* BodyFor(EmployeeData& e, eEmployeeBodyKind kind = eEmployeeBodyKind::Chef) {
