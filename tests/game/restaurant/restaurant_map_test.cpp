@@ -81,7 +81,7 @@ TEST_F(RestaurantMapTest, EveryPointGroupIsThereAndReachable) {
 TEST_F(RestaurantMapTest, CharactersGetTheirBodiesAndWalk) {
     engine::Transform* characters = MapManager::instance()->mapRoot->transform()->Find("Characters");
     ASSERT_NE(characters, nullptr);
-    ASSERT_GE(characters->childCount(), 4);  // the waiter and the cashier are staff bodies now
+    ASSERT_GE(characters->childCount(), 6);
     for (int i = 0; i < 30; ++i) Frame(0.1f);
     int walking = 0, withBody = 0;
     for (auto& c : characters->Children()) {
