@@ -5,6 +5,8 @@
 #include "game/configs/configs.h"
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
+#include "game/events/event_manager.h"
+#include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/real_date_manager.h"
@@ -109,25 +111,42 @@ void DaySpanManager::RefreshSevenSign() {
 
 void DaySpanManager::RefreshBulletin() { PlayerData::SetBool("Bulletin", true); }
 
+namespace {
+bool NoScreen(const std::string&) { return false; }
+void Nothing() {}
+}  // namespace
+
+constinit engine::Hook<void()> DaySpanManager::resetEvaluateCounters{"EvaluateData.ResetDailyCounters"};
+constinit engine::Hook<void()> DaySpanManager::resetDailyTask{"EvaluateManager.ResetDailyTask"};
+constinit engine::Hook<void()> DaySpanManager::saveEvaluateData{"EvaluateData.Save"};
+constinit engine::Hook<bool(const std::string&)> DaySpanManager::screenShowing{"UIManager.GetShowInstance", &NoScreen};
+constinit engine::Hook<void()> DaySpanManager::refreshAddDesktopButton{"MainUI.RefreshAddDesktopButton", &Nothing};
+constinit engine::Hook<void()> DaySpanManager::refreshGameClubButton{"MainUI.RefreshGameClubButton", &Nothing};
+
 void DaySpanManager::RefreshEvaluateTaskData() {
     PlayerData::SetBool("CheckEvaluateTask", false);
-    // The evaluation record's counters, its daily tasks (or EventRefreshDailyTaskPanel while its
-    // screen is open) and its save are added here by the evaluations.
+    resetEvaluateCounters();
     if (GameItemBase* purple = ItemManager::instance()->GetItemData(Const::purpleScore)) {
         auto all = static_cast<int32_t>(purple->count.Get());
         ItemManager::instance()->AddItem(eOtherSource::DailyTaskReset, Const::purpleScore, -all);
     }
+    // An open evaluation screen keeps its tasks and is told to refresh its panel instead.
+    if (screenShowing("EvaluateUI"))
+        EventManager::Dispatch(EventRefreshDailyTaskPanel());
+    else
+        resetDailyTask();
+    saveEvaluateData();
 }
 
 void DaySpanManager::RefreshDeskTop() {
     // No save of its own: the flag reaches the device with the whole save the other steps ask for.
     PlayerData::data().sensitiveData->miniPRewardToday = false;
-    // The main screen hides its desktop-shortcut button here once it exists.
+    refreshAddDesktopButton();
 }
 
 void DaySpanManager::RefreshGameClub() {
     PlayerData::data().sensitiveData->gameClubRewardToday = false;
-    // The main screen hides its game-club button here once it exists.
+    refreshGameClubButton();
 }
 
 namespace {

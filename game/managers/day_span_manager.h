@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "game/core/singleton.h"
 
 namespace Tolmek_HotFix {
@@ -38,6 +39,18 @@ public:
     // Called with each step's name just before it runs (also for steps not in the game yet); what
     // it throws counts as that step's failure. Debug pages and tests watch the reset with it.
     static inline std::function<void(const std::string& step)> beforeStep;
+
+    // Owners above this floor, or not in the game yet, that steps 14 to 16 call.
+    // The evaluation record: its day's counters (advertisement refreshes G025, doubled rewards
+    // G069, the two daily boxes, the refresh times), a new set of daily tasks, and its save.
+    static engine::Hook<void()> resetEvaluateCounters;
+    static engine::Hook<void()> resetDailyTask;
+    static engine::Hook<void()> saveEvaluateData;
+    // Whether the screen of that name is showing (the screen manager).
+    static engine::Hook<bool(const std::string& screen)> screenShowing;
+    // The main screen's buttons of the day's one-time rewards (nothing while there is none).
+    static engine::Hook<void()> refreshAddDesktopButton;
+    static engine::Hook<void()> refreshGameClubButton;
 
 protected:
     void AddListners() override;

@@ -96,6 +96,8 @@ public:
     engine::Ref<TablePanel> tablePanel;
     eTableStatus status = eTableStatus::Empty;
     engine::Ref<ControllerBase> servingWaiter;
+    // The cashier collecting this table's bill; other cashiers pass it by.
+    engine::Ref<ControllerBase> servingCasher;
     engine::Ref<SceneDishPlate> sceneDishPlate;
     SkillImpactData skillImpactData;
     engine::Ref<SceneTableMenu> sceneTableMenu;

@@ -12,6 +12,7 @@
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_assets.h"
 #include "game/audio/audio_manager.h"
+#include "game/managers/day_span_manager.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/audio/audio_names.h"
 #include "game/tools/utils.h"
@@ -294,6 +295,9 @@ void UIManager::RewardTips(const std::vector<GameItemBase*>& items) {
 
 namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, &UIManager::ResetForTests);
+[[maybe_unused]] const bool kScreensBound = (DaySpanManager::screenShowing.Install([](const std::string& screen) {
+    return UIManager::Existing() && UIManager::GetShowInstance(screen) != nullptr;
+}), true);
 [[maybe_unused]] const bool kCanvasBound = (Utils::canvasRect.Install([]() -> engine::RectTransform* {
     UIManager* m = UIManager::Existing();
     return m ? m->canvasRect.get() : nullptr;

@@ -320,6 +320,26 @@ TEST_F(SaveTest, ProgressSettersAndScoreEvents) {
     EXPECT_EQ(PlayerData::wholeSaveCount, 2);
 }
 
+// Until the tasks bind it, the environment-score task is named once; the score, its save and
+// its events go on.
+TEST_F(SaveTest, TheEnvironmentScoreTaskHookUnboundIsNamedAndNothingElseStops) {
+    PlayerData::SetUnicode("p1");
+    ASSERT_FALSE(CloudPlayerData::updateEnvScoreTask.IsBound());
+    int drops = 0;
+    EventManager::AddListener<EventEnvScoreChanged>(
+        EventManager::Listener<EventEnvScoreChanged>([&](EventEnvScoreChanged&) { ++drops; }));
+    CloudPlayerData& d = PlayerData::data();
+    d.UpdateEnvScore(12);
+    d.UpdateEnvScore(8);
+    EXPECT_EQ(d.envScore(), 8);
+    EXPECT_EQ(drops, 1);
+    size_t named = 0;
+    for (const auto& l : log->lines) named += l.text == "not built yet: TaskManager.UpdateEnvScoreTask" ? 1 : 0;
+    EXPECT_EQ(named, 1u);
+    Run(0.3);
+    EXPECT_EQ(PlayerData::wholeSaveCount, 1);
+}
+
 TEST_F(SaveTest, AdoptionOrderIsTheOneList) {
     std::vector<std::string> members;
     for (const AdoptStep& s : AdoptionOrder()) members.push_back(s.member);

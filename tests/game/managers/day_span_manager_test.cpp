@@ -2,6 +2,8 @@
 // the steps whose features are in the game.
 #include "items_test_support.h"
 
+#include "game/events/event_manager.h"
+#include "game/events/events.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/real_date_manager.h"
 #include "game/merge/merge_manager.h"
@@ -77,6 +79,58 @@ TEST_F(DaySpanTest, TheStepsInTheGameSetTheirDailyValues) {
     EXPECT_EQ(Item("16001").count.Get(), 0);
     EXPECT_EQ(items().lastReport().change_reason, "DailyTaskReset");
     EXPECT_GE(SavesSinceSetUp(), 1);
+}
+
+// Step 14 asks the evaluations for their counters, their daily tasks (or, with their screen open,
+// only a refresh of its panel) and their save; steps 15 and 16 ask the main screen for its buttons.
+TEST_F(DaySpanTest, EvaluationAndMainScreenStepsCallTheirOwnersInOrder) {
+    std::vector<std::string> calls;
+    bool screenOpen = false;
+    DaySpanManager::resetEvaluateCounters = [&] {
+        EXPECT_GT(Item("16001").count.Get(), 0);  // counters first, then the purple score goes
+        calls.push_back("counters");
+    };
+    DaySpanManager::resetDailyTask = [&] { calls.push_back("tasks"); };
+    DaySpanManager::saveEvaluateData = [&] { calls.push_back("save"); };
+    DaySpanManager::screenShowing = [&](const std::string& screen) {
+        EXPECT_EQ(screen, "EvaluateUI");
+        return screenOpen;
+    };
+    DaySpanManager::refreshAddDesktopButton = [&] { calls.push_back("desktop"); };
+    DaySpanManager::refreshGameClubButton = [&] { calls.push_back("club"); };
+    struct PanelSpy {
+        int refreshes = 0;
+        void On(EventRefreshDailyTaskPanel&) { ++refreshes; }
+    } spy;
+    EventSubscriptions events;
+    events.Listen(&spy, &PanelSpy::On);
+
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        screenOpen = open;
+        calls.clear();
+        items().AddItem(eOtherSource::DailyTask, "16001", 40);
+        DaySpanManager::instance()->RefreshData();
+        const std::vector<std::string> expected =
+            open ? std::vector<std::string>{"counters", "save", "desktop", "club"}
+                 : std::vector<std::string>{"counters", "tasks", "save", "desktop", "club"};
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(spy.refreshes, open ? 1 : 0);
+        EXPECT_EQ(Item("16001").count.Get(), 0);
+    }
+}
+
+TEST_F(DaySpanTest, UnboundEvaluationStepsAreNamedOnceAndTheRestStillRuns) {
+    doc().sensitiveData->gameClubRewardToday = true;
+    DaySpanManager::instance()->RefreshData();
+    DaySpanManager::instance()->RefreshData();
+    auto lines = [&](const std::string& text) {
+        return std::count_if(log->lines.begin(), log->lines.end(), [&](const auto& l) { return l.text == text; });
+    };
+    for (const char* hook : {"EvaluateData.ResetDailyCounters", "EvaluateManager.ResetDailyTask", "EvaluateData.Save"})
+        EXPECT_EQ(lines(std::string("not built yet: ") + hook), 1) << hook;
+    EXPECT_EQ(lines("not built yet: MainUI.RefreshGameClubButton"), 0);  // bound by the main screen
+    EXPECT_FALSE(doc().sensitiveData->gameClubRewardToday);
 }
 
 TEST_F(DaySpanTest, SevenDaySignInMovesOnOnlyAfterTheDayWasReceived) {

@@ -131,15 +131,15 @@ TEST_F(EmployeeScene, PlaceholdersOnlyForRoomsInUseWithoutAHiredChef) {
 }
 
 TEST_F(EmployeeScene, AKindWithNoBodyYetIsToldAndNothingBreaks) {
-    EmployeeManager::casherBody = nullptr;
-    EmployeeData& cashier = Employee("YG501");
+    EmployeeManager::qianCaiBody = nullptr;
+    EmployeeData& chef = Employee("YG201");
     logs.clear();
-    EmployeeManager::instance()->CreateNewEmployee("YG501");
+    EmployeeManager::instance()->CreateNewEmployee("YG201");
     Frames(2);
-    EXPECT_TRUE(cashier.hired());
-    EXPECT_FALSE(cashier.controller);
-    EXPECT_FALSE(EmployeeManager::instance()->casherController);
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "not built yet: CasherController"));
+    EXPECT_TRUE(chef.hired());
+    EXPECT_FALSE(chef.controller);
+    EXPECT_FALSE(EmployeeManager::instance()->qianCaiController);
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "not built yet: QianCaiController"));
     EXPECT_EQ(Bodies(), std::vector<std::string>{}) << "the loaded asset is handed back";
     // A record of no body kind gets nothing and no message.
     EmployeeData stray;
