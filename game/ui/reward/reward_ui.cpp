@@ -183,6 +183,7 @@ void RewardUI::RegisterTemplate() {
         [](ui::W& root, RewardUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Size(900, 900);
             ui::W title = AddText(panel, "Txt_Title", "恭喜获得", 56).Anchor(ui::Top).Pos(0, -40).Size(800, 90);
+            title.Align(engine::TextAnchor::MiddleCenter);
             title.Get<TextExt>()->color = kInk;
             s.Txt_Title = title.Get<TextExt>();
             ui::W grid = panel.Grid("content", {200, 250}, {30, 30}, 3).Anchor(ui::Top).Pos(0, -160).Size(820, 540);
