@@ -1,9 +1,10 @@
 #include "apps/screensdemo/rewards_page.h"
 
+#include "apps/screensdemo/services_page.h"
+
 #include <string>
 
 #include "engine/render/screen.h"
-#include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
 #include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
@@ -65,11 +66,7 @@ void RegisterRewardsDemoUI() {
 }  // namespace
 
 bool PrepareRewardsPage(const char* contentDir) {
-    bool loaded = false;
-    ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(contentDir) + "/Configs"));
-    ConfigManager::LoadAllConfigs([&loaded] { loaded = true; });
-    if (!loaded) return false;
-    Configs::Init();
+    if (!LoadSampleTables(contentDir)) return false;
     // A player at store level 3 with some holdings.
     PlayerData::data().sensitiveData->sceneLevel = 3;
     PlayerData::data().sensitiveData->employeeGuideStep = "407";
