@@ -1,5 +1,6 @@
 #include "shell/file_helper.h"
 
+#include "engine/assets/addressables.h"
 #include "engine/core/log.h"
 #include "engine/services/web_request.h"
 
@@ -115,6 +116,21 @@ engine::Routine FileHelper::CopyStreamingAssetsToFile(std::string src, std::stri
         engine::Debug::LogError(req->error());
         if (!force) co_return;
     }
+}
+
+engine::Routine FileHelper::LoadAssetbundleFromLocal(std::string folder, std::string name) {
+    // An absolute folder already starts the path after "file://".
+    const std::string url = (folder.rfind('/', 0) == 0 ? "file://" : "file:///") + folder + "/" + name;
+    auto req = engine::WebRequest::Get(url);
+    co_await engine::WaitFor(req->Send());
+    if (!req->succeeded()) {
+        engine::Debug::LogError("LoadAssetbundleFromLocal " + name + ": " + req->error());
+        co_return;
+    }
+    std::string error;
+    auto bundle = engine::AssetBundle::Parse(req->bytes(), folder, error);
+    if (!bundle || !bundle->InstantiateMain(nullptr, error))
+        engine::Debug::LogError("LoadAssetbundleFromLocal " + name + ": " + error);
 }
 
 void FileHelper::DeleteFile(const std::string& folder, const std::string& name) {

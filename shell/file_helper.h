@@ -31,6 +31,9 @@ public:
     // Fetches `src` (a URL, "file:///" included) and writes it to `dest`; with `force`, fetches again
     // after each error until one succeeds.
     static engine::Routine CopyStreamingAssetsToFile(std::string src, std::string dest, bool force);
+    // Reads the bundle file "<folder>/<name>" (through a file:/// request) and instantiates its
+    // main asset, named after it; a bundle that cannot be read or instantiated is logged.
+    static engine::Routine LoadAssetbundleFromLocal(std::string folder, std::string name);
     static void DeleteFile(const std::string& folder, const std::string& name);
     static bool DeleteFiles(const std::string& folder, const std::string& name);
     static void DeleteDirctory(const std::string& folder);

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/digest.h"
+#include "engine/services/texture.h"
 #include "framework/native/native_api.h"
 #include "shell/local_storage.h"
 #include "shell/shell_settings.h"
@@ -145,6 +147,11 @@ std::u16string Utils::DecryptString(std::u16string_view s) {
 }
 
 void Utils::TriggerGC() { malloc_trim(0); }
+
+void Utils::SaveTexture2D(const std::string& path, const engine::Texture2D& texture) {
+    std::string error;
+    if (!texture.SaveToFile(path, &error)) throw std::runtime_error("SaveTexture2D " + path + ": " + error);
+}
 
 std::string Utils::Base64Encode(std::span<const uint8_t> b) {
     std::string out;

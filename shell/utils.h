@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Texture2D;
+}
+
 namespace Tolmek_Main {
 
 class Utils {
@@ -46,6 +50,10 @@ public:
 
     // Hands memory no longer in use back to the system.
     static void TriggerGC();
+
+    // Writes the texture as a PNG file at `path` (replacing one); throws std::runtime_error naming
+    // the path when it cannot be encoded or written.
+    static void SaveTexture2D(const std::string& path, const engine::Texture2D& texture);
 
     // Standard Base64 with "=" padding; Decode rejects anything else.
     static std::string Base64Encode(std::span<const uint8_t> bytes);

@@ -287,10 +287,29 @@ RECIPES = [
     ('R402', 4, 2, '葱油拌面', '葱香四溢的上海风味。', 8),
     ('R501', 5, 1, '红豆双皮奶', '香滑细腻的广式甜品。', 6),
     ('R502', 5, 2, '桂花糕', '清甜软糯的传统糕点。', 9),
+    # ranks 3 to 5 of every menu type, drawn by development at higher store levels
+    ('R003', 0, 3, '口水鸡', '红油麻辣的川味凉菜。', 12),
+    ('R004', 0, 4, '凉拌海蜇', '爽脆弹牙的海味小菜。', 14),
+    ('R005', 0, 5, '卤水拼盘', '潮汕老卤的招牌拼盘。', 16),
+    ('R103', 1, 3, '杨枝甘露', '芒果西柚的港式甜饮。', 8),
+    ('R104', 1, 4, '桂花酒酿', '清香微醺的江南饮品。', 10),
+    ('R105', 1, 5, '陈年普洱', '醇厚回甘的熟普洱茶。', 12),
+    ('R204', 2, 4, '松鼠鳜鱼', '酸甜酥脆的苏帮名菜。', 22),
+    ('R205', 2, 5, '北京烤鸭', '皮酥肉嫩的京城名菜。', 28),
+    ('R303', 3, 3, '蒜蓉西兰花', '蒜香浓郁的清爽素菜。', 10),
+    ('R304', 3, 4, '鱼香茄子', '咸甜酸辣的家常名菜。', 12),
+    ('R305', 3, 5, '上汤娃娃菜', '高汤煨出的鲜嫩菜心。', 14),
+    ('R403', 4, 3, '虾仁馄饨', '皮薄馅大的鲜虾馄饨。', 10),
+    ('R404', 4, 4, '蟹黄汤包', '汤汁饱满的淮扬点心。', 14),
+    ('R405', 4, 5, '鲍汁捞饭', '浓郁鲍汁拌的香米饭。', 16),
+    ('R503', 5, 3, '杏仁豆腐', '清凉爽滑的杏仁甜品。', 10),
+    ('R504', 5, 4, '芒果班戟', '奶香浓郁的港式甜点。', 12),
+    ('R505', 5, 5, '冰糖燕窝', '温润滋补的宫廷甜品。', 16),
 ]
 L('recipe_shiny', '菜品有{num}%的概率闪光，闪光的菜品售价翻倍。')
 for rid, rtype, rank, name, info, t in RECIPES:
-    base = 10 + 8 * rank + t
+    # A rank-1 dish sells for about 40 gold, so a visit of six to ten dishes pays a few hundred.
+    base = 20 + 12 * rank + 2 * t
     prices = []
     points = []
     for lv in range(11):
@@ -301,7 +320,7 @@ for rid, rtype, rank, name, info, t in RECIPES:
             prices.append(':'.join(str(base + lv * base + s * (base // 5 + 1)) for s in range(5)))
             points.append(':'.join(str(rank * (lv * 5 + s + 1)) for s in range(5)))
     add('Recipe', id=rid, name=L('recipe_' + rid, name), info=L('recipe_%s_info' % rid, info), type=rtype, rank=rank,
-        orderWeight=10 - 2 * rank, pickLv=1 if rank == 1 else rank, pickWeight=10 * (4 - rank),
+        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank == 1 else rank, pickWeight=max(2, 10 * (4 - rank)),
         starUpPrice=prices, starUpPoint=points, likePoint=[1 + lv // 4 for lv in range(11)],
         shinyChance=['%g' % (lv * 1.5) for lv in range(11)],
         lvUpCost=[':'.join(str((lv + 1) * 100 * rank + s * 50) for s in range(4)) for lv in range(10)] + ['0'],
@@ -394,6 +413,7 @@ DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
     ('D10101', '木质方桌', 'hall_dining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
     ('D10102', '红木八仙桌', 'hall_dining', 'hallDining_table1', 'S1', 2, 0, 3000, 40, 2, 5, 'level'),
+    ('D10401', '木质长桌', 'hall_dining', 'hallDining_table2', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
     ('D10201', '竹编灯笼', 'hall_dec', 'hall_dec1', 'S1', 1, 0, 500, 15, 0, 0, 'level'),
     ('D10202', '绿植盆景', 'hall_dec', 'hall_dec2', 'S2', 2, 0, 1500, 25, 1, 10, 'level'),
     ('D10301', '青花瓷瓶', 'hall_dec', 'hall_dec3', 'S1', 3, 1, 60, 50, 1, 20, 'shop'),
@@ -925,8 +945,14 @@ def write_placeholder_art():
     for row in ROWS['GameItem']:
         atlases.setdefault(row['atlas'], []).append(row['iconSmall'])
     os.makedirs(os.path.join(ROOT, 'content', 'atlases'), exist_ok=True)
+    # The dishes and empty plates on tables, panels and stoves: small pieces of the scene.
+    recipe_sizes = {}
+    for row in ROWS['Recipe']:
+        atlases.setdefault(row['smallAtlas'], []).extend([row['iconSmall'], row['iconEmpty']])
+        recipe_sizes[row['iconSmall']] = 20
+        recipe_sizes[row['iconEmpty']] = 26
     for atlas, names in sorted(atlases.items()):
-        sprites = [{'name': n, 'rect': [0, 0, 128, 128]} for n in sorted(set(names))]
+        sprites = [{'name': n, 'rect': [0, 0, recipe_sizes.get(n, 128), recipe_sizes.get(n, 128)]} for n in sorted(set(names))]
         with open(os.path.join(ROOT, 'content', 'atlases', atlas + '.atlas.json'), 'w', encoding='utf-8') as f:
             json.dump({'sprites': sprites}, f, ensure_ascii=False, indent=1)
             f.write('\n')

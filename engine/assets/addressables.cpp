@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_loaders.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
@@ -130,6 +132,61 @@ bool PackedFileExists(const std::string& folder, const std::string& address) {
 }
 
 }  // namespace
+
+// ---- bundles: packed resources in one local file ----
+
+std::shared_ptr<AssetBundle> AssetBundle::Parse(const std::string& json, std::string folder, std::string& error) {
+    auto catalog = ContentCatalog::Parse(json, false, error);
+    if (!catalog) return nullptr;
+    std::string main;
+    try {
+        auto doc = nlohmann::json::parse(json);
+        if (doc.contains("main") && doc["main"].is_string()) main = doc["main"].get<std::string>();
+    } catch (const nlohmann::json::exception&) {
+    }
+    if (main.empty()) {
+        error = "the bundle names no main asset";
+        return nullptr;
+    }
+    if (!catalog->Find(main)) {
+        error = "the bundle's main asset \"" + main + "\" is not one of its entries";
+        return nullptr;
+    }
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->catalog_ = std::move(*catalog);
+    bundle->folder_ = std::move(folder);
+    bundle->main_ = std::move(main);
+    return bundle;
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& address, const std::string& kind,
+                                              std::string& error) const {
+    // Only the bundle's own entries: a bundle never reaches other files by path.
+    if (!catalog_.Find(address)) {
+        error = "No asset at address \"" + address + "\" in the bundle";
+        return nullptr;
+    }
+    bool found = false;
+    auto asset = LoadPacked(folder_, &catalog_, address, kind, error, found);
+    if (asset) asset->name = address;
+    return asset;
+}
+
+GameObject* AssetBundle::InstantiateMain(Transform* parent, std::string& error) const {
+    auto asset = LoadAsset(main_, TemplateAsset::kKind, error);
+    auto tmpl = std::dynamic_pointer_cast<TemplateAsset>(asset);
+    if (!tmpl) {
+        if (error.empty()) error = "the bundle's main asset \"" + main_ + "\" is not a template";
+        return nullptr;
+    }
+    GameObject* g = tmpl->Instantiate(parent);
+    if (!g) {
+        error = "template \"" + main_ + "\" made nothing";
+        return nullptr;
+    }
+    g->name = main_;
+    return g;
+}
 
 // ---- packed resources ----
 

@@ -182,6 +182,27 @@ public:
     static bool ReleaseInstance(GameObject* g) { return Instance().ReleaseInstance(g); }
 };
 
+// Packed resources in one local file: a catalogue of the packed form (file paths relative to the
+// bundle file's folder) with one more member, "main", the address of the bundle's main asset.
+//   { "id": "shop_sign", "version": "1", "main": "ShopSign", "files": {},
+//     "entries": [ { "address": "ShopSign", "kind": "template" } ] }
+class AssetBundle {
+public:
+    // Null, with `error` set, when the text is not such a catalogue or names no main entry of it.
+    static std::shared_ptr<AssetBundle> Parse(const std::string& json, std::string folder, std::string& error);
+    const std::string& mainAsset() const { return main_; }
+    const CatalogEntry& mainEntry() const { return *catalog_.Find(main_); }
+    // An asset of the bundle, at once; null with `error` set when it cannot be had.
+    std::shared_ptr<Asset> LoadAsset(const std::string& address, const std::string& kind, std::string& error) const;
+    // An instance of the main asset (a template) under `parent`, named after it; null with `error`.
+    GameObject* InstantiateMain(Transform* parent, std::string& error) const;
+
+private:
+    ContentCatalog catalog_;
+    std::string folder_;
+    std::string main_;
+};
+
 // Packed resources in the content folder, loaded at once by path ("UI/AlertUI", "bgm"). Templates
 // registered in code under the path come first; then the packed catalogue; then a file found by
 // path with one of the kind's extensions.

@@ -1,5 +1,6 @@
 #include "game/extensions/scene_object_extension.h"
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +62,12 @@ engine::Button* SceneObjectExtension::mGetButton(GameObject* go) {
 engine::Text* SceneObjectExtension::mGetText(GameObject* go) { return go ? go->GetComponent<engine::Text>() : nullptr; }
 engine::SpriteRenderer* SceneObjectExtension::mGetSpriteRenderer(GameObject* go) {
     return go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+engine::Rigidbody* SceneObjectExtension::mGetRigidbody(GameObject* go) {
+    return go ? go->GetComponent<engine::Rigidbody>() : nullptr;
+}
+engine::Rigidbody2D* SceneObjectExtension::mGetRigidbody2D(GameObject* go) {
+    return go ? go->GetComponent<engine::Rigidbody2D>() : nullptr;
 }
 
 engine::Text* SceneObjectExtension::mGetChildText(GameObject* go) {

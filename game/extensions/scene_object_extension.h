@@ -12,6 +12,8 @@ class Image;
 class Button;
 class Text;
 class SpriteRenderer;
+class Rigidbody;
+class Rigidbody2D;
 }  // namespace engine
 
 namespace Tolmek_HotFix {
@@ -31,6 +33,8 @@ public:
     static engine::Button* mGetButton(engine::GameObject* go);
     static engine::Text* mGetText(engine::GameObject* go);
     static engine::SpriteRenderer* mGetSpriteRenderer(engine::GameObject* go);
+    static engine::Rigidbody* mGetRigidbody(engine::GameObject* go);
+    static engine::Rigidbody2D* mGetRigidbody2D(engine::GameObject* go);
     // The first text label on the object or below it, inactive ones included.
     static engine::Text* mGetChildText(engine::GameObject* go);
 

@@ -22,6 +22,7 @@
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/player_panel.h"
 #include "game/restaurant/sorting_zones.h"
+#include "game/restaurant/table_scene.h"
 #include "game/ui/text_ext.h"
 
 namespace Tolmek_HotFix {
@@ -273,6 +274,7 @@ engine::Routine PatrolWalker::DoPatrol() {
 void RestaurantMap::Install() {
     engine::Templates::Register(kTemplate, [](Transform* parent) { return Build(parent); });
     engine::Templates::Register(kWalkerTemplate, BuildWalker);
+    TableScene::InstallTemplates();
     engine::Templates::Register(LoadStreet::kStreet, [](Transform* parent) {
         GameObject* g = GameObject::Create(LoadStreet::kStreet, parent);
         BuildPieces(Layout().value("street", json::array()), g->transform());
@@ -348,6 +350,7 @@ GameObject* RestaurantMap::Build(Transform* parent) {
         int ki = 0;
         for (const json& s : m.value("kitchenSeats", json::array()))
             Seat(("CookSeat_" + std::to_string(++ki)).c_str(), cook->transform(), s)->tag = std::to_string(s.value("face", 1));
+        TableScene::Attach(map);
 
         // Draw-order zones.
         GameObject* zones = GameObject::Create("SortingZones", root);

@@ -1,5 +1,7 @@
 #include "shell/file_helper.h"
 
+#include "engine/assets/addressables.h"
+#include "engine/core/runtime.h"
 #include "shell/platform.h"
 #include "shell/watchdogs.h"
 #include "shell_test_support.h"
@@ -71,6 +73,54 @@ TEST_F(FileHelperTest, CopiesFromAFileUrl) {
     auto done = host->StartCoroutine(FileHelper::CopyStreamingAssetsToFile("file://" + F("src.txt"), F("out/dst.txt"), false));
     ASSERT_TRUE(shell_test::PumpUntil(rt, [&] { return done->IsDone(); }, [] { return true; }));
     EXPECT_EQ(Read(F("out/dst.txt")), "packed");
+}
+
+TEST_F(FileHelperTest, ALocalBundleInstantiatesItsMainAsset) {
+    engine::Runtime rt;
+    engine::Templates::Register("ShopSign", [](engine::Transform* parent) {
+        auto* g = engine::GameObject::Create("built", parent);
+        engine::GameObject::Create("Board", g->transform());
+        return g;
+    });
+    FileHelper::WriteTextToFile(F("bundles/sign.bundle"), R"({"id": "sign", "version": "1", "main": "ShopSign",
+        "files": {"sign.txt": {}}, "entries": [{"address": "ShopSign", "kind": "template"},
+                                               {"address": "SignText", "kind": "text", "file": "sign.txt"}]})");
+    FileHelper::WriteTextToFile(F("bundles/sign.txt"), "今日特价");
+    FileHelper::WriteTextToFile(F("bundles/nomain.bundle"), R"({"id": "x", "version": "1", "files": {},
+        "entries": [{"address": "ShopSign", "kind": "template"}]})");
+    FileHelper::WriteTextToFile(F("bundles/text.bundle"), R"({"id": "t", "version": "1", "main": "SignText",
+        "files": {"sign.txt": {}}, "entries": [{"address": "SignText", "kind": "text", "file": "sign.txt"}]})");
+    auto* host = engine::GameObject::Create("host")->AddComponent<engine::Component>();
+    auto run = [&](const std::string& name) {
+        auto done = host->StartCoroutine(FileHelper::LoadAssetbundleFromLocal(F("bundles"), name));
+        return shell_test::PumpUntil(rt, [&] { return done->IsDone(); }, [] { return true; });
+    };
+    ASSERT_TRUE(run("sign.bundle"));
+    engine::GameObject* sign = engine::GameObject::Find("ShopSign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(sign->transform()->Find("Board"), nullptr);
+
+    // The bundle's other assets load by address; nothing outside its entries does.
+    std::string error;
+    auto bundle = engine::AssetBundle::Parse(Read(F("bundles/sign.bundle")), F("bundles"), error);
+    ASSERT_NE(bundle, nullptr) << error;
+    auto text = std::dynamic_pointer_cast<engine::TextAsset>(bundle->LoadAsset("SignText", "text", error));
+    ASSERT_NE(text, nullptr) << error;
+    EXPECT_EQ(text->text(), "今日特价");
+    EXPECT_EQ(bundle->LoadAsset("sign.txt", "text", error), nullptr);
+
+    // Missing files, bundles without a main asset and main assets that are not templates are logged.
+    for (const char* bad : {"absent.bundle", "nomain.bundle", "text.bundle"}) {
+        SCOPED_TRACE(bad);
+        size_t before = lines.size();
+        ASSERT_TRUE(run(bad));
+        bool logged = false;
+        for (size_t i = before; i < lines.size(); ++i)
+            logged |= lines[i].first == engine::LogType::Error &&
+                      lines[i].second.rfind(std::string("LoadAssetbundleFromLocal ") + bad, 0) == 0;
+        EXPECT_TRUE(logged);
+    }
+    EXPECT_EQ(engine::GameObject::Find("SignText"), nullptr);
 }
 
 TEST_F(FileHelperTest, WatchdogsAndPlatformPaths) {

@@ -1,5 +1,9 @@
 #include "shell/utils.h"
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/services/texture.h"
 #include "shell/local_storage.h"
 #include "shell_test_support.h"
 
@@ -8,6 +12,24 @@ using Tolmek_Main::Utils;
 namespace {
 
 class ShellUtilsTest : public shell_test::ShellTest {};
+
+TEST_F(ShellUtilsTest, SaveTexture2DWritesAPngOrThrows) {
+    engine::Texture2D tex(3, 2);
+    tex.Fill({10, 20, 30, 255});
+    tex.SetPixel(2, 1, {200, 100, 0, 128});
+    const std::string path = dir + "/shots/photo.png";
+    Utils::SaveTexture2D(path, tex);
+    engine::Texture2D back;
+    ASSERT_TRUE(back.LoadFromFile(path));
+    EXPECT_EQ(back.width(), 3);
+    EXPECT_EQ(back.height(), 2);
+    EXPECT_EQ(back.rawData(), tex.rawData());
+    // A folder where the file should go, or a texture with no pixels, is an error the caller sees.
+    std::filesystem::create_directories(dir + "/taken.png");
+    EXPECT_THROW(Utils::SaveTexture2D(dir + "/taken.png", tex), std::runtime_error);
+    EXPECT_THROW(Utils::SaveTexture2D(dir + "/empty.png", engine::Texture2D()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/empty.png"));
+}
 
 TEST_F(ShellUtilsTest, Md5KnownAnswers) {
     struct Case {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -75,6 +76,34 @@ TEST_F(SceneExtensionsTest, RecursiveFlagsChildrenAndComponents) {
     EXPECT_EQ(TE::mRandomChild(root->transform()), nullptr);
     EXPECT_TRUE(log.Contains("没有子节点"));
     TE::mRemoveChildren(nullptr);
+}
+
+TEST_F(SceneExtensionsTest, BodyGettersFindTheObjectsOwnBodyWhichOnlyHoldsItsSettings) {
+    auto* body = y->AddComponent<engine::Rigidbody>();
+    auto* body2D = x->AddComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(SE::mGetRigidbody(y), body);
+    EXPECT_EQ(SE::mGetRigidbody2D(x), body2D);
+    // The object's own only: a body on a child or of the other kind is not it.
+    EXPECT_EQ(SE::mGetRigidbody(x), nullptr);
+    EXPECT_EQ(SE::mGetRigidbody2D(y), nullptr);
+    EXPECT_EQ(SE::mGetRigidbody2D(root), nullptr);
+    EXPECT_EQ(SE::mGetRigidbody(nullptr), nullptr);
+    EXPECT_EQ(SE::mGetRigidbody2D(nullptr), nullptr);
+
+    // Nothing simulates: a moving, falling body stays where it is and keeps what it was given.
+    body2D->velocity = {3, 4};
+    body2D->bodyType = engine::RigidbodyType2D::Kinematic;
+    body->velocity = {0, -2, 0};
+    x->transform()->localPosition = {1, 2, 0};
+    runtime->RunFor(1.0, 0.02f);
+    EXPECT_EQ(x->transform()->localPosition, (engine::Vector3{1, 2, 0}));
+    EXPECT_EQ(body2D->velocity, (engine::Vector2{3, 4}));
+    EXPECT_EQ(body->velocity, (engine::Vector3{0, -2, 0}));
+    // Copies of an object carry its body's settings.
+    GameObject* copy = GameObject::Instantiate(x);
+    ASSERT_NE(SE::mGetRigidbody2D(copy), nullptr);
+    EXPECT_EQ(SE::mGetRigidbody2D(copy)->bodyType, engine::RigidbodyType2D::Kinematic);
+    EXPECT_NE(SE::mGetRigidbody2D(copy), body2D);
 }
 
 TEST_F(SceneExtensionsTest, DisableAniOnlyWithAnAnimator) {
