@@ -229,7 +229,8 @@ LEVEL_NEW = {1: ['np_merge'], 2: ['np_recipe_dev', 'np_message'], 3: ['np_scratc
              5: ['np_floor2'], 6: ['np_garden'], 7: [], 8: [], 9: [], 10: []}
 for lv in range(1, 11):
     add('SceneLevel', id=str(lv), name=L('SceneLevel_%d' % lv, LEVEL_NAMES[lv - 1]), isOpen=lv < 10,
-        mark=[0, 0, 0] if lv == 1 else [lv * lv * 30, lv * lv * 20, lv * lv * 10],
+        # The first rises ask only for decorations and the first employee: a new player reaches level 3 early.
+        mark={1: [0, 0, 0], 2: [10, 0, 0], 3: [40, 0, 10]}.get(lv, [lv * lv * 30, lv * lv * 20, lv * lv * 10]),
         bornTime=max(5, 13 - lv), roomBornTime=max(30, 70 - lv * 4), customerWeight=[max(3, 8 - lv), min(7, 2 + lv)],
         eatTime=max(8, 16 - lv), offlineCash=10 * lv * lv, offlineCashTime=60 + 20 * (lv - 1), queueTime=30 + 2 * lv,
         bornTimeBonus=(lv - 1) * 5, offlineCashBonus=(lv - 1) * 10, heartMax=20 + 10 * (lv - 1),
@@ -241,8 +242,8 @@ for lv in range(1, 11):
 CUSTOMER_TEXT = {
     'queue': ['人好多呀，还要等多久？', '听说这家店的招牌菜很好吃！', '排队也要吃到！'],
     'order': ['老板，点菜！', '菜单给我看看~', '今天吃点什么好呢？'],
-    'serve': ['我点的{recipe_1}怎么还没来？', '好饿啊，快点上菜吧~', '闻着好香啊！'],
-    'eat': ['嗯~真好吃！', '这个味道绝了！', '下次还要带朋友来。'],
+    'serve': ['我点的{recipe_1}怎么还没来？', '好饿啊，快点上菜吧~', '{recipe_3}闻着好香啊，{recipe_3}快来~'],
+    'eat': ['嗯~真好吃！', '这道{recipe_6}味道绝了！', '下次还要带朋友来。'],
     'cash': ['老板，买单！', '结账啦~', '吃得好饱，结账吧。'],
     'overtime': ['等太久了，不吃了！', '哼，下次再也不来了！'],
     'self': ['自己动手，丰衣足食。'],
@@ -332,22 +333,46 @@ for rid, rtype, rank, name, info, t in RECIPES:
 # Staff
 # ---------------------------------------------------------------------------------------------
 
-SKILL_KINDS = {1: '员工评分', 2: '烹饪加速', 3: '行走加速', 4: '菜品加价', 5: '合成记忆', 6: '顾客耐心', 7: '离线收益',
-               8: '双倍金币', 9: '快速用餐', 10: '闪光菜品', 11: '额外小费', 12: '自动清台', 13: '快速点单', 14: '包间加速'}
+SKILL_KINDS = {1: '员工评分', 2: '行走加速', 3: '烹饪加速', 4: '全力以赴', 5: '灵感记忆', 6: '快速用餐', 7: '五星好评',
+               8: '礼物弹幕', 9: '自助清台', 10: '闪光菜品', 11: '健步如飞', 12: '引座加速', 13: '高价点单', 14: '即时买单'}
 EMPLOYEES = [
-    # id, name, title, type, unlock level, attribute skill kind, special skill kind, comment
-    ('YG101', '阿福', '主厨', 1, 1, 2, 5, '掌勺三十年，火候从不出错。'),
-    ('YG201', '小雅', '前菜师', 2, 2, 2, 10, '刀工精细，摆盘一绝。'),
-    ('YG202', '阿宝', '饮品师', 3, 2, 3, 11, '调饮料的速度快得惊人。'),
-    ('YG203', '糖糖', '甜品师', 4, 3, 2, 9, '做的甜品让人心情变好。'),
-    ('YG301', '老陈', '包间厨师·梅', 5, 4, 2, 14, '擅长宴席大菜。'),
-    ('YG302', '秀兰', '包间厨师·兰', 6, 5, 2, 14, '一手好刀工，做菜干净利落。'),
-    ('YG303', '阿竹', '包间厨师·竹', 7, 6, 2, 14, '年轻有冲劲的新厨师。'),
-    ('YG401', '小芳', '服务员', 8, 1, 3, 13, '笑容甜美，手脚麻利。'),
-    ('YG402', '钱多多', '收银员', 9, 2, 6, 7, '算账又快又准。'),
-    ('YG403', '阿力', '传菜员', 8, 3, 3, 12, '力气大，一次能端五个盘子。'),
-    ('YG501', '李师傅', '特级厨师', 1, 5, 4, 8, '从五星酒店请来的大厨。'),
+    # id, name, title, type (1 owner chef, 2-4 station chefs, 5-7 room chefs, 8 waiter, 9 cashier), unlock level,
+    # attribute skill kind (2 walk, 3 cook), active skill kind, comment
+    ('YG101', '阿福', '主厨', 1, 1, 3, 4, '掌勺三十年，火候从不出错。'),
+    ('YG201', '小雅', '前菜师', 2, 2, 3, 10, '刀工精细，摆盘一绝。'),
+    ('YG202', '阿宝', '饮品师', 3, 2, 3, 6, '调饮料的速度快得惊人。'),
+    ('YG203', '糖糖', '甜品师', 4, 3, 3, 7, '做的甜品让人心情变好。'),
+    ('YG301', '老陈', '包间厨师·梅', 5, 4, 3, 8, '擅长宴席大菜。'),
+    ('YG302', '秀兰', '包间厨师·兰', 6, 5, 3, 9, '一手好刀工，做菜干净利落。'),
+    ('YG303', '阿竹', '包间厨师·竹', 7, 6, 3, 5, '年轻有冲劲的新厨师。'),
+    ('YG401', '小芳', '服务员', 8, 1, 2, 13, '笑容甜美，手脚麻利。'),
+    ('YG402', '阿力', '传菜员', 8, 2, 2, 12, '力气大，一次能端五个盘子。'),
+    ('YG403', '小跑', '服务员', 8, 3, 2, 11, '走路带风，从不让客人久等。'),
+    ('YG501', '钱多多', '收银员', 9, 5, 2, 14, '算账又快又准。'),
 ]
+
+
+def skill_num(kind, lv):
+    """The num list of one star: small levels 0 to 4 for the passive kinds, parameters for the others."""
+    if kind == 1:
+        return [10 + lv * 10 + s * 2 for s in range(5)]
+    if kind in (2, 3):
+        return [5 + lv * 5 + s for s in range(5)]
+    if kind == 4:  # chance, cook speed, walk speed, duration, interval
+        return [20 + lv * 3, 20 + lv * 2, 20 + lv * 2, 10, 30]
+    if kind == 11:  # chance, walk speed, duration, interval
+        return [20 + lv * 3, 30 + lv * 2, 10, 30, 0]
+    if kind == 5:  # chance (halved when cast), memory level, most drops lying
+        return [40 + lv * 4, 1 + lv // 4, 3, 0, 0]
+    if kind == 6:  # chance, eat speed percent
+        return [10 + lv * 3, 10 + lv, 0, 0, 0]
+    if kind == 10:  # chance, dishes flashed
+        return [10 + lv * 3, 1 + lv // 5, 0, 0, 0]
+    if kind == 12:  # chance, walking speed-up of the next group
+        return [10 + lv * 3, 0.5, 0, 0, 0]
+    return [10 + lv * 3, 0, 0, 0, 0]
+
+
 for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
     n = L('emp_' + eid, name)
     add('NPC', id=eid, name=n, template='role_' + eid, iconAtlas='HeadAtlas', iconCircle='head_' + eid, employee=1)
@@ -356,16 +381,9 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
         sid = '%s_%s' % (eid, slot)
         skills.append(sid)
         for lv in range(11):
-            if kind == 1:
-                num = [10 + lv * 8, 0, 0, 0, 0]
-            elif kind in (2, 3, 4, 6, 9):
-                num = [5 + lv * 2, 0, 0, 0, 0]
-            elif kind == 5:
-                num = [2, 1 + lv // 4, 0, 0, 0]
-            else:
-                num = [3 + lv, 10, 0, 0, 0]
             add('EmployeeSkill', id=sid, name=L('skill_%d' % kind, SKILL_KINDS[kind]), info='',
-                tips=L('skill_%d_tips' % kind, '%s：效果随员工星级提升。' % SKILL_KINDS[kind]), lv=lv, type=kind, num=num,
+                tips=L('skill_%d_tips' % kind, '%s：效果随员工星级提升。' % SKILL_KINDS[kind]), lv=lv, type=kind,
+                num=['%g' % v for v in skill_num(kind, lv)],
                 cd=0 if kind in (1, 2, 3) else 60, atlas='EmployeeSkillAtlas', icon='skill_%d' % kind,
                 icon_lock='skill_%d_lock' % kind)
     clothes = ['%s_C1' % eid]
@@ -393,7 +411,11 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
         starUpCost=['5001:%d#1001:%d' % (lv + 2, (lv + 1) * 1000) for lv in range(10)] + ['0'],
         skill=skills, clothes=clothes, repeatReward=10, iconCircle='head_' + eid, iconSquare='portrait_' + eid,
         bodyIcon='body_' + eid)
-add('NPC', id='YG000', name=L('npc_YG000', '帮厨'), template='role_YG000', iconAtlas='HeadAtlas', iconCircle='head_YG000',
+# The placeholder chef of a private room without a hired chef: a row but never a record.
+add('Employee', id='YG000', name=L('npc_YG000', '帮厨'), workDesc='', oneDesc='', desc='', typeText='', isOpen=False,
+    getType='', type=5, unlockLv=0, interviewCost='', lvUpCost=[], starUpCost=[], skill=[], clothes=[], repeatReward=0,
+    iconCircle='head_YG000', iconSquare='', bodyIcon='')
+add('NPC', id='YG000', name='npc_YG000', template='role_YG000', iconAtlas='HeadAtlas', iconCircle='head_YG000',
     employee=1)
 add('NPC', id='NPC_boss', name=L('npc_boss', '老板'), template='role_boss', iconAtlas='HeadAtlas', iconCircle='head_boss')
 add('NPC', id='NPC_elf', name=L('npc_elf', '小灵'), template='role_elf', iconAtlas='HeadAtlas', iconCircle='head_elf')
@@ -402,28 +424,34 @@ add('NPC', id='NPC_elf', name=L('npc_elf', '小灵'), template='role_elf', iconA
 # Decoration
 # ---------------------------------------------------------------------------------------------
 
-AREAS = [('101', '大堂', 1, 0, ['hall_dining', 'hall_dec']), ('102', '雅间·梅', 3, 5000, ['room1']),
-         ('103', '雅间·兰', 5, 20000, ['room2']), ('104', '雅间·竹', 7, 60000, ['room3']),
-         ('105', '后院', 9, 150000, ['yard'])]
-GROUP_NAMES = {'hall_dining': '大堂桌椅', 'hall_dec': '大堂摆件', 'room1': '雅间·梅', 'room2': '雅间·兰', 'room3': '雅间·竹',
-               'yard': '后院'}
+AREAS = [('101', '大堂', 1, 0, ['hallDining', 'hall', 'cash', 'kitchen']), ('102', '雅间·梅', 2, 300, ['room1']),
+         ('103', '雅间·兰', 4, 8000, ['room2']), ('104', '雅间·竹', 6, 30000, ['room3']),
+         ('105', '门外', 8, 100000, ['outside'])]
+GROUP_NAMES = {'outside': '门外', 'cash': '收银台', 'hall': '大堂摆件', 'hallDining': '大堂桌椅', 'kitchen': '后厨',
+               'room1': '雅间·梅', 'room2': '雅间·兰', 'room3': '雅间·竹'}
 for g, n in GROUP_NAMES.items():
     L(g, n)
 DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
-    ('D10101', '木质方桌', 'hall_dining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
-    ('D10102', '红木八仙桌', 'hall_dining', 'hallDining_table1', 'S1', 2, 0, 3000, 40, 2, 5, 'level'),
-    ('D10401', '木质长桌', 'hall_dining', 'hallDining_table2', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
-    ('D10201', '竹编灯笼', 'hall_dec', 'hall_dec1', 'S1', 1, 0, 500, 15, 0, 0, 'level'),
-    ('D10202', '绿植盆景', 'hall_dec', 'hall_dec2', 'S2', 2, 0, 1500, 25, 1, 10, 'level'),
-    ('D10301', '青花瓷瓶', 'hall_dec', 'hall_dec3', 'S1', 3, 1, 60, 50, 1, 20, 'shop'),
-    ('D10302', '招财猫', 'hall_dec', 'hall_dec3', 'S2', 2, 0, 2500, 30, 0, 0, 'level'),
-    ('D20101', '梅花圆桌', 'room1', 'room1_table', 'S1', 3, 0, 0, 30, 0, 0, 'level'),
-    ('D20201', '梅花屏风', 'room1', 'room1_dec', 'S1', 3, 0, 4000, 35, 2, 5, 'level'),
-    ('D30101', '兰花圆桌', 'room2', 'room2_table', 'S2', 5, 0, 0, 40, 0, 0, 'level'),
-    ('D41001', '竹影圆桌', 'room3', 'room3_table', 'S2', 7, 1, 120, 60, 1, 30, 'shop'),
-    ('D50101', '石桌石凳', 'yard', 'yard_table', 'S2', 9, 0, 30000, 80, 0, 0, 'level'),
+    ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
+    ('D10102', '红木八仙桌', 'hallDining', 'hallDining_table1', 'S2', 2, 0, 1200, 30, 2, 5, 'level'),
+    ('D10401', '木质长桌', 'hallDining', 'hallDining_table2', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
+    ('D10201', '竹编灯笼', 'hall', 'hall_dec1', 'S1', 1, 0, 200, 15, 0, 0, 'level'),
+    ('D10202', '绿植盆景', 'hall', 'hall_dec2', 'S2', 2, 0, 800, 25, 1, 10, 'level'),
+    ('D10301', '青花瓷瓶', 'hall', 'hall_dec3', 'S1', 3, 1, 60, 50, 1, 20, 'shop'),
+    ('D10302', '招财猫', 'hall', 'hall_dec3', 'S2', 2, 0, 1500, 30, 0, 0, 'level'),
+    ('D11101', '原木收银台', 'cash', 'cash_table1', 'S1', 1, 0, 300, 10, 0, 0, 'level'),
+    ('D12101', '铜锅灶台', 'kitchen', 'kitchen_dec1', 'S2', 2, 0, 600, 20, 2, 5, 'level'),
+    ('D20101', '梅花圆桌', 'room1', 'room1_table', 'S1', 2, 0, 0, 30, 0, 0, 'level'),
+    ('D20201', '梅花屏风', 'room1', 'room1_dec', 'S1', 2, 0, 600, 15, 2, 5, 'level'),
+    ('D30101', '兰花圆桌', 'room2', 'room2_table', 'S2', 4, 0, 0, 40, 0, 0, 'level'),
+    ('D41001', '竹影圆桌', 'room3', 'room3_table', 'S2', 6, 1, 120, 60, 1, 30, 'shop'),
+    ('D50101', '石桌石凳', 'outside', 'yard_table', 'S2', 8, 0, 30000, 80, 0, 0, 'level'),
 ]
+# Every decoration is an item too (the suit details show it in the item popup).
+for did, name, *_ in DECS:
+    if not any(r['id'] == did for r in ROWS['GameItem']):
+        item(did, name, '装点餐厅的%s。' % name, type_=8, quality=2)
 for did, name, group, slot, suit, lv, ctype, price, points, otype, onum, get in DECS:
     add('DecorationItemData', id=did, name=L('dec_' + did, name), info=L('dec_%s_info' % did, '精心挑选的%s，让餐厅更有格调。' % name),
         groupType=group, decType=slot, suit=suit, isOpen=True, getType=get, decLv=1, unlockLv=lv, costType=ctype,
@@ -436,9 +464,9 @@ for aid, name, lv, cost, groups in AREAS:
     free = [d[0] for d in DECS if d[2] in groups and d[7] == 0 and d[6] == 0]
     add('DecorationArea', id=aid, name=L('area_' + aid, name), isOpen=aid != '105', unlockLv=lv, unlockCost=cost,
         groupType=groups, freeDec=free, template='Area_' + aid)
-add('DecorationSuit', id='S1', suitName=L('suit_S1', '古韵中式'), suitPic='suit_S1', page=1, jumpID='2', jumpConst='hall_dec3',
+add('DecorationSuit', id='S1', suitName=L('suit_S1', '古韵中式'), suitPic='suit_S1', page=1, jumpID='2', jumpConst='D10301',
     lockText=L('suit_lock', '暂未解锁'))
-add('DecorationSuit', id='S2', suitName=L('suit_S2', '田园小清新'), suitPic='suit_S2', page=2, jumpID='2', jumpConst='hall_dec2',
+add('DecorationSuit', id='S2', suitName=L('suit_S2', '田园小清新'), suitPic='suit_S2', page=2, jumpID='2', jumpConst='D10202',
     lockText='suit_lock')
 add('DecGroupGift', id='DG1001', name=L('decgift_DG1001', '梅园雅间套装'), desc='', decGroup='room1', dec=['D20101', 'D20201'],
     lockTips=L('decgift_lock', '解锁雅间·梅后才能使用'), repeatReward='1002:50',
@@ -804,6 +832,7 @@ def g(id, desc, const1=None, const2=None, const3=None, param1=None, param2=None,
     add('Global', id=id, desc=desc, const1=const1, const2=const2, const3=const3, param1=param1, param2=param2, param3=param3)
 
 g('G0001', '点击灶台减少的烹饪秒数', const3='0.5')
+g('G901', '开场等待装饰区域锁牌的最长秒数', const3='10')
 g('G001', '体力恢复上限', const1=100)
 g('G002', '恢复1点体力的秒数', const1=120)
 g('G003', '钻石购买体力：价格、体力', param1=[20, 50])
@@ -944,6 +973,8 @@ def write_placeholder_art():
     atlases = {}
     for row in ROWS['GameItem']:
         atlases.setdefault(row['atlas'], []).append(row['iconSmall'])
+    for row in ROWS['SceneNewPlay']:
+        atlases.setdefault(row['atlas'], []).append(row['pic'])
     os.makedirs(os.path.join(ROOT, 'content', 'atlases'), exist_ok=True)
     # The dishes and empty plates on tables, panels and stoves: small pieces of the scene.
     recipe_sizes = {}
@@ -961,7 +992,9 @@ def write_placeholder_art():
     entries = [e for e in catalog['entries'] if e['kind'] == 'audio']
     for atlas in sorted(atlases):
         entries.append({'address': atlas, 'kind': 'spriteatlas', 'file': 'atlases/%s.atlas.json' % atlas})
-    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'})
+    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} |
+                     {r[k] for r in ROWS['SceneLevel'] for k in ('icon', 'iconLock')} |
+                     {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']})
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
     write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/runtime.h"
+
 namespace NorraModules {
 
 namespace {
@@ -20,6 +22,10 @@ engine::Routine DelayGame::Delayed(std::function<void()> callback, float time, T
     else if (type == TimeType::Game)
         co_await engine::WaitForSeconds(time);
     if (callback) callback();
+}
+
+void DelayGame::Update() {
+    if (engine::Time::timeScale() <= 0) FixedUpdate();
 }
 
 void DelayGame::FixedUpdate() {

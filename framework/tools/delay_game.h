@@ -1,6 +1,8 @@
 #pragma once
 // Carries work from any thread onto the main thread: posts are queued and run at the next fixed step,
-// optionally after a delay on the game or the real clock. Make the instance on the main thread
+// optionally after a delay on the game or the real clock. While the time scale is 0 there are no
+// fixed steps, so the queue is drained once a frame instead (an ad's end arrives while the game is
+// paused under the ad). Make the instance on the main thread
 // (DelayGame::Inst()) before another thread first posts.
 #include <functional>
 
@@ -24,6 +26,8 @@ public:
 
     // Drains the queue completely; a throwing callback ends the drain and the rest waits for the next step.
     void FixedUpdate() override;
+    // Drains the queue only while the time scale is 0.
+    void Update() override;
 
     engine::ConcurrentQueue<Entry> delayQueue;
 

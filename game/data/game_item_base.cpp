@@ -9,6 +9,7 @@
 #include "game/consts/const.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
 
@@ -114,17 +115,7 @@ std::unique_ptr<GameItemBase> GameItemBase::CreateNewStr(std::string_view itemSt
 }
 
 std::unique_ptr<GameItemBase> GameItemBase::DeSerializeLocalData(const std::string& itemId) {
-    std::string text = PlayerData::GetString(GetKey(itemId), std::string()).value_or(std::string());
-    if (text.empty()) return nullptr;
-    try {
-        auto record = FromProto(ProtoBufExtension::PB_DeserializeFromString<Message>(text));
-        record->Init();
-        return record;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError("DeSerializeLocalData 解析失败 " + itemId + "无效");
-        engine::Debug::LogException(e.what());
-        return nullptr;
-    }
+    return LoadDeviceRecord<GameItemBase>(GetKey(itemId), itemId);
 }
 
 GameItemBase::Message GameItemBase::ToProto() const {

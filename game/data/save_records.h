@@ -70,4 +70,21 @@ std::unique_ptr<R> LoadRecord(const std::string& member, std::string_view errorL
     return fresh;
 }
 
+// The record an older loader kept under its own device key, with Init run; none when the key is
+// empty or its text cannot be read (logged with the record's id).
+template <typename R>
+std::unique_ptr<R> LoadDeviceRecord(const std::string& key, const std::string& id) {
+    std::string text = PlayerData::GetString(key, std::string()).value_or(std::string());
+    if (text.empty()) return nullptr;
+    try {
+        std::unique_ptr<R> record = R::FromProto(ProtoBufExtension::PB_DeserializeFromString<typename R::Message>(text));
+        record->Init();
+        return record;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("DeSerializeLocalData 解析失败 " + id + "无效");
+        engine::Debug::LogException(e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace Tolmek_HotFix

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
+#include "game/decoration/decoration_templates.h"
 #include "game/entry/game_entry.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
@@ -11,6 +12,11 @@
 #include "game/ui/dialogs/dialogs.h"
 #include "game/ui/main/bulletin_ui.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/main/main_ui_hooks.h"
+#include "game/restaurant/recipe_manager.h"
+#include "game/sdk/ta_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/data/player_data.h"
 #include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/setting/setting_ui.h"
@@ -19,33 +25,6 @@
 namespace Tolmek_HotFix {
 
 namespace {
-
-using engine::Color;
-using engine::Vector3;
-
-// The decoration areas of the sample tables (their locators are on the map).
-const char* const kAreas[] = {"101", "102", "103", "104", "105"};
-// The sample decorations: template name and the sprite it shows.
-struct SampleDecoration {
-    const char* templateName;
-    const char* sprite;
-};
-const SampleDecoration kDecorations[] = {
-    {"Dec_D10101", "hallDining_table1_1"}, {"Dec_D10102", "hallDining_table1_2"}, {"Dec_D10201", "hall_dec1_1"},
-    {"Dec_D10202", "hall_dec2_1"},         {"Dec_D10301", "hall_dec3_1"},         {"Dec_D10302", "hall_dec3_2"},
-    {"Dec_D20101", "room1_table_1"},       {"Dec_D20201", "room1_dec_1"},         {"Dec_D30101", "room2_table_1"},
-    {"Dec_D41001", "room3_table_1"},       {"Dec_D50101", "yard_table_1"}};
-
-engine::GameObject* Piece(const char* name, engine::Transform* parent, Vector3 pos, float w, float h, Color c,
-                          int order) {
-    engine::GameObject* g = engine::GameObject::Create(name, parent);
-    g->transform()->localPosition = pos;
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Placeholder(name, w, h);
-    r->color = c;
-    r->sortingOrder = order;
-    return g;
-}
 
 void BuildMainScene(engine::Scene&) {
     engine::GameObject* camObj = engine::GameObject::Create(MainSceneLayout::kMainCamera);
@@ -72,28 +51,21 @@ engine::GameObject* BuildGameRoot(engine::Transform* parent) {
 }
 
 
-// The sample content's scene templates: the lock sign of an area not yet open, and the decorations.
-void RegisterSampleTemplates() {
-    for (const auto& area : kAreas)
-        engine::Templates::Register(std::string("Area_") + area, [](engine::Transform* parent) {
-            return Piece("area_lock", parent, {0, 0, 0}, 200, 80, Color{0.2f, 0.2f, 0.2f, 0.6f}, 3);
-        });
-    for (const auto& d : kDecorations) {
-        std::string sprite = d.sprite;
-        engine::Templates::Register(d.templateName, [sprite](engine::Transform* parent) {
-            return Piece(sprite.c_str(), parent, {0, 0, 0}, 120, 80, Color::FromBytes(230, 190, 120), 2);
-        });
-    }
-}
-
 }  // namespace
 
 void InstallGame() {
-    RegisterSampleTemplates();
     RestaurantMap::Install();
     engine::Templates::Register(GameEntry::kTemplate, BuildGameRoot);
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
+    RegisterDecorationScreens();
+    // The store light reads the three scores the store level rises by.
+    MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
+    MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
+    MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
+    MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
+    TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
+    TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });
     BulletinUI::RegisterTemplate();
     RewardUI::RegisterTemplate();
     RegisterDialogTemplates();

@@ -78,6 +78,20 @@ void SceneDish::RefreshFlash() {
     if (flash) flash->SetActive(dish && dish->isFlash);
 }
 
+namespace {
+
+// The first place of `type` that shows no dish loads `d`; none free, nothing.
+void LoadFirstFree(std::vector<engine::Ref<SceneDish>>& places, eMenuType type, Dishes* d) {
+    if (!d) return;
+    for (auto& p : places)
+        if (p && p->menuType == type && !p->showsDish()) {
+            p->Load(d);
+            return;
+        }
+}
+
+}  // namespace
+
 // ---- DishPlateGroup ----
 
 void DishPlateGroup::OnCreate() {
@@ -87,14 +101,7 @@ void DishPlateGroup::OnCreate() {
         if (p) p->Clear();
 }
 
-void DishPlateGroup::DishCookDone(Dishes* d) {
-    if (!d) return;
-    for (auto& p : M_Dishes)
-        if (p && p->menuType == d->type && !p->showsDish()) {
-            p->Load(d);
-            return;
-        }
-}
+void DishPlateGroup::DishCookDone(Dishes* d) { LoadFirstFree(M_Dishes, d ? d->type : eMenuType::AllOK, d); }
 
 void DishPlateGroup::DishCookDone(const std::vector<std::shared_ptr<Dishes>>& dishes) {
     std::vector<Dishes*> drinks;
@@ -216,23 +223,10 @@ void RoomDishGroup::OnCreate() {
     Clear();
 }
 
-void RoomDishGroup::ShowDishes(Dishes* d) {
-    if (!d) return;
-    for (auto& p : sceneDishes)
-        if (p && p->menuType == d->type && !p->showsDish()) {
-            p->Load(d);
-            return;
-        }
-}
 
-void RoomDishGroup::SetAllOK(Dishes* d) {
-    if (!d) return;
-    for (auto& p : sceneDishes)
-        if (p && p->menuType == eMenuType::AllOK && !p->showsDish()) {
-            p->Load(d);
-            return;
-        }
-}
+void RoomDishGroup::ShowDishes(Dishes* d) { LoadFirstFree(sceneDishes, d ? d->type : eMenuType::AllOK, d); }
+
+void RoomDishGroup::SetAllOK(Dishes* d) { LoadFirstFree(sceneDishes, eMenuType::AllOK, d); }
 
 bool RoomDishGroup::HasFreeAllOK() const {
     return std::any_of(sceneDishes.begin(), sceneDishes.end(),

@@ -184,17 +184,26 @@ void BuildPanel(Transform* character) {
     dialog.go()->SetActive(false);
 }
 
-GameObject* BuildWalker(Transform* parent) {
-    GameObject* g = GameObject::Create(RestaurantMap::kWalkerTemplate, parent);
+GameObject* BuildCharacter(const char* name, Transform* parent, void (*addCharacter)(GameObject*)) {
+    GameObject* g = GameObject::Create(name, parent);
     g->layer = Layer("Player");
     g->SetActive(false);  // parts first, then the creation hooks
     g->AddComponent<MyPathLerp>();
     g->AddComponent<engine::nav::PathSeeker>();
     g->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.3f};
     BuildPanel(g->transform());
-    g->AddComponent<PatrolWalker>();
+    addCharacter(g);
     g->SetActive(true);
     return g;
+}
+
+GameObject* BuildWalker(Transform* parent) {
+    return BuildCharacter(RestaurantMap::kWalkerTemplate, parent, [](GameObject* g) { g->AddComponent<PatrolWalker>(); });
+}
+
+std::vector<std::pair<const char*, void (*)(GameObject*)>>& CharacterTemplates() {
+    static std::vector<std::pair<const char*, void (*)(GameObject*)>> list;
+    return list;
 }
 
 std::vector<PatrolWalker::Stop> StopsOf(const std::string& group, MapPoints* points, GameObject* map) {
@@ -271,9 +280,16 @@ engine::Routine PatrolWalker::DoPatrol() {
     }
 }
 
+bool RestaurantMap::AddCharacterTemplate(const char* name, void (*addCharacter)(GameObject*)) {
+    CharacterTemplates().emplace_back(name, addCharacter);
+    return true;
+}
+
 void RestaurantMap::Install() {
     engine::Templates::Register(kTemplate, [](Transform* parent) { return Build(parent); });
     engine::Templates::Register(kWalkerTemplate, BuildWalker);
+    for (const auto& [name, add] : CharacterTemplates())
+        engine::Templates::Register(name, [name, add](Transform* parent) { return BuildCharacter(name, parent, add); });
     TableScene::InstallTemplates();
     engine::Templates::Register(LoadStreet::kStreet, [](Transform* parent) {
         GameObject* g = GameObject::Create(LoadStreet::kStreet, parent);

@@ -40,6 +40,9 @@ public:
 
     // Registers the map, street and character templates.
     static void Install();
+    // A character template made by Install: the walking parts and speech bubble, then `addCharacter`
+    // adds the character's own component (called from static initialisers of the character's file).
+    static bool AddCharacterTemplate(const char* name, void (*addCharacter)(engine::GameObject*));
     // The map under `parent` (null: a scene root), named "mapRoot".
     static engine::GameObject* Build(engine::Transform* parent);
 };

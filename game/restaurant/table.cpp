@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/decoration/decoration_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/dish_panel.h"
 #include "game/restaurant/kitchen_seat.h"
 #include "game/restaurant/menu.h"
 #include "game/restaurant/table_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/ui_manager.h"
 
@@ -113,8 +113,7 @@ void Table::OnCreate() {
 }
 
 void Table::AddListners() {
-    events_.Listen(this, &Table::OnDecorationUnlocked);
-    RefreshUnlock();
+    DecorationBase::AddListners();
     BindMenuButton();
 }
 
@@ -125,25 +124,6 @@ void Table::BindMenuButton() {
     sceneTableMenu->ButtonTableMenu->AddClickListner([this] { ShowMenu(); }, 0.2f);
 }
 
-void Table::RefreshUnlock() {
-    if (editorData.decType.empty()) return;
-    for (const auto& d : DecorationManager::decorationItems())
-        if (d && d->isUnlock && d->cfg && d->cfg->decType == editorData.decType) {
-            Unlock = true;
-            return;
-        }
-    // A table whose decoration is free from the first store level comes with every restaurant.
-    for (const auto& [id, row] : Configs::instance().DecorationItemData())
-        if (row.decType == editorData.decType && row.price == 0 && row.costType == 0 && row.unlockLv <= 1) {
-            Unlock = true;
-            return;
-        }
-}
-
-void Table::OnDecorationUnlocked(EventDecorationUnlocked& e) {
-    if (e.data && e.data->cfg && e.data->cfg->decType == editorData.decType) Unlock = true;
-}
-
 void Table::SetDefaults() {
     inHall = true;
     seats.clear();
@@ -152,9 +132,12 @@ void Table::SetDefaults() {
     sceneTableMenu = FirstInHierarchy<SceneTableMenu>(gameObject(), false);
 }
 
-bool Table::CanSit() const {
-    if (!Unlock || status != eTableStatus::Empty || group_ || !hasCleanUp) return false;
+bool Table::AnySeatFree() const {
     return std::any_of(seats.begin(), seats.end(), [](const engine::Ref<Seat>& s) { return s && s->CanUse(); });
+}
+
+bool Table::CanSit() const {
+    return Unlock && status == eTableStatus::Empty && !group_ && hasCleanUp && AnySeatFree();
 }
 
 engine::Vector3 Table::GetWaiterPoint() const { return transform()->position(); }
@@ -203,15 +186,18 @@ void Table::HideCustomerOrder() {
 
 void Table::ShowCustomerWaitPayment() {
     DishesEatUp();
-    if (tablePanel) tablePanel->ShowCustomerWaitPayment(true, [this] { PayAndLeave(); });
+    if (tablePanel)
+        tablePanel->ShowCustomerWaitPayment(true, [this] {
+            Pay();
+            ShowCleanUp();
+        });
 }
 
-void Table::PayAndLeave() {
+void Table::Pay() {
     if (CustomerGroupController* g = group_.get()) g->status = eGroupStatus::Leaving;
     status = eTableStatus::WaitForCleanUp;
     if (tablePanel) tablePanel->ShowCustomerWaitPayment(false, nullptr);
     Cash();
-    ShowCleanUp();
 }
 
 void Table::CasherHideCustomerWaitPayment() {
@@ -219,18 +205,13 @@ void Table::CasherHideCustomerWaitPayment() {
     CustomerGroupController* g = group_.get();
     float delay = g && g->skillImpactData.paymentRightNow ? 0.0f : 3.0f;
     casherCall_.DoDelayCall(delay, [this] {
-        if (CustomerGroupController* now = group_.get()) now->status = eGroupStatus::Leaving;
-        status = eTableStatus::WaitForCleanUp;
-        Cash();
+        Pay();
         ShowCleanUp();
     });
 }
 
 void Table::CustomerSelfCleanAndPayment() {
-    if (CustomerGroupController* g = group_.get()) g->status = eGroupStatus::Leaving;
-    status = eTableStatus::WaitForCleanUp;
-    if (tablePanel) tablePanel->ShowCustomerWaitPayment(false, nullptr);
-    Cash();
+    Pay();
     CleanUp();
 }
 
@@ -333,10 +314,7 @@ void RoomTableBase::SetDefaults() {
     sceneTableMenu = FirstInHierarchy<SceneTableMenu>(gameObject(), false);
 }
 
-bool RoomTableBase::CanSit() const {
-    if (status != eTableStatus::Empty || !hasCleanUp) return false;
-    return std::any_of(seats.begin(), seats.end(), [](const engine::Ref<Seat>& s) { return s && s->CanUse(); });
-}
+bool RoomTableBase::CanSit() const { return status == eTableStatus::Empty && hasCleanUp && AnySeatFree(); }
 
 engine::Vector3 RoomTableBase::GetWaiterPoint() const {
     return WaiterPoint ? WaiterPoint->transform()->position() : transform()->position();
@@ -368,6 +346,10 @@ int RoomTableBase::roomIndex() const {
     if (t == "room3_table") return 3;
     return 0;
 }
+
+bool Room1Table::CanSit() const { return EmployeeManager::instance()->room1ChefController && RoomTableBase::CanSit(); }
+bool Room2Table::CanSit() const { return EmployeeManager::instance()->room2ChefController && RoomTableBase::CanSit(); }
+bool Room3Table::CanSit() const { return EmployeeManager::instance()->room3ChefController && RoomTableBase::CanSit(); }
 
 // ---- TablePlate ----
 

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "game/core/delay_calls.h"
 #include "game/core/main_mono_base.h"
+#include "game/decoration/decoration_scene.h"
 #include "game/events/event_manager.h"
 #include "game/restaurant/seat.h"
 #include "game/restaurant/table_hooks.h"
@@ -82,18 +83,11 @@ public:
     engine::Ref<ButtonExt> ButtonTableMenu;
 };
 
-// What a decoration of the restaurant carries: its placement key.
-struct DecorationEditorData {
-    std::string decType;
-};
-
-class Table : public MainMonoBase {
+// A table is a decoration (its `editorData.decType` and `Unlock`); a hall table takes groups only
+// once the decoration of its type is owned.
+class Table : public DecorationBase {
 public:
     static constexpr const char* kMenuUI = "MenuUI";
-
-    DecorationEditorData editorData;
-    // The decoration of the table's type is owned; a hall table takes groups only then.
-    bool Unlock = false;
 
     std::vector<engine::Ref<Seat>> seats;
     engine::Ref<CleanSeat> cleanSeat;
@@ -141,14 +135,13 @@ public:
 protected:
     void OnCreate() override;
     void AddListners() override;
-    // The payment by the group or the player: the group leaves, the bill is paid.
-    void PayAndLeave();
+    // The payment, whoever collects it: the group leaves, the payment bubble goes, the bill is paid.
+    void Pay();
+    bool AnySeatFree() const;
 
     std::shared_ptr<Menu> menu_;
 
 private:
-    void OnDecorationUnlocked(class EventDecorationUnlocked& e);
-    void RefreshUnlock();
     void BindMenuButton();
     bool menuButtonBound_ = false;
     // Ends the cashier's and the waiter's delayed calls, so a late one never reaches the next group.
@@ -159,7 +152,6 @@ private:
     Tools::DelayCallOnce waiterCall_;
     // This visit's clearing was counted for the tasks (a self-cleaning group clears twice).
     bool clearCounted_ = false;
-    EventSubscriptions events_;
 };
 
 class RoomTableBase : public Table {
@@ -185,18 +177,18 @@ protected:
     void OnCreate() override;
 };
 
-// Room tables take a group only while the room has a chef on the roster.
+// Room tables take a group only while the room has a chef (hired or the placeholder) on the roster.
 class Room1Table : public RoomTableBase {
 public:
-    bool CanSit() const override { return RestaurantHooks::roomHasChef(1) && RoomTableBase::CanSit(); }
+    bool CanSit() const override;
 };
 class Room2Table : public RoomTableBase {
 public:
-    bool CanSit() const override { return RestaurantHooks::roomHasChef(2) && RoomTableBase::CanSit(); }
+    bool CanSit() const override;
 };
 class Room3Table : public RoomTableBase {
 public:
-    bool CanSit() const override { return RestaurantHooks::roomHasChef(3) && RoomTableBase::CanSit(); }
+    bool CanSit() const override;
 };
 
 // The cloth of a room table, hidden while the room's dishes stand on it.

@@ -1,11 +1,12 @@
 #pragma once
 // What the tables, dishes and the recipe book take from areas that are not built yet: task progress,
-// the visit's evaluation, the house elves' bonuses and the private-room chefs of the staff roster.
-// Each is a hook the owning area binds; unbound, it gives nothing (no progress, no bonus, no chef).
+// the visit's evaluation, the table menu screen and the house elves' bonuses. Each is a hook the
+// owning area binds; unbound, it gives nothing (no progress, no bonus).
 #include <cstdint>
 
 #include "engine/core/hook.h"
 #include "game/restaurant/recipe_data.h"
+#include "game/staff/skill_data.h"
 
 namespace Tolmek_HotFix {
 
@@ -39,27 +40,8 @@ struct RestaurantHooks {
         "Floor2Manager.GetPrice", [](eMenuType) { return 0.0f; }};
     static inline constinit engine::Hook<float(eMenuType)> elvesCookSpeed{
         "Floor2Manager.CookSpeed", [](eMenuType) { return 0.0f; }};
-    static inline constinit engine::Hook<float()> elvesCustomerEatSpeedUp{
-        "Floor2Manager.ConstomerEatSpeedUp", [] { return 0.0f; }};
     // The table menu screen, once shown: its table and the table's menu.
     static inline constinit engine::Hook<void(UIBase*, Table*, Menu*)> menuUISetData{"MenuUI.SetData"};
-    // Whether the roster has a chef (hired or the placeholder) in the slot of room 1, 2 or 3.
-    static inline constinit engine::Hook<bool(int room)> roomHasChef{
-        "EmployeeManager.roomChefController", [](int) { return false; }, engine::Hook<bool(int)>::Unbound::Warn};
-};
-
-// The staff-skill effects on one customer group or one table.
-struct SkillImpactData {
-    bool paymentRightNow = false;
-    float _eatSpeed = 1.0f;
-    bool selfClean = false;
-    bool expensive = false;
-    bool _100Rate = false;
-    bool giftBullet = false;
-    float goTableSpeedUp = 0;  // percent of extra walking speed towards the table
-
-    float eatSpeed() const { return _eatSpeed + RestaurantHooks::elvesCustomerEatSpeedUp(); }
-    void eatSpeed(float v) { _eatSpeed = v; }
 };
 
 }  // namespace Tolmek_HotFix

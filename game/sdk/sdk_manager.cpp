@@ -66,10 +66,24 @@ constinit engine::Hook<void()> SDKManager::playBgm{"MainUI.PlayBGM", &Nothing};
 constinit engine::Hook<void(const std::string&, const std::string&, std::function<void()>, std::function<void()>)>
     SDKManager::confirmDialog{"ConfirmUI", &NativeConfirm};
 
-std::function<int64_t()> SDKManager::nowMs = [] {
+namespace {
+// The wall clock as the frame loop sees it: the date at the first reading, moved on by the runtime's
+// real clock, so that a headless run on its manual clock keeps the 2 s rule and the ad durations.
+int64_t FrameWallMs() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-};
+    static int64_t base = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    static double baseReal = -1;
+    auto* rt = engine::Runtime::TryCurrent();
+    double real = rt ? rt->realtimeSinceStartup() : 0.0;
+    if (baseReal < 0 || real < baseReal) {
+        base = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        baseReal = real;
+    }
+    return base + static_cast<int64_t>((real - baseReal) * 1000.0);
+}
+}  // namespace
+
+std::function<int64_t()> SDKManager::nowMs = &FrameWallMs;
 
 void SDKManager::InitSdk() {
     AdManager::Inst()->Initialize(std::make_shared<AdEventHandler>());
@@ -280,10 +294,7 @@ void SDKManager::Vibrate() {
 namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Game, [] {
     SDKManager::isTest = false;
-    SDKManager::nowMs = [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    };
+    SDKManager::nowMs = &FrameWallMs;
 });
 }  // namespace
 

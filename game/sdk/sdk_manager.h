@@ -40,7 +40,7 @@ public:
     std::map<std::string, double> adCooldownList;
     // When the last rewarded video was started (ms since 1970 on the wall clock); none at first.
     int64_t lastTime = INT64_MIN;
-    // The wall clock; tests move it.
+    // The wall clock (the frame loop's real clock from the first reading on); tests move it.
     static std::function<int64_t()> nowMs;
 
     // The ad service with the game's handler, the first analytics user properties; logs "InitCallBack".

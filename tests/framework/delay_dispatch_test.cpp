@@ -65,6 +65,22 @@ TEST_F(DelayDispatchTest, RealtimeDelaysIgnoreTheTimeScaleAndGameDelaysDoNot) {
     EXPECT_EQ(order, (std::vector<std::string>{"real", "game"}));
 }
 
+TEST_F(DelayDispatchTest, WhileTheGameIsPausedPostsStillRunOnceAFrame) {
+    DelayGame::Inst();
+    runtime->SetTimeScale(0);
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) DelayGame::Do([&order, i] { order.push_back(i); });
+    });
+    worker.join();
+    runtime->Step(0.02f);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2})) << "no fixed step at time scale 0, yet nothing waits";
+    runtime->SetTimeScale(1);
+    DelayGame::Do([&order] { order.push_back(3); });
+    runtime->Step(0.02f);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(DelayDispatchTest, ThrowingCallbackEndsTheDrainAndTheRestRunNextStep) {
     std::vector<std::string> order;
     DelayGame::Do([&] { order.push_back("a"); });

@@ -162,7 +162,8 @@ int Child::Stop(double seconds) {
 Server::Server(const std::string& folder) {
     fs::create_directories(folder);
     std::string portFile = folder + "/port";
-    child_ = Child::Start({ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile},
+    child_ = Child::Start({ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile,
+                           "--products", ContentDir() + "/Configs"},
                           folder + "/server.out", folder + "/server.log", {}, error_);
     if (!child_) return;
     bool up = WaitUntil(

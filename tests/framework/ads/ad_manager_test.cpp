@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "support/test_base.h"
+#include "support/scripted_ad_helper.h"
 
 #include <vector>
 
@@ -27,27 +28,7 @@ public:
 };
 
 // A helper whose readiness and show the test decides.
-class ScriptedHelper : public IAdHelper {
-public:
-    IAdEventHandler* handler = nullptr;
-    bool ready = true;
-    int rewardLoads = 0, shows = 0;
-    std::string GetName() override { return "Scripted"; }
-    std::string GetAppId() override { return "app"; }
-    void Initialize(IAdEventHandler* h) override { handler = h; }
-    bool IsInitialized() override { return handler != nullptr; }
-    void LoadInterstitial() override {}
-    void LoadReward() override { ++rewardLoads; }
-    void LoadBanner() override {}
-    bool IsReadyInterstitial() override { return false; }
-    bool IsReadyReward() override { return ready; }
-    bool IsReadyBanner() override { return false; }
-    void ShowInterstitial() override {}
-    void ShowReward() override { ++shows; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ShowDebugger() override {}
-};
+using ScriptedHelper = kitchen_test::ScriptedAdHelper;
 
 class AdManagerTest : public kitchen_test::Test {
 protected:

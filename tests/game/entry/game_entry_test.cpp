@@ -43,7 +43,7 @@ TEST_F(EntryTest, NewPlayerReachesTheMainScreenThroughTheStagesInOrder) {
         events.push_back("GameLoaded");
         // The world runs before the main screen's shown-callback.
         EXPECT_TRUE(Core::canTick);
-        EXPECT_TRUE(CustomerGroupManager::instance()->hallSpawnerRunning);
+        EXPECT_TRUE(CustomerGroupManager::instance()->hallSpawnerRunning());
     }));
     onFrame = [&] {
         if (!LoadingUI::Instance) return;

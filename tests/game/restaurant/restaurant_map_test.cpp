@@ -11,6 +11,7 @@
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/restaurant_map.h"
+#include "sample_map_support.h"
 #include "shell/project_layers.h"
 
 using namespace Tolmek_HotFix;
@@ -20,23 +21,8 @@ namespace {
 class RestaurantMapTest : public kitchen_test::FrameworkTest {
 protected:
     RestaurantMapTest() {
-        Tolmek_Main::ProjectLayers::Register();
-        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
-        Configs::ResetForTests();
-        ConfigManager::ResetForTests();
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        EXPECT_TRUE(loaded);
-        Configs::Init();
-        runtime->CreateScene("MainScene");
-        RestaurantMap::Install();
-        auto* camObj = engine::GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        camObj->AddComponent<engine::Camera>();
-        engine::GameObject::Create(MapManager::kFloor2Root);
-        RestaurantMap::Build(nullptr);
-        MapManager::instance()->LoadShop(nullptr);
+        EXPECT_TRUE(restaurant_test::LoadSampleTables());
+        restaurant_test::BuildSampleMap(*runtime);
     }
     ~RestaurantMapTest() override {
         Configs::ResetForTests();

@@ -16,6 +16,8 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/data/save_test_support.h"
+#include "game/decoration/decoration_data.h"
+#include "game/staff/employee_manager.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/restaurant/customer_group_controller.h"
@@ -28,7 +30,7 @@
 #include "game/restaurant/restaurant_map.h"
 #include "game/restaurant/table_manager.h"
 #include "game/ui/button_ext.h"
-#include "shell/project_layers.h"
+#include "sample_map_support.h"
 
 namespace {
 
@@ -38,35 +40,28 @@ class TablesTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        Tolmek_Main::ProjectLayers::Register();
         engine::Screen::SetSize(720, 1280);
         engine::Input::ResetForTests();
-        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        ASSERT_TRUE(loaded);
-        Configs::Init();
+        ASSERT_TRUE(restaurant_test::LoadSampleTables());
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
         PlayerData::data().sensitiveData->guideStep = "125";  // plates show once the beginner guide is over
         RestaurantHooks::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
         RestaurantHooks::setEvaluateData = [this](CustomerGroupController*) { ++evaluated; };
         RestaurantHooks::elvesPrice = [this](eMenuType) { return elvesBonus; };
-        runtime->CreateScene("MainScene");
-        RestaurantMap::Install();
-        auto* camObj = engine::GameObject::Create("Main Camera");
-        camObj->tag = "MainCamera";
-        auto* cam = camObj->AddComponent<engine::Camera>();
+        restaurant_test::BuildSampleMap(*runtime);
+        engine::Camera* cam = engine::Camera::main();
         cam->orthographicSize = 12;
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::GameObject::Create(MapManager::kFloor2Root);
-        RestaurantMap::Build(nullptr);
         Run(0.2);
         ASSERT_TRUE(TableManager::instance);
         table = TableManager::instance->tables.front().get();
         ASSERT_NE(table, nullptr);
-        camObj->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
+        cam->transform()->localPosition = table->transform()->position() + engine::Vector3{0, 0, -10};
+        // The hall's first table decoration is placed (the decoration's event unlocks the table).
+        auto placed = DecorationItemData::Create("D10101");
+        placed->Init();
+        EventManager::Dispatch(EventDecorationUnlocked(placed.get()));
         RecipeManager::instance()->GetOwnedRecipes();  // the starter recipes
         tasks.clear();
     }
@@ -181,14 +176,15 @@ TEST_F(TablesTest, TheMapHasTablesSeatsQueueAndKitchenInPlace) {
     EXPECT_TRUE(table->cleanSeat && table->tablePanel && table->sceneDishPlate && table->sceneTableMenu);
     EXPECT_FALSE(table->sceneTableMenu->gameObject()->activeSelf()) << "the board shows only while dishes are awaited";
     EXPECT_EQ(Bubbles(), "");
-    // The first hall table's decoration is free from the start; a table without an owned decoration
-    // is never offered.
+    // Only a table whose decoration is placed is offered.
+    EXPECT_TRUE(table->Unlock);
+    EXPECT_FALSE(tm.tables[1]->Unlock);
     EXPECT_EQ(tm.FindAnEmptyHallTable(), table);
     for (auto& t : tm.tables) t->Unlock = false;
     EXPECT_EQ(tm.FindAnEmptyHallTable(), nullptr);
     // Rooms take groups only with a chef on the roster.
     EXPECT_EQ(tm.FindAnEmptyRoomTable(), nullptr);
-    RestaurantHooks::roomHasChef = [](int room) { return room == 2; };
+    EmployeeManager::instance()->room2ChefController = engine::GameObject::Create("chef")->AddComponent<ControllerBase>();
     EXPECT_EQ(tm.FindAnEmptyRoomTable(), tm.roomTables[1].get());
 
     ASSERT_TRUE(RestAreaManager::instance);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include "support/test_base.h"
+#include "support/scripted_ad_helper.h"
 
 #include <algorithm>
 #include <fstream>
@@ -32,28 +33,7 @@ namespace {
 
 using NorraModules::AdType;
 
-// An ad helper the test drives: whether a video is ready, and how many were shown.
-class FakeAdHelper : public NorraModules::IAdHelper {
-public:
-    bool ready = true;
-    int shows = 0;
-    NorraModules::IAdEventHandler* handler = nullptr;
-    std::string GetName() override { return "Fake"; }
-    std::string GetAppId() override { return ""; }
-    void Initialize(NorraModules::IAdEventHandler* h) override { handler = h; }
-    bool IsInitialized() override { return handler != nullptr; }
-    void LoadInterstitial() override {}
-    void LoadReward() override {}
-    void LoadBanner() override {}
-    bool IsReadyInterstitial() override { return false; }
-    bool IsReadyReward() override { return ready; }
-    bool IsReadyBanner() override { return false; }
-    void ShowInterstitial() override {}
-    void ShowReward() override { ++shows; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ShowDebugger() override {}
-};
+using FakeAdHelper = kitchen_test::ScriptedAdHelper;
 
 class SdkTest : public save_test::SaveTest {
 protected:

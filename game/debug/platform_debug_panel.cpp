@@ -1,0 +1,185 @@
+#include "game/debug/platform_debug_panel.h"
+
+#include <iterator>
+#include <optional>
+
+#include "engine/core/load_methods.h"
+#include "engine/core/log.h"
+#include "engine/core/resets.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/input.h"
+#include "framework/native/native_api.h"
+#include "framework/purchasing/iap_manager.h"
+#include "game/configs/configs.h"
+#include "game/data/player_data.h"
+#include "game/managers/item_manager.h"
+#include "game/sdk/sdk_manager.h"
+#include "game/sdk/ta_manager.h"
+
+namespace Tolmek_HotFix {
+
+namespace ui = engine::ui;
+using NorraModules::IAPManager;
+using NorraModules::Product;
+using NorraModules::ProductMetadata;
+using NorraModules::ProductType;
+
+namespace {
+
+std::string& LastResult() {
+    static std::string text = "按 F9 关闭";
+    return text;
+}
+
+// The shop table's row of a goods id.
+const Configs::ShopDimondItem* Pack(const std::string& goodsId) {
+    for (const auto& [key, row] : Configs::instance().ShopDimond())
+        if (row.goodsID == goodsId) return &row;
+    return nullptr;
+}
+
+void Deliver(Product* p, bool reissue) {
+    if (!p) return;
+    const auto* row = Pack(p->definition.id);
+    if (!row) {
+        engine::Debug::LogError("platform panel: no shop row for " + p->definition.id);
+        return;
+    }
+    ItemManager::instance()->AddDiamond(eDiamondSource::None, row->count);
+    TAManager::instance()->DoFullUserSet();
+    PlatformDebugPanel::SetStatus(std::string(reissue ? "补发成功" : "购买成功") + "，钻石 " + std::to_string(row->count));
+}
+
+void WatchVideo(eVideoType type, bool skipCooldown) {
+    SDKManager::instance()->WatchVideo(
+        type, [](bool ok) { PlatformDebugPanel::SetStatus(ok ? "视频看完，获得奖励" : "视频未看完，没有奖励"); },
+        skipCooldown);
+}
+
+void Buy(const std::string& goodsId) {
+    PlatformDebugPanel::SetUpProducts();
+    if (!IAPManager::Inst()->IsReady()) {
+        PlatformDebugPanel::SetStatus("商店还没有准备好");
+        return;
+    }
+    IAPManager::Inst()->Purchase(
+        goodsId, [](Product* p) { Deliver(p, false); },
+        [](Product*, NorraModules::PurchaseFailureReason r, const std::string& message) {
+            PlatformDebugPanel::SetStatus("购买失败(" + std::to_string(static_cast<int>(r)) + ") " + message);
+        });
+}
+
+void Build() {
+    ui::W canvas = ui::RootCanvas(PlatformDebugPanel::kRootName, PlatformDebugPanel::kSortingOrder);
+    canvas.go()->DontDestroyOnLoad();
+    auto* panel = canvas.Add<PlatformDebugPanel>();
+    // A strip at the bottom: the game and its toasts stay in view above it.
+    ui::W box = canvas.Panel("Box", engine::Color::FromBytes(250, 246, 236)).Anchor(ui::Bottom).Pos(0, 10).Size(680, 460);
+    box.RaycastTarget(true);
+    box.Label("Txt_Title", "平台调试", 34).Anchor(ui::Top).Pos(0, -14).Size(640, 50)
+        .Align(engine::TextAnchor::MiddleCenter).Color(engine::Color::FromBytes(40, 40, 40));
+    panel->Txt_Status = box.Label("Txt_Status", LastResult(), 24).Anchor(ui::Top).Pos(0, -70).Size(640, 70)
+                            .Align(engine::TextAnchor::MiddleCenter).Color(engine::Color::FromBytes(90, 60, 30))
+                            .Get<engine::Text>();
+    struct Entry {
+        const char* name;
+        const char* label;
+        std::function<void()> press;
+    };
+    const Entry entries[] = {
+        {"Btn_VideoStrength", "视频：体力(有冷却)", [] { WatchVideo(eVideoType::AddStrength, false); }},
+        {"Btn_VideoOffline", "视频：离线(无冷却)", [] { WatchVideo(eVideoType::Offline, true); }},
+        {"Btn_Buy60", "购买 60 钻石", [] { Buy("diamond60"); }},
+        {"Btn_Login", "微信登录", [] {
+             SDKManager::Login([](const std::optional<std::string>& id) {
+                 PlatformDebugPanel::SetStatus(id ? "已登录" : "未登录");
+             });
+         }},
+        {"Btn_Update", "检查更新", [] { NorraModules::NativeAPI::Inst()->UpdateApp(); }},
+        {"Btn_Close", "关闭", [] { PlatformDebugPanel::Toggle(); }},
+    };
+    // Two columns of three rows.
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        auto press = entries[i].press;
+        float x = i % 2 == 0 ? -170.0f : 170.0f;
+        float y = -160.0f - 100.0f * static_cast<float>(i / 2);
+        box.Button(entries[i].name, entries[i].label, 28).Anchor(ui::Top).Pos(x, y).Size(320, 86).OnClick([press] { press(); });
+    }
+}
+
+// Opens the panel on F9, whatever screen is up.
+class PlatformDebugKey : public engine::Component {
+public:
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::F9)) PlatformDebugPanel::Toggle();
+    }
+};
+
+}  // namespace
+
+void PlatformDebugPanel::Update() {
+    std::optional<std::string> left;
+    std::string text = LastResult();
+    if (SDKManager::HasInstance() && SDKManager::instance()->IsVideoCooldown(eVideoType::AddStrength, left))
+        text += "\n体力视频冷却 " + *left;
+    if (auto* t = Txt_Status.get(); t && t->text() != text) t->SetText(text);
+}
+
+bool PlatformDebugPanel::IsOpen() {
+    engine::GameObject* go = engine::GameObject::Find(kRootName);
+    return go && go->activeSelf();
+}
+
+void PlatformDebugPanel::Toggle() {
+    engine::GameObject* go = engine::GameObject::Find(kRootName);
+    if (!go) {
+        SetUpProducts();
+        Build();
+        engine::Debug::Log("platform panel: open");
+        return;
+    }
+    go->SetActive(!go->activeSelf());
+    engine::Debug::Log(std::string("platform panel: ") + (go->activeSelf() ? "open" : "closed"));
+}
+
+void PlatformDebugPanel::SetStatus(const std::string& text) {
+    LastResult() = text;
+    engine::Debug::Log("platform panel: " + text);
+}
+
+void PlatformDebugPanel::SetUpProducts() {
+    IAPManager* iap = IAPManager::Inst();
+    if (iap->IsReady() || iap->isInitialized) return;
+    for (const auto& [key, row] : Configs::instance().ShopDimond()) iap->SetProduct(row.goodsID, ProductType::Consumable);
+    iap->SetDefaultMetaData([](const std::string& id) -> std::optional<ProductMetadata> {
+        const auto* row = Pack(id);
+        if (!row) return std::nullopt;
+        char price[32];
+        std::snprintf(price, sizeof price, "￥%g", row->price);
+        return ProductMetadata{price, row->payText, row->payText, "CNY", row->price};
+    });
+    iap->SetRestoreCallBack([](Product* p) {
+        Deliver(p, true);
+        return true;
+    });
+    iap->Initialize();
+}
+
+void PlatformDebugPanel::InstallKey() {
+    if (engine::GameObject::Find("PlatformDebugKey")) return;
+    engine::GameObject* go = engine::GameObject::Create("PlatformDebugKey");
+    go->AddComponent<PlatformDebugKey>();
+    go->DontDestroyOnLoad();
+}
+
+void PlatformDebugPanel::ResetForTests() { LastResult() = "按 F9 关闭"; }
+
+namespace {
+[[maybe_unused]] const bool kResetJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, &PlatformDebugPanel::ResetForTests);
+[[maybe_unused]] const bool kRegistered = engine::LoadMethods::Register(
+    engine::LoadMethods::When::AfterSceneLoad, "platform panel key", &PlatformDebugPanel::InstallKey);
+}  // namespace
+
+}  // namespace Tolmek_HotFix

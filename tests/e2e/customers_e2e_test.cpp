@@ -1,0 +1,58 @@
+// One visit served by a player: the built game, headless against the local server, lets the first
+// customer group sit at the first hall table; the script taps its order bubble, the pass's serve
+// button once the kitchen is done, the payment bubble once the group has eaten and the clean bubble.
+// The gold counter of the main screen shows the bill.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/texture.h"
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::GameRun;
+using kitchen_test::Sandbox;
+
+// Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
+constexpr const char* kFirstStart =
+    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+constexpr const char* kFirstTableBubble = "40 895";  // order, payment and clean bubbles of hall_table_1
+constexpr const char* kServeAtThePass = "96 351";    // the first dish panel's serve button
+constexpr const char* kHallSign = "360 545";         // the hall's lock sign: buying it places the hall's tables
+
+// The pixels of the gold counter in a screenshot (empty when unreadable).
+std::vector<uint8_t> GoldCounter(const std::string& png) {
+    engine::Texture2D t;
+    if (!t.LoadFromFile(png) || t.width() != 720) return {};
+    std::vector<uint8_t> out;
+    for (int y = 36; y < 84; ++y)
+        for (int x = 400; x < 490; ++x) {
+            engine::Color32 c = t.GetPixel(x, y);
+            out.insert(out.end(), {c.r, c.g, c.b});
+        }
+    return out;
+}
+
+TEST(CustomersAsAPlayer, OneVisitIsServedByTapsAndThePaymentShowsOnTheGoldCounter) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    // The hall is bought first (its tables work once their decorations are placed). The first group
+    // walks in and sits within 30 s; ordering takes 6 s and cooking at most 8 s; a
+    // group of two eats 30 s and one of four 60 s, so the payment bubble shows by then either way.
+    std::string script = std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\nscreenshot before.png\ntap " + kFirstTableBubble +
+                         "\nwait 16\nscreenshot cooked.png\ntap " + kServeAtThePass + "\nwait 66\ntap " + kFirstTableBubble +
+                         "\nwait 2\nscreenshot paid.png\ntap " + kFirstTableBubble + "\nwait 2\nquit\n";
+    GameRun run = box.Player("host").Play(server, script, 125, {"--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
+    EXPECT_TRUE(run.Logged("顾客生成开始")) << run.Describe();
+    std::vector<uint8_t> before = GoldCounter(run.folder + "/before.png");
+    std::vector<uint8_t> paid = GoldCounter(run.folder + "/paid.png");
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(paid.empty());
+    EXPECT_NE(before, paid) << "the bill reached the gold counter";
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Decorations and the store level as a player reaches them: the built game, headless against the
+// local server, where a new player buys the hall's lock sign (its table is placed and the score tip
+// shows), raises the store level on the store screen, and finds both kept on the next start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/services/texture.h"
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::GameRun;
+using kitchen_test::Sandbox;
+
+// Canvas points (720 x 1280, from the top-left corner).
+constexpr const char* kFirstStart =
+    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+constexpr const char* kHallSign = "360 545";   // the hall's lock sign on the map
+constexpr const char* kStoreChip = "113 80";   // the store level on the main screen
+constexpr const char* kUpgrade = "360 1160";   // the store screen's upgrade button
+constexpr int kTableX = 202, kTableY = 703;    // the hall table's place, camera at rest
+constexpr int kTipX = 150, kTipY = 326;        // inside the first corner tip
+const engine::Color32 kFloor{205, 160, 115, 255};
+
+bool Near(engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+}
+
+engine::Color32 PixelAt(const std::string& png, int x, int y) {
+    engine::Texture2D t;
+    if (!t.LoadFromFile(png) || t.width() != 720) return {0, 0, 0, 0};
+    return t.GetPixel(x, y);
+}
+
+TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothKept) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& device = box.Player("decorator");
+    std::string script = std::string(kFirstStart) + "screenshot before.png\ntap " + kHallSign +
+                         "\nwait 0.5\nscreenshot tip.png\nwait 1.5\ntap " + kStoreChip + "\nwait 1.5\nscreenshot store.png\ntap " +
+                         kUpgrade + "\nwait 1.5\nscreenshot upgraded.png\nquit\n";
+    GameRun first = device.Play(server, script, 30);
+    ASSERT_EQ(first.exitCode, 0) << first.Describe();
+    auto shot = [&](const char* name, int x, int y) { return PixelAt(first.folder + "/" + name, x, y); };
+    EXPECT_TRUE(Near(shot("before.png", kTableX, kTableY), kFloor)) << "no table before the purchase";
+    // The score tip's dark band at the top left, over the light kitchen floor.
+    auto dark = [](engine::Color32 c) { return c.a && c.r < 100 && c.g < 80 && c.b < 60; };
+    EXPECT_FALSE(dark(shot("before.png", kTipX, kTipY)));
+    EXPECT_TRUE(dark(shot("tip.png", kTipX, kTipY))) << "the score tip shows";
+    // The store screen's paper, then dimmed behind the level-up popup.
+    engine::Color32 paper = shot("store.png", 360, 1000), dimmed = shot("upgraded.png", 360, 1000);
+    EXPECT_GT(paper.r, 230) << "the store screen is open";
+    EXPECT_LT(dimmed.r, 160) << "the level-up popup is open";
+
+    // The next start: the table stands in its place, the sign is gone and the store is at level 2.
+    GameRun later = device.Play(server, "wait 2\nscreenshot back.png\nquit\n", 20);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    engine::Color32 table = PixelAt(later.folder + "/back.png", kTableX, kTableY);
+    EXPECT_FALSE(Near(table, kFloor)) << "the bought table is placed: " << int(table.r) << "," << int(table.g) << ","
+                                      << int(table.b);
+    EXPECT_TRUE(Near(PixelAt(later.folder + "/back.png", 360, 545), kFloor)) << "the hall's sign is gone";
+    // What the start reports of the loaded save: the level and the score of the two hall tables.
+    EXPECT_TRUE(later.Logged("\"tmp_scenelevel\":2")) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":20")) << later.Describe();
+}
+
+}  // namespace
