@@ -4,9 +4,15 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
+
+namespace {
+// After a reset no walk may trust what it kept.
+[[maybe_unused]] const bool kShapeJoined = Resets::Join(Resets::Floor::Engine, [] { ShapeVersion::Bump(); });
+}  // namespace
 
 // ---- Object ----
 
@@ -42,6 +48,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    ShapeVersion::Bump();
     if (auto* r = Runtime::TryCurrent()) r->SetComponentEnabled(this, on);
 }
 
@@ -69,12 +76,14 @@ GameObject::~GameObject() {
     // Children first, then components, so nothing outlives what it points at.
     transform_.children_.clear();
     components_.clear();
+    ShapeVersion::Bump();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Runtime& rt = Runtime::Current();
     std::unique_ptr<GameObject> g(new GameObject(std::move(name)));
     GameObject* raw = g.get();
+    ShapeVersion::Bump();
     if (parent) {
         raw->transform_.parent_ = parent;
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -94,6 +103,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     GameObject* copy = Create(original->name, parent);
     copy->activeSelf_ = false;
     copy->activeInHierarchy_ = false;
+    ShapeVersion::Bump();
     copy->tag = original->tag;
     copy->layer = original->layer;
     copy->isStatic = original->isStatic;
@@ -155,6 +165,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    ShapeVersion::Bump();
     bool parentActive = !transform_.parent_ || transform_.parent_->owner_->activeInHierarchy_;
     bool now = on && parentActive;
     if (now != activeInHierarchy_) Runtime::Current().OnHierarchyActiveChanged(this, now);
@@ -164,6 +175,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ShapeVersion::Bump();
     Runtime::Current().OnComponentAttached(raw);
 }
 
@@ -218,6 +230,7 @@ void Transform::SetSiblingIndex(int index) {
     int n = static_cast<int>(list->size());
     index = std::clamp(index, 0, n - 1);
     if (from == index) return;
+    ShapeVersion::Bump();
     auto item = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + index, std::move(item));
@@ -299,6 +312,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owned = rt.ReleaseRoot(owner_);
     }
     if (!owned) return;
+    ShapeVersion::Bump();
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(std::move(owned));

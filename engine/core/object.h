@@ -24,6 +24,18 @@ class Coroutine;
 class Routine;
 using CoroutineRef = std::shared_ptr<Coroutine>;
 
+// Counts changes to the shape of the objects: made, freed, destroyed, re-parented, reordered, turned
+// on or off; components attached, enabled, disabled or destroyed; layout rectangles set. A walk that
+// keeps what it found compares this count to know that nothing of that kind changed since.
+class ShapeVersion {
+public:
+    static uint64_t Current() { return value_; }
+    static void Bump() { ++value_; }
+
+private:
+    static inline uint64_t value_ = 1;
+};
+
 struct LifeToken {
     bool alive = true;   // false once Destroy was asked for
     bool freed = false;  // true once the memory is gone
@@ -36,7 +48,7 @@ public:
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
-    bool IsAlive() const { return token_->alive; }
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
     // Deferred to the end of the frame (teardown hooks run then).
@@ -48,7 +60,13 @@ public:
 
 protected:
     friend class Runtime;
+    void MarkNotAlive() {
+        token_->alive = false;
+        alive_ = false;
+        ShapeVersion::Bump();
+    }
     std::shared_ptr<LifeToken> token_;
+    bool alive_ = true;  // the token's flag, kept beside the object for the walks that read it often
 };
 
 // Null-checking weak handle: reads as null once the object is destroyed.

@@ -335,6 +335,7 @@ void Runtime::SetComponentEnabled(Component* c, bool on) {
 void Runtime::OnHierarchyActiveChanged(GameObject* g, bool nowActive) {
     if (g->activeInHierarchy_ == nowActive) return;
     g->activeInHierarchy_ = nowActive;
+    ShapeVersion::Bump();
     if (nowActive) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
@@ -370,8 +371,8 @@ void Runtime::OnHierarchyActiveChanged(GameObject* g, bool nowActive) {
 // ---- destroying ----
 
 void Runtime::MarkDead(GameObject* g) {
-    g->token_->alive = false;
-    for (auto& c : g->components_) c->token_->alive = false;
+    g->MarkNotAlive();
+    for (auto& c : g->components_) c->MarkNotAlive();
     for (auto& ch : g->transform_.children_) MarkDead(ch.get());
 }
 
@@ -380,7 +381,7 @@ void Runtime::RequestDestroy(Object* obj) {
     if (auto* g = dynamic_cast<GameObject*>(obj))
         MarkDead(g);
     else
-        obj->token_->alive = false;
+        obj->MarkNotAlive();
     pendingDestroy_.emplace_back(obj, obj->Token());
 }
 
@@ -392,7 +393,7 @@ void Runtime::DestroyNow(Object* obj) {
         TearDownTree(g);
         if (!token->freed) FreeObject(g);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
-        c->token_->alive = false;
+        c->MarkNotAlive();
         TearDownComponent(c);
         if (!token->freed) FreeComponent(c);
     }
@@ -442,6 +443,7 @@ void Runtime::FreeObject(GameObject* g) {
 }
 
 void Runtime::FreeComponent(Component* c) {
+    ShapeVersion::Bump();
     GameObject* g = c->gameObject_;
     auto& list = g->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -525,6 +527,7 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> g, Scene* scene) {
     g->scene_ = scene;
     g->transform_.parent_ = nullptr;
     scene->roots_.push_back(std::move(g));
+    ShapeVersion::Bump();
 }
 
 std::unique_ptr<GameObject> Runtime::ReleaseRoot(GameObject* g) {
@@ -535,6 +538,7 @@ std::unique_ptr<GameObject> Runtime::ReleaseRoot(GameObject* g) {
             auto owned = std::move(*it);
             s->roots_.erase(it);
             g->scene_ = nullptr;
+            ShapeVersion::Bump();
             return owned;
         }
     return nullptr;

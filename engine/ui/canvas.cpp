@@ -237,29 +237,51 @@ std::vector<Canvas*> RootCanvases() {
     return roots;
 }
 
-// Feeds what the batches of a canvas tree are made from: objects, order, what is on, transforms,
-// rectangles, and the settings of canvases, groups and masks.
-void TraceTree(const GameObject* g, InputTrace& trace) {
-    const Transform* t = g->transform();
-    Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
-    trace.Add(v);
-    for (auto& cp : g->Components()) {
-        const Component* c = cp.get();
-        bool on = c->IsAlive() && c->enabled();
-        trace.AddOn(c, on);
+// What the batches of the canvas trees are made from, in two parts: the shape (objects, order, what is
+// on, the rectangles) and the public fields walks cannot be told about (transforms, and the settings
+// of canvases, groups and masks). While the shape count stands still only the fields are compared,
+// from the flat lists the last walk of the shape made.
+struct BatchCache {
+    uint64_t shape = 0;       // the shape count the lists below were made at
+    InputTrace shapeTrace;    // the last walk of the shape
+    InputTrace fieldTrace;    // the last reading of the fields
+    std::vector<Canvas*> roots;
+    std::vector<const Transform*> transforms;  // every object walked
+    std::vector<const Component*> settings;    // the enabled canvases, groups and masks walked
+    std::vector<UIBatch> batches;
+    void Clear() {
+        shape = 0;
+        shapeTrace.Clear();
+        fieldTrace.Clear();
+        roots.clear();
+        transforms.clear();
+        settings.clear();
+        batches.clear();
+    }
+};
+BatchCache& Cache() {
+    static BatchCache c;
+    return c;
+}
+[[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] { Cache().Clear(); });
+
+void TraceFields(BatchCache& cache) {
+    InputTrace& trace = cache.fieldTrace;
+    trace.Begin();
+    for (Canvas* root : cache.roots) {
+        Transform* p = root->transform()->parent();
+        trace.Add(p ? p->localToWorldMatrix() : Matrix4x4::Identity());
+    }
+    for (const Transform* t : cache.transforms) {
+        Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
+        trace.Add(v);
+    }
+    for (const Component* c : cache.settings) {
         uint32_t kind = UiKindOf(c);
-        if (kind & kUiRectTransform) {
-            auto* rt = static_cast<const RectTransform*>(c);
-            Vector2 v4[4] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta()};
-            trace.Add(v4);
-        }
-        if (!on) continue;
         if (kind & kUiCanvas) {
             auto* cv = static_cast<const Canvas*>(c);
-            trace.Add(cv->renderMode);
-            trace.Add(cv->overrideSorting);
-            trace.Add(cv->sortingOrder);
-            trace.Add(cv->sortingLayerID);
+            int v[4] = {static_cast<int>(cv->renderMode), cv->overrideSorting, cv->sortingOrder, cv->sortingLayerID};
+            trace.Add(v);
             trace.Add(SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(cv->sortingLayerID)));
             if (const Camera* cam = cv->eventCamera()) {
                 // What the camera maps a canvas point to.
@@ -282,28 +304,7 @@ void TraceTree(const GameObject* g, InputTrace& trace) {
             trace.Add(pad);
         }
     }
-    const auto& children = t->Children();
-    trace.Add(children.size());
-    for (auto& ch : children) {
-        bool on = ch->IsAlive() && ch->activeInHierarchy();
-        trace.AddOn(ch.get(), on);
-        if (on) TraceTree(ch.get(), trace);
-    }
 }
-
-// The batches of the last collection and what they were made from.
-struct BatchCache {
-    InputTrace trace;
-    std::vector<UIBatch> batches;
-};
-BatchCache& Cache() {
-    static BatchCache c;
-    return c;
-}
-[[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] {
-    Cache().trace.Clear();
-    Cache().batches.clear();
-});
 
 }  // namespace
 
@@ -321,17 +322,26 @@ void CollectUIBatches(std::vector<UIBatch>& out) {
 
 const std::vector<UIBatch>& CurrentUIBatches() {
     BatchCache& cache = Cache();
-    InputTrace& trace = cache.trace;
-    std::vector<Canvas*> roots = RootCanvases();
-    trace.Begin();
-    trace.Add(roots.size());
-    for (Canvas* root : roots) {
-        trace.Add(root);
-        Transform* p = root->transform()->parent();
-        trace.Add(p ? p->localToWorldMatrix() : Matrix4x4::Identity());
-        TraceTree(root->gameObject(), trace);
+    bool shapeSame = true;
+    if (cache.shape != ShapeVersion::Current()) {
+        // Something somewhere changed shape: walk the canvases to see whether it was theirs.
+        cache.roots = RootCanvases();
+        cache.transforms.clear();
+        cache.settings.clear();
+        InputTrace& trace = cache.shapeTrace;
+        trace.Begin();
+        trace.Add(cache.roots.size());
+        for (Canvas* root : cache.roots) {
+            trace.Add(root);
+            TraceUiShape(root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask,
+                         cache.transforms, cache.settings);
+        }
+        shapeSame = trace.End();
+        cache.shape = ShapeVersion::Current();
     }
-    if (trace.End()) return cache.batches;
+    TraceFields(cache);
+    bool fieldsSame = cache.fieldTrace.End();
+    if (shapeSame && fieldsSame) return cache.batches;
     CollectUIBatches(cache.batches);
     return cache.batches;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mesh.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine {
 
@@ -40,7 +41,9 @@ float ScreenMapper::Scale(const Transform* t) const {
     return k;
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return FirstOfKind<RectTransform>(gameObject(), kUiRectTransform, false);
+}
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 void Graphic::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }

@@ -53,27 +53,45 @@ void SetTree(GameObject* g, int axis) {
         if (ch->IsAlive() && ch->activeInHierarchy()) SetTree(ch.get(), axis);
 }
 
-// Feeds everything the layout of a subtree reads: the objects and their order, what is on and off,
-// the rectangles and every layout setting and preferred size.
-void TraceTree(const GameObject* g, InputTrace& trace) {
-    for (auto& cp : g->Components()) {
-        const Component* c = cp.get();
-        trace.AddOn(c, c->IsAlive() && c->enabled());
+// What the layout of one root reads, in two parts as for the draw batches: the shape (objects, order,
+// what is on, the rectangles; any change to it moves ShapeVersion) and the public fields (positions,
+// layout settings, texts, preferred sizes), read again each frame from the flat list of the last walk.
+struct RootTrace {
+    Ref<GameObject> root;
+    uint64_t shape = 0;
+    InputTrace shapeTrace, fieldTrace;
+    std::vector<const Transform*> transforms;
+    std::vector<const Component*> fields;  // the enabled components whose public fields layout reads
+    bool settled = false;  // its last layout changed nothing (a layout may need a second run to settle)
+};
+
+// True when the shape is as at the last walk (walks it again only when something moved the count).
+bool SameShape(GameObject* root, RootTrace& rt) {
+    if (rt.shape == ShapeVersion::Current()) return true;
+    rt.transforms.clear();
+    rt.fields.clear();
+    InputTrace& trace = rt.shapeTrace;
+    trace.Begin();
+    if (auto* r = FirstOfKind<RectTransform>(root, kUiRectTransform, false))
+        if (RectTransform* parent = r->parentRect()) trace.Add(parent->rect());
+    TraceUiShape(root, trace, kUiLayoutElement | kUiLayoutGroup | kUiFitter | kUiGraphic, rt.transforms, rt.fields);
+    rt.shape = ShapeVersion::Current();
+    return trace.End();
+}
+
+bool SameFields(RootTrace& rt) {
+    InputTrace& trace = rt.fieldTrace;
+    trace.Begin();
+    trace.Add(&TextMetrics::Current());
+    for (const Transform* t : rt.transforms) trace.Add(t->localPosition);
+    for (const Component* c : rt.fields) {
         uint32_t kind = UiKindOf(c);
-        if (kind & kUiRectTransform) {
-            auto* rt = static_cast<const RectTransform*>(c);
-            Vector2 v[5] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
-            trace.Add(v);
-        }
         if (kind & kUiLayoutElement) {
             auto* le = static_cast<const LayoutElement*>(c);
+            float v[6] = {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight, le->flexibleWidth,
+                          le->flexibleHeight};
+            trace.Add(v);
             trace.Add(le->ignoreLayout);
-            trace.Add(le->minWidth);
-            trace.Add(le->minHeight);
-            trace.Add(le->preferredWidth);
-            trace.Add(le->preferredHeight);
-            trace.Add(le->flexibleWidth);
-            trace.Add(le->flexibleHeight);
             trace.Add(le->layoutPriority);
         }
         if (kind & kUiLayoutGroup) {
@@ -104,46 +122,24 @@ void TraceTree(const GameObject* g, InputTrace& trace) {
         }
         if (kind & kUiPlainText) {
             auto* t = static_cast<const Text*>(c);
-            trace.Add(t->textVersion());
-            trace.Add(t->fontSize);
-            trace.Add(t->fontStyle);
-            trace.Add(t->horizontalOverflow);
-            trace.Add(t->verticalOverflow);
+            int v[6] = {static_cast<int>(t->textVersion()), t->fontSize, static_cast<int>(t->fontStyle),
+                        static_cast<int>(t->horizontalOverflow), static_cast<int>(t->verticalOverflow),
+                        t->resizeTextMinSize};
+            trace.Add(v);
+            trace.Add(t->resizeTextMaxSize);
             trace.Add(t->lineSpacing);
             bool flags[3] = {t->supportRichText, t->resizeTextForBestFit, t->alignByGeometry};
             trace.Add(flags);
-            trace.Add(t->resizeTextMinSize);
-            trace.Add(t->resizeTextMaxSize);
-        } else if ((kind & kUiGraphic) && c->IsAlive() && c->enabled()) {
+        } else if (kind & kUiGraphic) {
             // Any other graphic says its sizes itself.
             auto* gr = static_cast<const Graphic*>(c);
-            trace.Add(gr->preferredWidth());
-            trace.Add(gr->preferredHeight());
+            float v[2] = {gr->preferredWidth(), gr->preferredHeight()};
+            trace.Add(v);
         }
     }
-    const auto& children = g->transform()->Children();
-    trace.Add(children.size());
-    for (auto& ch : children) {
-        bool on = ch->IsAlive() && ch->activeInHierarchy();
-        trace.AddOn(ch.get(), on);
-        if (on) TraceTree(ch.get(), trace);
-    }
+    return trace.End();
 }
 
-void TraceRoot(GameObject* root, InputTrace& trace) {
-    trace.Begin();
-    trace.Add(&TextMetrics::Current());
-    if (auto* rt = FirstOfKind<RectTransform>(root, kUiRectTransform, false))
-        if (RectTransform* parent = rt->parentRect()) trace.Add(parent->rect());
-    TraceTree(root, trace);
-}
-
-// The last trace of each layout root: a root whose inputs are as its last layout left them is skipped.
-struct RootTrace {
-    Ref<GameObject> root;
-    InputTrace trace;
-    bool settled = false;  // its last layout changed nothing (a layout may need a second run to settle)
-};
 std::vector<RootTrace>& RootTraces() {
     static std::vector<RootTrace> v;
     return v;
@@ -257,12 +253,16 @@ void LayoutRebuilder::RebuildAll() {
             nested = std::find(roots.begin(), roots.end(), p) != roots.end();
         if (nested) continue;
         auto it = std::find_if(traces.begin(), traces.end(), [&](const RootTrace& t) { return t.root.get() == root; });
-        if (it == traces.end()) it = traces.insert(traces.end(), RootTrace{root, {}});
-        TraceRoot(root, it->trace);
-        if (it->trace.End() && it->settled) continue;  // nothing it reads changed since its last layout
+        if (it == traces.end()) it = traces.insert(traces.end(), RootTrace{.root = root});
+        bool shapeSame = SameShape(root, *it);
+        bool fieldsSame = SameFields(*it);
+        if (shapeSame && fieldsSame && it->settled) continue;  // nothing it reads changed since its last layout
+        uint64_t before = ShapeVersion::Current();
         RebuildRoot(root);
-        TraceRoot(root, it->trace);  // what the layout left is the state to compare with next time
-        it->settled = it->trace.End();
+        // What the layout left is the state to compare with next time; it has settled when it moved nothing.
+        bool moved = ShapeVersion::Current() != before;
+        if (moved) SameShape(root, *it);
+        it->settled = !SameFields(*it) ? false : !moved;
     }
 }
 

@@ -2,7 +2,8 @@
 // Automatic layout: layout groups place their children, a content size fitter sizes its own object,
 // layout elements override sizes. Every frame (before input and drawing) each layout root runs two
 // passes per axis: sizes bottom-up, then placement top-down; the horizontal axis first, so a text's
-// height can follow its width. ForceRebuildLayoutImmediate runs the same at once.
+// height can follow its width. A root whose inputs are as its last layout left them is skipped.
+// ForceRebuildLayoutImmediate runs the same at once.
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -127,7 +128,7 @@ struct LayoutUtility {
 struct LayoutRebuilder {
     // Lays out `rt`'s subtree now (both axes).
     static void ForceRebuildLayoutImmediate(RectTransform* rt);
-    // Layout runs every frame; kept for callers that ask for it.
+    // The frame's layout finds changes itself; kept for callers that ask for it.
     static void MarkLayoutForRebuild(RectTransform*) {}
     // Every layout root of the loaded scenes.
     static void RebuildAll();

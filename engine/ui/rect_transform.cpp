@@ -91,6 +91,7 @@ template <typename F>
 void RectTransform::Change(F&& mutate) {
     if (gameObject()) SyncTree();
     mutate();
+    ShapeVersion::Bump();  // a rectangle's size, anchors or pivot changed
     if (!gameObject()) return;
     Apply();
     for (auto& ch : transform()->Children())
@@ -135,6 +136,7 @@ void RectTransform::SetPivot(Vector2 v) {
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (Near(v, sizeDelta_)) {
+        if (v != sizeDelta_) ShapeVersion::Bump();
         sizeDelta_ = v;
         return;
     }
