@@ -1,8 +1,9 @@
 // The screen framework on its own: the screen manager with a toast, corner tips and a small screen,
 // the page of shared rows and services on the sample tables, or a page of the platform services (sign
-// in with the stand-in app, watch a rewarded video, buy through the payment server), in a window by
-// default or headless with a screenshot.
-//   kitchen-screens [--headless] [--screenshot FILE] [--frames N] [--page notice|services|popup|platform]
+// in with the stand-in app, watch a rewarded video, buy through the payment server), or the main screen
+// with a reward that flies to its counters, in a window by default or headless with a screenshot.
+//   kitchen-screens [--headless] [--screenshot FILE] [--frames N]
+//                   [--page notice|services|popup|platform|rewards]
 //                   [--content DIR] [--input FILE] [--server URL] [--userdata DIR] [--video-seconds S]
 // The platform page starts a payment server in-process on a free loopback port unless --server is given.
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/assets/addressables.h"
 #include "engine/engine.h"
 #include "apps/screensdemo/platform_panel.h"
+#include "apps/screensdemo/rewards_page.h"
 #include "apps/screensdemo/services_page.h"
 #include "engine/platform/ad_network.h"
 #include "engine/services/preferences.h"
@@ -83,8 +85,8 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--page" && i + 1 < argc) {
             page = argv[++i];
-            if (page != "notice" && page != "services" && page != "popup" && page != "platform") {
-                std::fprintf(stderr, "--page wants notice, services, popup or platform\n");
+            if (page != "notice" && page != "services" && page != "popup" && page != "platform" && page != "rewards") {
+                std::fprintf(stderr, "--page wants notice, services, popup, platform or rewards\n");
                 return 2;
             }
         } else if (a == "--headless") {
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: kitchen-screens [--headless] [--screenshot FILE] [--frames N] "
-                         "[--page notice|services|popup|platform] [--content DIR] [--input FILE] [--server URL] "
+                         "[--page notice|services|popup|platform|rewards] [--content DIR] [--input FILE] [--server URL] "
                          "[--userdata DIR] [--video-seconds S]\n");
             return 2;
         }
@@ -146,8 +148,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
         return 1;
     }
+    if (page == "rewards" && !screensdemo::PrepareRewardsPage(content.c_str())) {
+        std::fprintf(stderr, "the sample tables in %s/Configs did not load\n", content.c_str());
+        return 1;
+    }
     engine::Templates::Instantiate("UIManager");
-    if (page == "notice") {
+    if (page == "rewards") {
+        screensdemo::ShowRewardsPage();
+    } else if (page == "notice") {
         UIManager::Show<NoticeUI>([](NoticeUI* ui) {
             if (ui) ui->SetData("今日提示", "点击<u=shop>商店</u>购买新菜谱");
         });

@@ -140,12 +140,17 @@ void RegisterServicesDemoUI() {
 
 }  // namespace
 
-bool PrepareServicesPage(const char* contentDir) {
+bool LoadSampleTables(const char* contentDir) {
     bool loaded = false;
     ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(contentDir) + "/Configs"));
     ConfigManager::LoadAllConfigs([&loaded] { loaded = true; });
     if (!loaded) return false;
     Configs::Init();
+    return true;
+}
+
+bool PrepareServicesPage(const char* contentDir) {
+    if (!LoadSampleTables(contentDir)) return false;
     // A player past the employee guide at store level 1.
     PlayerData::data().sensitiveData->employeeGuideStep = "407";
     RegisterItemRowTemplates();

@@ -3,6 +3,8 @@
 // a star badge that pops, the calendar badge, buttons gated by feature unlocks and a red-dot badge.
 namespace screensdemo {
 
+// Loads the sample tables from `contentDir/Configs`; false when they did not load.
+bool LoadSampleTables(const char* contentDir);
 // Loads the sample tables from `contentDir` and registers the page's template "ServicesDemoUI".
 bool PrepareServicesPage(const char* contentDir);
 void ShowServicesPage();

@@ -10,6 +10,7 @@
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/popup/pop_up_ui.h"
+#include "game/ui/rows/reward_item.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -185,16 +186,7 @@ void ConsumeItem::SetData(std::shared_ptr<GameItemBase> value) {
 void ConsumeItem::SetData(std::shared_ptr<GameItemBase> value, float scale) {
     item = std::move(value);
     if (!item) return;
-    if (engine::Image* img = icon.get()) {
-        engine::Ref<engine::Image> target = img;
-        std::string atlas = item->cfg ? item->cfg->atlas : std::string();
-        Loader().GetSpriteAtlas(img, atlas, item->Icon(), [target, scale] {
-            if (engine::Image* i = target.get()) {
-                i->SetNativeSize();
-                i->transform()->localScale = {scale, scale, 1};
-            }
-        });
-    }
+    SetItemIconScaled(Loader(), icon.get(), *item, scale);
     if (TextExt* c = count.get()) c->text(Price(item->count.Get()));
 }
 

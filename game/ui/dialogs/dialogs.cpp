@@ -190,7 +190,7 @@ void RegisterDialogTemplates() {
         ConfirmUI::kName,
         [](ui::W& root, ConfirmUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Size(820, 560);
-            s.txt_title = Ink(AddText(panel, "txt_title", "提示", 48)).Anchor(ui::Top).Pos(0, -40).Size(760, 80)
+            s.txt_title = Ink(AddText(panel, "txt_title", "提示", 48)).Anchor(ui::Top).Pos(0, -40).Size(760, 80).Align(engine::TextAnchor::MiddleCenter)
                               .Get<TextExt>();
             s.txt_desc = Ink(AddText(panel, "txt_desc", "", 36)).Anchor(ui::Top).Pos(0, -150).Size(740, 220)
                              .Get<TextExt>();
@@ -204,7 +204,7 @@ void RegisterDialogTemplates() {
         ExplainUI::kName,
         [](ui::W& root, ExplainUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Size(860, 1100);
-            s.Txt_Title = Ink(AddText(panel, "Txt_Title", "说明", 50)).Anchor(ui::Top).Pos(0, -40).Size(700, 80)
+            s.Txt_Title = Ink(AddText(panel, "Txt_Title", "说明", 50)).Anchor(ui::Top).Pos(0, -40).Size(700, 80).Align(engine::TextAnchor::MiddleCenter)
                               .Get<TextExt>();
             s.Txt_DescriptionTitle = Ink(AddText(panel, "Txt_DescriptionTitle", "", 38)).Anchor(ui::Top)
                                          .Pos(0, -150).Size(780, 60).Get<TextExt>();

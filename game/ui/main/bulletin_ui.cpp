@@ -62,7 +62,7 @@ void BulletinUI::RegisterTemplate() {
         [](ui::W& root, BulletinUI& s) {
             ui::W panel = root.Panel("Panel", Color::FromBytes(255, 246, 228)).Size(900, 1200);
             s.content = panel.go();
-            AddText(panel, "Txt_Title", "更新公告", 52).Anchor(ui::Top).Pos(0, -40).Size(700, 80)
+            AddText(panel, "Txt_Title", "更新公告", 52).Anchor(ui::Top).Pos(0, -40).Size(700, 80).Align(engine::TextAnchor::MiddleCenter)
                 .Get<TextExt>()->color = Color::FromBytes(73, 53, 51);
             ui::W body = AddText(panel, "Txt_Content", "", 34).Anchor(ui::Top).Pos(0, -160).Size(800, 820);
             body.Align(engine::TextAnchor::UpperLeft).Get<TextExt>()->color = Color::FromBytes(73, 53, 51);

@@ -270,25 +270,21 @@ void MainUI::ShowFloor2Red(bool active) { SetShown(Floor2RedPoint.get(), active)
 
 void MainUI::RefreshElfHouseRed() { SetShown(ElfHouseRedPoint.get(), H::elfHasUnread()); }
 
-void MainUI::HideSides() {
-    MainUI* m = Instance;
+namespace {
+// The three edge groups to these world places, then the game-club button stays hidden.
+void MoveSides(float leftX, float rightX, float downY) {
+    MainUI* m = MainUI::Instance;
     if (!m) return;
-    float w = static_cast<float>(engine::Screen::width);
-    if (m->left) engine::Tweens::MoveX(m->left->transform(), -500, kSideTween);
-    if (m->right) engine::Tweens::MoveX(m->right->transform(), w + 500, kSideTween);
-    if (m->down) engine::Tweens::MoveY(m->down->transform(), -500, kSideTween);
+    if (m->left) engine::Tweens::MoveX(m->left->transform(), leftX, kSideTween);
+    if (m->right) engine::Tweens::MoveX(m->right->transform(), rightX, kSideTween);
+    if (m->down) engine::Tweens::MoveY(m->down->transform(), downY, kSideTween);
     SetShown(m->Btn_GameClub.get(), false);
 }
+}  // namespace
 
-void MainUI::ShowSides() {
-    MainUI* m = Instance;
-    if (!m) return;
-    float w = static_cast<float>(engine::Screen::width);
-    if (m->left) engine::Tweens::MoveX(m->left->transform(), 0, kSideTween);
-    if (m->right) engine::Tweens::MoveX(m->right->transform(), w, kSideTween);
-    if (m->down) engine::Tweens::MoveY(m->down->transform(), 0, kSideTween);
-    SetShown(m->Btn_GameClub.get(), false);
-}
+void MainUI::HideSides() { MoveSides(-500, static_cast<float>(engine::Screen::width) + 500, -500); }
+
+void MainUI::ShowSides() { MoveSides(0, static_cast<float>(engine::Screen::width), 0); }
 
 void MainUI::PlayBGM() {
     AudioManager::PlayBgm(GameDateManager::instance()->IsDayTime ? AudioNames::bgm_day : AudioNames::bgm_night);

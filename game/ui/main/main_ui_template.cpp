@@ -63,12 +63,12 @@ ui::W DockButton(ui::W& bar, const char* name, const char* label, float x, engin
 // A counter chip: icon, number and plus button.
 template <typename T>
 T* Chip(ui::W& bar, const char* name, const char* iconText, Color iconColour, float x) {
-    ui::W chip = bar.Panel(name, kChip).Anchor(ui::TopRight).Pos(x, -30).Size(184, 76);
-    ui::W icon = chip.Panel("icon", iconColour).Anchor(ui::Left).Pos(6, 0).Size(60, 60).RaycastTarget(false);
+    ui::W chip = bar.Panel(name, kChip).Anchor(ui::TopRight).Pos(x, -30).Size(200, 76);
+    ui::W icon = chip.Panel("icon", iconColour).Anchor(ui::Left).Pos(6, 0).Size(56, 56).RaycastTarget(false);
     AddText(icon, "Txt", iconText, 28).Stretch().Align(engine::TextAnchor::MiddleCenter);
-    ui::W num = AddText(chip, "num", "0", 32).Anchor(ui::Left).Pos(72, 0).Size(70, 70);
+    ui::W num = AddText(chip, "num", "0", 30).Anchor(ui::Left).Pos(66, 0).Size(92, 70);
     num.Align(engine::TextAnchor::MiddleLeft).Get<TextExt>()->color = kInk;
-    ui::W add = AddButton(chip, "Add", "+", 36).Anchor(ui::Right).Pos(-6, 0).Size(44, 52);
+    ui::W add = AddButton(chip, "Add", "+", 34).Anchor(ui::Right).Pos(-4, 0).Size(38, 52);
     add.Color(Color::FromBytes(120, 200, 90));
     T* counter = chip.Add<T>();
     if constexpr (std::is_same_v<T, DiamondItem>) {
@@ -109,19 +109,19 @@ void MainUI::RegisterTemplate() {
             AddText(glow, "Txt", "可升级", 28).Anchor(ui::Top).Pos(0, 26).Size(200, 40).Get<TextExt>()->color = kInk;
             light.Active(false);
             s.Skeleton_Light = light.Get<engine::SkeletonGraphic>();
-            ui::W pointer = top.Node("Skeleton_CalenderPointer").Anchor(ui::TopLeft).Pos(340, -40).Size(130, 130);
+            ui::W pointer = top.Node("Skeleton_CalenderPointer").Anchor(ui::TopLeft).Pos(330, -40).Size(110, 130);
             pointer.Panel("Dial", Color::FromBytes(255, 230, 160)).Stretch().RaycastTarget(false);
             AddText(pointer, "Txt_DayNight", "白天", 32).Stretch().Align(engine::TextAnchor::MiddleCenter)
                 .Get<TextExt>()->color = kInk;
             auto* dial = pointer.Add<engine::SkeletonGraphic>();
             dial->skeletonDataAsset = Figure("calendar_pointer", {"idle_sun", "idle_moon"});
             s.Skeleton_CalenderPointer = dial;
-            GoldItem* gold = Chip<GoldItem>(top, "GoldGo", "金", Color::FromBytes(255, 204, 51), -410);
+            GoldItem* gold = Chip<GoldItem>(top, "GoldGo", "金", Color::FromBytes(255, 204, 51), -440);
             s.GoldGo = gold->gameObject();
-            LingQiGameItem* lingqi = Chip<LingQiGameItem>(top, "LingQiGo", "灵", Color::FromBytes(150, 220, 200), -410);
+            LingQiGameItem* lingqi = Chip<LingQiGameItem>(top, "LingQiGo", "灵", Color::FromBytes(150, 220, 200), -440);
             s.LingQiGo = lingqi->gameObject();
             lingqi->gameObject()->SetActive(false);
-            Chip<DiamondItem>(top, "DiamondGo", "钻", Color::FromBytes(90, 200, 255), -215);
+            Chip<DiamondItem>(top, "DiamondGo", "钻", Color::FromBytes(90, 200, 255), -230);
             Chip<HeartItem>(top, "HeartGo", "心", Color::FromBytes(200, 110, 230), -20);
 
             // ---- left column ----

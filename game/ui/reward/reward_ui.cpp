@@ -145,10 +145,12 @@ int RewardUI::GetMaxCols() const {
 
 void RewardUI::Close() {
     if (isClosing()) return;
-    // The opener's action first, on every way out, and only once.
-    if (auto action = std::exchange(_closeEvent, nullptr)) action();
+    // The opener's action on every way out, once, before the flights. It runs after the base close,
+    // so a grant it makes opens a screen of its own instead of joining this closing one.
+    auto action = std::exchange(_closeEvent, nullptr);
     ReturnRows();  // while they are whole: the screen's object is released by the close
     UIBase::Close();
+    if (action) action();
     AudioManager::PlaySound(AudioNames::audio_common_pop_open, false);
     if (items) {
         engine::Vector3 centre{static_cast<float>(engine::Screen::width / 2),
@@ -183,6 +185,7 @@ void RewardUI::RegisterTemplate() {
         [](ui::W& root, RewardUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Size(900, 900);
             ui::W title = AddText(panel, "Txt_Title", "恭喜获得", 56).Anchor(ui::Top).Pos(0, -40).Size(800, 90);
+            title.Align(engine::TextAnchor::MiddleCenter);
             title.Get<TextExt>()->color = kInk;
             s.Txt_Title = title.Get<TextExt>();
             ui::W grid = panel.Grid("content", {200, 250}, {30, 30}, 3).Anchor(ui::Top).Pos(0, -160).Size(820, 540);

@@ -37,19 +37,22 @@ void RewardItem::SetData(std::shared_ptr<GameItemBase> value) {
     if (TextExt* c = count.get()) c->text("X" + Thousands(*item));
 }
 
+void SetItemIconScaled(LoaderBase& loader, engine::Image* image, const GameItemBase& item, float scale) {
+    if (!image) return;
+    engine::Ref<engine::Image> target = image;
+    std::string atlas = item.cfg ? item.cfg->atlas : std::string();
+    loader.GetSpriteAtlas(image, atlas, item.Icon(), [target, scale] {
+        if (engine::Image* i = target.get()) {
+            i->SetNativeSize();
+            i->transform()->localScale = {scale, scale, 1};
+        }
+    });
+}
+
 void RewardItem::SetData(std::shared_ptr<GameItemBase> value, float scale) {
     item = std::move(value);
     if (!item) return;
-    if (engine::Image* img = icon.get()) {
-        engine::Ref<engine::Image> target = img;
-        std::string atlas = item->cfg ? item->cfg->atlas : std::string();
-        Loader().GetSpriteAtlas(img, atlas, item->Icon(), [target, scale] {
-            if (engine::Image* i = target.get()) {
-                i->SetNativeSize();
-                i->transform()->localScale = {scale, scale, 1};
-            }
-        });
-    }
+    SetItemIconScaled(Loader(), icon.get(), *item, scale);
     if (TextExt* c = count.get()) c->text(Thousands(*item));
 }
 

@@ -10,7 +10,12 @@ namespace Tolmek_HotFix {
 
 class ButtonExt;
 class GameItemBase;
+class LoaderBase;
 class TextExt;
+
+// Loads the item's icon from its atlas into `image` and, once it is there, sets it to its natural
+// size times `scale`.
+void SetItemIconScaled(LoaderBase& loader, engine::Image* image, const GameItemBase& item, float scale);
 
 class RewardItem : public MainMonoBase {
 public:

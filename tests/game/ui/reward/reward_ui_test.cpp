@@ -105,6 +105,24 @@ TEST_F(RewardTest, TwoGrantsInOneFrameShowOnOneScreenAndBothActionsRun) {
     EXPECT_EQ(order, (Texts{"first", "second", "diamond", "heart", "closed"}));
 }
 
+TEST_F(RewardTest, AGrantMadeByTheCloseActionShowsOnAScreenOfItsOwn) {
+    ItemManager::instance()->GetRewards(eOtherSource::None, "1002", 1, true, [this] {
+        order.push_back("first");
+        ItemManager::instance()->GetRewards(eOtherSource::None, "3001", 1, true, [this] { order.push_back("second"); });
+    });
+    Frames(2);
+    RewardUI* first = Shown();
+    ASSERT_NE(first, nullptr);
+    Press(first->Btn_Close.get());
+    Frames(30);
+    RewardUI* second = Shown();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->rewardItems.size(), 1u);
+    EXPECT_EQ(second->rewardItems[0]->item->id, "3001");
+    Press(second->Btn_Close.get());
+    EXPECT_EQ(order, (Texts{"first", "diamond", "closed", "second", "heart", "closed"}));
+}
+
 TEST_F(RewardTest, ASuitUnlocksItsDecorationsWhateverItsRowShows) {
     unlockedGroups = {"grp_spring"};
     RewardUI* ui = Open({Reward("SUIT1", 1)});
