@@ -65,7 +65,10 @@ void EmployeeSkinData::LevelUp() {
 
 // ---- the record ----
 
-EmployeeData::~EmployeeData() = default;
+EmployeeData::~EmployeeData() {
+    // A body can outlive its record (the roster rebuilt while the restaurant runs): it must stop reading it.
+    if (auto* body = dynamic_cast<EmployeeBody*>(controller.get())) body->SetEmployeeData(nullptr);
+}
 
 std::unique_ptr<EmployeeData> EmployeeData::Create(const std::string& employeeId) {
     auto d = std::make_unique<EmployeeData>();
