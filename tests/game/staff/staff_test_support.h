@@ -60,7 +60,7 @@ public:
     eEmployeeBodyKind BodyKind() const override { return kind; }
     void SetEmployeeData(EmployeeData* data) override {
         bound = data;
-        data->controller = this;
+        if (data) data->controller = this;
     }
     void ChangeSkin(const std::string& skin) override { skins.push_back(skin); }
     void LoadSkinBody(const std::string& key) override { bodies.push_back(key); }
