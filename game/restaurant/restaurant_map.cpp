@@ -288,8 +288,12 @@ bool RestaurantMap::AddCharacterTemplate(const char* name, void (*addCharacter)(
 void RestaurantMap::Install() {
     engine::Templates::Register(kTemplate, [](Transform* parent) { return Build(parent); });
     engine::Templates::Register(kWalkerTemplate, BuildWalker);
-    for (const auto& [name, add] : CharacterTemplates())
+    // Plain copies: clang 14 cannot capture structured bindings.
+    for (const auto& entry : CharacterTemplates()) {
+        const auto name = entry.first;
+        const auto add = entry.second;
         engine::Templates::Register(name, [name, add](Transform* parent) { return BuildCharacter(name, parent, add); });
+    }
     TableScene::InstallTemplates();
     engine::Templates::Register(LoadStreet::kStreet, [](Transform* parent) {
         GameObject* g = GameObject::Create(LoadStreet::kStreet, parent);
