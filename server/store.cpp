@@ -60,7 +60,59 @@ std::string ListJson(const std::vector<std::string>& list) {
 
 constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, updated_ms";
 
+// Readers kept open for the next lookup; more than this many at once are closed when returned.
+constexpr size_t kIdleReaders = 64;
+
 }  // namespace
+
+// A read-only connection for one lookup, returned to the store afterwards. When none can be
+// opened the lookup runs on the writing connection, under its mutex, as it would without readers.
+class Store::ReadLease {
+public:
+    explicit ReadLease(Store& store) : store_(store) {
+        {
+            std::lock_guard lock(store_.readersMutex_);
+            if (!store_.idleReaders_.empty()) {
+                db_ = store_.idleReaders_.back();
+                store_.idleReaders_.pop_back();
+            }
+        }
+        if (!db_) db_ = OpenReader(store_.path_);
+        if (!db_) {
+            writer_.emplace(store_.mutex_);
+            db_ = store_.db_;
+        }
+    }
+    ~ReadLease() {
+        if (writer_ || !db_) return;
+        {
+            std::lock_guard lock(store_.readersMutex_);
+            if (store_.idleReaders_.size() < kIdleReaders) {
+                store_.idleReaders_.push_back(db_);
+                return;
+            }
+        }
+        sqlite3_close(db_);
+    }
+    ReadLease(const ReadLease&) = delete;
+    ReadLease& operator=(const ReadLease&) = delete;
+    sqlite3* db() const { return db_; }
+
+private:
+    static sqlite3* OpenReader(const std::string& path) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(db, 5000);
+        return db;
+    }
+
+    Store& store_;
+    sqlite3* db_ = nullptr;
+    std::optional<std::lock_guard<std::mutex>> writer_;
+};
 
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
     sqlite3* db = nullptr;
@@ -73,7 +125,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000);
-    std::unique_ptr<Store> store(new Store(db));
+    std::unique_ptr<Store> store(new Store(db, path));
     const char* schema =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
@@ -98,6 +150,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
 }
 
 Store::~Store() {
+    for (sqlite3* reader : idleReaders_) sqlite3_close(reader);
     sqlite3_close(db_);
 }
 
@@ -112,7 +165,8 @@ bool Store::Exec(const char* sql) {
 }
 
 std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::string& key) {
-    Statement st(db_, sql);
+    ReadLease reader(*this);
+    Statement st(reader.db(), sql);
     st.Bind(1, key);
     if (st.Step() != SQLITE_ROW) return std::nullopt;
     PlayerRecord p;
@@ -126,13 +180,11 @@ std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::strin
 }
 
 std::optional<PlayerRecord> Store::FindPlayer(const std::string& id) {
-    std::lock_guard lock(mutex_);
     static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = ?1";
     return QueryPlayer(sql.c_str(), id);
 }
 
 std::optional<PlayerRecord> Store::FindPlayerByOpenId(const std::string& openId) {
-    std::lock_guard lock(mutex_);
     static const std::string sql = std::string("SELECT ") + kPlayerColumns +
                                    " FROM players WHERE open_id = ?1 AND open_id <> ''"
                                    " ORDER BY (save IS NOT NULL) DESC, updated_ms DESC, rowid DESC LIMIT 1";
@@ -230,8 +282,8 @@ bool Store::SetCertified(const std::string& id, int64_t nowMs) {
 }
 
 int64_t Store::PlayerCount() {
-    std::lock_guard lock(mutex_);
-    Statement st(db_, "SELECT COUNT(*) FROM players");
+    ReadLease reader(*this);
+    Statement st(reader.db(), "SELECT COUNT(*) FROM players");
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }
 
@@ -255,8 +307,8 @@ bool Store::UpsertGiftCode(const GiftCode& code) {
 }
 
 std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    Statement st(db_,
+    ReadLease reader(*this);
+    Statement st(reader.db(),
                  "SELECT code, code_type, code_des, start_time, end_time, rewards, max_uses FROM gift_codes"
                  " WHERE code = ?1");
     st.Bind(1, code);
@@ -273,8 +325,8 @@ std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
 }
 
 int64_t Store::GiftCodeUses(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    Statement st(db_, "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
+    ReadLease reader(*this);
+    Statement st(reader.db(), "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
     st.Bind(1, code);
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The server's SQLite store: players with their save documents, gift codes and who redeemed them.
-// Every statement binds its values; no outside text is ever spliced into SQL. One connection,
-// guarded by a mutex (the HTTP server answers on a pool of threads).
+// Every statement binds its values; no outside text is ever spliced into SQL. Writes go through one
+// connection guarded by a mutex (the HTTP server answers on a pool of threads); lookups borrow
+// read-only connections of their own, so they never queue behind a write's sync (the log lets
+// readers see the last commit while a write is in progress).
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -73,14 +75,19 @@ private:
         bool ok = false;
         bool done = false;
     };
-    explicit Store(sqlite3* db) : db_(db) {}
+    class ReadLease;
+    Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     bool Exec(const char* sql);
     bool WriteSave(const SaveRequest& r);
     void CommitSaves(const std::vector<SaveRequest*>& batch);
     std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
 
     sqlite3* db_ = nullptr;
+    std::string path_;
     std::mutex mutex_;
+    // Read-only connections not lent out now.
+    std::mutex readersMutex_;
+    std::vector<sqlite3*> idleReaders_;
     std::string lastError_;
     // Group commit of uploads: the first waiting upload writes everything queued so far.
     std::mutex saveQueueMutex_;

@@ -30,7 +30,10 @@ std::string ConfigHeader::CorrectType() const {
     return RemoveAll(Type, mul);
 }
 
-void ConfigStruct::Inject(std::string_view data) {
+void ConfigStruct::Inject(std::string_view text) {
+    auto kept = std::make_shared<const std::string>(text);
+    texts.push_back(kept);
+    const std::string_view data = *kept;
     std::string_view header, type;
     bool hasHeader = false, hasType = false;
     ConfigText::ForEachLine(data, [&](std::string_view line) {

@@ -78,10 +78,11 @@ public:
 #undef KITCHEN_CONFIG_DECLARE_VIEW
 
 private:
-    // Builds the row of line `rowIndex` and hands out its key; false for a blank line.
+    // Builds the row of line `rowIndex` and hands out its key (a view into the kept text); false
+    // for a blank line.
     template <typename T>
     static bool CreateInstance(const ConfigStruct& data, int rowIndex, const std::string& tableName,
-                               std::string& keyValue, T& row, ConfigBuildPlan& plan);
+                               std::string_view& keyValue, T& row, ConfigBuildPlan& plan);
     // Matches the table's columns to the row type's fields once per build; false when the table
     // is missing or has no columns (both logged).
     static bool PrepareBuild(const std::string& tableName, const ConfigFieldTable& fields, ConfigBuildPlan& plan);
