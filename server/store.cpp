@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 namespace kitchen_server {
@@ -62,6 +64,8 @@ constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, 
 
 // Readers kept open for the next lookup; more than this many at once are closed when returned.
 constexpr size_t kIdleReaders = 64;
+// The log length (in pages) at which a checkpoint is started, as SQLite's own default.
+constexpr int kCheckpointFrames = 1000;
 
 }  // namespace
 
@@ -146,12 +150,68 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         if (error) *error = "cannot prepare store " + path + ": " + store->lastError_;
         return nullptr;
     }
+    store->StartCheckpoints();
     return store;
 }
 
 Store::~Store() {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            stopping_ = true;
+        }
+        checkpointWake_.notify_all();
+        checkpointer_.join();
+    }
     for (sqlite3* reader : idleReaders_) sqlite3_close(reader);
     sqlite3_close(db_);
+}
+
+void Store::StartCheckpoints() {
+    // Each commit still syncs the log before it returns; only the later copy into the main file
+    // moves off the writing thread. Without a checkpointer SQLite's own automatic one stays on.
+    try {
+        checkpointer_ = std::thread([this] { Checkpoints(); });
+    } catch (const std::system_error&) {
+        return;
+    }
+    sqlite3_wal_hook(db_, &Store::OnCommit, this);  // replaces the automatic checkpoint
+}
+
+int Store::OnCommit(void* store, sqlite3*, const char*, int frames) {
+    if (frames < kCheckpointFrames) return SQLITE_OK;
+    auto* self = static_cast<Store*>(store);
+    {
+        std::lock_guard lock(self->checkpointMutex_);
+        self->checkpointDue_ = true;
+    }
+    self->checkpointWake_.notify_one();
+    return SQLITE_OK;
+}
+
+void Store::Checkpoints() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    if (db) sqlite3_busy_timeout(db, 5000);
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+        checkpointWake_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+        if (stopping_) break;
+        checkpointDue_ = false;
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never holds up a writer.
+        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        else {
+            std::lock_guard writer(mutex_);
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
 }
 
 bool Store::Exec(const char* sql) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -81,6 +82,10 @@ private:
     bool WriteSave(const SaveRequest& r);
     void CommitSaves(const std::vector<SaveRequest*>& batch);
     std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
+    // Folds the log into the main file on a thread of its own, so no upload waits for that.
+    void StartCheckpoints();
+    void Checkpoints();
+    static int OnCommit(void* store, sqlite3* db, const char* name, int frames);
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -94,6 +99,12 @@ private:
     std::condition_variable savesWritten_;
     std::vector<SaveRequest*> pendingSaves_;
     bool writingSaves_ = false;
+    // The checkpointer: woken when the log has grown long enough.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace kitchen_server

@@ -31,7 +31,11 @@ std::string ConfigHeader::CorrectType() const {
 }
 
 void ConfigStruct::Inject(std::string_view text) {
-    auto kept = std::make_shared<const std::string>(text);
+    InjectOwned(std::string(text));
+}
+
+void ConfigStruct::InjectOwned(std::string text) {
+    auto kept = std::make_shared<const std::string>(std::move(text));
     texts.push_back(kept);
     const std::string_view data = *kept;
     std::string_view header, type;

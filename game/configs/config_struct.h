@@ -28,6 +28,8 @@ struct ConfigStruct {
     // Reads one table text. Rows are appended every time; the columns are fixed by the first text
     // that carries both marker lines with equal counts.
     void Inject(std::string_view data);
+    // The same, keeping `data` itself rather than a copy.
+    void InjectOwned(std::string data);
 };
 
 }  // namespace Tolmek_HotFix

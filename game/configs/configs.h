@@ -46,6 +46,8 @@ public:
     static void Init();
     // Stores one table text (a second text for a table adds its rows after the first).
     static void InjectCacheData(const std::string& key, std::string_view data);
+    // The same, keeping the text itself (no copy).
+    static void InjectOwnedCacheData(const std::string& key, std::string data);
 
     // Fills `dic` with the rows of `tableName`: one row per key, or every row of a key in file order.
     template <typename T>
