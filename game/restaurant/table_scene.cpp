@@ -153,6 +153,8 @@ W Bubble(W& canvas, const char* name, const char* label, Color colour, float x) 
     return b;
 }
 
+void PopUp(KitchenSeat* seat);
+
 void BuildTable(GameObject* t, bool room, int roomNo) {
     Transform* tt = t->transform();
     // Parts first, then the creation hooks (which find and bind them).
@@ -174,6 +176,9 @@ void BuildTable(GameObject* t, bool room, int roomNo) {
         virtualCook = MakeSeat<KitchenSeat>(Point("VirtualCook", cookSeats->transform(), at));
         cook->IsInHall = virtualCook->IsInHall = false;
         cook->dir = virtualCook->dir = eTowardDir::RightUp;
+        // The room's stove shows its dish and takes taps as the hall's do.
+        PopUp(cook.get());
+        PopUp(virtualCook.get());
     }
 
     // The bubbles over the table.
