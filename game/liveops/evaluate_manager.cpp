@@ -111,6 +111,9 @@ EvaluateData::Message EvaluateData::ToProto() const {
         auto& out = (*m.mutable_giftbarragedatas())[day];
         for (const auto& b : list) *out.add_items() = ToPb(b);
     }
+    WriteProtected(isFirstRefresh, m.mutable_isfirstrefresh());
+    WriteProtected(goldRefreshTime, m.mutable_goldrefreshtime());
+    WriteProtected(diamondRefreshTime, m.mutable_diamondrefreshtime());
     m.clear_dailyboxreceive();
     for (const auto& [key, on] : dailyBoxReceive) (*m.mutable_dailyboxreceive())[key] = on;
     WriteProtected(ADRefreshTime, m.mutable_adrefreshtime());
@@ -134,6 +137,9 @@ std::unique_ptr<EvaluateData> EvaluateData::FromProto(const Message& m) {
         auto& out = d->giftBarrageDatas[day];
         for (const auto& b : list.items()) out.push_back(FromPb(b));
     }
+    ReadProtected(d->isFirstRefresh, m.has_isfirstrefresh(), m.isfirstrefresh(), false);
+    ReadProtected(d->goldRefreshTime, m.has_goldrefreshtime(), m.goldrefreshtime(), 0);
+    ReadProtected(d->diamondRefreshTime, m.has_diamondrefreshtime(), m.diamondrefreshtime(), 0);
     for (const auto& [key, on] : m.dailyboxreceive()) d->dailyBoxReceive[key] = on;
     ReadProtected(d->ADRefreshTime, m.has_adrefreshtime(), m.adrefreshtime(), 0);
     ReadProtected(d->AdDoubleCount, m.has_addoublecount(), m.addoublecount(), 0);
@@ -162,6 +168,18 @@ void EvaluateData::DeSerialize(const std::string& content, bool isCloudData) {
     EvaluateManager::instance()->InitLocalBarrageData();
 }
 
+void EvaluateData::ResetDailyCounters() {
+    const Configs::GlobalItem* ad = Configs::Get_Global("G025");
+    const Configs::GlobalItem* twice = Configs::Get_Global("G069");
+    ADRefreshTime = ad ? ad->const1 : 0;
+    AdDoubleCount = twice ? twice->const1 : 0;
+    dailyBoxReceive["G028"] = false;
+    dailyBoxReceive["G029"] = false;
+    goldRefreshTime = 0;
+    diamondRefreshTime = 0;
+    isFirstRefresh = false;
+}
+
 // ---- the manager ----
 
 EvaluateData* EvaluateManager::evaluateData() { return PlayerData::data().Live<EvaluateData>().get(); }
@@ -181,13 +199,7 @@ int32_t EvaluateManager::DaysBefore(int32_t day, int32_t back) {
 
 void EvaluateManager::InitRecord() {
     try {
-        EvaluateData* d = evaluateData();
-        const Configs::GlobalItem* ad = Configs::Get_Global("G025");
-        const Configs::GlobalItem* twice = Configs::Get_Global("G069");
-        d->ADRefreshTime = ad ? ad->const1 : 0;
-        d->AdDoubleCount = twice ? twice->const1 : 0;
-        d->dailyBoxReceive["G028"] = false;
-        d->dailyBoxReceive["G029"] = false;
+        evaluateData()->ResetDailyCounters();
         DaySpanManager::resetDailyTask();
     } catch (const std::exception& e) {
         LogError(std::string("小紫薯数据初始化失败 : ") + e.what());
@@ -311,29 +323,24 @@ void EvaluateManager::SetEvaluateData(CustomerGroupController* group) {
             write(eBarrageType::Gift, kSkillGiftEmployee);
             d->totalSkill = d->totalSkill + 1;
         } else {
-            d->normalBarrageProgress = d->normalBarrageProgress + DrawRange("G007");
-            if (d->normalBarrageProgress >= 100) {
-                d->normalBarrageProgress = d->normalBarrageProgress - 100;
-                write(eBarrageType::Normal, "");
-            }
+            // A counter that reaches 100 loses 100 (once) and writes one barrage.
+            auto passes = [](ProtectedInt& progress, int32_t add) {
+                progress = progress + add;
+                if (progress < 100) return false;
+                progress = progress - 100;
+                return true;
+            };
+            if (passes(d->normalBarrageProgress, DrawRange("G007"))) write(eBarrageType::Normal, "");
             if (likers < static_cast<int32_t>(static_cast<float>(customers.size()) * 0.5f)) {
-                d->badBarrageProgress = d->badBarrageProgress + DrawRange("G009");
-                if (d->badBarrageProgress >= 100) {
-                    d->badBarrageProgress = d->badBarrageProgress - 100;
+                if (passes(d->badBarrageProgress, DrawRange("G009"))) {
                     write(eBarrageType::Bad, "");
                     d->totalBad = d->totalBad + 1;
                 }
-            } else {
-                d->likeBarrageProgress = d->likeBarrageProgress + DrawRange("G008");
-                if (d->likeBarrageProgress >= 100) {
-                    d->likeBarrageProgress = d->likeBarrageProgress - 100;
-                    write(eBarrageType::Like, "");
-                    d->totalLike = d->totalLike + 1;
-                }
+            } else if (passes(d->likeBarrageProgress, DrawRange("G008"))) {
+                write(eBarrageType::Like, "");
+                d->totalLike = d->totalLike + 1;
             }
-            d->giftBarrageProgress = d->giftBarrageProgress + likers * DrawRange("G010");
-            if (d->giftBarrageProgress >= 100) {
-                d->giftBarrageProgress = d->giftBarrageProgress - 100;
+            if (passes(d->giftBarrageProgress, likers * DrawRange("G010"))) {
                 write(eBarrageType::Gift, "");
                 d->totalGift = d->totalGift + 1;
             }
@@ -349,6 +356,8 @@ void EvaluateManager::SetEvaluateData(CustomerGroupController* group) {
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
     RestaurantHooks::setEvaluateData.Install([](CustomerGroupController* g) { EvaluateManager::instance()->SetEvaluateData(g); });
+    DaySpanManager::resetEvaluateCounters.Install([] { EvaluateManager::evaluateData()->ResetDailyCounters(); });
+    DaySpanManager::saveEvaluateData.Install([] { EvaluateManager::instance()->Save(); });
     return BindAdoptStep("EvaluateData.DeSerialize",
                          [](PlayerData&, const CloudPlayerData& doc, bool flag) { EvaluateData::DeSerialize(doc.PB_EvaluateData, flag); }) &&
            BindSerializeStep("evaluateData.Serialize", [](CloudPlayerData& live) {

@@ -46,7 +46,10 @@ public:
     ProtectedInt totalSkill{0};
     ProtectedInt totalBad{0};
     BarrageDays giftBarrageDatas;
+    ProtectedBool isFirstRefresh{false};
     std::map<std::string, bool> dailyBoxReceive;
+    ProtectedInt goldRefreshTime{0};
+    ProtectedInt diamondRefreshTime{0};
     ProtectedInt ADRefreshTime{0};
     ProtectedInt AdDoubleCount{0};
 
@@ -57,6 +60,8 @@ public:
     static std::unique_ptr<EvaluateData> FromProto(const Message& m);
     // Loads the live record from the document text; an empty or unreadable text gives a new one.
     static void DeSerialize(const std::string& content, bool isCloudData);
+    // The day's allowances back to the table's values, both daily boxes unclaimed, no paid refresh.
+    void ResetDailyCounters();
 
 private:
     // The daily tasks' fields, written back as they were read.

@@ -9,6 +9,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/liveops/evaluate_manager.h"
+#include "game/managers/day_span_manager.h"
 #include "game/managers/game_date_manager.h"
 #include "tests/game/restaurant/sample_map_support.h"
 
@@ -67,6 +68,26 @@ TEST_F(Evaluation, TheRecordKeepsWhatItDoesNotReadAndTheDeviceKeepsTheLocalStore
     PlayerData::SetString(std::string(EvaluateManager::kLocalKey), "{not json");
     ev->InitLocalBarrageData();
     EXPECT_EQ(ev->barrageDatas, written);
+}
+
+TEST_F(Evaluation, TheDailyResetGivesBackTheDaysAllowances) {
+    EvaluateData::DeSerialize("", false);
+    EvaluateData* d = EvaluateManager::evaluateData();
+    d->AdDoubleCount = 0;
+    d->ADRefreshTime = 0;
+    d->goldRefreshTime = 3;
+    d->diamondRefreshTime = 2;
+    d->isFirstRefresh = true;
+    d->dailyBoxReceive["G028"] = true;
+    d->totalSkill = 7;
+    DaySpanManager::instance()->RefreshEvaluateTaskData();
+    EXPECT_EQ(d->AdDoubleCount, Configs::Get_Global("G069")->const1);
+    EXPECT_EQ(d->ADRefreshTime, Configs::Get_Global("G025")->const1);
+    EXPECT_EQ(d->goldRefreshTime, 0);
+    EXPECT_EQ(d->diamondRefreshTime, 0);
+    EXPECT_FALSE(d->isFirstRefresh);
+    EXPECT_FALSE(d->dailyBoxReceive["G028"]);
+    EXPECT_EQ(d->totalSkill, 7) << "the evaluation's own counts stay";
 }
 
 TEST_F(Evaluation, BarrageIdsCountTheDaysOfTheLocalStore) {

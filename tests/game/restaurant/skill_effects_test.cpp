@@ -6,7 +6,9 @@
 
 #include "customer_test_support.h"
 #include "game/extensions/game_random.h"
+#include "game/liveops/daily_bless_data.h"
 #include "game/liveops/evaluate_manager.h"
+#include "game/managers/simulation_timer.h"
 #include "game/merge/drop_ji_yi.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/scene_button.h"
@@ -138,7 +140,43 @@ TEST_F(SkillEffects, TheChefsReviewSkillsDecideTheBarrageOfTheEvaluation) {
         EXPECT_EQ(d->likeBarrageProgress, like);
         EXPECT_EQ(d->giftBarrageProgress, gift);
         EXPECT_EQ(d->totalLike, totalLike);
-        if (c.like) EXPECT_NE(PlayerData::GetString(std::string(EvaluateManager::kLocalKey))->find(c.employee), std::string::npos);
+        if (c.like) {
+            EXPECT_NE(PlayerData::GetString(std::string(EvaluateManager::kLocalKey))->find(c.employee), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SkillEffects, HeartsNeedEveryKindOfCustomerToLikeTheMeal) {
+    const int32_t heartMax = Configs::Get_SceneLevel("2")->heartMax;
+    ASSERT_GT(heartMax, 4);
+    struct Case {
+        const char* group;
+        size_t customers;
+        int32_t draw;  // every customer's draw; with no dish the meal is liked at a draw of 0 only
+        bool buff;
+        int32_t before, after;
+    } cases[] = {
+        {"G201", 2, 0, false, 0, 1},
+        {"G201", 2, 0, true, 0, 2},
+        {"G401", 4, 0, false, 0, 2},
+        {"G401", 4, 1, false, 0, 0},
+        {"G701", 7, 0, false, 0, 0},  // six kinds: six likers earn nothing
+        {"G401", 4, 0, false, heartMax - 1, heartMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + (c.buff ? " with the buff" : ""));
+        DailyBlessData::Current().buffs.clear();
+        if (c.buff) DailyBlessData::Current().buffs.push_back({"1003", SimulationTimer::RealTimeStamp() + 60'000, true});
+        CustomerGroupController* g = Group(c.group);
+        ASSERT_TRUE(Until([&] { return g->Customers().size() == c.customers; }, 5));
+        EvaluateData* d = EvaluateManager::evaluateData();
+        d->heartCount = c.before;
+        Draws(c.draw);
+        EvaluateManager::instance()->SetEvaluateData(g);
+        GameRandom::scriptedInt = nullptr;
+        EXPECT_EQ(d->heartCount, c.after);
+        g->DestroyGroup();
+        Frame();
     }
 }
 
@@ -181,8 +219,11 @@ TEST_F(SkillEffects, TheEatSpeedSkillAndTheSecondFloorShortenTheMeal) {
         Table* t = g->table.get();
         const float meal = PaidVisit(g);
         EXPECT_NEAR(meal, expected, 0.1f);
-        if (plain == 0) plain = meal;
-        else EXPECT_LT(meal, plain);
+        if (plain == 0) {
+            plain = meal;
+        } else {
+            EXPECT_LT(meal, plain);
+        }
         // The group walks out and the player clears the table for the next one.
         ASSERT_TRUE(Until([&] { return !ref; }, 60));
         TapClean(t);

@@ -21,7 +21,7 @@ TEST_F(BlessSpeed, TheBuffsStartAndEndReapplyEverySpeed) {
     FakeBody* walking = BodyFor(waiter, eEmployeeBodyKind::Waiter);
     FakeBody* cooking = BodyFor(chef);
     const float move = waiter.moveSpeed(), cook = chef.cookSpeed();
-    const float skill3Cook = chef.skill3 ? chef.skill3->impactData.cookSpeed : 0;
+    const float skill3Cook = chef.skill3 ? chef.skill3->impactData.cookSpeed : -1;
     const int param = Configs::Get_DailyBless(DailyBlessData::kStaffSpeed)->param;
     ASSERT_GT(param, 0);
 
@@ -33,7 +33,8 @@ TEST_F(BlessSpeed, TheBuffsStartAndEndReapplyEverySpeed) {
     EXPECT_FLOAT_EQ(walking->speeds[0], move + static_cast<float>(param));
     EXPECT_EQ(cooking->speeds.size(), 1u);
     EXPECT_FLOAT_EQ(chef.cookSpeed(), cook + static_cast<float>(param));
-    if (chef.skill3) EXPECT_FLOAT_EQ(chef.skill3->impactData.cookSpeed, skill3Cook) << "not the skill's chance";
+    ASSERT_NE(chef.skill3, nullptr);
+    EXPECT_FLOAT_EQ(chef.skill3->impactData.cookSpeed, skill3Cook) << "not the skill's chance";
 
     Frames(20, 0.1f);  // 2 s: still running, nothing re-applied
     EXPECT_EQ(walking->speeds.size(), 1u);
