@@ -321,7 +321,7 @@ for rid, rtype, rank, name, info, t in RECIPES:
             prices.append(':'.join(str(base + lv * base + s * (base // 5 + 1)) for s in range(5)))
             points.append(':'.join(str(rank * (lv * 5 + s + 1)) for s in range(5)))
     add('Recipe', id=rid, name=L('recipe_' + rid, name), info=L('recipe_%s_info' % rid, info), type=rtype, rank=rank,
-        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank == 1 else rank, pickWeight=max(2, 10 * (4 - rank)),
+        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank <= 2 else rank, pickWeight=max(2, 10 * (4 - rank)),
         starUpPrice=prices, starUpPoint=points, likePoint=[1 + lv // 4 for lv in range(11)],
         shinyChance=['%g' % (lv * 1.5) for lv in range(11)],
         lvUpCost=[':'.join(str((lv + 1) * 100 * rank + s * 50) for s in range(4)) for lv in range(10)] + ['0'],
@@ -891,6 +891,7 @@ g('G066', '骰子价格与每日购买上限', const2='20:5')
 g('G067', '贴纸册阶段所需贴纸数', param1=[2, 4, 6])
 g('G068', '贴纸册阶段奖励', param2=['1001:2000', '1002:30', 'D10202:1'])
 g('G069', '评价奖励广告翻倍每日次数', const1=5)
+g('G070', '新合成面板自带的灵感', param2=['2006:1', '2206:1', '2506:1'])
 
 # ---------------------------------------------------------------------------------------------
 # Texts named by the code
