@@ -54,10 +54,11 @@ std::shared_ptr<const engine::SkeletonData> Clips(const char* name, std::initial
 
 // The scroll's clips: its idle and glow loops, the steps of opening by rank, and the close.
 std::shared_ptr<const engine::SkeletonData> ScrollData() {
+    // "open_rank_4" is both the fifth tap of rank 5 and the reveal of rank 4.
     static const auto data = Clips("recipe_scroll", {{"idle", 1.2f}, {"idle_shiny", 0.8f}, {"open_rank_1a", 0.4f},
-                                                     {"open_rank_2a", 0.4f}, {"open_rank_3a", 0.4f}, {"open_rank_4", 0.4f},
-                                                     {"open_rank_1", 1.0f}, {"open_rank_2", 1.0f}, {"open_rank_3", 1.0f},
-                                                     {"open_rank_4", 1.0f}, {"open_rank_5", 1.0f}, {"close_01", 0.6f}});
+                                                     {"open_rank_2a", 0.4f}, {"open_rank_3a", 0.4f}, {"open_rank_1", 1.0f},
+                                                     {"open_rank_2", 1.0f}, {"open_rank_3", 1.0f}, {"open_rank_4", 1.0f},
+                                                     {"open_rank_5", 1.0f}, {"close_01", 0.6f}});
     return data;
 }
 std::shared_ptr<const engine::SkeletonData> CookData() {
@@ -133,11 +134,15 @@ void BuildDev(ui::W& root, RecipeDevUI& s) {
 
     ui::W slots = root.Node("Trans_Inspiration").Anchor(ui::Top).Pos(0, -1100).Size(1000, 260);  // 4
     s.Trans_Inspiration = slots.rect();
+    // The guide works on the fourth slot with the main-dish piece.
+    static constexpr int kSlotTypes[] = {0, 1, 3, 2, 4, 5};
+    static_assert(kSlotTypes[RecipeDevUI::kGuideSlot] == static_cast<int>(eMenuType::ZhuCai));
     for (int i = 0; i < 6; ++i) {
-        std::string id = MenuTypes::MergeItem(MenuTypes::kAll[i]);
+        int type = kSlotTypes[i];
+        std::string id = MenuTypes::MergeItem(static_cast<eMenuType>(type));
         ui::W slot = slots.Node("Slot_" + std::to_string(i + 1)).Anchor(ui::Left).Pos(10.0f + 166.0f * static_cast<float>(i), 0)
                          .Size(150, 230);
-        ui::W piece = slot.Panel("Item_" + id, kTypeColors[i]).Anchor(ui::Top).Pos(0, 0).Size(150, 150);
+        ui::W piece = slot.Panel("Item_" + id, kTypeColors[type]).Anchor(ui::Top).Pos(0, 0).Size(150, 150);
         AddText(piece, "Txt_Name", PieceName(id), 24).Stretch(4, 4, 4, 4).Align(engine::TextAnchor::MiddleCenter)
             .Get<TextExt>()->color = kInkColor;
         auto* item = piece.Add<RecipeInspirationItem>();
@@ -157,7 +162,7 @@ void BuildDev(ui::W& root, RecipeDevUI& s) {
     scroll.Panel("Paper", kScrollPaper).Stretch(0, 40, 0, 0).RaycastTarget(false);
     scroll.Panel("RodTop", Color::FromBytes(150, 100, 60)).Anchor(ui::StretchTop).Size(40, 36).RaycastTarget(false);
     scroll.Panel("RodBottom", Color::FromBytes(150, 100, 60)).Anchor(ui::StretchBottom).Pos(0, 40).Size(40, 36).RaycastTarget(false);
-    AddText(scroll, "Txt_Hint", "拖入灵感", 36).Anchor(ui::Center).Pos(0, 60).Size(400, 60).Align(engine::TextAnchor::MiddleCenter)
+    AddText(scroll, "Txt_Hint", "拖入灵感", 36).Anchor(ui::Center).Pos(0, 170).Size(400, 60).Align(engine::TextAnchor::MiddleCenter)
         .Get<TextExt>()->color = kInkColor;
     s.scroll = Figure(scroll, ScrollData(), "idle");
     ui::W anchor = scroll.Node("MaxMergeAnchor").Anchor(ui::Center).Pos(0, -40).Size(200, 200);

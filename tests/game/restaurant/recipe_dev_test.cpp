@@ -52,12 +52,14 @@ class RecipeDevTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        for (auto [name, text] : {std::pair{"Recipe", kRecipes}, {"Merge", kMerge}, {"GameItem", kItems},
+        Configs::InjectCacheData("Recipe", Recipes());
+        for (auto [name, text] : {std::pair{"Merge", kMerge}, {"GameItem", kItems},
                                   {"Global", kGlobal}, {"InkShop", kInkShop}})
             Configs::InjectCacheData(name, text);
         PlayerData::data().sensitiveData->sceneLevel = 1;
         CloudPlayerData fresh;
         PlayerData::SetNewLocalData(fresh);
+        SetGuideStep("200");  // past the beginner guide: corner tips show
         RecipeManager::instance()->GetOwnedRecipes();  // the starter grant
         RecipeDevUI::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
         RecipeDevUI::updateRecipeTask = [this](const std::string& id) { developed.push_back(id); };
@@ -67,12 +69,15 @@ protected:
         Manager();
         Frames(20);
     }
+    virtual std::string Recipes() const { return kRecipes; }
     static RecipeItemData& Recipe(const char* id) { return *RecipeManager::instance()->GetRecipeItemData(id); }
     static int32_t Stored(const char* id) { return MergeManager::instance()->GetMaxMergeItemCount(id); }
     static int64_t Ink() { return ItemManager::instance()->GetItemData("1004")->count.Get(); }
     static void SetInk(int64_t n) { ItemManager::instance()->GetItemData("1004")->count = n; }
     static void FinishGuide() { RecipeManager::recipeData()->recipeGuideStep = "307"; }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    // The fourth slot holds the main-dish piece, the one the guide works on.
+    static RecipeInspirationItem* MainDish(RecipeDevUI* ui) { return ui->ItemOf(RecipeDevUI::kGuideSlot); }
     static std::string Clip(engine::SkeletonGraphic* f) { return f ? f->CurrentAnimationName() : ""; }
     template <typename T>
     T* Open(const char* name) {
@@ -151,11 +156,13 @@ TEST_F(RecipeDevTest, ANewBoardStartsWithTheStartingPiecesAndTheSlotsShowThem) {
     auto* ui = Open<RecipeDevUI>(eUIType::RecipeDevUI);
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->recipeInspirationItems.size(), 6u);
-    RecipeInspirationItem* main = ui->ItemOf(2);
+    RecipeInspirationItem* main = MainDish(ui);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->mergeID, "2206");
     EXPECT_TRUE(main->isDrag);
     EXPECT_FALSE(ui->ItemOf(1)->isDrag) << "no drinks piece stored";
+    EXPECT_EQ(ui->ItemOf(0)->mergeID, "2006");
+    EXPECT_TRUE(ui->ItemOf(0)->isDrag);
     EXPECT_EQ(ui->Txt_InkCount->text(), "0");
     EXPECT_EQ(Clip(ui->scroll.get()), "idle");
     EXPECT_FALSE(Shown(ui->Btn_Dev.get()));
@@ -167,12 +174,12 @@ TEST_F(RecipeDevTest, ANewRecipeIsUnlockedAtOnceAndRevealedTapByTap) {
     auto* ui = Open<RecipeDevUI>(eUIType::RecipeDevUI);
     ASSERT_NE(ui, nullptr);
     Recipe("R204").isUnlock = true;  // leaves R202 (rank 2) as the only main dish to draw
-    ui->ItemOf(2)->UnlockRecipe();
+    MainDish(ui)->UnlockRecipe();
     EXPECT_TRUE(Recipe("R202").isUnlock) << "unlocked before any tap";
     EXPECT_TRUE(Recipe("R202").isNew);
     EXPECT_EQ(Stored("2206"), 0);
-    EXPECT_FALSE(ui->ItemOf(2)->isDrag) << "the store event re-rendered the slot";
-    EXPECT_EQ(ui->ItemOf(2)->transform()->parent()->GetChild(1)->gameObject()->GetComponent<TextExt>()->text(), "0");
+    EXPECT_FALSE(MainDish(ui)->isDrag) << "the store event re-rendered the slot";
+    EXPECT_EQ(MainDish(ui)->transform()->parent()->GetChild(1)->gameObject()->GetComponent<TextExt>()->text(), "0");
     EXPECT_EQ(ui->clickTime, 3);
     EXPECT_TRUE(Shown(ui->Btn_Dev.get()));
     EXPECT_FALSE(Shown(ui->Trans_Inspiration.get()));
@@ -188,7 +195,7 @@ TEST_F(RecipeDevTest, ANewRecipeIsUnlockedAtOnceAndRevealedTapByTap) {
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back().first, "recipe_complete");
     EXPECT_EQ(reports.back().second,
-              (nlohmann::json{{"is_new", true}, {"recipe_id", "R202"}, {"recipe_name", "宫保鸡丁"}, {"recipe_rank", 2}}));
+              (nlohmann::json{{"is_new", true}, {"recipe_id", "R202"}, {"recipe_name", Configs::TranslateLanguage("宫保鸡丁")}, {"recipe_rank", 2}}));
 
     // Rank 2: the first tap plays step 1, the second reveals, the third closes.
     ui->OnDevClicked();
@@ -208,8 +215,8 @@ TEST_F(RecipeDevTest, ANewRecipeIsUnlockedAtOnceAndRevealedTapByTap) {
     EXPECT_TRUE(ui->Btn_Dev->interactable());
     EXPECT_TRUE(Shown(ui->Trans_New.get()));
     EXPECT_FALSE(Shown(ui->Trans_Owned.get()));
-    EXPECT_EQ(ui->Txt_RecipeTitle->text(), "宫保鸡丁");
-    EXPECT_EQ(ui->Txt_RecipeDesc->text(), "川菜");
+    EXPECT_EQ(ui->Txt_RecipeTitle->text(), Configs::TranslateLanguage("宫保鸡丁"));
+    EXPECT_EQ(ui->Txt_RecipeDesc->text(), Configs::TranslateLanguage("川菜"));
     EXPECT_EQ(ui->Txt_RecipeScore->text(), "4");
     EXPECT_EQ(ui->Txt_RecipePrice->text(), "60");
     EXPECT_EQ(Clip(ui->figure.get()), "excited");
@@ -233,18 +240,23 @@ TEST_F(RecipeDevTest, ANewRecipeIsUnlockedAtOnceAndRevealedTapByTap) {
     EXPECT_EQ(ui->clickTime, 0) << "taps outside a reveal do nothing";
 }
 
-TEST_F(RecipeDevTest, PastTenOwnedAnOwnedRecipeComesBackAsInk) {
+// Eleven recipes: five drinks beside the six of the main table.
+class RecipeDevManyOwned : public RecipeDevTest {
+protected:
+    std::string Recipes() const override {
+        std::string more = kRecipes;
+        for (int i = 0; i < 5; ++i) more += "X" + std::to_string(i) + "|x|x|1|1|1|1|30:30:30:30:30|1:1:1:1:1|5|x\r\n";
+        return more;
+    }
+};
+
+TEST_F(RecipeDevManyOwned, PastTenOwnedAnOwnedRecipeComesBackAsInk) {
     FinishGuide();
-    for (auto& r : RecipeManager::recipeData()->recipeItemDatas) r->isUnlock = true;  // 6 owned
-    // Eleven owned in all: five more rows that are not main dishes.
-    std::string more = kRecipes;
-    for (int i = 0; i < 5; ++i) more += "X" + std::to_string(i) + "|x|x|1|1|1|1|30:30:30:30:30|1:1:1:1:1|5|x\r\n";
-    Configs::InjectCacheData("Recipe", more.c_str());
-    RecipeManager::instance()->CheckDataByCfg();
     for (auto& r : RecipeManager::recipeData()->recipeItemDatas) r->isUnlock = true;
+    ASSERT_EQ(RecipeManager::instance()->GetOwnedRecipes().size(), 11u);
     auto* ui = Open<RecipeDevUI>(eUIType::RecipeDevUI);
     ASSERT_NE(ui, nullptr);
-    ui->ItemOf(2)->UnlockRecipe();
+    MainDish(ui)->UnlockRecipe();
     EXPECT_TRUE(ui->isRepeat);
     EXPECT_EQ(Stored("2206"), 0);
     int64_t ink = Ink();
@@ -264,6 +276,9 @@ TEST_F(RecipeDevTest, PastTenOwnedAnOwnedRecipeComesBackAsInk) {
     EXPECT_EQ(ui->Txt_ZiShuCount->text(), "x " + std::to_string(row->repeatInk));
     EXPECT_FALSE(Shown(ui->Txt_RecipeScore.get()));
     EXPECT_EQ(Clip(ui->figure.get()), "sad");
+    ui->OnDevClicked();
+    Frames(2);
+    EXPECT_TRUE(CornerTips().empty()) << "a repeat adds no score";
 }
 
 TEST_F(RecipeDevTest, WithNothingToDrawThePieceAndTheInkAreKept) {
@@ -271,7 +286,7 @@ TEST_F(RecipeDevTest, WithNothingToDrawThePieceAndTheInkAreKept) {
     for (const char* id : {"R202", "R204"}) Recipe(id).isUnlock = true;
     auto* ui = Open<RecipeDevUI>(eUIType::RecipeDevUI);
     ASSERT_NE(ui, nullptr);
-    ui->ItemOf(2)->UnlockRecipe();
+    MainDish(ui)->UnlockRecipe();
     EXPECT_EQ(Stored("2206"), 1) << "the piece stays in the store";
     EXPECT_FALSE(Recipe("R203").isUnlock);
     EXPECT_EQ(ui->clickTime, 0);
@@ -321,7 +336,7 @@ TEST_F(RecipeDevTest, TheInkShopSellsARecipeAndItsGoods) {
     SetInk(100);
     strength->OnBuyButtonClicked();
     Frames(2);
-    EXPECT_EQ(Toasts().back(), "店铺进阶后可购买");
+    EXPECT_EQ(Toasts().back(), Configs::TranslateLanguage("店铺进阶后可购买"));
     EXPECT_EQ(Ink(), 100) << "locked goods are not sold";
     book->OnBuyButtonClicked();
     EXPECT_EQ(Ink(), 80);
@@ -358,11 +373,11 @@ TEST_F(RecipeDevTest, TheGuidedStepGrantsItsPieceOnceAndLiftsItAboveTheOverlay) 
     EXPECT_EQ(ui->recipeInspirationItem->transform()->parent(), ui->Btn_GuideStep2->transform());
     EXPECT_EQ(ui->Trans_Dev->transform()->parent(), ui->Btn_GuideStep2->transform());
     EXPECT_EQ(ui->Trans_Dev->transform()->GetSiblingIndex(), RecipeDevUI::kDevGuideSiblingIndex);
-    EXPECT_TRUE(ui->ItemOf(3)->isDrag);
+    EXPECT_TRUE(MainDish(ui)->isDrag);
 
-    ui->ItemOf(3)->UnlockRecipe();
-    EXPECT_EQ(ui->ItemOf(3)->transform()->parent(), ui->recipeInspirationItems[3]->transform()) << "back in its slot";
-    EXPECT_EQ(ui->ItemOf(3)->transform()->GetSiblingIndex(), 0);
+    MainDish(ui)->UnlockRecipe();
+    EXPECT_EQ(MainDish(ui)->transform()->parent(), ui->recipeInspirationItems[3]->transform()) << "back in its slot";
+    EXPECT_EQ(MainDish(ui)->transform()->GetSiblingIndex(), 0);
     EXPECT_EQ(ui->Trans_Dev->transform()->parent(), ui->transform());
     EXPECT_EQ(ui->Trans_Dev->transform()->GetSiblingIndex(), RecipeDevUI::kDevSiblingIndex);
     EXPECT_FALSE(ui->Btn_GuideStep2->gameObject()->activeSelf());
