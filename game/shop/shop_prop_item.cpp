@@ -92,12 +92,12 @@ void ShopPropItem::RegisterTemplate() {
     using engine::Color;
     engine::Templates::Register(kTemplate, [](engine::Transform* parent) {
         return BuildInactive(kTemplate, parent, [](ui::W& root) {
-            root.Size(300, 420).LayoutSize(300, 420);
+            root.Size(280, 400).LayoutSize(280, 400);
             root.Panel("Bg", Color::FromBytes(236, 214, 176)).Stretch();
             auto* tile = root.Add<ShopPropItem>();
             const Color ink = Color::FromBytes(94, 58, 40);
             auto text = [&](const char* name, int size, float y) {
-                ui::W t = AddText(root, name, "", size).Anchor(ui::Top).Pos(0, y).Size(290, 50);
+                ui::W t = AddText(root, name, "", size).Anchor(ui::Top).Pos(0, y).Size(270, 50);
                 t.Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = ink;
                 return t.Get<TextExt>();
             };
@@ -106,8 +106,8 @@ void ShopPropItem::RegisterTemplate() {
             getWay.Add<ButtonExt>();
             tile->Btn_GetWay = getWay.Get<ButtonExt>();
             tile->Img_PropIcon = getWay.Get<engine::Image>();
-            tile->Txt_PropCount = text("Txt_PropCount", 28, -205);
-            tile->Txt_Condition = text("Txt_Condition", 20, -250);
+            tile->Txt_PropCount = text("Txt_PropCount", 28, -200);
+            tile->Txt_Condition = text("Txt_Condition", 20, -240);
             ui::W buy = AddButton(root, "Btn_Buy", "", 28).Anchor(ui::Bottom).Pos(0, 16).Size(240, 80);
             tile->Btn_Buy = buy.Get<ButtonExt>();
             tile->Img_CurrencyIcon = buy.Image("Img_CurrencyIcon", "").Anchor(ui::Left).Pos(14, 0).Size(44, 44)

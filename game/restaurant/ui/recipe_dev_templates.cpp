@@ -111,6 +111,8 @@ ButtonExt* GuideOverlay(ui::W& root, const char* name, bool finger) {
     return button;
 }
 
+// The children of the screen come in this order (numbered): the guide takes Trans_Dev away and
+// puts it back as the eighth, and the mask must lie under the scroll and over the slots.
 void BuildDev(ui::W& root, RecipeDevUI& s) {
     root.Panel("Bg", kPaper).Stretch();                                                    // 0
     s.Img_Mask = root.Panel("Img_Mask", Color{0, 0, 0, 0.6f}).Stretch().Active(false).go();  // 1
@@ -181,6 +183,7 @@ void BuildDev(ui::W& root, RecipeDevUI& s) {
 
     s.Btn_InkShop = Btn(root, "Btn_InkShop", "墨水商店", 240, -1420, 280).Get<ButtonExt>();    // 8
     s.Txt_Tips = Text(root, "Txt_Tips", "", 36, 0, -960, 900).Get<TextExt>();               // 9
+    s.Txt_Tips->color = kPaper;  // read over the mask
     s.Txt_Tips->gameObject()->SetActive(false);
 
     ui::W card = root.Panel("Trans_RecipeMsg", kPaper).Anchor(ui::Top).Pos(0, -1000).Size(900, 600).RaycastTarget(false);  // 10
@@ -210,7 +213,7 @@ void BuildDev(ui::W& root, RecipeDevUI& s) {
 }
 
 void BuildShop(ui::W& root, RecipeShopUI& s) {
-    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(960, 1300);
+    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(960, 1120);
     Text(panel, "Txt_Title", "墨水商店", 48, 0, -40, 600, 80);
     ui::W ink = panel.Panel("InkChip", Color::FromBytes(70, 50, 40)).Anchor(ui::TopRight).Pos(-40, -40).Size(240, 70);
     AddText(ink, "Lbl", "墨水", 30).Anchor(ui::Left).Pos(10, 0).Size(90, 60).Get<TextExt>()->color = kPaper;
@@ -233,7 +236,7 @@ void BuildShop(ui::W& root, RecipeShopUI& s) {
     s.Img_SellOut = sold.go();
     sold.Active(false);
 
-    ui::W goods = panel.Grid("Trans_ShopItems", {300, 420}, {20, 20}, 2).Anchor(ui::Top).Pos(0, -490).Size(620, 860);
+    ui::W goods = panel.Grid("Trans_ShopItems", {280, 400}, {20, 20}, 3).Anchor(ui::Top).Pos(0, -480).Size(880, 400);
     s.Trans_ShopItems = goods.rect();
     // One tile per goods row of the sample table.
     int tiles = static_cast<int>(Configs::instance().InkShop().size()) - 1;

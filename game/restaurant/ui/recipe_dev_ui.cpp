@@ -53,6 +53,7 @@ int32_t RecipeInspirationItem::count() const { return MergeManager::instance()->
 void RecipeInspirationItem::SetData(RecipeDevUI* owner) {
     recipeDevUI = owner;
     isDrag = count() > 0;
+    if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = isDrag ? 1.0f : 0.45f;  // nothing stored: faded
 }
 
 bool RecipeInspirationItem::OverDropTarget(const engine::PointerEventData& e) const {
