@@ -91,25 +91,6 @@ protected:
         for (const auto& e : w) out.push_back(e.first);
         return out;
     }
-    // The toasts shown so far, oldest first, and the corner tips.
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
-            }
-        return out;
-    }
-    static std::vector<std::string> CornerTips() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = 0; i < m->leftTopTips->transform()->childCount(); ++i) {
-                engine::GameObject* g = m->leftTopTips->transform()->GetChild(i)->gameObject();
-                if (auto* tip = g->GetComponent<LeftTopMessageItem>(); tip && g->activeSelf()) out.push_back(tip->content->text());
-            }
-        return out;
-    }
 
     std::vector<std::pair<int32_t, int32_t>> tasks;
     std::vector<std::string> developed;
