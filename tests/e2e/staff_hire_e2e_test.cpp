@@ -1,0 +1,72 @@
+// Hiring as a player in the built game: a new player serves the first visit for its bill, opens the
+// staff screen from the main screen's staff button, goes to the waiters' page and hires the first
+// waiter with the card's hire button. The price leaves the gold counter, the hire popup shows, and
+// the waiter's body comes into the restaurant.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/texture.h"
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::GameRun;
+using kitchen_test::Sandbox;
+
+// Canvas points (720 x 1280, from the top-left corner).
+constexpr const char* kFirstStart =
+    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+constexpr const char* kHallSign = "360 545";
+constexpr const char* kFirstTableBubble = "40 895";
+constexpr const char* kServeAtThePass = "24 352";
+// The staff screen: the main screen's staff button, the waiters' tab, the first card's hire button,
+// the hire popup's close button and the staff screen's back button.
+constexpr const char* kStaffButton = "499 1213";
+constexpr const char* kWaitersTab = "445 160";
+constexpr const char* kFirstCardHire = "183 673";
+constexpr const char* kGainClose = "360 980";
+constexpr const char* kBack = "80 40";
+
+// The pixels of the gold counter in a screenshot (empty when unreadable).
+std::vector<uint8_t> GoldCounter(const std::string& png) {
+    engine::Texture2D t;
+    if (!t.LoadFromFile(png) || t.width() != 720) return {};
+    std::vector<uint8_t> out;
+    for (int y = 36; y < 84; ++y)
+        for (int x = 400; x < 490; ++x) {
+            engine::Color32 c = t.GetPixel(x, y);
+            out.insert(out.end(), {c.r, c.g, c.b});
+        }
+    return out;
+}
+
+TEST(StaffAsAPlayer, AWaiterIsHiredFromTheStaffScreenForGoldAndComesToWork) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    // The first visit pays for the waiter (the customers' play-through shows its timings).
+    std::string script = std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTableBubble +
+                         "\nwait 16\ntap " + kServeAtThePass + "\nwait 66\ntap " + kFirstTableBubble + "\nwait 2\ntap " +
+                         kFirstTableBubble + "\nwait 2\nscreenshot paid.png\ntap " + kStaffButton +
+                         "\nwait 1\ntap " + kWaitersTab + "\nwait 1\nscreenshot staff.png\ntap " + kFirstCardHire +
+                         "\nwait 1.5\nscreenshot hired.png\ntap " + kGainClose + "\nwait 1\ntap " + kBack +
+                         "\nwait 4\nscreenshot working.png\nquit\n";
+    GameRun run = box.Player("host").Play(server, script, 140, {"--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
+    EXPECT_TRUE(run.Logged("spawn YG401 as")) << "the hired waiter's body comes in: " << run.Describe();
+    EXPECT_FALSE(run.Logged("人才电话不足")) << run.Describe();
+    std::vector<uint8_t> paid = GoldCounter(run.folder + "/paid.png");
+    std::vector<uint8_t> working = GoldCounter(run.folder + "/working.png");
+    ASSERT_FALSE(paid.empty());
+    ASSERT_FALSE(working.empty());
+    EXPECT_NE(paid, working) << "the price left the gold counter";
+
+    // The hire is saved: the next start brings the waiter back to work.
+    GameRun later = box.Player("host").Play(server, "", 4);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("员工入场: YG101 YG401")) << later.Describe();
+}
+
+}  // namespace
