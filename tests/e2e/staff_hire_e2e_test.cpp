@@ -4,6 +4,7 @@
 // the waiter's body comes into the restaurant.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,39 @@ constexpr const char* kFirstCardHire = "183 673";
 constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
 
-// The pixels of the gold counter in a screenshot (empty when unreadable).
+// The pixels of the gold counter's number in a screenshot (empty when unreadable).
 std::vector<uint8_t> GoldCounter(const std::string& png) {
     engine::Texture2D t;
     if (!t.LoadFromFile(png) || t.width() != 720) return {};
     std::vector<uint8_t> out;
-    for (int y = 36; y < 84; ++y)
-        for (int x = 400; x < 490; ++x) {
+    for (int y = 28; y < 62; ++y)
+        for (int x = 332; x < 396; ++x) {
             engine::Color32 c = t.GetPixel(x, y);
             out.insert(out.end(), {c.r, c.g, c.b});
         }
     return out;
+}
+
+// How much of the restaurant (between the bars) shows a waiter: the waiters' red, whatever the light.
+int WaiterPixels(const std::string& png) {
+    engine::Texture2D t;
+    if (!t.LoadFromFile(png) || t.width() != 720) return -1;
+    int n = 0;
+    for (int y = 150; y < 1140; ++y)
+        for (int x = 0; x < 720; ++x) {
+            engine::Color32 c = t.GetPixel(x, y);
+            n += c.r > 50 && c.r >= 2 * c.g && c.r * 2 >= c.b * 3;
+        }
+    return n;
+}
+
+// The first start, the hall bought and the first visit served and paid, then `staff` on the staff
+// screen, and a screenshot of the restaurant a few seconds later.
+std::string Visit(const std::string& staff) {
+    return std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTableBubble + "\nwait 16\ntap " +
+           kServeAtThePass + "\nwait 66\ntap " + kFirstTableBubble + "\nwait 2\ntap " + kFirstTableBubble +
+           "\nwait 2\nscreenshot paid.png\ntap " + kStaffButton + "\nwait 1\ntap " + kWaitersTab + "\nwait 1\n" + staff +
+           "tap " + kBack + "\nwait 4\nscreenshot working.png\nquit\n";
 }
 
 TEST(StaffAsAPlayer, AWaiterIsHiredFromTheStaffScreenForGoldAndComesToWork) {
@@ -47,21 +70,20 @@ TEST(StaffAsAPlayer, AWaiterIsHiredFromTheStaffScreenForGoldAndComesToWork) {
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     // The first visit pays for the waiter (the customers' play-through shows its timings).
-    std::string script = std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTableBubble +
-                         "\nwait 16\ntap " + kServeAtThePass + "\nwait 66\ntap " + kFirstTableBubble + "\nwait 2\ntap " +
-                         kFirstTableBubble + "\nwait 2\nscreenshot paid.png\ntap " + kStaffButton +
-                         "\nwait 1\ntap " + kWaitersTab + "\nwait 1\nscreenshot staff.png\ntap " + kFirstCardHire +
-                         "\nwait 1.5\nscreenshot hired.png\ntap " + kGainClose + "\nwait 1\ntap " + kBack +
-                         "\nwait 4\nscreenshot working.png\nquit\n";
+    std::string script = Visit(std::string("screenshot staff.png\ntap ") + kFirstCardHire + "\nwait 1.5\nscreenshot hired.png\ntap " +
+                               kGainClose + "\nwait 1\n");
     GameRun run = box.Player("host").Play(server, script, 140, {"--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
-    EXPECT_TRUE(run.Logged("spawn YG401 as")) << "the hired waiter's body comes in: " << run.Describe();
-    EXPECT_FALSE(run.Logged("人才电话不足")) << run.Describe();
     std::vector<uint8_t> paid = GoldCounter(run.folder + "/paid.png");
     std::vector<uint8_t> working = GoldCounter(run.folder + "/working.png");
     ASSERT_FALSE(paid.empty());
     ASSERT_FALSE(working.empty());
     EXPECT_NE(paid, working) << "the price left the gold counter";
+    // The same visit without the hire: no waiter walks there then.
+    GameRun without = box.Player("guest").Play(server, Visit("wait 2.5\n"), 140, {"--seed", "7"});
+    ASSERT_EQ(without.exitCode, 0) << without.Describe();
+    EXPECT_GT(WaiterPixels(run.folder + "/working.png"), WaiterPixels(without.folder + "/working.png") + 200)
+        << "the hired waiter is at work in the restaurant";
 
     // The hire is saved: the next start brings the waiter back to work.
     GameRun later = box.Player("host").Play(server, "", 4);

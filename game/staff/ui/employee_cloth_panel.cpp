@@ -314,6 +314,7 @@ void EmployeeClothPanel::ShowCloth(const Configs::EmployeeClothesItem* row) {
     if (!row) return;
     SetText(Txt_Desc, Configs::TranslateLanguage(row->info));
     SetText(Txt_Title, Configs::TranslateLanguage(row->name));
+    if (Img_PreviewPic) Loader().SetSpriteIcon(Img_PreviewPic.get(), row->show_pic, nullptr, false);
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
     figure = nullptr;
     if (engine::RectTransform* area = Trans_Preview.get()) figure = LoadClothesFigure(row, area->transform(), 1.25f);

@@ -73,7 +73,7 @@ public:
 
     engine::Ref<engine::RectTransform> Trans_Cards, Trans_Preview;
     engine::Ref<TextExt> Txt_Title, Txt_Desc, Txt_Price, Txt_BonusName, Txt_Bonus, Txt_NextBonus, Txt_NextLook, Txt_LevelTip;
-    engine::Ref<engine::Image> Img_BonusIcon;
+    engine::Ref<engine::Image> Img_BonusIcon, Img_PreviewPic;
     engine::Ref<engine::GameObject> Trans_LevelTip, Trans_Next;
     std::array<engine::Ref<ButtonExt>, 3> Btn_Levels;
     std::array<engine::Ref<engine::Image>, 3> Img_LevelPics, Img_LevelGreys;

@@ -384,6 +384,7 @@ void EmployeeUpgradeUI::SetData(const std::string& id) {
     EmployeeData* e = EmployeeManager::GetEmployeeData(id);
     if (!e) return;
     shownSmallLevel = e->smallLevel;
+    if (Img_Portrait && e->cfg) Loader().SetSpriteIcon(Img_Portrait.get(), e->cfg->iconSquare, nullptr, false);
     EmployeeUpgradeTexts t = DescribeUpgrade(*e);
     SetShown(Img_LevelUpBg, t.levelUp);
     SetShown(Img_StarUpBg, !t.levelUp);

@@ -111,6 +111,7 @@ public:
     engine::Ref<TextExt> Txt_Title, Txt_Progress, Txt_OldScore, Txt_OldAttr, Txt_OldSkill, Txt_ScoreGain, Txt_AttrGain,
         Txt_SkillGain, Txt_AttrName, Txt_SkillName;
     engine::Ref<engine::RectTransform> Img_Light;
+    engine::Ref<engine::Image> Img_Portrait;  // stands under the figure
     engine::Ref<ButtonExt> Btn_Close;
     engine::Ref<engine::SkeletonGraphic> figure;
     std::string employeeId;

@@ -424,6 +424,7 @@ void EmployeeGainUI::SetData(const std::string& id) {
     if (Txt_Type) Txt_Type->text(Configs::TranslateLanguage(row->typeText));
     if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(row->name));
     if (Txt_Desc) Txt_Desc->text(Configs::TranslateLanguage(row->oneDesc));
+    if (Img_Portrait) Loader().SetSpriteIcon(Img_Portrait.get(), row->iconSquare, nullptr, false);
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
     if (engine::RectTransform* light = Img_Light.get())
         figure = LoadEmployeeFigure(id + "_UI", light->transform(), {0, 0}, 2.0f, kFigureAnim, showFigure_);

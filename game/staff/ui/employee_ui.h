@@ -146,6 +146,7 @@ public:
     static constexpr const char* kFigureAnim = "front_stand_sp";
     engine::Ref<TextExt> Txt_Type, Txt_Name, Txt_Desc;
     engine::Ref<engine::RectTransform> Img_Light;
+    engine::Ref<engine::Image> Img_Portrait;  // stands under the figure
     engine::Ref<ButtonExt> Btn_Close;
     engine::Ref<engine::SkeletonGraphic> figure;
     std::string employeeId;

@@ -178,6 +178,8 @@ void RegisterEmployeeGainUI() {
             Label(panel, "Txt_Title", "招募成功！", 56, 0, -40, 700, 90);
             ui::W light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 600, 560);
             s.Img_Light = light.rect();
+            s.Img_Portrait = light.Image("Img_Portrait", "").Anchor(ui::Center).Size(400, 400).RaycastTarget(false)
+                                 .Get<engine::Image>();
             s.Txt_Type = Label(panel, "Txt_Type", "", 34, 0, -740, 600, 60).Get<TextExt>();
             s.Txt_Name = Label(panel, "Txt_Name", "", 48, 0, -810, 600, 80).Get<TextExt>();
             s.Txt_Desc = Label(panel, "Txt_Desc", "", 32, 0, -900, 800, 120).Get<TextExt>();
@@ -276,6 +278,8 @@ void RegisterEmployeeUpgradeUI() {
             s.Txt_Title = Label(panel, "Txt_Title", "", 56, 0, -30, 700, 90).Get<TextExt>();
             ui::W light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 560, 480);
             s.Img_Light = light.rect();
+            s.Img_Portrait = light.Image("Img_Portrait", "").Anchor(ui::Center).Size(360, 360).RaycastTarget(false)
+                                 .Get<engine::Image>();
             s.starLevel = Stars(panel, "StarLevel", -660);
             ui::W progress = panel.Node("Trans_Progress").Anchor(ui::Top).Pos(0, -660).Size(700, 100);
             s.Trans_Progress = progress.go();
@@ -340,6 +344,8 @@ engine::GameObject* BuildClothPanel(engine::Transform* parent) {
         p->Txt_Title = Label(root, "Txt_Title", "", 44, 0, -10, 700, 70).Get<TextExt>();
         ui::W preview = Box(root, "Trans_Preview", Color::FromBytes(255, 236, 170), 0, -90, 560, 480);
         p->Trans_Preview = preview.rect();
+        p->Img_PreviewPic = preview.Image("Img_PreviewPic", "").Anchor(ui::Center).Size(340, 340).RaycastTarget(false)
+                                .Get<engine::Image>();
         p->Txt_Desc = Label(root, "Txt_Desc", "", 28, 0, -580, 900, 60).Get<TextExt>();
         p->Btn_Explain = Button(root, "Btn_Explain", "?", 420, -100, 90, 90).Get<ButtonExt>();
         for (int n = 0; n < 3; ++n) {
