@@ -326,12 +326,11 @@ void EmployeeClothPanel::RenderAttr() {
     for (int n = 1; n <= 3; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         const Configs::EmployeeClothesItem* row = ClothesLevelRow(s->id, n);
-        SetPic(Loader(), Img_LevelPics[i], row, false);
-        SetPic(Loader(), Img_LevelGreys[i], row, true);
         const bool locked = n == 1 ? s->level <= 0 : s->level < n;
+        // One picture greyed while locked: the loader shows a picture again once its sprite is in.
+        SetPic(Loader(), Img_LevelPics[i], row, locked);
+        SetShown(Img_LevelGreys[i].get(), false);
         SetShown(Img_LevelLocks[i], locked);
-        SetShown(Img_LevelGreys[i].get(), locked);
-        SetShown(Img_LevelPics[i].get(), !locked);
         SetShown(Img_LevelSelected[i], s->previewLevel == n);
         SetShown(Img_Stars[i], n <= s->level);
         SetShown(Img_LevelMarks[i], n <= s->level);
@@ -510,12 +509,10 @@ void EmployeeSkinUpgradeUI::SetData(EmployeeData* record, EmployeeSkinData* entr
     for (int n = 1; n <= 3; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         const Configs::EmployeeClothesItem* row = ClothesLevelRow(s->id, n);
-        SetPic(Loader(), Img_LevelPics[i], row, false);
-        SetPic(Loader(), Img_LevelGreys[i], row, true);
         const bool locked = n == 1 ? L <= 0 : L < n;
+        SetPic(Loader(), Img_LevelPics[i], row, locked);
+        SetShown(Img_LevelGreys[i].get(), false);
         SetShown(Img_LevelLocks[i], locked);
-        SetShown(Img_LevelGreys[i].get(), locked);
-        SetShown(Img_LevelPics[i].get(), !locked);
         SetShown(Img_LevelMarks[i], n <= L);
         SetShown(Img_Arrows[i], n == L);
     }

@@ -74,7 +74,7 @@ void GuideLayer(ui::W& root, engine::Ref<engine::GameObject>& layer, engine::Ref
     if (blocker) *blocker = dim.go();
     ui::W h = g.Panel("Img_GuideHole", Color{1, 1, 0.6f, 0.35f}).Anchor(ui::Center).Size(360, 260).RaycastTarget(false);
     hole = h.rect();
-    ui::W box = g.Panel("Trans_GuideText", kPaper).Anchor(ui::Bottom).Pos(0, 260).Size(960, 300);
+    ui::W box = g.Panel("Trans_GuideText", kPaper).Anchor(ui::Top).Pos(0, -300).Size(960, 300);
     ui::W t = AddText(box, "Txt_Guide", "", 36).Anchor(ui::Top).Pos(0, -20).Size(900, 180).Align(engine::TextAnchor::UpperLeft);
     t.Get<TextExt>()->color = kInk;
     text = t.Get<TextExt>();
@@ -235,9 +235,12 @@ void RegisterEmployeeInfoUI() {
             s.Img_Lock = attr.Image("Img_Lock", "icon_lock").Anchor(ui::Top).Pos(-250, -1190).Size(70, 70)
                              .RaycastTarget(false).go();
             s.Img_Unlock = Box(attr, "Img_Unlock", kGreen, -250, -1200, 50, 50).go();
+            ui::W costs = attr.Row("Trans_Costs", 40).Anchor(ui::Top).Pos(0, -1100).Size(900, 70)
+                              .ChildAlign(engine::TextAnchor::MiddleCenter);
             for (int i = 0; i < 3; ++i) {
                 std::string name = "Cost" + std::to_string(i);
-                ConsumeItem* c = Price(attr, name.c_str(), -260 + static_cast<float>(i) * 260, -1110);
+                ConsumeItem* c = Price(costs, name.c_str(), 0, 0);
+                ui::Wrap(c->gameObject()).LayoutSize(220, 60);
                 s.costs.emplace_back(c);
             }
             ui::W up = Button(attr, "Btn_Upgrade", "", 0, -1260, 360, 120);

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         StaffTest::SetUp();
         ItemManager::DeSerializeCloudData("");
+        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";  // the figures
         RegisterItemRowTemplates();
         RegisterStaffScreens();
         // The main screen's two staff nodes.
