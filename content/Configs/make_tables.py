@@ -436,6 +436,7 @@ DECS = [
     ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
     ('D10102', '红木八仙桌', 'hallDining', 'hallDining_table1', 'S2', 2, 0, 1200, 30, 2, 5, 'level'),
     ('D10401', '木质长桌', 'hallDining', 'hallDining_table2', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
+    ('D10402', '雕花长桌', 'hallDining', 'hallDining_table2', 'S2', 1, 1, 30, 20, 2, 5, 'level'),
     ('D10201', '竹编灯笼', 'hall', 'hall_dec1', 'S1', 1, 0, 200, 15, 0, 0, 'level'),
     ('D10202', '绿植盆景', 'hall', 'hall_dec2', 'S2', 2, 0, 800, 25, 1, 10, 'level'),
     ('D10301', '青花瓷瓶', 'hall', 'hall_dec3', 'S1', 3, 1, 60, 50, 1, 20, 'shop'),
@@ -457,7 +458,7 @@ for did, name, group, slot, suit, lv, ctype, price, points, otype, onum, get in 
         groupType=group, decType=slot, suit=suit, isOpen=True, getType=get, decLv=1, unlockLv=lv, costType=ctype,
         price=price, decPoint=points, otherPointType=otype, otherPointNum=onum,
         lockText=L('dec_lock_text', '未解锁'), lockTips=L('dec_lock_tips_%d' % lv, '店铺进阶至【%s】后可解锁' % LEVEL_NAMES[lv - 1]),
-        lockText2=L('dec_lock_text2', '区域未解锁'), lockTips2=L('dec_lock_tips2', '请先解锁所在区域'),
+        lockText2=L('dec_lock_text2', '区域未解锁'), lockTips2=L('dec_lock_tips2_%d' % lv, '店铺进阶至【%s】后才能使用' % LEVEL_NAMES[lv - 1]),
         template='Dec_' + did, pic='dec_' + did, repeatReward='1001:%d' % max(500, price),
         repeatTips=L('dec_repeat', '已拥有{decName}，转化为{itemName}'))
 for aid, name, lv, cost, groups in AREAS:

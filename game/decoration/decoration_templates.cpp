@@ -13,6 +13,7 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/decoration/decoration_templates.h"
+#include "game/decoration/decoration_ui.h"
 #include "game/decoration/store_ui.h"
 #include "game/decoration/theme_suit_ui.h"
 #include "game/restaurant/map_manager.h"
@@ -166,6 +167,7 @@ void RegisterDecorationScreens() {
     StoreUpgradeUI::RegisterTemplate();
     ImproveGuideUI::RegisterTemplate();
     ThemeSuitUI::RegisterTemplate();
+    DecorationUI::RegisterTemplate();
 }
 
 }  // namespace Tolmek_HotFix
