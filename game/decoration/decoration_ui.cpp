@@ -712,7 +712,8 @@ void DecorationUI::ClearBreahItem() {
 }
 
 void DecorationUI::ResetAllDecorations() {
-    if (!DecorationManager::HasInstance()) return;
+    // At the program's end the save may be gone before the screen.
+    if (!PlayerData::instance()._data) return;
     for (const auto& d : DecorationManager::decorationItems()) {
         MapItem* item = d ? d->mapItem.get() : nullptr;
         if (!item) continue;

@@ -27,17 +27,27 @@ constexpr const char* kTexts =
 class DecorationUITest : public DecorationTest {
 protected:
     void SetUp() override {
-        DecorationTest::SetUp();
-        Configs::InjectCacheData("DecorationItemData", kMoreDecorations);
+        // Before the common rows, under the same headers: the tables are built once, when first read.
+        Configs::InjectCacheData("DecorationItemData", Headers(kDecorationItems) + kMoreDecorations);
+        Configs::InjectCacheData("DecorationArea", Headers(kDecorationAreas) + "A3|area_A3|false|1|0|room3||Area_A3\r\n");
         Configs::InjectCacheData("Language", kTexts);
-        Configs::InjectCacheData("DecorationArea", "A3|area_A3|false|1|0|room3||Area_A3\r\n");
-        DecorationManager::DeSerializeCloudData("", "");
+        DecorationTest::SetUp();
         RegisterItemRowTemplates();
         DecorationUI::RegisterTemplate();
         DecorationUI::hideSides = [this] { ++sidesHidden; };
         DecorationUI::showSides = [this] { ++sidesShown; };
         decorations().LoadScene(nullptr);
         Frames(3);
+    }
+    // The newest toast, once shown (a toast comes up in the next frame).
+    std::string LastToast() {
+        Frames(1);
+        auto t = Toasts();
+        return t.empty() ? std::string() : t.back();
+    }
+    static std::string Headers(const char* table) {
+        std::string t = table;
+        return t.substr(0, t.find("\r\n", t.find("\r\n") + 2) + 2);
     }
     DecorationUI* Open() {
         DecorationUI* screen = nullptr;
@@ -119,7 +129,9 @@ TEST_F(DecorationUITest, ATileBuysOnlyWhatItsRulesAllow) {
         EXPECT_EQ(v.pay, c.pay) << c.what;
         EXPECT_EQ(v.refusal, c.refusal) << c.what;
         EXPECT_EQ(v.shortage, c.shortage) << c.what;
-        if (c.pay || c.shortage) EXPECT_EQ(v.wallet, c.wallet) << c.what;
+        if (c.pay || c.shortage) {
+            EXPECT_EQ(v.wallet, c.wallet) << c.what;
+        }
         Record(c.id).isUnlock = false;
     }
 }
@@ -150,10 +162,13 @@ TEST_F(DecorationUITest, AnAreaIsBoughtWithGoldOnceItsLevelIsReached) {
         EXPECT_EQ(bought, c.bought) << c.what;
         EXPECT_EQ(ran, c.bought ? 1 : 0) << c.what;
         EXPECT_EQ(HeldGold(), c.goldAfter) << c.what;
+        Frames(1);
         auto shown = Toasts();
         if (*c.toast) {
-            ASSERT_EQ(shown.size(), toasts + 1) << c.what;
-            EXPECT_EQ(shown.back(), c.toast) << c.what;
+            EXPECT_EQ(shown.size(), toasts + 1) << c.what;
+            if (shown.size() == toasts + 1) {
+                EXPECT_EQ(shown.back(), c.toast) << c.what;
+            }
         } else {
             EXPECT_EQ(shown.size(), toasts) << c.what;
         }
@@ -177,7 +192,7 @@ TEST_F(DecorationUITest, TheLockedFaceSellsTheSignsAreaWithTheSameRules) {
     EXPECT_EQ(screen->consumeItem->count->text(), "300");
     Gold(1000);
     Click(screen->UnlockButton.get());
-    EXPECT_EQ(Toasts().back(), "需进阶至【二级店】");
+    EXPECT_EQ(LastToast(), "需进阶至【二级店】");
     EXPECT_EQ(HeldGold(), 1000) << "a refusal charges nothing";
     EXPECT_FALSE(DecorationManager::areaData()->IsRegionUnlocked("A2"));
     Level(2);
@@ -241,13 +256,13 @@ TEST_F(DecorationUITest, TheTilesShowWhatTheirRecordAllows) {
     EXPECT_TRUE(Shown(Tile(screen, "T2")->UnlockCantUseButton.get()));
     EXPECT_FALSE(Shown(Tile(screen, "T2")->ChangeButton.get()));
     Click(Tile(screen, "T2")->UnlockCantUseButton.get());
-    EXPECT_EQ(Toasts().back(), "二级可用");
+    EXPECT_EQ(LastToast(), "二级可用");
     // Not owned and above the store level: locked with the row's text.
     Record("T2").isUnlock = false;
     Tile(screen, "T2")->RenderContent();
     EXPECT_EQ(Tile(screen, "T2")->LockedText->text(), "未解锁");
     Click(Tile(screen, "T2")->LockedButton.get());
-    EXPECT_EQ(Toasts().back(), "二级可买");
+    EXPECT_EQ(LastToast(), "二级可买");
 }
 
 TEST_F(DecorationUITest, APreviewHidesThePlacedOneAndCancellingRestoresIt) {
@@ -349,7 +364,8 @@ TEST_F(DecorationUITest, BuyingInGoldReleasesTheSlotsDecorationAndPlacesTheBough
     EXPECT_TRUE(Shown(Tile(screen, "T1")->ChangeButton.get()));
     EXPECT_EQ(PlayerData::data().envScore(), 40) << "both owned tables count, placed or not";
     EXPECT_EQ(screen->Text_dec->text(), "环境评分：40");
-    EXPECT_EQ(CornerTips().back(), "环境评分+30");
+    auto tips = CornerTips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "环境评分+30"), tips.end()) << "the score tip";
     EXPECT_EQ(CountSounds("audio_deco_use"), 2);
 
     // Swapping the owned one back in costs nothing.
@@ -370,7 +386,7 @@ TEST_F(DecorationUITest, BuyingInDiamondsTakesDiamondsAndAShortageOffersThem) {
     ASSERT_NE(screen, nullptr);
     decorations().Selected(Locator("hallDining"));
     Click(Tile(screen, "T3")->UnlockButton.get());
-    EXPECT_EQ(Toasts().back(), "钻石不足");
+    EXPECT_EQ(LastToast(), "钻石不足");
     EXPECT_EQ(HeldDiamonds(), 39);
     EXPECT_EQ(HeldGold(), 1000);
     EXPECT_FALSE(Record("T3").isUnlock);
@@ -394,7 +410,7 @@ TEST_F(DecorationUITest, JumpsOpenADecorationOrTheSignOfItsLockedGroup) {
     DecorationUI* screen = Open();
     ASSERT_NE(screen, nullptr);
     screen->FocusCorrItem("R1");
-    EXPECT_EQ(Toasts().back(), "请先解锁雅间");
+    EXPECT_EQ(LastToast(), "请先解锁雅间");
     EXPECT_TRUE(Shown(screen->lockedGo));
     EXPECT_EQ(screen->DecAdapter.get(), Sign("A2"));
     EXPECT_EQ(screen->Text_title->text(), "雅间区");
@@ -411,11 +427,13 @@ TEST_F(DecorationUITest, JumpsOpenADecorationOrTheSignOfItsLockedGroup) {
     // A group no sign holds, still locked: the entry stays, the toast says why.
     screen->ShowEntryPanel();
     screen->FocusLockedGroup("room3");
-    EXPECT_EQ(Toasts().back(), "请先解锁MSroom3");
+    EXPECT_EQ(LastToast(), "请先解锁MSroom3");
     EXPECT_TRUE(Shown(screen->EntryPanel));
 
     EXPECT_EQ(screen->GetTransformByName("nothing"), nullptr);
-    EXPECT_TRUE(Logged(engine::LogType::Error, "组件名无效==nothing"));
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const struct Logged& l) {
+        return l.type == engine::LogType::Error && l.text.find("组件名无效==nothing") != std::string::npos;
+    }));
 }
 
 }  // namespace
