@@ -431,6 +431,12 @@ GROUP_NAMES = {'outside': '门外', 'cash': '收银台', 'hall': '大堂摆件',
                'room1': '雅间·梅', 'room2': '雅间·兰', 'room3': '雅间·竹'}
 for g, n in GROUP_NAMES.items():
     L(g, n)
+# The slots, as the decoration screen titles them.
+SLOT_NAMES = {'hallDining_table1': '一号桌', 'hallDining_table2': '二号桌', 'hall_dec1': '挂饰', 'hall_dec2': '盆景',
+              'hall_dec3': '摆件', 'cash_table1': '收银台', 'kitchen_dec1': '灶台', 'room1_table': '雅间桌',
+              'room1_dec': '屏风', 'room2_table': '雅间桌', 'room3_table': '雅间桌', 'yard_table': '石桌'}
+for slot, n in SLOT_NAMES.items():
+    L(slot, n)
 DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
     ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
