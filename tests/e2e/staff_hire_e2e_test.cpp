@@ -20,7 +20,8 @@ using kitchen_test::Sandbox;
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
 constexpr const char* kHallSign = "360 545";
-constexpr const char* kFirstTableBubble = "40 895";
+constexpr const char* kFirstTableBubble = "40 895";   // order, payment and clean bubbles of hall_table_1
+constexpr const char* kSecondTableBubble = "360 895";  // the order bubble of hall_table_2
 constexpr const char* kServeAtThePass = "24 352";
 // The staff screen: the main screen's staff button, the waiters' tab, the first card's hire button,
 // the hire popup's close button and the staff screen's back button.
@@ -56,23 +57,26 @@ int WaiterPixels(const std::string& png) {
     return n;
 }
 
-// The first start, the hall bought and the first visit served and paid, then `staff` on the staff
-// screen, and a screenshot of the restaurant a few seconds later.
+// The first start and the hall bought; both hall tables' orders taken, every dish served as it is
+// ready, the first table's bill taken and the table cleared; then `staff` on the staff screen, and a
+// screenshot of the restaurant a few seconds later.
 std::string Visit(const std::string& staff) {
-    return std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTableBubble + "\nwait 16\ntap " +
-           kServeAtThePass + "\nwait 66\ntap " + kFirstTableBubble + "\nwait 2\ntap " + kFirstTableBubble +
-           "\nwait 2\nscreenshot paid.png\ntap " + kStaffButton + "\nwait 1\ntap " + kWaitersTab + "\nwait 1\n" + staff +
-           "tap " + kBack + "\nwait 4\nscreenshot working.png\nquit\n";
+    std::string s = std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTableBubble + "\ntap " +
+                    kSecondTableBubble + "\nwait 12\n";
+    for (int i = 0; i < 20; ++i) s += std::string("tap ") + kServeAtThePass + "\nwait 3\n";
+    s += std::string("wait 22\ntap ") + kFirstTableBubble + "\nwait 2\ntap " + kFirstTableBubble + "\nwait 2\nscreenshot paid.png\n";
+    return s + "tap " + kStaffButton + "\nwait 1\ntap " + kWaitersTab + "\nwait 1\n" + staff + "tap " + kBack +
+           "\nwait 4\nscreenshot working.png\nquit\n";
 }
 
 TEST(StaffAsAPlayer, AWaiterIsHiredFromTheStaffScreenForGoldAndComesToWork) {
     Sandbox box;
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
-    // The first visit pays for the waiter (the customers' play-through shows its timings).
+    // The first bill pays for the waiter.
     std::string script = Visit(std::string("screenshot staff.png\ntap ") + kFirstCardHire + "\nwait 1.5\nscreenshot hired.png\ntap " +
                                kGainClose + "\nwait 1\n");
-    GameRun run = box.Player("host").Play(server, script, 140, {"--seed", "7"});
+    GameRun run = box.Player("host").Play(server, script, 170, {"--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     std::vector<uint8_t> paid = GoldCounter(run.folder + "/paid.png");
     std::vector<uint8_t> working = GoldCounter(run.folder + "/working.png");
@@ -80,7 +84,7 @@ TEST(StaffAsAPlayer, AWaiterIsHiredFromTheStaffScreenForGoldAndComesToWork) {
     ASSERT_FALSE(working.empty());
     EXPECT_NE(paid, working) << "the price left the gold counter";
     // The same visit without the hire: no waiter walks there then.
-    GameRun without = box.Player("guest").Play(server, Visit("wait 2.5\n"), 140, {"--seed", "7"});
+    GameRun without = box.Player("guest").Play(server, Visit("wait 2.5\n"), 170, {"--seed", "7"});
     ASSERT_EQ(without.exitCode, 0) << without.Describe();
     EXPECT_GT(WaiterPixels(run.folder + "/working.png"), WaiterPixels(without.folder + "/working.png") + 200)
         << "the hired waiter is at work in the restaurant";
