@@ -203,8 +203,10 @@ void BuildPart(ui::W& parent, MenuUI& s, eMenuType type, float x, float y) {
     // The dial: a full disc behind, the filled share over it, the hand on top.
     ui::W dial = part.Node("Dial").Anchor(ui::TopRight).Pos(-20, -8).Size(70, 70);
     dial.Panel("DialBg", Color::FromBytes(220, 200, 170)).Stretch();
-    p->cookProgress = dial.Panel("cookProgress", kDial).Stretch().Filled(engine::Image::FillMethod::Radial360, 0, 2).Get<engine::Image>();
-    ui::W hand = dial.Node("pointerRoot").Anchor(ui::Center).Size(0, 0);
+    ui::W fill = dial.Panel("cookProgress", kDial).Stretch().Filled(engine::Image::FillMethod::Radial360, 0, 2);
+    p->cookProgress = fill.Get<engine::Image>();
+    // The hand goes with the dial: hidden while the part waits.
+    ui::W hand = fill.Node("pointerRoot").Anchor(ui::Center).Size(0, 0);
     p->pointer = hand.Panel("pointer", kInk).Anchor(ui::Bottom).Pivot(0.5f, 0).Pos(0, 0).Size(6, 32).rect();
     p->cookDone = recipe_ui::Text(part, "cookDone", "已上齐", 26, 110, -16, 140, 50).go();
     p->cookWait = recipe_ui::Text(part, "cookWait", "等待中", 26, 110, -16, 140, 50).go();

@@ -68,10 +68,10 @@ void RegisterCell() {
             cell->Trans_Rank = ranks.rect();
             cell->Img_RecipeIcon = root.Image("Img_RecipeIcon", "").Anchor(ui::Top).Pos(0, -16).Size(150, 150).Get<engine::Image>();
             ui::W lock = root.Panel("Img_LockIcon", Color{0.3f, 0.25f, 0.2f, 0.55f}).Anchor(ui::Top).Pos(0, -16).Size(150, 150);
-            AddText(lock, "Txt", "未解锁", 30).Stretch().Get<TextExt>()->color = kPaper;
+            AddText(lock, "Txt", "未解锁", 30).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kPaper;
             cell->Img_LockIcon = lock.go();
             ui::W fresh = root.Panel("Img_NewIcon", Color::FromBytes(220, 60, 50)).Anchor(ui::TopRight).Pos(-8, -8).Size(64, 44);
-            AddText(fresh, "Txt", "新", 28).Stretch().Get<TextExt>()->color = kPaper;
+            AddText(fresh, "Txt", "新", 28).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kPaper;
             cell->Img_NewIcon = fresh.go();
             cell->Txt_RecipeName = Text(root, "Txt_RecipeName", "", 32, 0, -170, 290, 50).Get<TextExt>();
             ui::W stars = Stars(root, "Trans_Stars", 40);
@@ -110,11 +110,11 @@ void BuildTab(ui::W& nav, RecipeUI&, int type) {
     auto* b = tab.Add<RecipePageButton>();
     b->RecipeType = type;
     ui::W off = tab.Panel("Trans_UnSelect", Color::FromBytes(236, 214, 176)).Stretch();
-    b->Txt_TypeName02 = AddText(off, "Txt_TypeName02", "", 34).Stretch().Get<TextExt>();
+    b->Txt_TypeName02 = AddText(off, "Txt_TypeName02", "", 34).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>();
     b->Txt_TypeName02->color = kInk;
     b->Trans_UnSelect = off.go();
     ui::W on = tab.Panel("Trans_Select", Color::FromBytes(232, 140, 60)).Stretch();
-    b->Txt_TypeName = AddText(on, "Txt_TypeName", "", 36).Stretch().Get<TextExt>();
+    b->Txt_TypeName = AddText(on, "Txt_TypeName", "", 36).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>();
     b->Trans_Select = on.go();
     b->RedDotObj = tab.Panel("RedDotObj", Color::FromBytes(230, 40, 40)).Anchor(ui::TopRight).Pos(-4, -4).Size(24, 24).Active(false).go();
     ui::W hit = AddButton(tab, "Btn_Select", "", 20).Stretch();
@@ -211,23 +211,23 @@ void RecipeInfoUI::RegisterTemplate() {
             s.Btn_Upgrade = up.Get<ButtonExt>();
             ui::W caption = up.Node("Trans_BtnDesc").Stretch();
             s.Trans_BtnDesc = caption.rect();
-            s.Txt_BtnDesc = AddText(caption, "Txt_BtnDesc", "升级", 44).Stretch().Get<TextExt>();
+            s.Txt_BtnDesc = AddText(caption, "Txt_BtnDesc", "升级", 44).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>();
             ui::W lock = up.Panel("Img_Lock", Color{0.2f, 0.2f, 0.2f, 0.5f}).Anchor(ui::Left).Pos(16, 0).Size(56, 56);
-            AddText(lock, "Txt", "锁", 28).Stretch();
+            AddText(lock, "Txt", "锁", 28).Stretch().Align(engine::TextAnchor::MiddleCenter);
             s.Img_Lock = lock.go();
             s.Img_Unlock = up.Node("Img_Unlock").Anchor(ui::Left).Pos(16, 0).Size(56, 56).go();
             ui::W max = Btn(panel, "Btn_Max", "", 0, -1000, 400, 130);
             max.Color(Color::FromBytes(190, 180, 170));
             max.Find("Txt").Active(false);
             s.Btn_Max = max.Get<ButtonExt>();
-            s.Txt_BtnMaxLevel = AddText(max, "Txt_BtnMaxLevel", "已满级", 44).Stretch().Get<TextExt>();
+            s.Txt_BtnMaxLevel = AddText(max, "Txt_BtnMaxLevel", "已满级", 44).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>();
             Text(panel, "Txt_CloseHint", "点击空白处关闭", 28, 0, -1460, 500, 60);
 
             // The flash explanation: the backdrop and the bubble above the flash line.
             s.Img_Mask = root.Panel("Img_Mask", Color{0, 0, 0, 0.55f}).Stretch().Active(false).Get<engine::Image>();
             ui::W tips = root.Node("Trans_ShinyTips").Anchor(ui::Center).Pos(0, 290).Size(760, 160).Active(false);
             ui::W bubble = tips.Panel("Trans_ShinyExplain", Color::FromBytes(70, 50, 40, 240)).Stretch();
-            s.Txt_ShinyExplain = AddText(bubble, "Txt_ShinyExplain", "", 32).Stretch(20, 10, 20, 10).Get<TextExt>();
+            s.Txt_ShinyExplain = AddText(bubble, "Txt_ShinyExplain", "", 32).Stretch(20, 10, 20, 10).Align(engine::TextAnchor::MiddleLeft).Get<TextExt>();
             s.Txt_ShinyExplain->color = kPaper;
             s.Trans_ShinyTips = tips.rect();
 
@@ -239,7 +239,7 @@ void RecipeInfoUI::RegisterTemplate() {
             s.Rect_MaskHole = guide.Panel("Rect_MaskHole", Color{1, 0.9f, 0.5f, 0.35f}).Anchor(ui::Center).Size(360, 260).rect();
             s.Rect_RealHole = guide.Node("Rect_RealHole").Anchor(ui::Center).Size(360, 260).rect();
             ui::W say = guide.Panel("Dialog", kPaper).Anchor(ui::Center).Pos(0, 560).Size(900, 200);
-            s.Txt_GuideContent = AddText(say, "Txt_GuideContent", "", 36).Stretch(30, 20, 30, 20).Get<TextExt>();
+            s.Txt_GuideContent = AddText(say, "Txt_GuideContent", "", 36).Stretch(30, 20, 30, 20).Align(engine::TextAnchor::MiddleLeft).Get<TextExt>();
             s.Txt_GuideContent->color = kInk;
             ui::W next = AddButton(guide, "Btn_NextGuide", "", 20).Stretch();
             next.Color(Color{1, 1, 1, 0.01f}).Active(false);
