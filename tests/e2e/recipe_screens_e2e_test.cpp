@@ -55,16 +55,19 @@ TEST(RecipeScreensAsAPlayer, TheTableMenuAndTheRecipeBookOpenUpgradeAndClose) {
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     // The first group sits within 30 s; ordering takes 6 s, then the board shows until the dishes are
-    // served (cooking takes at most 8 s). The group eats at most 60 s and pays: the gold for the upgrade.
+    // served: the owner chef cooks the six dishes one after another, so the pass's serve button is
+    // tapped every 5 s for 70 s (a tap on an empty pass does nothing). The group eats at most 60 s and pays: the gold for the upgrade.
+    std::string serve;
+    for (int i = 0; i < 14; ++i) serve += "wait 5\ntap " + std::string(kServeAtThePass) + "\n";
     std::string script = std::string(kFirstStart) + "wait 2\ntap " + kHallSign + "\nwait 30\ntap " + kFirstTable +
                          "\nwait 7\ntap " + kFirstTable + "\nwait 1\nscreenshot menu.png\ntap " + kMenuClose +
-                         "\nwait 1\nscreenshot menuclosed.png\nwait 8\ntap " + kServeAtThePass + "\nwait 66\ntap " +
+                         "\nwait 1\nscreenshot menuclosed.png\n" + serve + "wait 66\ntap " +
                          kFirstTable + "\nwait 2\ntap " + kFirstTable + "\nwait 2\nscreenshot closed.png\ntap " +
                          kRecipeButton + "\nwait 1\nscreenshot book.png\ntap " + kFirstCell +
                          "\nwait 1\nscreenshot before.png\ntap " + kUpgrade + "\nwait 1\nscreenshot popup.png\ntap " +
                          kAnywhere + "\nwait 1\nscreenshot after.png\ntap " + kOutside + "\nwait 1\ntap " + kBookBack +
                          "\nwait 1\nscreenshot main.png\nquit\n";
-    GameRun run = box.Player("cook").Play(server, script, 140, {"--seed", "7"});
+    GameRun run = box.Player("cook").Play(server, script, 220, {"--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     auto at = [&run](const char* shot) { return run.folder + "/" + shot; };
     // The menu's paper in the middle, gone once closed; the book's paper covers the screen.
