@@ -208,6 +208,8 @@ void RecipeUI::OnTeardown() {
 
 void RecipeUI::Show() {
     UIBase::Show();
+    // A new player who opens the book before the first order finds the starter recipes in it.
+    RecipeManager::instance()->GetOwnedRecipes();
     RenderContent(curType);
 }
 
