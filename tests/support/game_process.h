@@ -70,7 +70,8 @@ private:
 // kitchen-server on 127.0.0.1 with a free port and its store in its own folder.
 class Server {
 public:
-    explicit Server(const std::string& folder);
+    // `extra` flags are added to its command line ("--fixed-time", "1780279200000").
+    explicit Server(const std::string& folder, const std::vector<std::string>& extra = {});
     ~Server();
     bool ok() const { return child_ != nullptr && port_ > 0; }
     const std::string& error() const { return error_; }
@@ -180,7 +181,7 @@ public:
     ~Sandbox();
     const std::string& path() const { return path_; }
     // The server, started on first use (a failed start fails the calling test with the reason).
-    Server& StartServer();
+    Server& StartServer(const std::vector<std::string>& extra = {});
     // The device of that name, made on first use.
     Device& Player(const std::string& name);
 
