@@ -17,18 +17,15 @@ using kitchen_test::Sandbox;
 using kitchen_test::VirtualDisplay;
 using kitchen_test::WaitUntil;
 
-struct Point {
-    float x, y;
-};
-// Canvas points (720x1280, y from the top) at the main screen's default camera.
-constexpr Point kNameField{360, 590}, kIdField{360, 690}, kSubmit{360, 830};
+using Point = kitchen_test::CanvasPoint;
+constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
+// Canvas points at the main screen's default camera.
 constexpr Point kHallSign{360, 545};          // the hall's lock sign
 constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
 constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
 constexpr Point kGoldFrom{400, 36}, kGoldTo{490, 84};
 
-bool White(const int* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
-bool Green(const int* c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 bool Bubble(const int* c) { return c[0] > 230 && c[1] > 180 && c[2] < 110; }  // the bubbles' yellow
 
 TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {

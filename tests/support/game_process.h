@@ -132,6 +132,15 @@ private:
     int runs_ = 0;
 };
 
+// A point of the 720x1280 canvas (y from the top), the real-name form's places on it, and colour
+// tests of a captured pixel (RGB) for what the window shows.
+struct CanvasPoint {
+    float x, y;
+};
+inline constexpr CanvasPoint kFormName{360, 590}, kFormId{360, 690}, kFormSubmit{360, 830};
+inline bool IsWhite(const int* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+inline bool IsGreen(const int* c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+
 // A virtual X server (Xvfb) on the first free display from :12 to :19, and the game's window on it
 // driven with real X events through xdotool: pointer moves, clicks and typed keys, in canvas points.
 class VirtualDisplay {
