@@ -431,6 +431,12 @@ GROUP_NAMES = {'outside': '门外', 'cash': '收银台', 'hall': '大堂摆件',
                'room1': '雅间·梅', 'room2': '雅间·兰', 'room3': '雅间·竹'}
 for g, n in GROUP_NAMES.items():
     L(g, n)
+# The slots, as the decoration screen titles them.
+SLOT_NAMES = {'hallDining_table1': '一号桌', 'hallDining_table2': '二号桌', 'hall_dec1': '挂饰', 'hall_dec2': '盆景',
+              'hall_dec3': '摆件', 'cash_table1': '收银台', 'kitchen_dec1': '灶台', 'room1_table': '雅间桌',
+              'room1_dec': '屏风', 'room2_table': '雅间桌', 'room3_table': '雅间桌', 'yard_table': '石桌'}
+for slot, n in SLOT_NAMES.items():
+    L(slot, n)
 DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
     ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
@@ -440,6 +446,7 @@ DECS = [
     ('D10601', '榆木方桌', 'hallDining', 'hallDining_table4', 'S1', 3, 0, 1500, 14, 0, 0, 'level'),
     ('D10701', '樟木长桌', 'hallDining', 'hallDining_table5', 'S2', 4, 0, 3000, 16, 0, 0, 'level'),
     ('D10801', '楠木长桌', 'hallDining', 'hallDining_table6', 'S2', 5, 0, 5000, 18, 0, 0, 'level'),
+    ('D10402', '雕花长桌', 'hallDining', 'hallDining_table2', 'S2', 1, 1, 30, 20, 2, 5, 'level'),
     ('D10201', '竹编灯笼', 'hall', 'hall_dec1', 'S1', 1, 0, 200, 15, 0, 0, 'level'),
     ('D10202', '绿植盆景', 'hall', 'hall_dec2', 'S2', 2, 0, 800, 25, 1, 10, 'level'),
     ('D10301', '青花瓷瓶', 'hall', 'hall_dec3', 'S1', 3, 1, 60, 50, 1, 20, 'shop'),
@@ -461,7 +468,7 @@ for did, name, group, slot, suit, lv, ctype, price, points, otype, onum, get in 
         groupType=group, decType=slot, suit=suit, isOpen=True, getType=get, decLv=1, unlockLv=lv, costType=ctype,
         price=price, decPoint=points, otherPointType=otype, otherPointNum=onum,
         lockText=L('dec_lock_text', '未解锁'), lockTips=L('dec_lock_tips_%d' % lv, '店铺进阶至【%s】后可解锁' % LEVEL_NAMES[lv - 1]),
-        lockText2=L('dec_lock_text2', '区域未解锁'), lockTips2=L('dec_lock_tips2', '请先解锁所在区域'),
+        lockText2=L('dec_lock_text2', '区域未解锁'), lockTips2=L('dec_lock_tips2_%d' % lv, '店铺进阶至【%s】后才能使用' % LEVEL_NAMES[lv - 1]),
         template='Dec_' + did, pic='dec_' + did, repeatReward='1001:%d' % max(500, price),
         repeatTips=L('dec_repeat', '已拥有{decName}，转化为{itemName}'))
 for aid, name, lv, cost, groups in AREAS:

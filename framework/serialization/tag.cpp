@@ -60,7 +60,8 @@ bool IsDefaultPayload(const Value& v) {
             if constexpr (std::is_arithmetic_v<X>) return x == X{};
             else if constexpr (std::is_same_v<X, Decimal>) return x.IsZero();
             else if constexpr (std::is_same_v<X, Char>) return x.unit == 0;
-            else if constexpr (std::is_same_v<X, TimeSpan> || std::is_same_v<X, DateTime>) return x.ticks == 0;
+            else if constexpr (std::is_same_v<X, TimeSpan>) return x.ticks == 0;
+            else if constexpr (std::is_same_v<X, DateTime>) return x.Ticks() == 0;
             else return false;  // text, containers and records: only none is their default
         },
         v.storage);
@@ -72,7 +73,7 @@ namespace {
 
 // Rounds ticks to whole seconds, ties to even.
 int64_t TicksToSecondsHalfEven(int64_t ticks) {
-    constexpr int64_t T = TimeSpan::TicksPerSecond;
+    constexpr int64_t T = TimeSpan::kTicksPerSecond;
     int64_t q = ticks / T, r = ticks % T;
     if (r < 0) {
         r += T;
@@ -83,7 +84,7 @@ int64_t TicksToSecondsHalfEven(int64_t ticks) {
 }
 
 int64_t SecondsToTicks(int64_t seconds) {
-    constexpr int64_t T = TimeSpan::TicksPerSecond;
+    constexpr int64_t T = TimeSpan::kTicksPerSecond;
     if (seconds > std::numeric_limits<int64_t>::max() / T || seconds < std::numeric_limits<int64_t>::min() / T)
         throw TagError("Tag: time value out of range");
     return seconds * T;
@@ -273,7 +274,7 @@ protected:
 class TagDateTime final : public Tag<DateTime> {
 public:
     // 1970-01-01 00:00:00 as a local clock reading.
-    static constexpr DateTime StartTime{DateTime::UnixEpochTicks, DateTime::Kind::Local};
+    static constexpr DateTime StartTime{DateTime::kUnixEpochTicks, engine::DateTimeKind::Local};
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
     std::string_view TypeName() const override { return "TagDateTime"; }
@@ -282,14 +283,14 @@ public:
 protected:
     void ToBinaryTag(TagWriter& w, const Value& v) const override {
         Tag::ToBinaryTag(w, v);
-        w.WriteLE<int64_t>(TicksToSecondsHalfEven(v.As<DateTime>().ticks - StartTime.ticks));
+        w.WriteLE<int64_t>(TicksToSecondsHalfEven(v.As<DateTime>().Ticks() - StartTime.Ticks()));
     }
     Value FromBinaryTag(TagReader& r, const TypeInfo*) const override {
         int64_t s = r.ReadLE<int64_t>();
-        constexpr int64_t T = TimeSpan::TicksPerSecond;
-        if (s < -StartTime.ticks / T || s > (MaxTicks - StartTime.ticks) / T)
+        constexpr int64_t T = TimeSpan::kTicksPerSecond;
+        if (s < -StartTime.Ticks() / T || s > (MaxTicks - StartTime.Ticks()) / T)
             throw TagError("Tag: date-time out of range");
-        return Value(DateTime{StartTime.ticks + s * T, DateTime::Kind::Local});
+        return Value(DateTime{StartTime.Ticks() + s * T, engine::DateTimeKind::Local});
     }
     void ToStringTag(TagReader& r, std::string& out) const override { AppendNumber(out, r.ReadLE<int64_t>()); }
 };

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/datetime.h"
+
 namespace NorraModules {
 
 // 128-bit decimal: a 96-bit integer (lo, mid, hi) and a flags word (scale in bits 16-23, sign in bit 31).
@@ -30,27 +32,10 @@ struct Char {
     bool operator==(const Char&) const = default;
 };
 
-// A time span in 100 ns ticks.
-struct TimeSpan {
-    int64_t ticks = 0;
-    static constexpr int64_t TicksPerSecond = 10'000'000;
-    static TimeSpan FromSeconds(double s) { return {static_cast<int64_t>(s * TicksPerSecond)}; }
-    double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    bool operator==(const TimeSpan&) const = default;
-};
-
-// A date-time as a plain clock reading: 100 ns ticks since 0001-01-01 00:00:00, plus its zone marking.
-struct DateTime {
-    enum class Kind : uint8_t { Unspecified, Utc, Local };
-    int64_t ticks = 0;  // 0 is the minimum date-time, the type's default
-    Kind kind = Kind::Unspecified;
-    static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
-    static DateTime FromUnixSeconds(double s, Kind k = Kind::Unspecified) {
-        return {UnixEpochTicks + static_cast<int64_t>(s * TimeSpan::TicksPerSecond), k};
-    }
-    // Equality compares the clock reading only, as the zone marking is not part of the value.
-    bool operator==(const DateTime& o) const { return ticks == o.ticks; }
-};
+// Time spans and date-times are the engine's own (100 ns ticks; a date-time's zone marking is not part
+// of its value, and its default is the minimum date-time).
+using TimeSpan = engine::TimeSpan;
+using DateTime = engine::DateTime;
 
 enum class TypeKind : uint8_t {
     Byte, Boolean, Short, Int, Float, Long, Double, SByte, UShort, UInt, ULong, Decimal, Char, String,

@@ -12,15 +12,9 @@ bool IsDay() { return GameDateManager::instance()->IsDayTime; }
 
 }  // namespace
 
-#define KITCHEN_DAY_NIGHT_LISTENERS(Class)                                                                    \
-    void Class::AddListners() {                                                                               \
-        EventManager::AddListener<EventDayNightChanged>(                                                      \
-            EventManager::Listener<EventDayNightChanged>::Bind(this, &Class::OnDayNight));                    \
-    }                                                                                                         \
-    void Class::RemoveListners() {                                                                            \
-        EventManager::RemoveListener<EventDayNightChanged>(                                                   \
-            EventManager::Listener<EventDayNightChanged>::Bind(this, &Class::OnDayNight));                    \
-    }
+#define KITCHEN_DAY_NIGHT_LISTENERS(Class)                                      \
+    void Class::AddListners() { events_.Listen(this, &Class::OnDayNight); } \
+    void Class::RemoveListners() { events_.Clear(); }
 
 KITCHEN_DAY_NIGHT_LISTENERS(ActiveOnDay)
 KITCHEN_DAY_NIGHT_LISTENERS(ActiveOnNight)

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/event_manager.h"
 #include "game/events/events.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ protected:
     void AddListners() override;
     void RemoveListners() override;
     void OnDayNight(EventDayNightChanged&) { RefreshLight(); }
+    EventSubscriptions events_;
 };
 
 class ActiveOnNight : public MainMonoBase {
@@ -33,6 +35,7 @@ protected:
     void AddListners() override;
     void RemoveListners() override;
     void OnDayNight(EventDayNightChanged&) { RefreshLight(); }
+    EventSubscriptions events_;
 };
 
 class LightOnNight : public MainMonoBase {
@@ -52,6 +55,7 @@ protected:
     void AddListners() override;
     void RemoveListners() override;
     void OnDayNight(EventDayNightChanged&) { RefreshLight(); }
+    EventSubscriptions events_;
 };
 
 struct LightData {

@@ -56,14 +56,8 @@ void SceneShopName::Refresh() {
     if (nightName) nightName->text(name);
 }
 
-void SceneShopName::AddListners() {
-    EventManager::AddListener<EventShopNameChanged>(
-        EventManager::Listener<EventShopNameChanged>::Bind(this, &SceneShopName::OnShopName));
-}
+void SceneShopName::AddListners() { events_.Listen(this, &SceneShopName::OnShopName); }
 
-void SceneShopName::RemoveListners() {
-    EventManager::RemoveListener<EventShopNameChanged>(
-        EventManager::Listener<EventShopNameChanged>::Bind(this, &SceneShopName::OnShopName));
-}
+void SceneShopName::RemoveListners() { events_.Clear(); }
 
 }  // namespace Tolmek_HotFix

@@ -7,6 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/event_manager.h"
 #include "game/events/events.h"
 
 namespace Tolmek_HotFix {
@@ -53,6 +54,7 @@ protected:
     void AddListners() override;
     void RemoveListners() override;
     void OnShopName(EventShopNameChanged&) { Refresh(); }
+    EventSubscriptions events_;
 };
 
 }  // namespace Tolmek_HotFix

@@ -77,10 +77,14 @@ void EmployeeControllerBase::LoadBody(const std::string& path, std::function<voi
     if (ControllerBody* old = controllerBody()) Loader().Release(old->gameObject());
     Loader().LoadSceneObject<ControllerBody>(path, role, [this, callback](ControllerBody* body) {
         if (Destroyed || !body) return;
+        // A reloaded body keeps the way the old one faced, while the old skeleton is still there.
+        engine::SkeletonAnimation* before = SkeletonAnimator->SkeletonBody.get();
+        const float scaleX = before ? before->skeleton.ScaleX : 1.0f;
         controllerBody(body);
         if (employeeData && (!cfg_npc || cfg_npc->id != kPlaceholderId))
             if (EmployeeSkinData* skin = employeeData->curSkin(); skin && skin->wearCfg && !skin->wearCfg->skin.empty())
                 SkeletonAnimator->ChangeSkin(skin->wearCfg->skin);
+        if (SkeletonAnimator->SkeletonBody) SkeletonAnimator->SkeletonBody->skeleton.ScaleX = scaleX;
         if (callback) callback();
         if (!firstLoadBody) {
             BodyLoaded();
@@ -99,6 +103,8 @@ void EmployeeControllerBase::BodyLoaded() {
     ControllerBase::BodyLoaded();
     GoWork();
 }
+
+float EmployeeControllerBase::CookSpeed() const { return employeeData ? employeeData->cookSpeed() : 0.0f; }
 
 float EmployeeControllerBase::WalkSpeed(float defaultSpeed, float elves, float moveSpeed) {
     return (defaultSpeed + elves / 100.0f) * (moveSpeed / 100.0f + 1.0f);

@@ -1,5 +1,7 @@
 #include "game/staff/employee_manager.h"
 
+#include "game/liveops/daily_bless_data.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
+#include "game/liveops/daily_bless_data.h"
 #include "game/restaurant/table_hooks.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/ui/ui_manager.h"
@@ -255,6 +258,15 @@ void EmployeeManager::UnlockSkin(const std::string& skinId) {
     RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::EmployeeSkin);
 }
 
+void EmployeeManager::RefreshBlessSpeed() {
+    for (const auto& e : employees()) {
+        e->SetSpeed();
+        // Only a passive third skill has a value of the small level to re-read; a timed or cast
+        // skill's own num entries are chances and durations, never a cook speed.
+        if (e->skill3) e->skill3->RefreshSkillParams();
+    }
+}
+
 bool EmployeeManager::HasSkin(const std::string& skinId) {
     const EmployeeSkinData* s = FirstSkin(skinId);
     return s && s->unlock;
@@ -276,6 +288,7 @@ bool EmployeeManager::HasNewSkin(const std::string& employeeId) {
 
 namespace {
 [[maybe_unused]] const bool kInstalled =
+    (DailyBlessData::refreshStaffSpeeds.Install([] { EmployeeManager::RefreshBlessSpeed(); }), true) &&
     BindAdoptStep("EmployeeManager.DeSerializeCloudData",
                   [](PlayerData&, const CloudPlayerData& doc, bool) { EmployeeManager::DeSerializeCloudData(doc.PB_Employees); }) &&
     BindSerializeStep("PB_Employees", [](CloudPlayerData&) { EmployeeManager::Serialize(); }) &&

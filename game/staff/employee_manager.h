@@ -66,6 +66,8 @@ public:
     void UnlockSkin(const std::string& skinId);
     static bool HasSkin(const std::string& skinId);
     static bool HasNewSkin();
+    // The start and end of the staff-speed daily buff: every body re-reads its speed.
+    static void RefreshBlessSpeed();
     static bool HasNewSkin(const std::string& employeeId);
 
     // ---- the restaurant ----

@@ -15,18 +15,13 @@ void SystemOpenAdapter::OnCreate() {
 void SystemOpenAdapter::AddListners() {
     MainMonoBase::AddListners();
     if (ButtonExt* b = button.get()) b->AddClickListner([this] { OnClicked(); }, 0.2f);
-    EventManager::AddListener<EventStoreLevelChanged>(
-        EventManager::Listener<EventStoreLevelChanged>::Bind(this, &SystemOpenAdapter::OnStoreLevel));
-    EventManager::AddListener<EventRefreshTask>(
-        EventManager::Listener<EventRefreshTask>::Bind(this, &SystemOpenAdapter::OnTask));
+    events_.Listen(this, &SystemOpenAdapter::OnStoreLevel);
+    events_.Listen(this, &SystemOpenAdapter::OnTask);
 }
 
 void SystemOpenAdapter::RemoveListners() {
     MainMonoBase::RemoveListners();
-    EventManager::RemoveListener<EventStoreLevelChanged>(
-        EventManager::Listener<EventStoreLevelChanged>::Bind(this, &SystemOpenAdapter::OnStoreLevel));
-    EventManager::RemoveListener<EventRefreshTask>(
-        EventManager::Listener<EventRefreshTask>::Bind(this, &SystemOpenAdapter::OnTask));
+    events_.Clear();
 }
 
 void SystemOpenAdapter::OnStoreLevel(EventStoreLevelChanged&) { Refresh(); }

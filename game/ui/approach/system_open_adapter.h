@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "game/configs/configs.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/event_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -28,6 +29,7 @@ protected:
     void RemoveListners() override;
 
 private:
+    EventSubscriptions events_;
     void OnClicked();
     void OnStoreLevel(EventStoreLevelChanged&);
     void OnTask(EventRefreshTask&);

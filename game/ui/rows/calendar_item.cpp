@@ -33,14 +33,12 @@ void CalendarItem::OnTeardown() {
 
 void CalendarItem::AddListners() {
     MainMonoBase::AddListners();
-    EventManager::AddListener<EventDayNightChanged>(
-        EventManager::Listener<EventDayNightChanged>::Bind(this, &CalendarItem::OnDayNight));
+    events_.Listen(this, &CalendarItem::OnDayNight);
 }
 
 void CalendarItem::RemoveListners() {
     MainMonoBase::RemoveListners();
-    EventManager::RemoveListener<EventDayNightChanged>(
-        EventManager::Listener<EventDayNightChanged>::Bind(this, &CalendarItem::OnDayNight));
+    events_.Clear();
 }
 
 void CalendarItem::OnDayNight(EventDayNightChanged&) { Refresh(); }

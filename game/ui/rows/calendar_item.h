@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/delay_calls.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/event_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -37,6 +38,7 @@ protected:
     void OnTeardown() override;
 
 private:
+    EventSubscriptions events_;
     void OnDayNight(EventDayNightChanged&);
     Tools::SecondsLoopCall loop_;
 };

@@ -142,14 +142,10 @@ void SettingUI::AddListners() {
     on(Btn_WeiBo.get(), [self] {
         if (SettingUI* s = self.get()) s->Log("Btn_WeiBoClicked");
     });
-    EventManager::AddListener<EventShopNameChanged>(
-        EventManager::Listener<EventShopNameChanged>::Bind(this, &SettingUI::OnShopNameChanged));
+    events_.Listen(this, &SettingUI::OnShopNameChanged);
 }
 
-void SettingUI::RemoveListners() {
-    EventManager::RemoveListener<EventShopNameChanged>(
-        EventManager::Listener<EventShopNameChanged>::Bind(this, &SettingUI::OnShopNameChanged));
-}
+void SettingUI::RemoveListners() { events_.Clear(); }
 
 void SettingUI::OnShopNameChanged(EventShopNameChanged&) {
     if (auto* t = Text_Name.get()) t->text(PlayerData::data().userName.value_or(std::string()));

@@ -11,6 +11,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/input_field.h"
 #include "game/core/main_mono_base.h"
+#include "game/events/event_manager.h"
 #include "game/ui/ui_base.h"
 
 namespace Tolmek_HotFix {
@@ -47,6 +48,7 @@ protected:
     void RemoveListners() override;
 
 private:
+    EventSubscriptions events_;
     void OnShopNameChanged(EventShopNameChanged&);
     // The id row and "CopyButton" show exactly when the id does; the sign-in button otherwise.
     void ShowId(bool shown);

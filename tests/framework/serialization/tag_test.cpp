@@ -97,8 +97,8 @@ TEST(Tag, EncodingsBeforeMasking) {
         {"char 中", Plain(Char{u'中'}), {0x0E, 0xE4, 0xB8, 0xAD}},
         {"timespan 2.5 s", Plain(TimeSpan::FromSeconds(2.5)), {0x10, 2, 0, 0, 0, 0, 0, 0, 0}},
         {"timespan 3.5 s", Plain(TimeSpan::FromSeconds(3.5)), {0x10, 4, 0, 0, 0, 0, 0, 0, 0}},
-        {"date 30 s utc", Plain(DateTime::FromUnixSeconds(30, DateTime::Kind::Utc)), {0x11, 30, 0, 0, 0, 0, 0, 0, 0}},
-        {"date 30 s local", Plain(DateTime::FromUnixSeconds(30, DateTime::Kind::Local)), {0x11, 30, 0, 0, 0, 0, 0, 0, 0}},
+        {"date 30 s utc", Plain(DateTime::FromUnixMilliseconds(30'000, engine::DateTimeKind::Utc)), {0x11, 30, 0, 0, 0, 0, 0, 0, 0}},
+        {"date 30 s local", Plain(DateTime::FromUnixMilliseconds(30'000, engine::DateTimeKind::Local)), {0x11, 30, 0, 0, 0, 0, 0, 0, 0}},
         {"minimum date", Plain(DateTime{}), {0x01}},
         {"enum Blue", Plain(Color::Blue), {0xFF, 0x04, 0x07, 0x00, 0x00}},
         {"tuple", Plain(std::make_tuple(int32_t{1}, std::string("a"))), {0x12, 0x05, 1, 0, 0, 0, 0x0F, 1, 'a', 0x00}},
@@ -137,9 +137,9 @@ TEST(Tag, EveryKindRoundTrips) {
     EXPECT_EQ(Tag<>::FromBinary<Char>(Tag<>::ToBinary(Char{u'é'})), Char{u'é'});
     EXPECT_EQ(Tag<>::FromBinary<std::string>(Tag<>::ToBinary(std::string("厨房 kitchen"))), "厨房 kitchen");
     EXPECT_EQ(Tag<>::FromBinary<TimeSpan>(Tag<>::ToBinary(TimeSpan::FromSeconds(90))).TotalSeconds(), 90);
-    auto dt = Tag<>::FromBinary<DateTime>(Tag<>::ToBinary(DateTime::FromUnixSeconds(1700000000, DateTime::Kind::Utc)));
-    EXPECT_EQ(dt, DateTime::FromUnixSeconds(1700000000));
-    EXPECT_EQ(dt.kind, DateTime::Kind::Local);  // read back as a local time
+    auto dt = Tag<>::FromBinary<DateTime>(Tag<>::ToBinary(DateTime::FromUnixMilliseconds(1700000000'000, engine::DateTimeKind::Utc)));
+    EXPECT_EQ(dt, DateTime::FromUnixMilliseconds(1700000000'000));
+    EXPECT_EQ(dt.Kind(), engine::DateTimeKind::Local);  // read back as a local time
     auto tup = std::make_tuple(int32_t{3}, std::string("x"), 2.0);
     EXPECT_EQ(Tag<>::FromBinary<decltype(tup)>(Tag<>::ToBinary(tup)), tup);
     std::vector<std::string> list = {"a", "", "c"};

@@ -27,10 +27,10 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
               (std::set<std::string>{"SetID", "SetOpenID", "SetUserName", "DeSerializeCloudSensitiveData", "SetRunTime",
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
-                                     "MergeData.DeSerialize", "SetFloor2Data"}));
+                                     "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
-                                                     "sensitiveDataStr"}));
+                                                     "sensitiveDataStr", "evaluateData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub"}));

@@ -127,8 +127,10 @@ TEST_F(DaySpanTest, UnboundEvaluationStepsAreNamedOnceAndTheRestStillRuns) {
     auto lines = [&](const std::string& text) {
         return std::count_if(log->lines.begin(), log->lines.end(), [&](const auto& l) { return l.text == text; });
     };
-    for (const char* hook : {"EvaluateData.ResetDailyCounters", "EvaluateManager.ResetDailyTask", "EvaluateData.Save"})
-        EXPECT_EQ(lines(std::string("not built yet: ") + hook), 1) << hook;
+    EXPECT_EQ(lines("not built yet: EvaluateManager.ResetDailyTask"), 1);
+    // Bound by the evaluation record.
+    for (const char* hook : {"EvaluateData.ResetDailyCounters", "EvaluateData.Save"})
+        EXPECT_EQ(lines(std::string("not built yet: ") + hook), 0) << hook;
     EXPECT_EQ(lines("not built yet: MainUI.RefreshGameClubButton"), 0);  // bound by the main screen
     EXPECT_FALSE(doc().sensitiveData->gameClubRewardToday);
 }

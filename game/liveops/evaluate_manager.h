@@ -1,0 +1,109 @@
+#pragma once
+// The evaluation of a paid visit: which customers liked the meal, the hearts it earns, and the
+// barrages (review lines) it adds when a progress counter passes 100 or an employee skill forces
+// one. Normal, like and bad barrages live on the device by in-game day ("barrageData"); gift
+// barrages live in the saved record. Both keep the current day and the two before it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/singleton.h"
+#include "game/data/protected.h"
+#include "game/data/proto_data_base.h"
+#include "game/events/event_manager.h"
+#include "game/liveops/evaluate_data.pb.h"
+
+namespace Tolmek_HotFix {
+
+class CustomerGroupController;
+
+enum class eBarrageType : int32_t { Normal = 0, Like = 1, Bad = 2, Gift = 3 };
+
+struct BarrageItemData {
+    std::string id;
+    std::string customerID;  // empty: none (the guide's barrage)
+    std::string evaluateID;
+    eBarrageType type = eBarrageType::Normal;
+    std::string employeeID;  // empty: none
+    bool operator==(const BarrageItemData&) const = default;
+};
+
+using BarrageDays = std::map<int32_t, std::vector<BarrageItemData>>;
+
+class EvaluateData : public ProtoDataBase, public iSerializedData {
+public:
+    using Message = pb::EvaluateData;
+
+    ProtectedInt heartCount{0};
+    ProtectedInt normalBarrageProgress{0};
+    ProtectedInt likeBarrageProgress{0};
+    ProtectedInt badBarrageProgress{0};
+    ProtectedInt giftBarrageProgress{0};
+    ProtectedInt totalLike{0};
+    ProtectedInt totalGift{0};
+    ProtectedInt totalSkill{0};
+    ProtectedInt totalBad{0};
+    BarrageDays giftBarrageDatas;
+    ProtectedBool isFirstRefresh{false};
+    std::map<std::string, bool> dailyBoxReceive;
+    ProtectedInt goldRefreshTime{0};
+    ProtectedInt diamondRefreshTime{0};
+    ProtectedInt ADRefreshTime{0};
+    ProtectedInt AdDoubleCount{0};
+
+    void SaveNextFrame() override;
+    // Writes PB_EvaluateData of the live document.
+    void Serialize() override;
+    Message ToProto() const;
+    static std::unique_ptr<EvaluateData> FromProto(const Message& m);
+    // Loads the live record from the document text; an empty or unreadable text gives a new one.
+    static void DeSerialize(const std::string& content, bool isCloudData);
+    // The day's allowances back to the table's values, both daily boxes unclaimed, no paid refresh.
+    void ResetDailyCounters();
+
+private:
+    // The daily tasks' fields, written back as they were read.
+    Message carried_;
+};
+
+class EvaluateManager : public Singleton<EvaluateManager> {
+public:
+    static constexpr const char* kSystemId = "24";
+    static constexpr const char* kLocalKey = "barrageData";
+    static constexpr const char* kSkillLikeEmployee = "Yg203";
+    static constexpr const char* kSkillGiftEmployee = "Yg301";
+
+    // The local store: normal, like and bad barrages by in-game day, in the order they came.
+    BarrageDays barrageDatas;
+
+    static EvaluateData* evaluateData();
+
+    void SetEvaluateData(CustomerGroupController* group);
+    void AddBarrageData(int32_t day, BarrageItemData barrage);
+    void AddGiftBarrageData(int32_t day, BarrageItemData barrage);
+    // Gift barrages of today and the two days before it.
+    int32_t GetGiftBarrageCount() const;
+    void Save();
+    void SaveBarrageData();
+    void InitLocalBarrageData();
+    void TryFix();
+    // A fresh record: the day's ad allowances and the two daily boxes.
+    void InitRecord();
+    // The day change: the day three days back leaves both stores.
+    void UpdateData();
+
+    // The in-game day barrages are filed under.
+    static int32_t Today();
+    // The day `back` days before `day`, over 1..365.
+    static int32_t DaysBefore(int32_t day, int32_t back);
+
+protected:
+    void AddListners() override;
+
+private:
+    EventSubscriptions events_;
+};
+
+}  // namespace Tolmek_HotFix
