@@ -30,6 +30,7 @@ std::string Usage() {
            "  --update-type N     updateType of the login reply (0 none, 1 forced, other optional)\n"
            "  --max-body BYTES    largest request body (default 4194304)\n"
            "  --request-time S    longest time a request may take to arrive (default 5; 0: no bound)\n"
+           "  --fixed-time MS     the clock stands at MS (milliseconds since 1970), for reproducible runs\n"
            "  --admin             enable the /admin endpoints (fault injection for tests)\n"
            "  --port-file FILE    write the port to FILE once listening\n"
            "  --quiet             log nothing but errors\n"
@@ -107,6 +108,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseNumber<double>(v, 0.0, 3600.0, &seconds))
                 return fail("--request-time: \"" + v + "\" is not a number of seconds from 0 to 3600");
             cl.options.requestArrivalSeconds = seconds;
+        } else if (flag == "--fixed-time") {
+            if (!needValue(&v)) return fail("--fixed-time needs a value");
+            int64_t ms = 0;
+            if (!ParseNumber<int64_t>(v, 0, int64_t{253402300799999}, &ms))
+                return fail("--fixed-time: \"" + v + "\" is not a time in milliseconds since 1970");
+            cl.fixedTimeMs = ms;
         } else if (flag == "--admin") {
             if (!noValue()) return fail("--admin takes no value");
             cl.options.admin = true;

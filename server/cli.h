@@ -1,5 +1,6 @@
 #pragma once
 // Command line of the kitchen-server executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string giftCodesFile;  // JSON gift codes imported at start
     std::string portFile;       // the chosen port is written here once listening
     std::optional<int> updateType;
+    std::optional<int64_t> fixedTimeMs;  // the clock stands at this time (reproducible runs)
     bool quiet = false;
     bool help = false;
 };

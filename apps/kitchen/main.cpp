@@ -18,6 +18,7 @@
 #include "engine/services/folder_lock.h"
 #include "engine/services/web_request.h"
 #include "engine/ui/input_script.h"
+#include "game/core/global.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     engine::Analytics::SetEventFile(opt.userData + "/analytics.jsonl");
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
+    if (opt.keepLog) Tolmek_HotFix::Global::OpenLog = true;
     // The platform modules register themselves: some before the first scene, some once it is there.
     engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
     if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {

@@ -39,6 +39,7 @@ std::string Usage() {
            "  --screenshot FILE      write a PNG of the screen to FILE\n"
            "  --screenshot-at S      when to take it, in seconds of run time (default 5)\n"
            "  --input FILE           play the timed taps, drags, keys and text of a script (see README)\n"
+           "  --log                  keep the log on after loading (it is off for players)\n"
            "  --help                 show this text\n";
 }
 
@@ -59,6 +60,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--log") {
+            o.keepLog = true;
         } else if (a == "--headless") {
             if (o.mode == Options::Mode::Window) return fail("--headless and --window exclude each other");
             o.mode = Options::Mode::Headless;

@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;          // PNG written at `screenshotAt`
     double screenshotAt = 5.0;       // seconds of run time
     std::string input;               // a script of timed input actions (engine/ui/input_script.h)
+    bool keepLog = false;            // the engine log stays on after loading (players' builds turn it off)
     bool help = false;
 };
 

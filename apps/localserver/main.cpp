@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
 
     LocalServer server(cl->options);
     if (!server.Start(&error)) return Fail(error);
+    if (cl->fixedTimeMs) server.SetFixedTime(*cl->fixedTimeMs);
     for (const auto& code : giftCodes)
         if (!server.GetStore().UpsertGiftCode(code)) return Fail("cannot store gift code " + code.code);
     if (cl->updateType) server.Functions().SetCloudConfig({{"updateType", *cl->updateType}});

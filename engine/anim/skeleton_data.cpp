@@ -68,13 +68,18 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
         d->name = Text(j, "name", true);
         d->width = Number(j, "width", 100);
         d->height = Number(j, "height", 100);
-        std::string colour = Text(j, "color", false);
-        if (!colour.empty()) {
+        auto colourOf = [&](const char* key) -> std::optional<Color> {
+            std::string colour = Text(j, key, false);
+            if (colour.empty()) return std::nullopt;
             unsigned v = 0;
             if (colour.size() != 7 || colour[0] != '#' || std::sscanf(colour.c_str() + 1, "%6x", &v) != 1)
-                throw std::runtime_error("\"color\" is not #rrggbb");
-            d->color = Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
-        }
+                throw std::runtime_error("\"" + std::string(key) + "\" is not #rrggbb");
+            return Color::FromBytes(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
+        };
+        if (auto c = colourOf("color")) d->color = *c;
+        d->hat = colourOf("hat");
+        d->apron = colourOf("apron");
+        d->hatHeight = std::clamp(Number(j, "hatHeight", 0.35f), 0.1f, 2.0f);
         d->defaultMix = std::max(0.0f, Number(j, "defaultMix", 0));
         if (auto* bones = Array(j, "bones")) {
             for (auto& b : *bones) {

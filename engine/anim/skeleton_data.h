@@ -7,6 +7,8 @@
 //     "name": "elf01",
 //     "width": 200, "height": 300,            // the figure's size, for placeholder drawing
 //     "color": "#4a7bd0",                     // the placeholder figure's main colour
+//     "hat": "#ffffff", "hatHeight": 0.6,     // a hat on its head (height in head sizes; none when absent)
+//     "apron": "#2a2a2a",                     // an apron over its body (none when absent)
 //     "defaultMix": 0.1,                      // seconds of cross-fade between animations
 //     "bones": [ {"name": "root"},
 //                {"name": "qishi", "parent": "root", "x": -40, "y": 0, "rotation": 0,
@@ -17,6 +19,7 @@
 //                      "events": [{"name": "hit", "time": 0.2, "int": 0, "float": 0, "string": ""}]} ]
 //   }
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,9 @@ public:
     std::string name;
     float width = 100, height = 100;
     Color color = Color::white();
+    // What marks a working figure apart from a guest's in the placeholder drawing.
+    std::optional<Color> hat, apron;
+    float hatHeight = 0.35f;
     float defaultMix = 0;
     std::vector<BoneData> bones;
     std::vector<std::string> skins;

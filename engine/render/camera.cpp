@@ -37,6 +37,16 @@ void Camera::OnDisable() {
 Camera* Camera::main() {
     auto* rt = Runtime::TryCurrent();
     if (!rt) return nullptr;
+    // Asked many times a frame (world canvases, the pointer, the game's camera): the enabled
+    // cameras answer; only several tagged ones need the hierarchy's order, which a walk knows.
+    Camera* only = nullptr;
+    int tagged = 0;
+    for (const auto& r : EnabledCameras())
+        if (Camera* c = r.get(); c && c->gameObject()->tag == "MainCamera" && c->isActiveAndEnabled()) {
+            only = c;
+            ++tagged;
+        }
+    if (tagged <= 1) return only;
     Camera* found = nullptr;
     rt->ForEachObject(
         [&](GameObject* g) {

@@ -130,6 +130,7 @@ struct FigurePainter {
         float bob = walk ? std::fabs(std::sin(phase * 6.2831853f)) * h * 0.02f : 0;
         float torsoY = hip + torsoH / 2 + bob;
         Box(at.x, torsoY, w * 0.7f, torsoH, body);
+        if (data->apron) Box(at.x, torsoY - torsoH * 0.12f, w * 0.5f, torsoH * 0.76f, *data->apron);
         // Arms: forward while walking or eating, down otherwise.
         float armY = torsoY + torsoH * 0.1f;
         if (eat) {
@@ -148,6 +149,13 @@ struct FigurePainter {
             Box(ex + headS * 0.14f, headY + headS * 0.05f, headS * 0.1f, headS * 0.12f, {0.1f, 0.1f, 0.1f, 1});
             Box(ex, headY - headS * 0.22f, headS * 0.3f, headS * 0.06f, {0.7f, 0.2f, 0.2f, 1});
         }
+        if (data->hat) {
+            // A brim, then the crown above it: a tall one reads as a cook's, a low one as a cap.
+            const float crown = headS * data->hatHeight;
+            Box(at.x, headY + headS * 0.5f, headS * 1.1f, headS * 0.14f, *data->hat);
+            Box(at.x, headY + headS * 0.57f + crown / 2, headS * 0.85f, crown, *data->hat);
+            Box(at.x, headY + headS * 0.5f, headS * 1.1f, headS * 0.03f, {0, 0, 0, 0.35f});
+        }
         list.FinishMesh(c);
 
         // The clip without its facing prefix, under the feet.
@@ -158,7 +166,9 @@ struct FigurePainter {
         Vector3 s = cam.WorldToScreenPoint({at.x, at.y - h * 0.06f, 0});
         float size = 14;
         float textW = static_cast<float>(label.size()) * size * 0.55f;
-        list.AddText(label, size, Color{1, 1, 1, 0.9f}, {s.x - textW / 2, s.y}, false, false);
+        // The label's colour tells what the figure is at: eating green, walking pale, the rest white.
+        Color ink = eat ? Color{0.6f, 1, 0.55f, 1} : walk ? Color{0.85f, 0.9f, 1, 0.9f} : Color{1, 1, 1, 0.9f};
+        list.AddText(label, size, ink, {s.x - textW / 2, s.y}, false, false);
     }
 };
 

@@ -7,8 +7,10 @@ using kitchen::ParseOptions;
 
 TEST(KitchenOptions, GoodFlags) {
     auto r = ParseOptions({"--headless", "--seconds", "2.5", "--time-speed", "4", "--userdata", "/tmp/u", "--server",
-                           "https://example.test/", "--seed", "42", "--screenshot", "a.png", "--screenshot-at", "1", "--input", "play.txt"});
+                           "https://example.test/", "--seed", "42", "--screenshot", "a.png", "--screenshot-at", "1", "--input", "play.txt", "--log"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.keepLog);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.keepLog);
     EXPECT_EQ(r.options.mode, Options::Mode::Headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_DOUBLE_EQ(r.options.timeSpeed, 4);

@@ -12,11 +12,8 @@ using kitchen_test::Sandbox;
 using kitchen_test::VirtualDisplay;
 using kitchen_test::WaitUntil;
 
-// Canvas points of the real-name form (720x1280, y from the top).
-struct Point {
-    float x, y;
-};
-constexpr Point kNameField{360, 590}, kIdField{360, 690}, kSubmit{360, 830};
+using Point = kitchen_test::CanvasPoint;
+constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
 // Where the name's first characters are drawn (the placeholder text is a light grey).
 constexpr Point kNameTextFrom{112, 576}, kNameTextTo{170, 604};
 
@@ -30,8 +27,7 @@ bool AnyIn(const VirtualDisplay& d, const VirtualDisplay::Shot& s, Point from, P
             if (Is(d, s, {x, y}, test)) return true;
     return false;
 }
-bool White(const int* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
-bool Green(const int* c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 bool Dark(const int* c) { return c[0] + c[1] + c[2] < 3 * 140; }
 
 TEST(StartUpInAWindow, ANewPlayerClicksAndTypesThroughTheFormToTheMainScreen) {

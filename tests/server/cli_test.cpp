@@ -19,7 +19,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     auto cl = ParseCommandLine({"--port", "0", "--data=/tmp/d", "--content", "/tmp/c", "--admin",
                                 "--max-body", "2048", "--update-type", "2", "--gift-codes", "g.json",
                                 "--port-file", "p", "--tls-test-ca", "ca.pem", "--quiet", "--request-time", "0.5",
-                                "--products", "/tmp/t"},
+                                "--products", "/tmp/t", "--fixed-time", "1780279200000"},
                                &error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->options.port, 0);
@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(cl->quiet);
     EXPECT_EQ(cl->options.productTables, "/tmp/t");
     EXPECT_DOUBLE_EQ(cl->options.requestArrivalSeconds, 0.5);
+    EXPECT_EQ(cl->fixedTimeMs, 1780279200000);
 
     auto defaults = ParseCommandLine({"--data", "d"}, &error);
     ASSERT_TRUE(defaults);
@@ -39,6 +40,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_FALSE(defaults->options.admin);
     EXPECT_FALSE(defaults->options.tls);
     EXPECT_DOUBLE_EQ(defaults->options.requestArrivalSeconds, 5.0);
+    EXPECT_FALSE(defaults->fixedTimeMs);
 }
 
 TEST(CommandLine, BadFlagsNameTheProblem) {
@@ -55,6 +57,8 @@ TEST(CommandLine, BadFlagsNameTheProblem) {
         {{"--data", "d", "--port"}, "--port needs a value"},
         {{"--data", "d", "--max-body", "12"}, "--max-body"},
         {{"--data", "d", "--update-type", "soon"}, "--update-type"},
+        {{"--data", "d", "--fixed-time", "-5"}, "--fixed-time: \"-5\""},
+        {{"--data", "d", "--fixed-time"}, "--fixed-time needs a value"},
         {{"--data", "d", "--request-time", "-1"}, "--request-time: \"-1\""},
         {{"--data", "d", "--request-time", "5s"}, "--request-time: \"5s\""},
         {{"--data", "d", "--tls-cert", "c.pem"}, "go together"},

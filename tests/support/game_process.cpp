@@ -159,12 +159,13 @@ int Child::Stop(double seconds) {
 
 // ---- Server ----
 
-Server::Server(const std::string& folder) {
+Server::Server(const std::string& folder, const std::vector<std::string>& extra) {
     fs::create_directories(folder);
     std::string portFile = folder + "/port";
-    child_ = Child::Start({ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile,
-                           "--products", ContentDir() + "/Configs"},
-                          folder + "/server.out", folder + "/server.log", {}, error_);
+    std::vector<std::string> argv{ServerExe(), "--data", folder + "/data", "--port", "0", "--port-file", portFile,
+                                  "--products", ContentDir() + "/Configs"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    child_ = Child::Start(argv, folder + "/server.out", folder + "/server.log", {}, error_);
     if (!child_) return;
     bool up = WaitUntil(
         [&] {
@@ -494,9 +495,9 @@ Sandbox::~Sandbox() {
     fs::remove_all(path_, ec);
 }
 
-Server& Sandbox::StartServer() {
+Server& Sandbox::StartServer(const std::vector<std::string>& extra) {
     if (!server_) {
-        server_ = std::make_unique<Server>(path_ + "/server");
+        server_ = std::make_unique<Server>(path_ + "/server", extra);
         if (!server_->ok()) ADD_FAILURE() << server_->error();
     }
     return *server_;

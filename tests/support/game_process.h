@@ -70,7 +70,8 @@ private:
 // kitchen-server on 127.0.0.1 with a free port and its store in its own folder.
 class Server {
 public:
-    explicit Server(const std::string& folder);
+    // `extra` flags are added to its command line ("--fixed-time", "1780279200000").
+    explicit Server(const std::string& folder, const std::vector<std::string>& extra = {});
     ~Server();
     bool ok() const { return child_ != nullptr && port_ > 0; }
     const std::string& error() const { return error_; }
@@ -131,6 +132,15 @@ private:
     int runs_ = 0;
 };
 
+// A point of the 720x1280 canvas (y from the top), the real-name form's places on it, and colour
+// tests of a captured pixel (RGB) for what the window shows.
+struct CanvasPoint {
+    float x, y;
+};
+inline constexpr CanvasPoint kFormName{360, 590}, kFormId{360, 690}, kFormSubmit{360, 830};
+inline bool IsWhite(const int* c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; }
+inline bool IsGreen(const int* c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+
 // A virtual X server (Xvfb) on the first free display from :12 to :19, and the game's window on it
 // driven with real X events through xdotool: pointer moves, clicks and typed keys, in canvas points.
 class VirtualDisplay {
@@ -180,7 +190,7 @@ public:
     ~Sandbox();
     const std::string& path() const { return path_; }
     // The server, started on first use (a failed start fails the calling test with the reason).
-    Server& StartServer();
+    Server& StartServer(const std::vector<std::string>& extra = {});
     // The device of that name, made on first use.
     Device& Player(const std::string& name);
 

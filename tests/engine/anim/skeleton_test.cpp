@@ -141,12 +141,27 @@ TEST(SkeletonData, BadFilesAreRejectedWithAReason) {
         {R"({"name": "x", "animations": [{"name": "a", "duration": -1}]})", "negative"},
         {R"({"name": "x", "animations": [{"name": "a"}, {"name": "a"}]})", "twice"},
         {R"({"name": "x", "skins": [3]})", "skin"},
+        {R"({"name": "x", "hat": "white"})", "\"hat\" is not #rrggbb"},
+        {R"({"name": "x", "apron": "#12345"})", "\"apron\" is not #rrggbb"},
     };
     for (auto& c : cases) {
         std::string error;
         EXPECT_EQ(SkeletonData::Parse(c.json, &error), nullptr) << c.json;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
     }
+}
+
+TEST(SkeletonData, AWorkingFiguresHatAndApronAreReadAndAGuestHasNone) {
+    auto staff = SkeletonData::Parse(R"({"name": "s", "color": "#102030", "hat": "#ffffff", "hatHeight": 0.7, "apron": "#2a2a2a"})");
+    ASSERT_TRUE(staff);
+    ASSERT_TRUE(staff->hat && staff->apron);
+    EXPECT_FLOAT_EQ(staff->hat->r, 1.0f);
+    EXPECT_NEAR(staff->apron->g, 0x2a / 255.0f, 1e-6);
+    EXPECT_NEAR(staff->hatHeight, 0.7f, 1e-6);
+    auto guest = SkeletonData::Parse(R"({"name": "g", "color": "#4a7bd0", "hatHeight": 50})");
+    ASSERT_TRUE(guest);
+    EXPECT_FALSE(guest->hat || guest->apron);
+    EXPECT_LE(guest->hatHeight, 2.0f) << "a hat is never taller than two heads";
 }
 
 TEST(SkeletonData, ContentSamplesLoadByNameOrAddress) {

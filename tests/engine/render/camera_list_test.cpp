@@ -55,4 +55,28 @@ TEST(CameraList, EqualDepthsGoInHierarchyOrder) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{first, second, top}));
 }
 
+// The main camera is the enabled one tagged so; of several, the first in the hierarchy.
+TEST(CameraList, TheMainCameraIsTheEnabledTaggedOne) {
+    engine::Runtime rt;
+    rt.CreateScene("Cameras");
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* plain = MakeCamera("Plain", 0);
+    EXPECT_EQ(Camera::main(), nullptr) << "an untagged camera is not the main one";
+    Camera* a = MakeCamera("A", 0);
+    a->gameObject()->tag = "MainCamera";
+    EXPECT_EQ(Camera::main(), a);
+    Camera* b = MakeCamera("B", 0);
+    b->gameObject()->tag = "MainCamera";
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), b);
+    a->SetEnabled(true);  // enabled after b, still first in the hierarchy
+    EXPECT_EQ(Camera::main(), a);
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), b);
+    engine::Object::DestroyImmediate(b->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+    plain->gameObject()->tag = "MainCamera";  // a tag set later counts at once
+    EXPECT_EQ(Camera::main(), plain);
+}
+
 }  // namespace
