@@ -73,7 +73,7 @@ constexpr const char* kBuyDiamonds =  // the platform panel's 60 diamonds: sign 
     "key F9\nwait 0.5\ntap 190 1113\nwait 1\ntap 500 765\nwait 1.5\ntap 500 765\nwait 2\nkey F9\nwait 0.5\n";
 constexpr const char* kDecorate = "639 1213";     // the main screen's decoration button
 constexpr const char* kDiningLocator = "200 753";  // the hall's dining group in the scene, camera on the hall
-constexpr const char* kSecondSlot = "434 833";    // the second slot title of the details
+constexpr const char* kSecondSlot = "232 833";    // the second slot title of the details (six tables: a row of tabs)
 constexpr const char* kSecondTile = "280 1025";   // the second tile's face
 constexpr const char* kSecondBuy = "280 1181";    // the second tile's buy button
 constexpr const char* kDone = "640 773";          // the details' close button
