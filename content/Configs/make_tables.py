@@ -194,7 +194,7 @@ system('22', '商店', ['1:1'])
 system('24', '评价', ['1:2'], [LV_TIP % LEVEL_NAMES[1]])
 system('26', '金币兑换', ['1:2'], [LV_TIP % LEVEL_NAMES[1]])
 system('27', '钻石商店')
-system('28', '每日增益', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
+system('28', '菜谱升级', ['1:1'], [LV_TIP % LEVEL_NAMES[0]])
 system('29', '员工升级', ['1:2'], [LV_TIP % LEVEL_NAMES[1]], visible=0)
 system('30', '刮刮乐', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
 system('31', '印花商店', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
@@ -321,7 +321,7 @@ for rid, rtype, rank, name, info, t in RECIPES:
             prices.append(':'.join(str(base + lv * base + s * (base // 5 + 1)) for s in range(5)))
             points.append(':'.join(str(rank * (lv * 5 + s + 1)) for s in range(5)))
     add('Recipe', id=rid, name=L('recipe_' + rid, name), info=L('recipe_%s_info' % rid, info), type=rtype, rank=rank,
-        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank == 1 else rank, pickWeight=max(2, 10 * (4 - rank)),
+        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank <= 2 else rank, pickWeight=max(2, 10 * (4 - rank)),
         starUpPrice=prices, starUpPoint=points, likePoint=[1 + lv // 4 for lv in range(11)],
         shinyChance=['%g' % (lv * 1.5) for lv in range(11)],
         lvUpCost=[':'.join(str((lv + 1) * 100 * rank + s * 50) for s in range(4)) for lv in range(10)] + ['0'],
@@ -443,6 +443,10 @@ SLOT_NAMES = {'hallDining_table1': '一号桌', 'hallDining_table2': '二号桌'
               'room1_dec': '屏风', 'room2_table': '雅间桌', 'room3_table': '雅间桌', 'yard_table': '石桌'}
 for slot, n in SLOT_NAMES.items():
     L(slot, n)
+# The hall tables the map has beyond the decorated slots, by the table menu screen's name of a table.
+for i, n in enumerate('一二三四五六', start=1):
+    if 'hallDining_table%d' % i not in LANG:
+        L('hallDining_table%d' % i, n + '号桌')
 DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
     ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
@@ -904,6 +908,7 @@ g('G066', '骰子价格与每日购买上限', const2='20:5')
 g('G067', '贴纸册阶段所需贴纸数', param1=[2, 4, 6])
 g('G068', '贴纸册阶段奖励', param2=['1001:2000', '1002:30', 'D10202:1'])
 g('G069', '评价奖励广告翻倍每日次数', const1=5)
+g('G070', '新合成面板自带的灵感', param2=['2006:1', '2206:1', '2506:1'])
 
 # ---------------------------------------------------------------------------------------------
 # Texts named by the code
@@ -915,7 +920,7 @@ for key, text in [
         ('VipTime', '剩余{0}天'), ('AdTicket_Time', '免广告券有效期：{0}'), ('AdTicket_Count', '免广告券×{0}'),
         ('LimitBuyTimes', '限购{0}/{1}'), ('getWay_shopGoods_tips', '前往商店购买'), ('NoItem', '暂无物品'),
         ('Guide_204', '点击合成面板，开始准备食材吧！'), ('Guide_205', '把两个相同的食材拖到一起就能合成哦。'),
-        ('Guide_504_1', '顾客的评价会出现在留言墙上。'), ('Guide_701', '研发新菜谱，让菜单更丰富！'), ('Guide_702', '点击研发按钮试试看。'),
+        ('Guide_504_1', '顾客的评价会出现在留言墙上。'), ('Guide_701', '花金币升级菜谱，售价和菜谱评分都会提高！'), ('Guide_702', '升星进度攒满4格就能升星，星级越高，菜品越容易闪光。'),
         ('Guide_801', '欢迎来到精灵二楼！'), ('Guide_802', '精灵树会结出精灵果实。'), ('Guide_803', '果实成熟后就能孵化出精灵。'),
         ('Guide_901', '这里是刮刮乐。'), ('Guide_902', '用刮刮铲刮开卡片吧！'), ('Guide_903', '集齐印花可以兑换奖励。'),
         ('Guide_1004', '精灵住进小屋后会生产灵石。'), ('Guide_1102', '欢迎来到梦幻花园！'), ('Guide_1103', '掷出骰子向前走吧。'),
@@ -1013,7 +1018,8 @@ def write_placeholder_art():
     staff_pics = {r['iconSquare'] for r in ROWS['Employee'] if r['iconSquare']} | {r['show_pic'] for r in ROWS['EmployeeClothes']}
     singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} | staff_pics |
                      {r[k] for r in ROWS['SceneLevel'] for k in ('icon', 'iconLock')} |
-                     {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']})
+                     {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']} |
+                     {r['iconBig'] for r in ROWS['Recipe']})
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
     write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
