@@ -15,7 +15,6 @@
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/game_date_manager.h"
-#include "game/managers/simulation_timer.h"
 #include "game/restaurant/customer_controller.h"
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/dishes.h"
@@ -63,10 +62,8 @@ int32_t DrawRange(const char* globalId) {
 }
 
 bool HeartBuffValid() {
-    const int64_t now = SimulationTimer::RealTimeStamp();
-    for (const auto& b : DailyBlessData::Current().buffs)
-        if (b.id == kHeartBuff) return b.endTime != 0 && now < b.endTime;
-    return false;
+    const DailyBlessData::Buff* b = DailyBlessData::Current().Find(kHeartBuff);
+    return b && b->valid();
 }
 
 nlohmann::ordered_json ToJson(const BarrageItemData& b) {
