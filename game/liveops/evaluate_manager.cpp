@@ -9,6 +9,7 @@
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
+#include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
 #include "game/extensions/game_random.h"
@@ -181,7 +182,21 @@ void EvaluateData::ResetDailyCounters() {
 
 EvaluateData* EvaluateManager::evaluateData() { return PlayerData::data().Live<EvaluateData>().get(); }
 
-void EvaluateManager::AddListners() { events_.Listen<EventGameDayPassed>([this](EventGameDayPassed&) { UpdateData(); }); }
+namespace {
+// Never destroyed: at exit the bus's lists go before this process-wide manager would, so the
+// manager holds no subscription of its own. Cleared before each new subscription instead.
+EventSubscriptions& DayListener() {
+    static auto* subscriptions = new EventSubscriptions();
+    return *subscriptions;
+}
+}  // namespace
+
+void EvaluateManager::AddListners() {
+    DayListener().Clear();
+    DayListener().Listen<EventGameDayPassed>([](EventGameDayPassed&) {
+        if (HasInstance()) instance()->UpdateData();
+    });
+}
 
 int32_t EvaluateManager::Today() {
     const int32_t d = GameDateManager::instance()->ThisYearDays;
