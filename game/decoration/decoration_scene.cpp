@@ -13,6 +13,7 @@
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/decoration_templates.h"
+#include "game/decoration/decoration_ui.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
@@ -222,20 +223,14 @@ void DecorationAreaAdapter::UnlockButtonClicked() {
         });
         return;
     }
-    // Without the decoration screen the sign sells its area itself, with the screen's checks.
+    // Without the decoration screen the sign sells its area itself, by the screen's rules.
     if (!cfg) return;
-    if (PlayerData::data().sceneLevel() < cfg->unlockLv) {
-        UIManager::ShowMessage("店铺等级达到" + std::to_string(cfg->unlockLv) + "级后解锁");
-        return;
-    }
-    if (Gold() < cfg->unlockCost) {
-        UIManager::ShowMessage("金币不足");
-        return;
-    }
-    if (cfg->unlockCost > 0) ItemManager::instance()->AddGold(eGoldSource::Decoration, -cfg->unlockCost);
-    UnlockClicked();
-    // The locators the unlock showed belong to the decoration screen, which is not open.
-    DecorationManager::instance()->HideGroupLocators();
+    engine::Ref<DecorationAreaAdapter> self(this);
+    DecorationPurchase::BuyArea(*cfg, [self] {
+        if (DecorationAreaAdapter* a = self.get()) a->UnlockClicked();
+        // The locators the unlock showed belong to the decoration screen, which is not open.
+        DecorationManager::instance()->HideGroupLocators();
+    });
 }
 
 void DecorationAreaAdapter::UnlockClicked() {

@@ -13,6 +13,7 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/decoration/decoration_templates.h"
+#include "game/decoration/decoration_ui.h"
 #include "game/decoration/store_ui.h"
 #include "game/decoration/theme_suit_ui.h"
 #include "game/restaurant/map_manager.h"
@@ -27,6 +28,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
+
+constexpr float kLocatorRise = 0.9f;
 
 int Layer(const char* name) { return std::max(0, engine::LayerMask::NameToLayer(name)); }
 
@@ -125,7 +128,8 @@ GameObject* BuildLocators(Transform* parent) {
         GameObject* l = GameObject::Create("Locator_" + g, root->transform());
         l->SetActive(false);
         l->layer = Layer("SceneDecorationUI");
-        l->transform()->SetPosition(PointOf("DecorationGroup", g));
+        // Above its group's point, so that the label leaves the decoration there in sight.
+        l->transform()->SetPosition(PointOf("DecorationGroup", g) + Vector3{0, kLocatorRise, 0});
         GameObject* face = Panel("Face", l->transform(), 1.8f, 0.6f, Color{1, 0.97f, 0.88f, 0.9f}, 9);
         GameObject* selected = Panel("Selected", l->transform(), 1.9f, 0.7f, Color{1, 0.7f, 0.2f, 1}, 8);
         auto* locator = l->AddComponent<DecorationGroupLocator>();
@@ -166,6 +170,7 @@ void RegisterDecorationScreens() {
     StoreUpgradeUI::RegisterTemplate();
     ImproveGuideUI::RegisterTemplate();
     ThemeSuitUI::RegisterTemplate();
+    DecorationUI::RegisterTemplate();
 }
 
 }  // namespace Tolmek_HotFix

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
 #include "game/decoration/decoration_templates.h"
+#include "game/decoration/decoration_ui.h"
 #include "game/entry/game_entry.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
@@ -59,10 +60,13 @@ void InstallGame() {
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
     RegisterDecorationScreens();
+    DecorationUI::hideSides.Install(&MainUI::HideSides);
+    DecorationUI::showSides.Install(&MainUI::ShowSides);
     // The store light reads the three scores the store level rises by.
     MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
     MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
+    MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
     TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });

@@ -7,7 +7,6 @@
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/rest_area_manager.h"
 #include "game/restaurant/table.h"
-#include "game/restaurant/unstaffed_kitchen.h"
 #include "game/tools/utils.h"
 
 namespace Tolmek_HotFix {
@@ -43,8 +42,6 @@ void CustomerGroupManager::Run() {
     Singleton<CustomerGroupManager>::Run();
     StartCreateHallGroup();
     StartCreateRoomGroup();
-    // Until the chefs work, the orders of these customers cook by themselves.
-    UnstaffedKitchen::instance()->Run();
     Log("顾客生成开始");
 }
 

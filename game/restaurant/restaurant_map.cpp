@@ -15,7 +15,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
 #include "game/configs/configs.h"
-#include "game/extensions/game_random.h"
 #include "game/restaurant/camera_adapter.h"
 #include "game/restaurant/day_night.h"
 #include "game/restaurant/dynamic_grid_obstacle.h"
@@ -106,13 +105,6 @@ GameObject* Panel(const json& p, Transform* parent, int layer) {
     return g;
 }
 
-// The facing a seat gives its sitter, kept in the seat's tag ("1" to "4").
-eTowardDir FacingOf(const GameObject& seat) {
-    const std::string& t = seat.tag;
-    if (t.size() == 1 && t[0] >= '1' && t[0] <= '4') return static_cast<eTowardDir>(t[0] - '0');
-    return eTowardDir::None;
-}
-
 // A seat: its place, where it is entered from, and the way a sitter faces.
 GameObject* Seat(const char* name, Transform* parent, const json& s) {
     GameObject* seat = Point(name, parent, V(s.at("seat")));
@@ -197,88 +189,12 @@ GameObject* BuildCharacter(const char* name, Transform* parent, void (*addCharac
     return g;
 }
 
-GameObject* BuildWalker(Transform* parent) {
-    return BuildCharacter(RestaurantMap::kWalkerTemplate, parent, [](GameObject* g) { g->AddComponent<PatrolWalker>(); });
-}
-
 std::vector<std::pair<const char*, void (*)(GameObject*)>>& CharacterTemplates() {
     static std::vector<std::pair<const char*, void (*)(GameObject*)>> list;
     return list;
 }
 
-std::vector<PatrolWalker::Stop> StopsOf(const std::string& group, MapPoints* points, GameObject* map) {
-    std::vector<PatrolWalker::Stop> out;
-    auto seatsUnder = [&](const char* path) {
-        if (Transform* root = map->transform()->Find(path))
-            for (auto& seat : root->Children())
-                if (Transform* sp = seat->transform()->Find("SeatPoint"))
-                    out.push_back({sp->gameObject(), FacingOf(*seat)});
-    };
-    if (group == "KitchenSeats") {
-        if (Transform* root = map->transform()->Find("Kitchen/CookSeats"))
-            for (auto& seat : root->Children())
-                if (Transform* e = seat->transform()->Find("EntryPoint")) out.push_back({e->gameObject(), eTowardDir::None});
-        return out;
-    }
-    if (group == "QueueSeats") {
-        seatsUnder("RestArea/QueueSeats");
-        return out;
-    }
-    if (group == "HallSeats") {
-        if (Transform* tables = map->transform()->Find("Tables"))
-            for (auto& t : tables->Children())
-                if (t->name.rfind("hall_table", 0) == 0)
-                    if (Transform* seats = t->transform()->Find("Seats"))
-                        for (auto& seat : seats->Children())
-                            if (Transform* sp = seat->transform()->Find("SeatPoint"))
-                                out.push_back({sp->gameObject(), FacingOf(*seat)});
-        return out;
-    }
-    if (auto* ref = points->Group(group); ref && *ref) {
-        GameObject* g = ref->get();
-        if (g->transform()->childCount() == 0) out.push_back({g, eTowardDir::None});
-        for (auto& child : g->transform()->Children()) out.push_back({child.get(), eTowardDir::None});
-    }
-    return out;
-}
-
 }  // namespace
-
-engine::Vector3 PatrolWalker::GetPatrolPoint() {
-    current_ = nullptr;
-    if (stops.empty()) return transform()->position();
-    current_ = &stops[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(stops.size())))];
-    return current_->point ? current_->point->transform()->position() : transform()->position();
-}
-
-void PatrolWalker::BodyLoaded() {
-    ControllerBase::BodyLoaded();
-    Teleport(startPoint);
-    Idle();
-    StartPatrol();
-}
-
-engine::Routine PatrolWalker::DoPatrol() {
-    isPatrolling = true;
-    while (true) {
-        BehaviorMoveTo walk;
-        walk.Add(this);
-        engine::Vector3 target = GetPatrolPoint();
-        co_await walk.Do(target, "walk");
-        const Stop* stop = current_;
-        if (stop && stop->seatFacing != eTowardDir::None) {
-            SitDown(stop->seatFacing, type == eNPCType::Customer ? "eat" : "idle");
-        } else {
-            Towards(eTowardDir::RightDown);
-            Idle();
-        }
-        if (!lines.empty() && playerPanel && GameRandom::Range(0, 100) < 40)
-            playerPanel->Speak(lines[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(lines.size())))], 0, 3);
-        engine::WaitForSeconds rest(static_cast<float>(GameRandom::Range(3, 7)));
-        co_await rest;
-        IsSit = false;
-    }
-}
 
 bool RestaurantMap::AddCharacterTemplate(const char* name, void (*addCharacter)(GameObject*)) {
     CharacterTemplates().emplace_back(name, addCharacter);
@@ -287,7 +203,6 @@ bool RestaurantMap::AddCharacterTemplate(const char* name, void (*addCharacter)(
 
 void RestaurantMap::Install() {
     engine::Templates::Register(kTemplate, [](Transform* parent) { return Build(parent); });
-    engine::Templates::Register(kWalkerTemplate, BuildWalker);
     // Plain copies: clang 14 cannot capture structured bindings.
     for (const auto& entry : CharacterTemplates()) {
         const auto name = entry.first;
@@ -467,24 +382,8 @@ GameObject* RestaurantMap::Build(Transform* parent) {
         adapter->DefaultOrthographicSize = cam.value("defaultSize", 9.6f);
         camRoot->SetActive(true);
 
-        // The characters that walk the map.
+        // The bodies of the characters that walk the map.
         RegisterBodies(m.value("bodies", json::array()));
-        GameObject* characters = GameObject::Create("Characters", root);
-        for (const json& w : m.value("walkers", json::array())) {
-            std::string npc = w.value("npc", "");
-            const Configs::NPCItem* row = Configs::Get_NPC(npc);
-            if (!row) continue;
-            GameObject* g = BuildWalker(characters->transform());
-            g->name = npc;
-            auto* walker = g->GetComponent<PatrolWalker>();
-            walker->type = static_cast<eNPCType>(w.value("type", 0));
-            walker->stops = StopsOf(w.value("patrol", ""), points, map);
-            std::vector<PatrolWalker::Stop> starts = StopsOf(w.value("start", ""), points, map);
-            walker->startPoint = starts.empty() || !starts.front().point ? Vector3{} : starts.front().point->transform()->position();
-            if (walker->type == eNPCType::Customer)
-                if (const auto* cust = Configs::Get_Customer(npc)) walker->lines = cust->waitQueueText;
-            walker->SetData(row);
-        }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("餐厅地图有误: ") + e.what());
     }

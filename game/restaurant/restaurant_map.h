@@ -2,8 +2,8 @@
 // The restaurant map of the main scene, built from its layout file (content/maps/restaurant.json):
 // floors, walls and furniture (the walls and furniture block the walking grid), the sixteen point
 // groups, tables with their seats, queue and kitchen seats, draw-order zones, the street, day and
-// night, the shop sign, the camera's corners, the path service, and the characters that walk the
-// map. Also the body templates of the NPC table's characters and the walking character template.
+// night, the shop sign, the camera's corners and the path service. Also the body templates of the
+// NPC table's characters and the templates of the characters that walk the map.
 #include <string>
 #include <vector>
 
@@ -12,30 +12,9 @@
 
 namespace Tolmek_HotFix {
 
-// A character that walks between the points of one group of the map and rests at each (seated when
-// the point is a seat). It stands in for the roles whose own work is not in the scene yet.
-class PatrolWalker : public ControllerBase {
-public:
-    struct Stop {
-        engine::Ref<engine::GameObject> point;
-        eTowardDir seatFacing = eTowardDir::None;  // None: a standing point
-    };
-    std::vector<Stop> stops;
-    engine::Vector3 startPoint;
-    std::vector<std::string> lines;  // text keys it may say when it arrives
-
-    engine::Vector3 GetPatrolPoint() override;
-    engine::Routine DoPatrol() override;
-    void BodyLoaded() override;
-
-private:
-    const Stop* current_ = nullptr;
-};
-
 class RestaurantMap {
 public:
     static constexpr const char* kTemplate = "RestaurantMap";
-    static constexpr const char* kWalkerTemplate = "PatrolWalker";
     static constexpr const char* kLayoutFile = "maps/restaurant.json";
 
     // Registers the map, street and character templates.

@@ -153,6 +153,8 @@ W Bubble(W& canvas, const char* name, const char* label, Color colour, float x) 
     return b;
 }
 
+void PopUp(KitchenSeat* seat);
+
 void BuildTable(GameObject* t, bool room, int roomNo) {
     Transform* tt = t->transform();
     // Parts first, then the creation hooks (which find and bind them).
@@ -174,6 +176,9 @@ void BuildTable(GameObject* t, bool room, int roomNo) {
         virtualCook = MakeSeat<KitchenSeat>(Point("VirtualCook", cookSeats->transform(), at));
         cook->IsInHall = virtualCook->IsInHall = false;
         cook->dir = virtualCook->dir = eTowardDir::RightUp;
+        // The room's stove shows its dish and takes taps as the hall's do.
+        PopUp(cook.get());
+        PopUp(virtualCook.get());
     }
 
     // The bubbles over the table.
@@ -233,15 +238,17 @@ void BuildTable(GameObject* t, bool room, int roomNo) {
 
 // The pop-up over a stove: the dish's picture and a progress fill; a tap speeds the cooking up.
 void PopUp(KitchenSeat* seat) {
-    W canvas = WorldCanvas("CookPopUp", seat->transform(), {0, 1.1f, 0}, 120, 120, 31);
-    canvas.go()->name = "transCook";
+    // The pop-up opens by its height (0 to 1), so it holds the canvas with its world-space scale.
+    GameObject* pop = GameObject::Create("transCook", seat->transform());
+    pop->transform()->localPosition = {0, 1.1f, 0};
+    W canvas = WorldCanvas("CookPopUp", pop->transform(), {0, 0, 0}, 120, 120, 31);
     W bg = canvas.Panel("Bg", Color{1, 1, 1, 0.95f}).Stretch();
     W progress = bg.Panel("Progress", Color{0.3f, 0.8f, 0.35f, 1}).Stretch(6, 6, 6, 6);
     progress.Filled(engine::Image::FillMethod::Vertical, 0);
     W icon = bg.Panel("Dish", Color{1, 1, 1, 1}).Size(80, 80).Anchor(engine::ui::Center);
     W tap = AddButton(canvas, "btnCook", "", 20);
     tap.Stretch().Color(Color{1, 1, 1, 0});
-    seat->transCook = canvas.go();
+    seat->transCook = pop;
     seat->imgProgress = progress.Get<engine::Image>();
     seat->imgDishes = icon.Get<engine::Image>();
     seat->btnCook = tap.Get<ButtonExt>();
@@ -326,6 +333,10 @@ void TableScene::Attach(GameObject* map) {
 }
 
 void TableScene::InstallTemplates() {
+    // A plate set of its own, small enough to be carried.
+    engine::Templates::Register(SceneDishPlate::kTemplate, [](Transform* parent) {
+        return PlateSet(parent, {0, 0, 0}, 0.6f, 0.12f, 12)->gameObject();
+    });
     // The tray that flies a served order from the pass to its table.
     engine::Templates::Register(DishPanel::kFlyMenu, [](Transform* parent) {
         GameObject* g = GameObject::Create(DishPanel::kFlyMenu, parent);

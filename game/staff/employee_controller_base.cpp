@@ -74,13 +74,18 @@ void EmployeeControllerBase::SetData(const Configs::NPCItem* npc) {
 void EmployeeControllerBase::LoadBody(const std::string& path, std::function<void()> callback) {
     engine::Transform* role = transform()->Find("role");
     if (!role) role = transform();
+    // A reloaded body faces the way the old one did: noted before the old one goes, which is at
+    // once, so that a character walking left does not turn right with its new clothes.
+    engine::SkeletonAnimation* before = SkeletonAnimator->SkeletonBody.get();
+    const float scaleX = before ? before->skeleton.ScaleX : 1.0f;
     if (ControllerBody* old = controllerBody()) Loader().Release(old->gameObject());
-    Loader().LoadSceneObject<ControllerBody>(path, role, [this, callback](ControllerBody* body) {
+    Loader().LoadSceneObject<ControllerBody>(path, role, [this, callback, scaleX](ControllerBody* body) {
         if (Destroyed || !body) return;
         controllerBody(body);
         if (employeeData && (!cfg_npc || cfg_npc->id != kPlaceholderId))
             if (EmployeeSkinData* skin = employeeData->curSkin(); skin && skin->wearCfg && !skin->wearCfg->skin.empty())
                 SkeletonAnimator->ChangeSkin(skin->wearCfg->skin);
+        if (SkeletonAnimator->SkeletonBody) SkeletonAnimator->SkeletonBody->skeleton.ScaleX = scaleX;
         if (callback) callback();
         if (!firstLoadBody) {
             BodyLoaded();
@@ -99,6 +104,8 @@ void EmployeeControllerBase::BodyLoaded() {
     ControllerBase::BodyLoaded();
     GoWork();
 }
+
+float EmployeeControllerBase::CookSpeed() const { return employeeData ? employeeData->cookSpeed() : 0.0f; }
 
 float EmployeeControllerBase::WalkSpeed(float defaultSpeed, float elves, float moveSpeed) {
     return (defaultSpeed + elves / 100.0f) * (moveSpeed / 100.0f + 1.0f);

@@ -43,6 +43,7 @@ public:
     void LoadBody(const std::string& path, std::function<void()> callback = nullptr) override;
     void BodyLoaded() override;
     engine::Routine DoPatrol() override;
+    float CookSpeed() const override;
 
     // (defaultSpeed + elves / 100) × (moveSpeed / 100 + 1).
     static float WalkSpeed(float defaultSpeed, float elves, float moveSpeed);

@@ -67,4 +67,53 @@ TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothK
     EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":20")) << later.Describe();
 }
 
+// The decoration screen by a player's taps: diamonds bought on the platform panel pay for a table of
+// the hall, the room's area is refused below its level, and the store level rises on the score.
+constexpr const char* kBuyDiamonds =  // the platform panel's 60 diamonds: sign in, pay, close
+    "key F9\nwait 0.5\ntap 190 1113\nwait 1\ntap 500 765\nwait 1.5\ntap 500 765\nwait 2\nkey F9\nwait 0.5\n";
+constexpr const char* kDecorate = "639 1213";     // the main screen's decoration button
+constexpr const char* kDiningLocator = "200 753";  // the hall's dining group in the scene, camera on the hall
+constexpr const char* kSecondSlot = "434 833";    // the second slot title of the details
+constexpr const char* kSecondTile = "280 1025";   // the second tile's face
+constexpr const char* kSecondBuy = "280 1181";    // the second tile's buy button
+constexpr const char* kDone = "640 773";          // the details' close button
+constexpr const char* kRoomSign = "93 287";       // the first room's sign once the camera is dragged up
+constexpr const char* kAreaBuy = "360 1060";      // the locked-area face's buy button
+
+TEST(DecorationsAsAPlayer, TheDecorationScreenSellsForDiamondsRefusesAnAreaBelowItsLevelAndRaisesTheStore) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& device = box.Player("decorator");
+    std::string t = "\nwait 1\ntap ";
+    std::string script = std::string(kFirstStart) + "tap " + kHallSign + "\nwait 1\n" + kBuyDiamonds + "tap " + kDecorate +
+                         t + kDiningLocator + "\nwait 1.5\nscreenshot details.png\ntap " + kSecondSlot + t + kSecondTile +
+                         "\nwait 1\nscreenshot preview.png\ntap " + kSecondBuy + "\nwait 1.5\nscreenshot bought.png\ntap " +
+                         kDone + "\nwait 1.5\ntap " + kDecorate +
+                         "\nwait 1\ndrag 360 250 360 1000 over 0.6\nwait 1.5\ntap " + kRoomSign +
+                         "\nwait 1.5\nscreenshot locked.png\ntap " + kAreaBuy + "\nwait 1\nscreenshot refused.png\ntap " +
+                         kDone + "\nwait 1.5\ntap " + kStoreChip + "\nwait 1.5\ntap " + kUpgrade +
+                         "\nwait 1.5\nscreenshot upgraded.png\nquit\n";
+    GameRun first = device.Play(server, script, 60);
+    ASSERT_EQ(first.exitCode, 0) << first.Describe();
+    auto shot = [&](const char* name, int x, int y) { return PixelAt(first.folder + "/" + name, x, y); };
+    auto paper = [](engine::Color32 c) { return c.r > 230 && c.g > 220 && c.b > 190; };
+    EXPECT_TRUE(paper(shot("details.png", 360, 960))) << "the details sheet is open";
+    EXPECT_TRUE(paper(shot("locked.png", 360, 960))) << "the room's sign opens the locked-area face";
+    EXPECT_TRUE(paper(shot("refused.png", 360, 960))) << "refused: the face stays (a purchase goes back to the entry)";
+    // The refusal's toast ("需进阶至【...】"), a dark band in the middle of the scene.
+    auto band = [](engine::Color32 c) { return c.r < 70 && c.g < 70 && c.b < 70; };
+    EXPECT_FALSE(band(shot("locked.png", 360, 533)));
+    EXPECT_TRUE(band(shot("refused.png", 360, 533))) << "the refusal is told";
+    EXPECT_LT(shot("upgraded.png", 360, 1000).r, 160) << "the level-up popup is open";
+
+    // The next start reads the purchase back: diamonds spent, the table's points, the new level.
+    GameRun later = device.Play(server, "wait 2\nquit\n", 20);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_diamond\":30")) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_money\":0")) << "the refused area took no gold: " << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":40")) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_scenelevel\":2")) << later.Describe();
+}
+
 }  // namespace

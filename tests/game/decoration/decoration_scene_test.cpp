@@ -89,7 +89,7 @@ TEST_F(DecorationSceneTest, WithNoLockedAreaStartUpGoesOnAtOnceAndTheDecorations
     EXPECT_TRUE(Record("R1").mapItem);
 }
 
-TEST_F(DecorationSceneTest, TappingASignSellsItsAreaWithTheChecksOfTheScreen) {
+TEST_F(DecorationSceneTest, TappingASignSellsItsAreaByTheRulesOfTheScreen) {
     decorations().LoadScene(nullptr);
     Frames(2);
     DecorationAreaAdapter* room = Sign("A2");
@@ -103,7 +103,7 @@ TEST_F(DecorationSceneTest, TappingASignSellsItsAreaWithTheChecksOfTheScreen) {
     room->UnlockButtonClicked();
     Frames(2);
     EXPECT_FALSE(DecorationManager::areaData()->IsRegionUnlocked("A2"));
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{"店铺等级达到2级后解锁", "金币不足"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"需进阶至【MSlv_2】", "钞票不足"}));
     Gold(300);
     room->UnlockButtonClicked();
     Frames(3);

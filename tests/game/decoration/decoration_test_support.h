@@ -22,13 +22,14 @@ namespace Tolmek_HotFix::testing {
 
 inline const char* kDecorationItems =
     "##Header##|id|name|groupType|decType|suit|isOpen|getType|unlockLv|costType|price|decPoint|otherPointType|"
-    "otherPointNum|template|pic|repeatReward\r\n"
-    "##Type##|string|string|string|string|string|bool|string|int|int|int|int|int|int|string|string|string\r\n"
-    "T1|dec_T1|hallDining|table_slot|S1|true|level|1|0|0|10|0|0|Dec_T1|dec_T1|1001:10\r\n"
-    "T2|dec_T2|hallDining|table_slot|S1|true|level|2|0|100|30|2|5|Dec_T2|dec_T2|1001:10\r\n"
-    "L1|dec_L1|hall|lamp_slot|S1|true|level|1|0|50|15|1|20|Dec_L1|dec_L1|1001:10\r\n"
-    "V1|dec_V1|hall|hall_dec3|S2|true|shop|1|1|60|50|1|10|Dec_V1|dec_V1|1001:10\r\n"
-    "R1|dec_R1|room1|room1_table|S1|true|level|1|0|0|30|0|0|Dec_R1|dec_R1|1001:10\r\n";
+    "otherPointNum|template|pic|repeatReward|info|lockText|lockTips|lockTips2\r\n"
+    "##Type##|string|string|string|string|string|bool|string|int|int|int|int|int|int|string|string|string|string|string|"
+    "string|string\r\n"
+    "T1|dec_T1|hallDining|table_slot|S1|true|level|1|0|0|10|0|0|Dec_T1|dec_T1|1001:10|info_T1|locked|tips_T1|tips2_T1\r\n"
+    "T2|dec_T2|hallDining|table_slot|S1|true|level|2|0|100|30|2|5|Dec_T2|dec_T2|1001:10|info_T2|locked|tips_T2|tips2_T2\r\n"
+    "L1|dec_L1|hall|lamp_slot|S1|true|level|1|0|50|15|1|20|Dec_L1|dec_L1|1001:10|info_L1|locked|tips_L1|tips2_L1\r\n"
+    "V1|dec_V1|hall|hall_dec3|S2|true|shop|1|1|60|50|1|10|Dec_V1|dec_V1|1001:10|info_V1|locked|tips_V1|tips2_V1\r\n"
+    "R1|dec_R1|room1|room1_table|S1|true|level|1|0|0|30|0|0|Dec_R1|dec_R1|1001:10|info_R1|locked|tips_R1|tips2_R1\r\n";
 inline const char* kDecorationAreas =
     "##Header##|id|name|isOpen|unlockLv|unlockCost|groupType|freeDec|template\r\n"
     "##Type##|string|string|bool|int|int|string[]|string[]|string\r\n"
@@ -101,26 +102,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& d : DecorationManager::decorationItems())
             if (d->isUsing) out.push_back(d->id);
-        return out;
-    }
-    // The texts of the corner tips shown so far.
-    std::vector<std::string> CornerTips() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = 0; i < m->leftTopTips->transform()->childCount(); ++i) {
-                engine::GameObject* g = m->leftTopTips->transform()->GetChild(i)->gameObject();
-                if (auto* tip = g->GetComponent<LeftTopMessageItem>(); tip && g->activeSelf()) out.push_back(tip->content->text());
-            }
-        return out;
-    }
-    // The toasts shown so far, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
-            }
         return out;
     }
 };

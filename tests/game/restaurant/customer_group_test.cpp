@@ -208,8 +208,16 @@ TEST_F(CustomerTest, WithoutAFreeTableTheGroupQueuesOnTheSeatsInOrderAndLeavesAn
     ASSERT_EQ(CustomerGroupManager::instance()->queuingGroups.size(), 1u);
 
     const float patience = static_cast<float>(CustomerGroupController::SceneRow()->queueTime);
-    Until([&] { trail.Look(); return !AnySpoken(g).empty() && AnySpoken(g).find("等") != std::string::npos; },
-          patience + 1);
+    ASSERT_TRUE(Until([&] { trail.Look(); return g->isLeaving; }, patience + 1));
+    // One of them complains with a line of its own overtime texts, whichever the draw picks.
+    std::vector<std::string> complaints;
+    for (CustomerController* c : g->Customers())
+        if (std::string s = Spoken(c); !s.empty()) {
+            bool overtime = false;
+            for (const std::string& key : c->cfg_customer->overtimeText) overtime |= s == Configs::TranslateLanguage(key);
+            if (overtime) complaints.push_back(s);
+        }
+    EXPECT_EQ(complaints.size(), 1u);
     EXPECT_TRUE(CustomerGroupManager::instance()->queuingGroups.empty());
     EXPECT_TRUE(g->isLeaving);
     for (QueueSeat* s : seats) EXPECT_TRUE(s->CanUse());

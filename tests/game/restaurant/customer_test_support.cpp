@@ -2,7 +2,6 @@
 
 #include "game/restaurant/dish_panel.h"
 #include "game/ui/button_ext.h"
-#include "game/restaurant/unstaffed_kitchen.h"
 
 namespace customer_test {
 
@@ -25,9 +24,19 @@ void CustomerTest::TapOrder(Table* t) {
 }
 void CustomerTest::ServeByHand(CustomerGroupController* g) {
     // The kitchen finishes the order, the player taps the pass and the tray reaches the table 1 s later.
-    UnstaffedKitchen::instance()->Cook(1000);
+    CookAll();
     if (DishPanel* panel = g->menu->dishPanel.get()) panel->DishOKButtonClicked();
     Seconds(1.1f);
+}
+void CustomerTest::CookAll() {
+    // A copy: a finished order may free its panel and reorder the open orders.
+    std::vector<std::shared_ptr<Menu>> open = MenuManager::instance()->Menus;
+    for (const auto& m : open)
+        for (const auto& d : m->dishesGroup)
+            if (d && d->LeftTime != 0) {
+                d->LeftTime = 0;
+                d->CookDone();
+            }
 }
 void CustomerTest::TapPayment(Table* t) {
     Tap(t->tablePanel->CustomerWaitPayment.get(), &TablePanel::CustomerWaitPaymentClicked, t);

@@ -77,6 +77,8 @@ public:
     void Tap(ButtonExt* bubble, void (TablePanel::*click)(), Table* t);
     void TapOrder(Table* t);
     void ServeByHand(CustomerGroupController* g);
+    // Every dish of the open hall orders done at once, as if the kitchen had finished them.
+    void CookAll();
     void TapPayment(Table* t);
     void TapClean(Table* t);
 

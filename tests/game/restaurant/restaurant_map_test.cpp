@@ -78,20 +78,24 @@ TEST_F(RestaurantMapTest, EveryPointGroupIsThereAndReachable) {
     }
 }
 
-TEST_F(RestaurantMapTest, CharactersGetTheirBodiesAndWalk) {
-    engine::Transform* characters = MapManager::instance()->mapRoot->transform()->Find("Characters");
-    ASSERT_NE(characters, nullptr);
-    ASSERT_GE(characters->childCount(), 6);
-    for (int i = 0; i < 30; ++i) Frame(0.1f);
-    int walking = 0, withBody = 0;
-    for (auto& c : characters->Children()) {
-        auto* w = c->GetComponent<PatrolWalker>();
-        ASSERT_NE(w, nullptr);
-        withBody += w->controllerBody() != nullptr;
-        walking += w->IsWalking;
+TEST_F(RestaurantMapTest, EveryCharacterOfTheNpcTableHasABodyWithItsSkeleton) {
+    int bodies = 0;
+    for (const auto& [key, row] : Configs::instance().NPC()) {
+        SCOPED_TRACE(key);
+        if (row.template_.empty()) continue;
+        engine::GameObject* g = engine::Templates::Instantiate(row.template_, MapManager::instance()->mapRoot->transform());
+        ASSERT_NE(g, nullptr);
+        auto* body = g->GetComponent<ControllerBody>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(body->SkeletonBody);
+        EXPECT_TRUE(body->SkeletonBody->skeletonDataAsset);
+        ++bodies;
     }
-    EXPECT_EQ(withBody, characters->childCount());
-    EXPECT_GT(walking, 0);
+    EXPECT_GT(bodies, 10);
+    // The room placeholder chef looks like a cook, not a customer.
+    engine::GameObject* placeholder = engine::Templates::Instantiate("role_YG000", nullptr);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetComponent<ControllerBody>()->SkeletonBody->skeletonDataAsset->name, "role_chef");
     // The camera's adapter took the map's corners.
     ASSERT_TRUE(CameraManager::instance()->CameraAdapter);
     EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 12);  // the map's own default size

@@ -130,8 +130,8 @@ TEST_F(EmployeeScene, PlaceholdersOnlyForRoomsInUseWithoutAHiredChef) {
     EXPECT_EQ(EmployeeManager::instance()->queued(), 0u);
 }
 
-TEST_F(EmployeeScene, AKindWithNoBodyYetIsToldAndNothingBreaks) {
-    EmployeeManager::qianCaiBody = nullptr;
+TEST_F(EmployeeScene, ABodyThatCannotBeMadeIsToldAndNothingBreaks) {
+    EmployeeManager::qianCaiBody = [](engine::GameObject*) -> ControllerBase* { return nullptr; };
     EmployeeData& chef = Employee("YG201");
     logs.clear();
     EmployeeManager::instance()->CreateNewEmployee("YG201");
@@ -139,7 +139,9 @@ TEST_F(EmployeeScene, AKindWithNoBodyYetIsToldAndNothingBreaks) {
     EXPECT_TRUE(chef.hired());
     EXPECT_FALSE(chef.controller);
     EXPECT_FALSE(EmployeeManager::instance()->qianCaiController);
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "not built yet: QianCaiController"));
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const auto& l) {
+        return l.type == engine::LogType::Error && l.text.find("no body controller for YG201") != std::string::npos;
+    }));
     EXPECT_EQ(Bodies(), std::vector<std::string>{}) << "the loaded asset is handed back";
     // A record of no body kind gets nothing and no message.
     EmployeeData stray;

@@ -5,8 +5,8 @@
 #include "engine/core/runtime.h"
 #include "game/core/core.h"
 #include "game/restaurant/dish_panel.h"
-#include "game/restaurant/unstaffed_kitchen.h"
 #include "game/staff/casher_controller.h"
+#include "game/staff/chef_controller_base.h"
 #include "game/staff/employee_data.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/waiter_controller.h"
@@ -160,20 +160,39 @@ TEST_F(StaffAtWork, TwoCashiersNeverCollectOneBill) {
 }
 
 TEST_F(StaffAtWork, AVisitIsServedPaidAndClearedWithoutATap) {
+    HeroController* chef = Spawn<HeroController>(Record("YG101"));
     WaiterController* waiter = Spawn<WaiterController>(Record("YG401"));
     CasherController* cashier = Spawn<CasherController>(Record("YG501"));
-    ASSERT_TRUE(waiter && cashier);
+    ASSERT_TRUE(chef && waiter && cashier);
     const int64_t before = Gold();
     CustomerGroupController* g = Group("G201");
     ASSERT_TRUE(Until([&] { return g->table && g->table->status == eTableStatus::WaitOrdering; }));
     Table* t = g->table.get();
     ASSERT_TRUE(Until([&] { return t->status == eTableStatus::WaitDishes; }, 60)) << "the waiter takes the order";
-    UnstaffedKitchen::instance()->Cook(1000);
+    ASSERT_TRUE(Until([&] { return g->menu->AllCooked(); }, 120)) << "the owner chef cooks the order";
+    for (auto& d : g->menu->dishesGroup) EXPECT_EQ(d->chef.get(), chef);
     ASSERT_TRUE(Until([&] { return t->status == eTableStatus::HavingMeal; }, 60)) << "the waiter brings the dishes";
     ASSERT_TRUE(Until([&] { return t->status == eTableStatus::WaitForCleanUp; }, 200)) << "the cashier collects";
     EXPECT_GT(Gold(), before);
     ASSERT_TRUE(Until([&] { return t->status == eTableStatus::Empty; }, 60)) << "the waiter clears the table";
     EXPECT_FALSE(t->servingCasher);
+}
+
+TEST_F(StaffAtWork, TheWaitersPlateSitsHiddenOnItsDishesBone) {
+    WaiterController* waiter = Spawn<WaiterController>(Record("YG401"));
+    ASSERT_NE(waiter, nullptr);
+    Frame();
+    waiter->InjectPanZi();
+    Frame();
+    ASSERT_TRUE(waiter->Plate);
+    EXPECT_EQ(waiter->Plate->name, "DishesBone");
+    ASSERT_TRUE(waiter->waiterPlate);
+    engine::Transform* t = waiter->waiterPlate->transform();
+    EXPECT_EQ(t->parent(), waiter->Plate->transform());
+    EXPECT_FLOAT_EQ(t->localPosition.x, -0.121f);
+    EXPECT_FLOAT_EQ(t->localPosition.y, 0.078f);
+    EXPECT_FLOAT_EQ(t->localEulerAngles.z, 83.638f);
+    EXPECT_FALSE(waiter->waiterPlate->gameObject()->activeSelf());
 }
 
 }  // namespace
