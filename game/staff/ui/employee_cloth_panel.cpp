@@ -1,3 +1,4 @@
+#include "game/staff/ui/staff_ui_kit.h"
 #include "game/staff/ui/employee_cloth_panel.h"
 
 #include <charconv>
@@ -21,6 +22,10 @@
 
 namespace Tolmek_HotFix {
 
+using staff_ui::OnClick;
+using staff_ui::SetShown;
+using staff_ui::SetText;
+
 namespace {
 
 using engine::FormatFloat;
@@ -31,21 +36,29 @@ constexpr const char* kSkillAtlas = "EmployeeSkillAtlas";
 // GamePassManager.OpenPass(pass id): the pass screen of a pass the save holds.
 constinit engine::Hook<void(const std::string&)> openPass{"GamePassManager.OpenPass"};
 
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void SetText(const engine::Ref<TextExt>& t, const std::string& s) {
-    if (t) t->text(s);
-}
 
 void SetPic(LoaderBase& loader, const engine::Ref<engine::Image>& image, const Configs::EmployeeClothesItem* row, bool grey) {
     engine::Image* img = image.get();
     if (!img || !row) return;
     loader.SetSpriteIcon(img, row->show_pic, nullptr, false);
     img->material = grey ? engine::Material::Grey() : nullptr;
+}
+
+using Pics = std::array<engine::Ref<engine::Image>, 3>;
+using Marks = std::array<engine::Ref<engine::GameObject>, 3>;
+
+// The three level pictures of a clothes set at `level`: each greyed and locked above the level (one
+// picture, greyed: the loader shows a picture again once its sprite is in), marks lit up to it.
+void RenderLevels(LoaderBase& loader, const std::string& clothesId, int32_t level, const Pics& pics, const Pics& greys,
+                  const Marks& locks, const Marks& marks) {
+    for (int n = 1; n <= 3; ++n) {
+        const size_t i = static_cast<size_t>(n - 1);
+        const bool locked = n == 1 ? level <= 0 : level < n;
+        SetPic(loader, pics[i], ClothesLevelRow(clothesId, n), locked);
+        SetShown(greys[i].get(), false);
+        SetShown(locks[i], locked);
+        SetShown(marks[i], n <= level);
+    }
 }
 
 std::string CountPart(const std::string& cost) {
@@ -111,15 +124,9 @@ engine::SkeletonGraphic* LoadClothesFigure(const Configs::EmployeeClothesItem* r
 
 void EmployeeWearItem::AddListners() {
     MainMonoBase::AddListners();
-    engine::Ref<EmployeeWearItem> self(this);
-    auto on = [self](ButtonExt* b, void (EmployeeWearItem::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (EmployeeWearItem* s = self.get()) (s->*fn)();
-            }, 0.2f);
-    };
-    on(Btn_Preview.get(), &EmployeeWearItem::OnPreviewClicked);
-    on(Btn_Change.get(), &EmployeeWearItem::OnChangeClicked);
-    on(Btn_Unlocked.get(), &EmployeeWearItem::OnUnlockedClicked);
+    OnClick(this, Btn_Preview.get(), &EmployeeWearItem::OnPreviewClicked);
+    OnClick(this, Btn_Change.get(), &EmployeeWearItem::OnChangeClicked);
+    OnClick(this, Btn_Unlocked.get(), &EmployeeWearItem::OnUnlockedClicked);
     if (ButtonExt* b = Btn_Selected.get()) b->AddClickListner([] {}, 0.2f);
 }
 
@@ -186,6 +193,10 @@ void EmployeeWearItem::OnPreviewClicked() {
 void EmployeeWearItem::OnChangeClicked() {
     if (!skin || !employeeData || !skin->unlock) return;
     employeeData->ChangeSkin(*skin);
+    ShowChanged();
+}
+
+void EmployeeWearItem::ShowChanged() {
     if (EmployeeClothPanel* panel = ShownPanel()) {
         panel->RefreshCards();
         panel->PreviewEmployeeWearItem(this);
@@ -201,32 +212,19 @@ void EmployeeWearItem::OnUnlockedClicked() {
         EmployeeClothPanel::ObtainByPass(*skin);
         return;
     }
-    if (skin->cfg->getType == "diamond" && EmployeeClothPanel::BuyWithDiamonds(*employeeData, *skin)) {
-        if (EmployeeClothPanel* panel = ShownPanel()) {
-            panel->RefreshCards();
-            panel->PreviewEmployeeWearItem(this);
-        } else {
-            Refresh();
-        }
-        ClearRedDot();
-    }
+    if (skin->cfg->getType == "diamond" && EmployeeClothPanel::BuyWithDiamonds(*employeeData, *skin)) ShowChanged();
 }
 
 // ---- the panel ----
 
 void EmployeeClothPanel::AddListners() {
     MainMonoBase::AddListners();
+    OnClick(this, Btn_Upgrade.get(), &EmployeeClothPanel::OnUpgradeClicked);
+    OnClick(this, Btn_Max.get(), &EmployeeClothPanel::OnMaxClicked);
+    OnClick(this, Btn_ComingSoon.get(), &EmployeeClothPanel::OnComingSoonClicked);
+    OnClick(this, Btn_Go.get(), &EmployeeClothPanel::OnGoClicked);
+    OnClick(this, Btn_Explain.get(), &EmployeeClothPanel::OnExplainClicked);
     engine::Ref<EmployeeClothPanel> self(this);
-    auto on = [self](ButtonExt* b, void (EmployeeClothPanel::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (EmployeeClothPanel* s = self.get()) (s->*fn)();
-            }, 0.2f);
-    };
-    on(Btn_Upgrade.get(), &EmployeeClothPanel::OnUpgradeClicked);
-    on(Btn_Max.get(), &EmployeeClothPanel::OnMaxClicked);
-    on(Btn_ComingSoon.get(), &EmployeeClothPanel::OnComingSoonClicked);
-    on(Btn_Go.get(), &EmployeeClothPanel::OnGoClicked);
-    on(Btn_Explain.get(), &EmployeeClothPanel::OnExplainClicked);
     for (int n = 0; n < 3; ++n)
         if (ButtonExt* b = Btn_Levels[static_cast<size_t>(n)].get())
             b->AddClickListner([self, n] {
@@ -323,17 +321,11 @@ void EmployeeClothPanel::ShowCloth(const Configs::EmployeeClothesItem* row) {
 void EmployeeClothPanel::RenderAttr() {
     EmployeeSkinData* s = previewSkin;
     if (!s) return;
+    RenderLevels(Loader(), s->id, s->level, Img_LevelPics, Img_LevelGreys, Img_LevelLocks, Img_LevelMarks);
     for (int n = 1; n <= 3; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        const Configs::EmployeeClothesItem* row = ClothesLevelRow(s->id, n);
-        const bool locked = n == 1 ? s->level <= 0 : s->level < n;
-        // One picture greyed while locked: the loader shows a picture again once its sprite is in.
-        SetPic(Loader(), Img_LevelPics[i], row, locked);
-        SetShown(Img_LevelGreys[i].get(), false);
-        SetShown(Img_LevelLocks[i], locked);
         SetShown(Img_LevelSelected[i], s->previewLevel == n);
         SetShown(Img_Stars[i], n <= s->level);
-        SetShown(Img_LevelMarks[i], n <= s->level);
     }
     if (s->nextCfg && s->cfg) SetText(Txt_Price, CountPart(s->cfg->lvUpCost));
     ClothesBonusTexts t = DescribeClothesBonus(*s);
@@ -463,11 +455,7 @@ bool EmployeeClothPanel::BuyWithDiamonds(EmployeeData& record, EmployeeSkinData&
 
 void EmployeeSkinUpgradeUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<EmployeeSkinUpgradeUI> self(this);
-    if (ButtonExt* b = Btn_Close.get())
-        b->AddClickListner([self] {
-            if (EmployeeSkinUpgradeUI* s = self.get()) s->Close();
-        }, 0.2f);
+    OnClick<UIBase>(this, Btn_Close.get(), &UIBase::Close);
     if (ButtonExt* b = Btn_Explain.get())
         b->AddClickListner([] {
             UIManager::Show<ExplainUI>(eUIType::ExplainUI, [](ExplainUI* ui) {
@@ -506,16 +494,8 @@ void EmployeeSkinUpgradeUI::SetData(EmployeeData* record, EmployeeSkinData* entr
     ClothesBonusTexts t = DescribeClothesBonus(*s);
     SetText(Txt_BonusName, t.name);
     if (Img_BonusIcon) Loader().GetSpriteAtlas(Img_BonusIcon.get(), kSkillAtlas, t.icon);
-    for (int n = 1; n <= 3; ++n) {
-        const size_t i = static_cast<size_t>(n - 1);
-        const Configs::EmployeeClothesItem* row = ClothesLevelRow(s->id, n);
-        const bool locked = n == 1 ? L <= 0 : L < n;
-        SetPic(Loader(), Img_LevelPics[i], row, locked);
-        SetShown(Img_LevelGreys[i].get(), false);
-        SetShown(Img_LevelLocks[i], locked);
-        SetShown(Img_LevelMarks[i], n <= L);
-        SetShown(Img_Arrows[i], n == L);
-    }
+    RenderLevels(Loader(), s->id, L, Img_LevelPics, Img_LevelGreys, Img_LevelLocks, Img_LevelMarks);
+    for (int n = 1; n <= 3; ++n) SetShown(Img_Arrows[static_cast<size_t>(n - 1)], n == L);
 }
 
 }  // namespace Tolmek_HotFix

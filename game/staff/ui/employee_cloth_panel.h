@@ -55,6 +55,8 @@ public:
     void OnPreviewClicked();
     void OnChangeClicked();
     void OnUnlockedClicked();
+    // After the card's clothes changed hands or were put on: the cards and the preview follow.
+    void ShowChanged();
 
 protected:
     void AddListners() override;

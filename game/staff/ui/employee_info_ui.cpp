@@ -1,3 +1,4 @@
+#include "game/staff/ui/staff_ui_kit.h"
 #include "game/staff/ui/employee_info_ui.h"
 
 #include <algorithm>
@@ -23,19 +24,14 @@
 
 namespace Tolmek_HotFix {
 
+using staff_ui::OnClick;
+using staff_ui::SetShown;
+using staff_ui::SetText;
+
 namespace {
 
 using engine::FormatFloat;
 
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void SetText(const engine::Ref<TextExt>& t, const std::string& s) {
-    if (t) t->text(s);
-}
 
 float Entry(const Configs::EmployeeSkillItem* row, int k) {
     if (!row || k < 0 || static_cast<size_t>(k) >= row->num.size()) return 0;
@@ -136,20 +132,14 @@ std::string EmployeeInfoUI::LanguageAdapter(const std::string& text, const std::
 
 void EmployeeInfoUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<EmployeeInfoUI> self(this);
-    auto on = [self](ButtonExt* b, void (EmployeeInfoUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (EmployeeInfoUI* s = self.get()) (s->*fn)();
-            }, 0.2f);
-    };
-    on(Btn_Upgrade.get(), &EmployeeInfoUI::OnUpgradeClicked);
-    on(Btn_Max.get(), &EmployeeInfoUI::OnMaxClicked);
-    on(Btn_Explain.get(), &EmployeeInfoUI::OnExplainClicked);
-    on(Btn_MaskClose.get(), &EmployeeInfoUI::HideExplain);
-    on(Btn_GuideNext.get(), &EmployeeInfoUI::OnGuideNextClicked);
-    on(Btn_AttrTab.get(), &EmployeeInfoUI::OnAttrTabClicked);
-    on(Btn_ClothTab.get(), &EmployeeInfoUI::OnClothTabClicked);
-    on(Btn_Close.get(), &EmployeeInfoUI::Close);
+    OnClick(this, Btn_Upgrade.get(), &EmployeeInfoUI::OnUpgradeClicked);
+    OnClick(this, Btn_Max.get(), &EmployeeInfoUI::OnMaxClicked);
+    OnClick(this, Btn_Explain.get(), &EmployeeInfoUI::OnExplainClicked);
+    OnClick(this, Btn_MaskClose.get(), &EmployeeInfoUI::HideExplain);
+    OnClick(this, Btn_GuideNext.get(), &EmployeeInfoUI::OnGuideNextClicked);
+    OnClick(this, Btn_AttrTab.get(), &EmployeeInfoUI::OnAttrTabClicked);
+    OnClick(this, Btn_ClothTab.get(), &EmployeeInfoUI::OnClothTabClicked);
+    OnClick<UIBase>(this, Btn_Close.get(), &UIBase::Close);
     RedDotManager::instance()->RegisterRedDotEvent(eRedDotDefine::Employee, Listener());
     listening_ = true;
 }
@@ -364,11 +354,7 @@ void EmployeeInfoUI::OnGuideNextClicked() {
 
 void EmployeeUpgradeUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<EmployeeUpgradeUI> self(this);
-    if (ButtonExt* b = Btn_Close.get())
-        b->AddClickListner([self] {
-            if (EmployeeUpgradeUI* s = self.get()) s->OnCloseClicked();
-        }, 0.2f);
+    OnClick(this, Btn_Close.get(), &EmployeeUpgradeUI::OnCloseClicked);
 }
 
 void EmployeeUpgradeUI::OnTeardown() {

@@ -14,6 +14,7 @@
 #include "game/managers/item_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/ui/employee_info_ui.h"
+#include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
@@ -23,14 +24,12 @@
 
 namespace Tolmek_HotFix {
 
+using staff_ui::OnClick;
+using staff_ui::SetShown;
+using staff_ui::SetText;
+
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 const Configs::EmployeeItem* EmployeeRow(const std::string& id) {
     return Configs::instance().Employee().Contains(id) ? Configs::Get_Employee(id) : nullptr;
@@ -113,11 +112,7 @@ HireCondition EvaluateHire(const std::string& employeeId, const Configs::Employe
 
 void EmployeePageButton::AddListners() {
     MainMonoBase::AddListners();
-    engine::Ref<EmployeePageButton> self(this);
-    if (ButtonExt* b = button.get())
-        b->AddClickListner([self] {
-            if (EmployeePageButton* s = self.get()) s->OnClicked();
-        }, 0.2f);
+    OnClick(this, button.get(), &EmployeePageButton::OnClicked);
 }
 
 void EmployeePageButton::RemoveListners() {
@@ -155,14 +150,8 @@ void EmployeePageButton::OnClicked() {
 void EmployeeItem::AddListners() {
     MainMonoBase::AddListners();
     events.Listen(this, &EmployeeItem::OnRefresh);
-    engine::Ref<EmployeeItem> self(this);
-    auto on = [self](ButtonExt* b, void (EmployeeItem::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (EmployeeItem* s = self.get()) (s->*fn)();
-            }, 0.2f);
-    };
-    on(Btn_Check.get(), &EmployeeItem::OnCheckClicked);
-    on(Btn_Interview.get(), &EmployeeItem::OnInterviewClicked);
+    OnClick(this, Btn_Check.get(), &EmployeeItem::OnCheckClicked);
+    OnClick(this, Btn_Interview.get(), &EmployeeItem::OnInterviewClicked);
     RedDotManager::instance()->RegisterRedDotEvent(eRedDotDefine::Employee, Listener());
     listening_ = true;
 }
@@ -278,15 +267,9 @@ void EmployeeItem::OnInterviewClicked() {
 void EmployeeUI::AddListners() {
     UIBase::AddListners();
     events.Listen(this, &EmployeeUI::OnShopGift);
-    engine::Ref<EmployeeUI> self(this);
-    auto on = [self](ButtonExt* b, void (EmployeeUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (EmployeeUI* s = self.get()) (s->*fn)();
-            }, 0.2f);
-    };
-    on(Btn_Back.get(), &EmployeeUI::Close);
-    on(Btn_ItemBox.get(), &EmployeeUI::OnItemBoxClicked);
-    on(Btn_GuideNext.get(), &EmployeeUI::OnGuideNextClicked);
+    OnClick<UIBase>(this, Btn_Back.get(), &UIBase::Close);
+    OnClick(this, Btn_ItemBox.get(), &EmployeeUI::OnItemBoxClicked);
+    OnClick(this, Btn_GuideNext.get(), &EmployeeUI::OnGuideNextClicked);
     if (ButtonExt* b = Btn_Floor.get()) b->AddClickListner([] {}, 0.2f);
 }
 
@@ -404,11 +387,7 @@ engine::SkeletonGraphic* LoadEmployeeFigure(const std::string& asset, engine::Tr
 
 void EmployeeGainUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<EmployeeGainUI> self(this);
-    for (ButtonExt* b : {Btn_Close.get()})
-        if (b) b->AddClickListner([self] {
-                if (EmployeeGainUI* s = self.get()) s->Close();
-            }, 0.2f);
+    OnClick<UIBase>(this, Btn_Close.get(), &UIBase::Close);
 }
 
 void EmployeeGainUI::OnTeardown() {
