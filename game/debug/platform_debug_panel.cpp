@@ -12,6 +12,9 @@
 #include "framework/native/native_api.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/configs/configs.h"
+#include "game/extensions/game_random.h"
+#include "game/merge/drop_ji_yi.h"
+#include "engine/render/camera.h"
 #include "game/data/player_data.h"
 #include "game/managers/item_manager.h"
 #include "game/sdk/sdk_manager.h"
@@ -51,6 +54,19 @@ void Deliver(Product* p, bool reissue) {
     PlatformDebugPanel::SetStatus(std::string(reissue ? "补发成功" : "购买成功") + "，钻石 " + std::to_string(row->count));
 }
 
+// A piece of the lowest level, at most three lying, as the memory skill drops them.
+void DropMemory() {
+    std::vector<const Configs::MergeItem*> pieces;
+    for (const auto& [key, row] : Configs::instance().Merge())
+        if (row.level == 1) pieces.push_back(&row);
+    engine::Camera* camera = engine::Camera::main();
+    if (pieces.empty() || !camera) return PlatformDebugPanel::SetStatus("没有可掉落的记忆");
+    engine::Vector3 at = camera->transform()->position();
+    at.z = 0;
+    DropJiYi::Create(pieces[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(pieces.size())))], at, 3);
+    PlatformDebugPanel::SetStatus("记忆掉落 " + std::to_string(DropJiYi::Count()) + "/3");
+}
+
 void WatchVideo(eVideoType type, bool skipCooldown) {
     SDKManager::instance()->WatchVideo(
         type, [](bool ok) { PlatformDebugPanel::SetStatus(ok ? "视频看完，获得奖励" : "视频未看完，没有奖励"); },
@@ -77,7 +93,7 @@ void Build() {
     // A strip at the bottom: the game and its toasts stay in view above it.
     ui::W box = canvas.Panel("Box", engine::Color::FromBytes(250, 246, 236)).Anchor(ui::Bottom).Pos(0, 10).Size(680, 460);
     box.RaycastTarget(true);
-    box.Label("Txt_Title", "平台调试", 34).Anchor(ui::Top).Pos(0, -14).Size(640, 50)
+    box.Label("Txt_Title", "平台调试", 34).Anchor(ui::Top).Pos(0, -14).Size(300, 50)
         .Align(engine::TextAnchor::MiddleCenter).Color(engine::Color::FromBytes(40, 40, 40));
     panel->Txt_Status = box.Label("Txt_Status", LastResult(), 24).Anchor(ui::Top).Pos(0, -70).Size(640, 70)
                             .Align(engine::TextAnchor::MiddleCenter).Color(engine::Color::FromBytes(90, 60, 30))
@@ -99,6 +115,8 @@ void Build() {
         {"Btn_Update", "检查更新", [] { NorraModules::NativeAPI::Inst()->UpdateApp(); }},
         {"Btn_Close", "关闭", [] { PlatformDebugPanel::Toggle(); }},
     };
+    // Beside the title: a memory drop where the camera looks, as the memory skill drops one.
+    box.Button("Btn_DropMemory", "记忆掉落", 22).Anchor(ui::Top).Pos(-250, -14).Size(150, 50).OnClick([] { DropMemory(); });
     // Two columns of three rows.
     for (size_t i = 0; i < std::size(entries); ++i) {
         auto press = entries[i].press;

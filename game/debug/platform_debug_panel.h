@@ -1,7 +1,7 @@
 #pragma once
 // The developer's platform panel (F9 in the window, a strip at the bottom of the screen): rewarded videos through the facade, with and
 // without their cooldown, a diamond pack bought through the store in use, the store's update flow
-// and the sign-in. Until the shop is built this is where its products are set up for the store:
+// and the sign-in, and a memory drop in the restaurant. Until the shop is built this is where its products are set up for the store:
 // every diamond pack of the shop table, priced and named from its row.
 #include <string>
 

@@ -9,13 +9,13 @@
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
+#include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
 #include "game/extensions/game_random.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/game_date_manager.h"
-#include "game/managers/simulation_timer.h"
 #include "game/restaurant/customer_controller.h"
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/dishes.h"
@@ -63,10 +63,8 @@ int32_t DrawRange(const char* globalId) {
 }
 
 bool HeartBuffValid() {
-    const int64_t now = SimulationTimer::RealTimeStamp();
-    for (const auto& b : DailyBlessData::Current().buffs)
-        if (b.id == kHeartBuff) return b.endTime != 0 && now < b.endTime;
-    return false;
+    const DailyBlessData::Buff* b = DailyBlessData::Current().Find(kHeartBuff);
+    return b && b->valid();
 }
 
 nlohmann::ordered_json ToJson(const BarrageItemData& b) {
@@ -184,7 +182,21 @@ void EvaluateData::ResetDailyCounters() {
 
 EvaluateData* EvaluateManager::evaluateData() { return PlayerData::data().Live<EvaluateData>().get(); }
 
-void EvaluateManager::AddListners() { events_.Listen<EventGameDayPassed>([this](EventGameDayPassed&) { UpdateData(); }); }
+namespace {
+// Never destroyed: at exit the bus's lists go before this process-wide manager would, so the
+// manager holds no subscription of its own. Cleared before each new subscription instead.
+EventSubscriptions& DayListener() {
+    static auto* subscriptions = new EventSubscriptions();
+    return *subscriptions;
+}
+}  // namespace
+
+void EvaluateManager::AddListners() {
+    DayListener().Clear();
+    DayListener().Listen<EventGameDayPassed>([](EventGameDayPassed&) {
+        if (HasInstance()) instance()->UpdateData();
+    });
+}
 
 int32_t EvaluateManager::Today() {
     const int32_t d = GameDateManager::instance()->ThisYearDays;

@@ -12,7 +12,6 @@
 #include "game/core/singleton.h"
 #include "game/data/protected.h"
 #include "game/data/proto_data_base.h"
-#include "game/events/event_manager.h"
 #include "game/liveops/evaluate_data.pb.h"
 
 namespace Tolmek_HotFix {
@@ -101,9 +100,6 @@ public:
 
 protected:
     void AddListners() override;
-
-private:
-    EventSubscriptions events_;
 };
 
 }  // namespace Tolmek_HotFix

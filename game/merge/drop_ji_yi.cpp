@@ -64,8 +64,9 @@ const Configs::GameItemItem* ItemRow(const Configs::MergeItem* row) {
 }  // namespace
 
 LoaderBase& DropJiYi::M_Loader() {
-    static LoaderBase loader;
-    return loader;
+    // Never destroyed: the address store may be gone at exit; resets hand everything back.
+    static LoaderBase* loader = new LoaderBase();
+    return *loader;
 }
 
 void DropJiYi::RegisterTemplates() {
