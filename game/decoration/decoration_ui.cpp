@@ -282,7 +282,10 @@ void DecorationItemAdapter::LoadAndSelect() {
 void DecorationItemAdapter::ChangeButtonClicked() {
     DecorationItemData* d = decorationData;
     if (!d || !d->cfg) return;
-    if (DecorationUI* screen = ui.get()) screen->ReleaseOld(d);
+    if (DecorationUI* screen = ui.get()) {
+        screen->ReleaseOld(d);
+        screen->ClearBreahItem();  // its preview, if it was one: the placed object takes over
+    }
     LoadAndSelect();
     RenderContent();
     AudioManager::PlaySound(AudioNames::audio_deco_use);
@@ -439,6 +442,7 @@ void DecorationUI::FocusLockedGroup(const std::string& groupType) {
 }
 
 void DecorationUI::FocusDecorationAreaAdapter(DecorationAreaAdapter* sign, std::function<void()> action) {
+    ResetAllDecorations();  // no preview stays behind the locked-area face
     DecAdapter = sign;
     unlockAction = std::move(action);
     SetShown(EntryPanel, false);
