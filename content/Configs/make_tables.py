@@ -194,8 +194,8 @@ system('22', '商店', ['1:1'])
 system('24', '评价', ['1:2'], [LV_TIP % LEVEL_NAMES[1]])
 system('26', '金币兑换', ['1:2'], [LV_TIP % LEVEL_NAMES[1]])
 system('27', '钻石商店')
-system('28', '每日增益', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
-system('29', '七日签到', ['1:2'], [LV_TIP % LEVEL_NAMES[1]], visible=0)
+system('28', '菜谱升级', ['1:1'], [LV_TIP % LEVEL_NAMES[0]])
+system('29', '员工升级', ['1:2'], [LV_TIP % LEVEL_NAMES[1]], visible=0)
 system('30', '刮刮乐', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
 system('31', '印花商店', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
 system('32', '祈福', ['1:3'], [LV_TIP % LEVEL_NAMES[2]])
@@ -321,7 +321,7 @@ for rid, rtype, rank, name, info, t in RECIPES:
             prices.append(':'.join(str(base + lv * base + s * (base // 5 + 1)) for s in range(5)))
             points.append(':'.join(str(rank * (lv * 5 + s + 1)) for s in range(5)))
     add('Recipe', id=rid, name=L('recipe_' + rid, name), info=L('recipe_%s_info' % rid, info), type=rtype, rank=rank,
-        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank == 1 else rank, pickWeight=max(2, 10 * (4 - rank)),
+        orderWeight=max(1, 10 - 2 * rank), pickLv=1 if rank <= 2 else rank, pickWeight=max(2, 10 * (4 - rank)),
         starUpPrice=prices, starUpPoint=points, likePoint=[1 + lv // 4 for lv in range(11)],
         shinyChance=['%g' % (lv * 1.5) for lv in range(11)],
         lvUpCost=[':'.join(str((lv + 1) * 100 * rank + s * 50) for s in range(4)) for lv in range(10)] + ['0'],
@@ -389,15 +389,21 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
     clothes = ['%s_C1' % eid]
     if eid in ('YG101', 'YG401'):
         clothes.append('%s_C2' % eid)
+    # Casual wear sold for diamonds on the clothes tab.
+    if eid in ('YG401', 'YG402', 'YG403', 'YG501', 'YG201', 'YG202', 'YG203'):
+        clothes.append('%s_C3' % eid)
     for cl in clothes:
         special_suit = cl.endswith('C2')
-        cname = L('clothes_' + cl, ('%s·%s' % (name, '限定华服')) if special_suit else '%s·工作服' % name)
+        casual = cl.endswith('C3')
+        cname = L('clothes_' + cl, ('%s·%s' % (name, '限定华服')) if special_suit else
+                  ('%s·休闲装' % name) if casual else '%s·工作服' % name)
         for clv in (1, 2, 3):
             add('EmployeeClothes', id=cl, name=cname, info=L('clothes_info', '穿上服装可以提升员工能力。'), level=clv,
                 upOpen=clv < 3, animSp=special_suit, lvUpCost='1005:%d' % (10 * clv), skin='skin_%s' % cl,
                 skillType=3 if etype in (8, 9) else 1, skillNum='%g' % (clv * (4 if special_suit else 2)),
                 path='%s_UI' % cl, template='role_%s' % cl, show_anim='show', show_pic='clothes_%s' % cl,
-                getType='gamePass' if special_suit else 'diamond', getTypeConst='1003' if special_suit else '0',
+                getType='gamePass' if special_suit else 'diamond',
+                getTypeConst='1003' if special_suit else '200' if casual else '0',
                 getTypeBtnText=L('clothes_btn_pass' if special_suit else 'clothes_btn_buy',
                                  '通行证获得' if special_suit else '钻石购买'),
                 getTypeTips=L('clothes_tips_pass' if special_suit else 'clothes_tips_buy',
@@ -406,7 +412,7 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
     add('Employee', id=eid, name=n, workDesc=L('emp_%s_work' % eid, '负责%s的工作。' % title),
         oneDesc=L('emp_%s_one' % eid, comment), desc=L('emp_%s_desc' % eid, '%s，%s%s' % (name, title, comment)),
         typeText=L('emp_%s_title' % eid, title), isOpen=eid != 'YG303', getType='interview', type=etype,
-        unlockLv=unlock, interviewCost='' if eid in ('YG101', 'YG401') else '1001:%d' % (unlock * 1500),
+        unlockLv=unlock, interviewCost='' if eid == 'YG101' else '1001:100' if eid == 'YG401' else '1001:%d' % (unlock * 1500),
         lvUpCost=[':'.join(str((lv + 1) * 200 + s * 100) for s in range(4)) for lv in range(10)] + ['0'],
         starUpCost=['5001:%d#1001:%d' % (lv + 2, (lv + 1) * 1000) for lv in range(10)] + ['0'],
         skill=skills, clothes=clothes, repeatReward=10, iconCircle='head_' + eid, iconSquare='portrait_' + eid,
@@ -437,6 +443,10 @@ SLOT_NAMES = {'hallDining_table1': '一号桌', 'hallDining_table2': '二号桌'
               'room1_dec': '屏风', 'room2_table': '雅间桌', 'room3_table': '雅间桌', 'yard_table': '石桌'}
 for slot, n in SLOT_NAMES.items():
     L(slot, n)
+# The hall tables the map has beyond the decorated slots, by the table menu screen's name of a table.
+for i, n in enumerate('一二三四五六', start=1):
+    if 'hallDining_table%d' % i not in LANG:
+        L('hallDining_table%d' % i, n + '号桌')
 DECS = [
     # id, name, group, slot, suit, unlock lv, cost type, price, points, other type, other num, getType
     ('D10101', '木质方桌', 'hallDining', 'hallDining_table1', 'S1', 1, 0, 0, 10, 0, 0, 'level'),
@@ -898,6 +908,7 @@ g('G066', '骰子价格与每日购买上限', const2='20:5')
 g('G067', '贴纸册阶段所需贴纸数', param1=[2, 4, 6])
 g('G068', '贴纸册阶段奖励', param2=['1001:2000', '1002:30', 'D10202:1'])
 g('G069', '评价奖励广告翻倍每日次数', const1=5)
+g('G070', '新合成面板自带的灵感', param2=['2006:1', '2206:1', '2506:1'])
 
 # ---------------------------------------------------------------------------------------------
 # Texts named by the code
@@ -909,11 +920,12 @@ for key, text in [
         ('VipTime', '剩余{0}天'), ('AdTicket_Time', '免广告券有效期：{0}'), ('AdTicket_Count', '免广告券×{0}'),
         ('LimitBuyTimes', '限购{0}/{1}'), ('getWay_shopGoods_tips', '前往商店购买'), ('NoItem', '暂无物品'),
         ('Guide_204', '点击合成面板，开始准备食材吧！'), ('Guide_205', '把两个相同的食材拖到一起就能合成哦。'),
-        ('Guide_504_1', '顾客的评价会出现在留言墙上。'), ('Guide_701', '研发新菜谱，让菜单更丰富！'), ('Guide_702', '点击研发按钮试试看。'),
+        ('Guide_504_1', '顾客的评价会出现在留言墙上。'), ('Guide_701', '花金币升级菜谱，售价和菜谱评分都会提高！'), ('Guide_702', '升星进度攒满4格就能升星，星级越高，菜品越容易闪光。'),
         ('Guide_801', '欢迎来到精灵二楼！'), ('Guide_802', '精灵树会结出精灵果实。'), ('Guide_803', '果实成熟后就能孵化出精灵。'),
         ('Guide_901', '这里是刮刮乐。'), ('Guide_902', '用刮刮铲刮开卡片吧！'), ('Guide_903', '集齐印花可以兑换奖励。'),
         ('Guide_1004', '精灵住进小屋后会生产灵石。'), ('Guide_1102', '欢迎来到梦幻花园！'), ('Guide_1103', '掷出骰子向前走吧。'),
-        ('Guide_1105', '走到格子上会触发各种事件。'), ('tech_only_hint', '这段文字只写在技术文本表里'),
+        ('Guide_1105', '走到格子上会触发各种事件。'), ('Guide_601', '店铺进阶后，员工也可以升级啦！点这里花费钞票为员工升级。'),
+        ('Guide_602', '每升4级就能升星，升星后员工的技能会变得更强哦！'), ('tech_only_hint', '这段文字只写在技术文本表里'),
         ('tips_multiline', '第一行提示<br>第二行提示')]:
     if key == 'tech_only_hint':
         continue
@@ -989,6 +1001,9 @@ def write_placeholder_art():
         atlases.setdefault(row['smallAtlas'], []).extend([row['iconSmall'], row['iconEmpty']])
         recipe_sizes[row['iconSmall']] = 20
         recipe_sizes[row['iconEmpty']] = 26
+    # The skill icons of the staff details screen.
+    atlases.setdefault('EmployeeSkillAtlas', []).extend(
+        sorted({r['icon'] for r in ROWS['EmployeeSkill']}) + ['employee_icon_skill_2', 'employee_icon_skill_3'])
     for atlas, names in sorted(atlases.items()):
         sprites = [{'name': n, 'rect': [0, 0, recipe_sizes.get(n, 128), recipe_sizes.get(n, 128)]} for n in sorted(set(names))]
         with open(os.path.join(ROOT, 'content', 'atlases', atlas + '.atlas.json'), 'w', encoding='utf-8') as f:
@@ -999,9 +1014,12 @@ def write_placeholder_art():
     entries = [e for e in catalog['entries'] if e['kind'] == 'audio']
     for atlas in sorted(atlases):
         entries.append({'address': atlas, 'kind': 'spriteatlas', 'file': 'atlases/%s.atlas.json' % atlas})
-    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} |
+    # The staff screens' portraits and clothes pictures.
+    staff_pics = {r['iconSquare'] for r in ROWS['Employee'] if r['iconSquare']} | {r['show_pic'] for r in ROWS['EmployeeClothes']}
+    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} | staff_pics |
                      {r[k] for r in ROWS['SceneLevel'] for k in ('icon', 'iconLock')} |
-                     {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']})
+                     {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']} |
+                     {r['iconBig'] for r in ROWS['Recipe']})
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
     write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
@@ -1013,6 +1031,29 @@ def write_placeholder_art():
         f.write('\n')
 
 
+def write_staff_figures():
+    """The figures of the staff screens: one per employee ("<id>_UI") and one per clothes set (its
+    path), drawn in a colour of their own until there is art."""
+    import json
+    folder = os.path.join(ROOT, 'content', 'skeletons')
+    palette = ['#e8a33c', '#6fb3d2', '#d96c8a', '#8bc34a', '#b39ddb', '#ff8a65', '#4db6ac', '#f06292', '#9ccc65',
+               '#ffb74d', '#7986cb', '#a1887f']
+    figures = {}
+    for i, row in enumerate(r for r in ROWS['Employee'] if r['iconSquare']):
+        figures[row['id'] + '_UI'] = (palette[i % len(palette)], ['default'], ['front_stand_sp', 'front_stand_idle'])
+    for row in ROWS['EmployeeClothes']:
+        colour, skins, clips = figures.get(row['path'], (palette[len(figures) % len(palette)], [], []))
+        figures[row['path']] = (colour, sorted(set(skins) | {'default', row['skin']}), sorted(set(clips) | {row['show_anim']}))
+    for name, (colour, skins, clips) in sorted(figures.items()):
+        data = {'name': name, 'width': 80, 'height': 160, 'color': colour, 'defaultMix': 0.1,
+                'bones': [{'name': 'root'}, {'name': 'body', 'parent': 'root', 'y': 70}], 'skins': skins,
+                'animations': [{'name': c, 'duration': 1.0} for c in clips]}
+        with open(os.path.join(folder, name + '.json'), 'w', encoding='utf-8') as f:
+            json.dump(data, f, ensure_ascii=False, indent=1)
+            f.write('\n')
+
+
 write_all()
 write_placeholder_art()
+write_staff_figures()
 print('wrote %d tables, %d rows, %d texts' % (len(TABLES), sum(len(r) for r in ROWS.values()), len(LANG)))

@@ -66,6 +66,7 @@ void InstallGame() {
     MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
     MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
+    MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
     TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });

@@ -1,5 +1,6 @@
 #include "game/merge/merge_manager.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/random.h"
@@ -26,9 +27,39 @@ void MergeManager::Init() {
         AddMergeItem("2001");
         for (const auto& [key, row] : Configs::instance().Merge())
             if (!row.show && !d->maxMergeItemDatas.contains(key)) d->maxMergeItemDatas[key] = 0;
+        SeedStartingStore(*d);
     } catch (const std::exception& e) {
         LogError(std::string("合成数据初始化失败 : ") + e.what());
     }
+}
+
+void MergeManager::SeedStartingStore(MergeData& d) {
+    const Configs::GlobalItem* g = Configs::instance().Global().Find(kStartingStoreRow);
+    if (!g) return;
+    for (const std::string& cell : g->param2) {
+        size_t colon = cell.find(':');
+        std::string id = cell.substr(0, colon);
+        int32_t count = colon == std::string::npos ? 1 : std::atoi(cell.c_str() + colon + 1);
+        auto it = d.maxMergeItemDatas.find(id);
+        // Only top pieces the table knows: a typo must not make a counter nothing spends.
+        if (it == d.maxMergeItemDatas.end() || count <= 0) {
+            LogError("初始灵感配置错误 : " + cell);
+            continue;
+        }
+        it->second += count;
+    }
+}
+
+int32_t MergeManager::GetMaxMergeItemCount(const std::string& mergeID) const {
+    const MergeData* d = mergeData();
+    if (!d) return 0;
+    auto it = d->maxMergeItemDatas.find(mergeID);
+    return it == d->maxMergeItemDatas.end() ? 0 : it->second.Get();
+}
+
+bool MergeManager::HasMaxMergeItem(const std::string& mergeID) const {
+    const MergeData* d = mergeData();
+    return d && d->maxMergeItemDatas.contains(mergeID);
 }
 
 MergeSlotData* MergeManager::FirstEmptySlot() {

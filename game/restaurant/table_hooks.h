@@ -23,6 +23,7 @@ inline constexpr int32_t Clear = 5;
 inline constexpr int32_t Checkout = 6;
 inline constexpr int32_t Earning = 7;
 inline constexpr int32_t Serve = 8;
+inline constexpr int32_t RecipeImprove = 12;
 inline constexpr int32_t RecipeScore = 20;
 inline constexpr int32_t RecipeCount = 22;
 }  // namespace TaskKind

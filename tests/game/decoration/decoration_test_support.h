@@ -104,26 +104,6 @@ protected:
             if (d->isUsing) out.push_back(d->id);
         return out;
     }
-    // The texts of the corner tips shown so far.
-    std::vector<std::string> CornerTips() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = 0; i < m->leftTopTips->transform()->childCount(); ++i) {
-                engine::GameObject* g = m->leftTopTips->transform()->GetChild(i)->gameObject();
-                if (auto* tip = g->GetComponent<LeftTopMessageItem>(); tip && g->activeSelf()) out.push_back(tip->content->text());
-            }
-        return out;
-    }
-    // The toasts shown so far, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
-            }
-        return out;
-    }
 };
 
 }  // namespace Tolmek_HotFix::testing

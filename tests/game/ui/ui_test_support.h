@@ -95,6 +95,27 @@ protected:
         return n;
     }
 
+    // The texts of the corner tips shown so far.
+    static std::vector<std::string> CornerTips() {
+        std::vector<std::string> out;
+        if (MessageUI* m = MessageUI::Instance.get())
+            for (int i = 0; i < m->leftTopTips->transform()->childCount(); ++i) {
+                engine::GameObject* g = m->leftTopTips->transform()->GetChild(i)->gameObject();
+                if (auto* tip = g->GetComponent<LeftTopMessageItem>(); tip && g->activeSelf()) out.push_back(tip->content->text());
+            }
+        return out;
+    }
+    // The toasts shown so far, oldest first.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (MessageUI* m = MessageUI::Instance.get())
+            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
+                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
+                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
+            }
+        return out;
+    }
+
     struct GiftCheck {
         int jump, gift;
         bool hasCallback;

@@ -1,0 +1,137 @@
+#include "game/shop/shop_prop_item.h"
+
+#include "engine/ui/builder.h"
+#include "game/configs/configs.h"
+#include "game/data/player_data.h"
+#include "game/events/event_manager.h"
+#include "game/events/events.h"
+#include "game/managers/item_manager.h"
+#include "game/merge/merge_manager.h"
+#include "game/tools/utils.h"
+#include "game/ui/popup/pop_up_ui.h"
+#include "game/ui/screen_kit.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+bool IsBoardPiece(const std::string& id) {
+    const Configs::GameItemItem* item = Configs::instance().GameItem().Find(id);
+    if (!item || item->Type != GameItemBase::kTypeMergePiece) return false;
+    const Configs::MergeItem* merge = Configs::instance().Merge().Find(id);
+    return merge && merge->show;
+}
+
+}  // namespace
+
+void ShopPropItem::SetData(const std::string& id) {
+    isOther = true;
+    inkShopId = id;
+    const Configs::InkShopItem* row = Configs::instance().InkShop().Find(id);
+    _gameItem = row ? ItemManager::instance()->GetItemData(row->item, false) : nullptr;
+    if (!row || !_gameItem) return;
+    propCount = row->num;
+    consume = row->price;
+    if (Txt_PropName) Txt_PropName->text(_gameItem->LocalName());
+    if (Txt_PropCount) Txt_PropCount->text("X" + std::to_string(propCount));
+    if (Img_PropIcon && _gameItem->cfg) Loader().GetSpriteAtlas(Img_PropIcon.get(), _gameItem->cfg->atlas, _gameItem->cfg->iconSmall);
+    if (Txt_ConsumeCount) Txt_ConsumeCount->text(Utils::ConvertToThousand(static_cast<float>(consume)));
+    if (Txt_Condition) Txt_Condition->text(Configs::TranslateLanguage(row->tips));
+    if (Img_Condition) Img_Condition->SetActive(PlayerData::data().sceneLevel() < row->level);
+    if (Img_SellOut) Img_SellOut->SetActive(false);
+}
+
+void ShopPropItem::OnBuyButtonClicked() {
+    const Configs::InkShopItem* row = Configs::instance().InkShop().Find(inkShopId);
+    if (!row || !_gameItem) return;
+    // The lock mark is kept: goods above the store level are not sold.
+    if (PlayerData::data().sceneLevel() < row->level) {
+        UIManager::ShowMessage(Configs::TranslateLanguage(row->tips));
+        return;
+    }
+    GameItemBase* ink = ItemManager::instance()->GetItemData(kInk, false);
+    if (!ink || ink->count.Get() < consume) {
+        UIManager::ShowMessage(kNoInk);
+        return;
+    }
+    if (IsBoardPiece(row->item) && MergeManager::instance()->GetEmptySlotCount() < propCount) {
+        UIManager::ShowMessage(kBoardFull);
+        return;
+    }
+    ItemManager::instance()->AddItem(eOtherSource::InkShop, kInk, -consume);
+    ItemManager::instance()->GetRewards(eOtherSource::InkShop, row->item, propCount);
+    if (IsBoardPiece(row->item)) EventManager::Dispatch(EventRefreshMaxMerge());
+    EventManager::Dispatch(EventRefreshShopProp());
+}
+
+void ShopPropItem::OnGetWayClicked() {
+    if (!_gameItem) return;
+    std::shared_ptr<GameItemBase> item = GameItemBase::CreateNew(_gameItem->id, propCount);
+    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [item](PopUpUI* ui) {
+        if (ui) ui->SetData(item);
+    });
+}
+
+void ShopPropItem::AddListners() {
+    MainMonoBase::AddListners();
+    engine::Ref<ShopPropItem> self(this);
+    if (ButtonExt* b = Btn_Buy.get())
+        b->AddClickListner([self] {
+            if (ShopPropItem* s = self.get()) s->OnBuyButtonClicked();
+        });
+    if (ButtonExt* b = Btn_GetWay.get())
+        b->AddClickListner([self] {
+            if (ShopPropItem* s = self.get()) s->OnGetWayClicked();
+        });
+}
+
+void ShopPropItem::RegisterTemplate() {
+    namespace ui = engine::ui;
+    using engine::Color;
+    engine::Templates::Register(kTemplate, [](engine::Transform* parent) {
+        return BuildInactive(kTemplate, parent, [](ui::W& root) {
+            root.Size(280, 400).LayoutSize(280, 400);
+            root.Panel("Bg", Color::FromBytes(236, 214, 176)).Stretch();
+            auto* tile = root.Add<ShopPropItem>();
+            const Color ink = Color::FromBytes(94, 58, 40);
+            auto text = [&](const char* name, int size, float y) {
+                ui::W t = AddText(root, name, "", size).Anchor(ui::Top).Pos(0, y).Size(270, 50);
+                t.Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = ink;
+                return t.Get<TextExt>();
+            };
+            tile->Txt_PropName = text("Txt_PropName", 30, -14);
+            ui::W getWay = root.Image("Btn_GetWay", "").Anchor(ui::Top).Pos(0, -70).Size(130, 130);
+            getWay.Add<ButtonExt>();
+            tile->Btn_GetWay = getWay.Get<ButtonExt>();
+            tile->Img_PropIcon = getWay.Get<engine::Image>();
+            tile->Txt_PropCount = text("Txt_PropCount", 28, -200);
+            tile->Txt_Condition = text("Txt_Condition", 20, -240);
+            ui::W buy = AddButton(root, "Btn_Buy", "", 28).Anchor(ui::Bottom).Pos(0, 16).Size(240, 80);
+            tile->Btn_Buy = buy.Get<ButtonExt>();
+            tile->Img_CurrencyIcon = buy.Image("Img_CurrencyIcon", "").Anchor(ui::Left).Pos(14, 0).Size(44, 44)
+                                         .Color(Color::FromBytes(60, 60, 90)).RaycastTarget(false).Get<engine::Image>();
+            ui::W price = AddText(buy, "Txt_ConsumeCount", "", 28).Anchor(ui::Right).Pos(-20, 0).Size(160, 60);
+            price.Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = ink;
+            tile->Txt_ConsumeCount = price.Get<TextExt>();
+            ui::W lock = root.Panel("Img_Condition", Color{0, 0, 0, 0.35f}).Anchor(ui::Top).Pos(0, -70).Size(130, 130);
+            lock.RaycastTarget(false);
+            AddText(lock, "Txt", "未解锁", 26).Stretch().Align(engine::TextAnchor::MiddleCenter);
+            tile->Img_Condition = lock.go();
+            ui::W sold = root.Panel("Img_SellOut", Color{0.2f, 0.2f, 0.2f, 0.6f}).Stretch().RaycastTarget(false);
+            AddText(sold, "Txt", "已售罄", 34).Stretch().Align(engine::TextAnchor::MiddleCenter);
+            tile->Img_SellOut = sold.go();
+            sold.Active(false);
+        });
+    });
+}
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    ShopPropItem::RegisterTemplate();
+    return true;
+}();
+}  // namespace
+
+}  // namespace Tolmek_HotFix

@@ -1,0 +1,45 @@
+#pragma once
+// The shop's goods tile, as far as the recipe ink shop uses it: one row of the InkShop table, sold
+// for ink. The prop and exchange shops fill the same tile their own way once they are built.
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "game/core/main_mono_base.h"
+#include "game/ui/button_ext.h"
+#include "game/ui/text_ext.h"
+
+namespace Tolmek_HotFix {
+
+class GameItemBase;
+
+class ShopPropItem : public MainMonoBase {
+public:
+    static constexpr const char* kTemplate = "ShopPropItem";
+    static constexpr const char* kInk = "1004";
+    static constexpr const char* kNoInk = "记忆墨水不足~";
+    static constexpr const char* kBoardFull = "合成面板已满";
+
+    engine::Ref<TextExt> Txt_PropName, Txt_PropCount, Txt_ConsumeCount, Txt_Condition;
+    engine::Ref<engine::Image> Img_PropIcon, Img_CurrencyIcon;
+    engine::Ref<engine::GameObject> Img_SellOut, Img_Condition;
+    engine::Ref<ButtonExt> Btn_Buy, Btn_GetWay;
+
+    std::string inkShopId;
+    GameItemBase* _gameItem = nullptr;
+    int resType = 0;
+    int propCount = 0;
+    int consume = 0;
+    bool isOther = false;
+
+    // Fills the tile from the InkShop row `id` (nothing for an unknown row or item).
+    void SetData(const std::string& id);
+    void OnBuyButtonClicked();
+    void OnGetWayClicked();
+
+    static void RegisterTemplate();
+
+protected:
+    void AddListners() override;
+};
+
+}  // namespace Tolmek_HotFix

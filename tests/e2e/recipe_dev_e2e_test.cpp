@@ -1,0 +1,63 @@
+// Recipe development as a player meets it: the built game, headless against the local server. A new
+// player opens development from the main screen, drops the main-dish piece beside the scroll (it
+// comes back), then onto the scroll, taps the recipe out and finds it owned on the next start. The
+// game logs nothing once loaded, so the screens and the next start's report tell.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/texture.h"
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::GameRun;
+using kitchen_test::Sandbox;
+
+// Canvas points (720 x 1280, from the top-left corner).
+constexpr const char* kFirstStart =
+    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+constexpr const char* kDevButton = "359 1213";  // the main screen's development button
+constexpr const char* kMainPiece = "415 793";   // the fourth slot: the main-dish piece
+constexpr const char* kBeside = "600 1150";     // an empty spot below the slots
+constexpr const char* kScroll = "400 413";      // the scroll, the drop target
+constexpr const char* kScrollTap = "400 380";   // on the scroll before and after it rises
+
+engine::Color32 PixelAt(const std::string& png, int x, int y) {
+    engine::Texture2D t;
+    if (!t.LoadFromFile(png) || t.width() != 720) return {0, 0, 0, 0};
+    return t.GetPixel(x, y);
+}
+
+TEST(RecipeDevelopmentAsAPlayer, ADraggedPieceOnTheScrollDevelopsANewRecipeThatIsKept) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& device = box.Player("developer");
+    std::string script = std::string(kFirstStart) + "tap " + kDevButton + "\nwait 1\nscreenshot dev.png\n" +
+                         "drag " + kMainPiece + " " + kBeside + " over 0.5\nwait 0.8\nscreenshot beside.png\n" +
+                         "drag " + kMainPiece + " " + kScroll + " over 0.6\nwait 0.6\nscreenshot dropped.png\n" +
+                         "tap " + kScrollTap + "\nwait 0.6\ntap " + kScrollTap + "\nwait 2.5\nscreenshot card.png\n" +
+                         "tap " + kScrollTap + "\nwait 1.5\nscreenshot closed.png\nquit\n";
+    GameRun first = device.Play(server, script, 40);
+    ASSERT_EQ(first.exitCode, 0) << first.Describe();
+    auto shot = [&](const char* name, int x, int y) { return PixelAt(first.folder + "/" + name, x, y); };
+    // The main-dish piece in its slot, and back in it after the drop beside the scroll, which
+    // started nothing (no mask).
+    engine::Color32 piece = shot("dev.png", 415, 770);
+    EXPECT_GT(piece.r, 200) << "the development screen shows the main-dish piece";
+    EXPECT_EQ(shot("beside.png", 415, 770).r, piece.r) << "the piece came back to its slot";
+    EXPECT_GT(shot("beside.png", 60, 1000).r, 200) << "no development after the drop beside";
+    // The dark mask while the recipe is recalled, the card once revealed, gone at the close.
+    EXPECT_LT(shot("dropped.png", 60, 1000).r, 130) << "the mask is up";
+    EXPECT_GT(shot("dropped.png", 400, 440).r, 200) << "the piece's picture on the scroll";
+    EXPECT_GT(shot("card.png", 360, 800).r, 230) << "the recipe card shows";
+    EXPECT_GT(shot("closed.png", 60, 1000).r, 200) << "back to choosing";
+
+    // The next start reports seven owned recipes: the six starters and the developed one.
+    GameRun later = device.Play(server, "wait 2\nquit\n", 20);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_recipe\":7")) << later.Describe();
+}
+
+}  // namespace
