@@ -173,12 +173,12 @@ void BM_Table10MBReadAndBuild(benchmark::State& state) {
         state.ResumeTiming();
         std::string text = ReadFile(path);
         bytes = text.size();
-        Configs::InjectCacheData("Recipe", text);
+        Configs::InjectOwnedCacheData("Recipe", std::move(text));  // as the table loader hands it over
         Configs::Init<Configs::RecipeItem>(*dic, "Recipe");
         benchmark::DoNotOptimize(dic->size());
         state.PauseTiming();  // freeing the rows and the text is not part of reading them
         dic.reset();
-        text = {};
+        Configs::ResetForTests();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 namespace kitchen_server {
@@ -60,7 +62,61 @@ std::string ListJson(const std::vector<std::string>& list) {
 
 constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, updated_ms";
 
+// Readers kept open for the next lookup; more than this many at once are closed when returned.
+constexpr size_t kIdleReaders = 64;
+// The log length (in pages) at which a checkpoint is started, as SQLite's own default.
+constexpr int kCheckpointFrames = 1000;
+
 }  // namespace
+
+// A read-only connection for one lookup, returned to the store afterwards. When none can be
+// opened the lookup runs on the writing connection, under its mutex, as it would without readers.
+class Store::ReadLease {
+public:
+    explicit ReadLease(Store& store) : store_(store) {
+        {
+            std::lock_guard lock(store_.readersMutex_);
+            if (!store_.idleReaders_.empty()) {
+                db_ = store_.idleReaders_.back();
+                store_.idleReaders_.pop_back();
+            }
+        }
+        if (!db_) db_ = OpenReader(store_.path_);
+        if (!db_) {
+            writer_.emplace(store_.mutex_);
+            db_ = store_.db_;
+        }
+    }
+    ~ReadLease() {
+        if (writer_ || !db_) return;
+        {
+            std::lock_guard lock(store_.readersMutex_);
+            if (store_.idleReaders_.size() < kIdleReaders) {
+                store_.idleReaders_.push_back(db_);
+                return;
+            }
+        }
+        sqlite3_close(db_);
+    }
+    ReadLease(const ReadLease&) = delete;
+    ReadLease& operator=(const ReadLease&) = delete;
+    sqlite3* db() const { return db_; }
+
+private:
+    static sqlite3* OpenReader(const std::string& path) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(db, 5000);
+        return db;
+    }
+
+    Store& store_;
+    sqlite3* db_ = nullptr;
+    std::optional<std::lock_guard<std::mutex>> writer_;
+};
 
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
     sqlite3* db = nullptr;
@@ -73,7 +129,7 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000);
-    std::unique_ptr<Store> store(new Store(db));
+    std::unique_ptr<Store> store(new Store(db, path));
     const char* schema =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
@@ -94,11 +150,68 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         if (error) *error = "cannot prepare store " + path + ": " + store->lastError_;
         return nullptr;
     }
+    store->StartCheckpoints();
     return store;
 }
 
 Store::~Store() {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            stopping_ = true;
+        }
+        checkpointWake_.notify_all();
+        checkpointer_.join();
+    }
+    for (sqlite3* reader : idleReaders_) sqlite3_close(reader);
     sqlite3_close(db_);
+}
+
+void Store::StartCheckpoints() {
+    // Each commit still syncs the log before it returns; only the later copy into the main file
+    // moves off the writing thread. Without a checkpointer SQLite's own automatic one stays on.
+    try {
+        checkpointer_ = std::thread([this] { Checkpoints(); });
+    } catch (const std::system_error&) {
+        return;
+    }
+    sqlite3_wal_hook(db_, &Store::OnCommit, this);  // replaces the automatic checkpoint
+}
+
+int Store::OnCommit(void* store, sqlite3*, const char*, int frames) {
+    if (frames < kCheckpointFrames) return SQLITE_OK;
+    auto* self = static_cast<Store*>(store);
+    {
+        std::lock_guard lock(self->checkpointMutex_);
+        self->checkpointDue_ = true;
+    }
+    self->checkpointWake_.notify_one();
+    return SQLITE_OK;
+}
+
+void Store::Checkpoints() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    if (db) sqlite3_busy_timeout(db, 5000);
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+        checkpointWake_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+        if (stopping_) break;
+        checkpointDue_ = false;
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never holds up a writer.
+        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        else {
+            std::lock_guard writer(mutex_);
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
 }
 
 bool Store::Exec(const char* sql) {
@@ -112,7 +225,8 @@ bool Store::Exec(const char* sql) {
 }
 
 std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::string& key) {
-    Statement st(db_, sql);
+    ReadLease reader(*this);
+    Statement st(reader.db(), sql);
     st.Bind(1, key);
     if (st.Step() != SQLITE_ROW) return std::nullopt;
     PlayerRecord p;
@@ -126,13 +240,11 @@ std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::strin
 }
 
 std::optional<PlayerRecord> Store::FindPlayer(const std::string& id) {
-    std::lock_guard lock(mutex_);
     static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = ?1";
     return QueryPlayer(sql.c_str(), id);
 }
 
 std::optional<PlayerRecord> Store::FindPlayerByOpenId(const std::string& openId) {
-    std::lock_guard lock(mutex_);
     static const std::string sql = std::string("SELECT ") + kPlayerColumns +
                                    " FROM players WHERE open_id = ?1 AND open_id <> ''"
                                    " ORDER BY (save IS NOT NULL) DESC, updated_ms DESC, rowid DESC LIMIT 1";
@@ -230,8 +342,8 @@ bool Store::SetCertified(const std::string& id, int64_t nowMs) {
 }
 
 int64_t Store::PlayerCount() {
-    std::lock_guard lock(mutex_);
-    Statement st(db_, "SELECT COUNT(*) FROM players");
+    ReadLease reader(*this);
+    Statement st(reader.db(), "SELECT COUNT(*) FROM players");
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }
 
@@ -255,8 +367,8 @@ bool Store::UpsertGiftCode(const GiftCode& code) {
 }
 
 std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    Statement st(db_,
+    ReadLease reader(*this);
+    Statement st(reader.db(),
                  "SELECT code, code_type, code_des, start_time, end_time, rewards, max_uses FROM gift_codes"
                  " WHERE code = ?1");
     st.Bind(1, code);
@@ -273,8 +385,8 @@ std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
 }
 
 int64_t Store::GiftCodeUses(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    Statement st(db_, "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
+    ReadLease reader(*this);
+    Statement st(reader.db(), "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
     st.Bind(1, code);
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }

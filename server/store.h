@@ -1,13 +1,16 @@
 #pragma once
 // The server's SQLite store: players with their save documents, gift codes and who redeemed them.
-// Every statement binds its values; no outside text is ever spliced into SQL. One connection,
-// guarded by a mutex (the HTTP server answers on a pool of threads).
+// Every statement binds its values; no outside text is ever spliced into SQL. Writes go through one
+// connection guarded by a mutex (the HTTP server answers on a pool of threads); lookups borrow
+// read-only connections of their own, so they never queue behind a write's sync (the log lets
+// readers see the last commit while a write is in progress).
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -73,20 +76,35 @@ private:
         bool ok = false;
         bool done = false;
     };
-    explicit Store(sqlite3* db) : db_(db) {}
+    class ReadLease;
+    Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     bool Exec(const char* sql);
     bool WriteSave(const SaveRequest& r);
     void CommitSaves(const std::vector<SaveRequest*>& batch);
     std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
+    // Folds the log into the main file on a thread of its own, so no upload waits for that.
+    void StartCheckpoints();
+    void Checkpoints();
+    static int OnCommit(void* store, sqlite3* db, const char* name, int frames);
 
     sqlite3* db_ = nullptr;
+    std::string path_;
     std::mutex mutex_;
+    // Read-only connections not lent out now.
+    std::mutex readersMutex_;
+    std::vector<sqlite3*> idleReaders_;
     std::string lastError_;
     // Group commit of uploads: the first waiting upload writes everything queued so far.
     std::mutex saveQueueMutex_;
     std::condition_variable savesWritten_;
     std::vector<SaveRequest*> pendingSaves_;
     bool writingSaves_ = false;
+    // The checkpointer: woken when the log has grown long enough.
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool checkpointDue_ = false;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace kitchen_server

@@ -21,9 +21,9 @@ struct ConfigBuildPlan {
 
 template <typename T>
 bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::string& tableName,
-                             std::string& keyValue, T& row, ConfigBuildPlan& plan) {
-    keyValue.clear();
-    const std::string& line = data.CacheBody[static_cast<size_t>(rowIndex)];
+                             std::string_view& keyValue, T& row, ConfigBuildPlan& plan) {
+    keyValue = {};
+    const std::string_view line = data.CacheBody[static_cast<size_t>(rowIndex)];
     if (ConfigText::IsBlank(line)) return false;
     ConfigText::Split(line, '|', plan.cells);
     const size_t columns = data.CacheHeaders.size();
@@ -31,7 +31,7 @@ bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::
     for (size_t i = 0; i < used; ++i) {
         const ConfigHeader& header = data.CacheHeaders[i];
         const std::string_view cell = plan.cells[i];
-        if (header.isKey) keyValue.assign(cell);
+        if (header.isKey) keyValue = cell;
         const ConfigField* field = plan.fields[i];
         if (field == nullptr) {
             ConfigLog::Error("配置表" + tableName + "字段" + header.Property + "丢失");
@@ -42,7 +42,7 @@ bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::
     }
     if (plan.cells.size() > columns) {
         // The format has no place for these cells; say so rather than drop them unseen.
-        ConfigLog::Error("配置表" + tableName + "单元格多于字段" + keyValue);
+        ConfigLog::Error("配置表" + tableName + "单元格多于字段" + std::string(keyValue));
     }
     return true;
 }
@@ -53,16 +53,22 @@ void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     const ConfigStruct& data = *plan.data;
     dic.Reserve(dic.size() + data.CacheBody.size());
-    std::string key;
+    std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
-        T row{};
-        if (!CreateInstance(data, static_cast<int>(i), tableName, key, row, plan)) continue;
+        // Filled where it will stay: no row is built twice.
+        T& row = dic.Stage();
+        if (!CreateInstance(data, static_cast<int>(i), tableName, key, row, plan)) {
+            dic.DropStaged();
+            continue;
+        }
         if (key.empty()) {
+            dic.DropStaged();
             ConfigLog::Error(tableName + " keyValue丢失");
             continue;
         }
-        if (!dic.TryAdd(key, std::move(row)))
-            ConfigLog::Error(tableName + " 转化错误" + "An item with the same key has already been added. Key: " + key);
+        if (!dic.CommitStaged(key))
+            ConfigLog::Error(tableName + " 转化错误" + "An item with the same key has already been added. Key: " +
+                             std::string(key));
     }
 }
 
@@ -71,7 +77,7 @@ void Configs::Init(ConfigMap<std::vector<T>>& dic, const std::string& tableName)
     ConfigBuildPlan plan;
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     const ConfigStruct& data = *plan.data;
-    std::string key;
+    std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
         T row{};
         if (!CreateInstance(data, static_cast<int>(i), tableName, key, row, plan)) continue;

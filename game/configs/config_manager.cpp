@@ -37,7 +37,7 @@ void LoadFinished(const std::shared_ptr<Batch>& batch, const std::string& name, 
     if (it == batch->pending.end()) return;  // a second answer for the same table
     batch->pending.erase(it);
     if (text)
-        Configs::InjectCacheData(name, *text);
+        Configs::InjectOwnedCacheData(name, std::move(*text));
     else {
         batch->missing.push_back(name);
         ConfigLog::Error("配置表加载失败:" + name);

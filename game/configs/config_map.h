@@ -34,6 +34,21 @@ public:
         entries_.emplace_back(std::move(key), std::move(value));
         return true;
     }
+    // A fresh value at the end whose key comes once it is filled: CommitStaged or DropStaged it
+    // before anything else changes the map (lookups do not see it until then).
+    V& Stage() { return entries_.emplace_back().second; }
+    void DropStaged() { entries_.pop_back(); }
+    // Adds the staged value under `key`; false (and the staged value is dropped) when the key is
+    // already present.
+    bool CommitStaged(std::string_view key) {
+        auto [it, added] = index_.try_emplace(std::string(key), static_cast<uint32_t>(entries_.size() - 1));
+        if (!added) {
+            entries_.pop_back();
+            return false;
+        }
+        entries_.back().first = it->first;
+        return true;
+    }
     void Reserve(size_t n) {
         entries_.reserve(n);
         index_.reserve(n);

@@ -30,7 +30,14 @@ std::string ConfigHeader::CorrectType() const {
     return RemoveAll(Type, mul);
 }
 
-void ConfigStruct::Inject(std::string_view data) {
+void ConfigStruct::Inject(std::string_view text) {
+    InjectOwned(std::string(text));
+}
+
+void ConfigStruct::InjectOwned(std::string text) {
+    auto kept = std::make_shared<const std::string>(std::move(text));
+    texts.push_back(kept);
+    const std::string_view data = *kept;
     std::string_view header, type;
     bool hasHeader = false, hasType = false;
     ConfigText::ForEachLine(data, [&](std::string_view line) {

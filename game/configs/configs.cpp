@@ -119,14 +119,24 @@ void Configs::Init() {
 #undef KITCHEN_CONFIG_REBUILD
 }
 
-void Configs::InjectCacheData(const std::string& key, std::string_view data) {
-    auto& cache = ConfigCache();
+namespace {
+ConfigStruct& CacheEntry(const std::string& key) {
+    auto& cache = Configs::ConfigCache();
     auto it = cache.find(key);
     if (it == cache.end()) {
         it = cache.emplace(key, ConfigStruct{}).first;
         it->second.tableName = key;
     }
-    it->second.Inject(data);
+    return it->second;
+}
+}  // namespace
+
+void Configs::InjectCacheData(const std::string& key, std::string_view data) {
+    CacheEntry(key).Inject(data);
+}
+
+void Configs::InjectOwnedCacheData(const std::string& key, std::string data) {
+    CacheEntry(key).InjectOwned(std::move(data));
 }
 
 bool Configs::PrepareBuild(const std::string& tableName, const ConfigFieldTable& fields, ConfigBuildPlan& plan) {

@@ -46,6 +46,8 @@ public:
     static void Init();
     // Stores one table text (a second text for a table adds its rows after the first).
     static void InjectCacheData(const std::string& key, std::string_view data);
+    // The same, keeping the text itself (no copy).
+    static void InjectOwnedCacheData(const std::string& key, std::string data);
 
     // Fills `dic` with the rows of `tableName`: one row per key, or every row of a key in file order.
     template <typename T>
@@ -78,10 +80,11 @@ public:
 #undef KITCHEN_CONFIG_DECLARE_VIEW
 
 private:
-    // Builds the row of line `rowIndex` and hands out its key; false for a blank line.
+    // Builds the row of line `rowIndex` and hands out its key (a view into the kept text); false
+    // for a blank line.
     template <typename T>
     static bool CreateInstance(const ConfigStruct& data, int rowIndex, const std::string& tableName,
-                               std::string& keyValue, T& row, ConfigBuildPlan& plan);
+                               std::string_view& keyValue, T& row, ConfigBuildPlan& plan);
     // Matches the table's columns to the row type's fields once per build; false when the table
     // is missing or has no columns (both logged).
     static bool PrepareBuild(const std::string& tableName, const ConfigFieldTable& fields, ConfigBuildPlan& plan);

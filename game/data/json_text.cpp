@@ -32,6 +32,24 @@ size_t Utf8Length(std::string_view s, size_t i) {
     }
     return n;
 }
+
+// The length of the run at the start of s of bytes written as they are (printable ASCII other than
+// '"' and '\\'), eight at a time: the save's long Base64 members are nothing else.
+size_t PlainRun(const char* s, size_t size) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto hasByte = [](uint64_t w, uint8_t b) {
+        uint64_t x = w ^ (ones * b);
+        return (x - ones) & ~x & highs;
+    };
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        // Any byte at or above 0x80, below 0x20, or a quote or backslash ends the run.
+        if ((w & highs) || ((w - ones * 0x20) & ~w & highs) || hasByte(w, '"') || hasByte(w, '\\')) break;
+    }
+    return i;
+}
 }  // namespace
 
 void JsonText::String(std::string_view s) {
@@ -39,6 +57,8 @@ void JsonText::String(std::string_view s) {
     size_t i = 0, run = 0;  // [run, i) is a stretch of bytes copied as they are
     auto flush = [&] { out_.append(s.data() + run, i - run); };
     while (i < s.size()) {
+        i += PlainRun(s.data() + i, s.size() - i);
+        if (i >= s.size()) break;
         uint8_t c = static_cast<uint8_t>(s[i]);
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
             ++i;

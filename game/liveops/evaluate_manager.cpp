@@ -354,6 +354,12 @@ void EvaluateManager::SetEvaluateData(CustomerGroupController* group) {
 }
 
 namespace {
+// The listener list this manager joins is made before the manager (at start-up), so it outlives it
+// at exit, when the manager's subscriptions take themselves off it.
+[[maybe_unused]] const bool kListOutlivesManager = EventManager::HasEntry<EventGameDayPassed>() || true;
+}  // namespace
+
+namespace {
 [[maybe_unused]] const bool kInstalled = [] {
     RestaurantHooks::setEvaluateData.Install([](CustomerGroupController* g) { EvaluateManager::instance()->SetEvaluateData(g); });
     DaySpanManager::resetEvaluateCounters.Install([] { EvaluateManager::evaluateData()->ResetDailyCounters(); });

@@ -61,6 +61,7 @@ protected:
 
 class SceneDishPlate : public MainMonoBase {
 public:
+    static constexpr const char* kTemplate = "SceneDishPlate";
     std::shared_ptr<Menu> menu;
     engine::Ref<DishPlateGroup> group2;
     engine::Ref<DishPlateGroup> group4;

@@ -333,6 +333,10 @@ void TableScene::Attach(GameObject* map) {
 }
 
 void TableScene::InstallTemplates() {
+    // A plate set of its own, small enough to be carried.
+    engine::Templates::Register(SceneDishPlate::kTemplate, [](Transform* parent) {
+        return PlateSet(parent, {0, 0, 0}, 0.6f, 0.12f, 12)->gameObject();
+    });
     // The tray that flies a served order from the pass to its table.
     engine::Templates::Register(DishPanel::kFlyMenu, [](Transform* parent) {
         GameObject* g = GameObject::Create(DishPanel::kFlyMenu, parent);

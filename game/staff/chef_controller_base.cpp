@@ -98,9 +98,13 @@ engine::Vector3 ChefControllerBase::GetWorkPosition() {
     }
 }
 
-KitchenSeat* ChefControllerBase::GetCookSeat() {
+KitchenSeat* ChefControllerBase::HallSeat() const {
     KitchenManager* k = KitchenManager::instance.get();
-    KitchenSeat* seat = k && dishes ? k->SeatOf(dishes->type) : nullptr;
+    return k && dishes ? k->SeatOf(dishes->type) : nullptr;
+}
+
+KitchenSeat* ChefControllerBase::GetCookSeat() {
+    KitchenSeat* seat = HallSeat();
     if (!seat) LogError("座位丢失");
     return seat;
 }
@@ -260,7 +264,7 @@ void ChefControllerBase::OnTeardown() {
     if (dishes) {
         // The stove shows no dish nobody cooks, and the dish goes back to be taken by another chef.
         if (cooking && dishes->isCooking)
-            if (KitchenSeat* seat = GetCookSeat()) seat->HideDishes();
+            if (KitchenSeat* seat = IsRoomChef() ? GetCookSeat() : HallSeat()) seat->HideDishes();
         dishes->ChefDestoryed();
     }
     dishes.reset();

@@ -56,6 +56,8 @@ protected:
     void DoSecondUpdate() override { TryCook(); }
     void OnTeardown() override;
     bool IsRoomChef() const;
+    // The hall stove of the current dish's kind, or none (quietly).
+    KitchenSeat* HallSeat() const;
     // A kitchen patrol point, x and y each moved by up to 0.2.
     engine::Vector3 KitchenPatrolPoint();
     // The first not-occupied, not-cooking, unfinished dish of `type` in the hall orders' list order

@@ -74,12 +74,13 @@ void EmployeeControllerBase::SetData(const Configs::NPCItem* npc) {
 void EmployeeControllerBase::LoadBody(const std::string& path, std::function<void()> callback) {
     engine::Transform* role = transform()->Find("role");
     if (!role) role = transform();
+    // A reloaded body faces the way the old one did: noted before the old one goes, which is at
+    // once, so that a character walking left does not turn right with its new clothes.
+    engine::SkeletonAnimation* before = SkeletonAnimator->SkeletonBody.get();
+    const float scaleX = before ? before->skeleton.ScaleX : 1.0f;
     if (ControllerBody* old = controllerBody()) Loader().Release(old->gameObject());
-    Loader().LoadSceneObject<ControllerBody>(path, role, [this, callback](ControllerBody* body) {
+    Loader().LoadSceneObject<ControllerBody>(path, role, [this, callback, scaleX](ControllerBody* body) {
         if (Destroyed || !body) return;
-        // A reloaded body keeps the way the old one faced, while the old skeleton is still there.
-        engine::SkeletonAnimation* before = SkeletonAnimator->SkeletonBody.get();
-        const float scaleX = before ? before->skeleton.ScaleX : 1.0f;
         controllerBody(body);
         if (employeeData && (!cfg_npc || cfg_npc->id != kPlaceholderId))
             if (EmployeeSkinData* skin = employeeData->curSkin(); skin && skin->wearCfg && !skin->wearCfg->skin.empty())

@@ -250,6 +250,21 @@ engine::Routine WaiterController::DoGoTableToCleanUp() {
     RefindWork();
 }
 
+void WaiterController::InjectPanZi() {
+    engine::SkeletonAnimation* body = SkeletonAnimator->SkeletonBody.get();
+    engine::Skeleton::Bone* bone = body ? body->skeleton.FindBone("DishesBone") : nullptr;
+    if (!bone || !bone->node) return;
+    Plate = bone->node->gameObject();
+    Loader().LoadSceneObject<SceneDishPlate>(SceneDishPlate::kTemplate, bone->node, [this](SceneDishPlate* plate) {
+        if (Destroyed || !plate) return;
+        engine::Transform* t = plate->transform();
+        t->localPosition = {-0.121f, 0.078f, 0};
+        t->localEulerAngles = {0, 0, 83.638f};
+        waiterPlate = plate;
+        plate->gameObject()->SetActive(false);
+    });
+}
+
 void WaiterController::OnTeardown() {
     StopJobs();
     ReleaseTable();

@@ -18,7 +18,7 @@ public:
     static void ResetForTests() { index = 0; }
 
     engine::Ref<Table> table;
-    engine::Ref<engine::Transform> Plate;
+    engine::Ref<engine::GameObject> Plate;  // the body's "DishesBone"
     engine::Ref<SceneDishPlate> waiterPlate;
     engine::CoroutineRef GoTableToOrderCo;
     engine::CoroutineRef GoTableToServeCo;
@@ -45,6 +45,10 @@ public:
     void RefindWork();
     void OccupyTable(Table* t);
     void ReleaseTable();
+    // A plate on the body's "DishesBone", hidden: a look for carried plates, which no job shows.
+    void InjectPanZi();
+    void ShowWaiterDishPlate() {}
+    void HideWaiterDishPlate() {}
 
 protected:
     void DoSecondUpdate() override;

@@ -59,5 +59,31 @@ TEST_F(StoreUploads, ConcurrentUploadsAreAllKeptAndAnUnknownPlayerFailsAlone) {
     EXPECT_FALSE(store->FindPlayer("nobody"));
 }
 
+// Lookups run on connections of their own while uploads are written: each one still reads the
+// last committed save, never an older one, and players made meanwhile are found at once.
+TEST_F(StoreUploads, LookupsDuringUploadsReadTheLastCommittedSave) {
+    constexpr int kPlayers = 10, kUploads = 20;
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    std::atomic<int> faults{0};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < kPlayers; ++p) {
+        threads.emplace_back([&, p] {
+            std::string id = "q" + std::to_string(p);
+            if (!store->CreatePlayer({id, "wx-" + id, "2024-06-01 08:00:00", false, {}, 0}, 1)) ++faults;
+            if (!store->FindPlayer(id) || !store->FindPlayerByOpenId("wx-" + id)) ++faults;
+            for (int n = 0; n < kUploads; ++n) {
+                std::string doc = "{\"n\":" + std::to_string(n) + "}";
+                if (!store->StoreSave(id, "", doc, 10 + n)) ++faults;
+                auto rec = store->FindPlayer(id);
+                if (!rec || rec->save != doc) ++faults;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(store->PlayerCount(), kPlayers);
+}
+
 }  // namespace
 }  // namespace kitchen_server::testing

@@ -34,7 +34,7 @@ TEST_F(ConfigLines, BlankLinesAnywhereAreIgnored) {
                           "\r\n   \r\n##Header##|id|n\r\n\t\r\n##Type##|string|int\r\n\xe3\x80\x80\r\nA|1\r\n \r\nB|2\r\n\r\n");
     EXPECT_TRUE(log.errors.empty());
     ASSERT_EQ(dic.size(), 2u);
-    EXPECT_EQ(Configs::ConfigCache().at("Blank").CacheBody, (std::vector<std::string>{"A|1", "B|2"}));
+    EXPECT_EQ(Configs::ConfigCache().at("Blank").CacheBody, (std::vector<std::string_view>{"A|1", "B|2"}));
 }
 
 TEST_F(ConfigLines, LoneCrAndLfStayInsideTheLine) {
@@ -124,7 +124,7 @@ TEST_F(ConfigLines, SecondTextAddsRowsAndKeepsTheFirstColumns) {
     Configs::InjectCacheData("Twice", "##Header##|id|s\r\n##Type##|string|string\r\nB|2\r\n");
     const auto& raw = Configs::ConfigCache().at("Twice");
     EXPECT_EQ(raw.tableName, "Twice");
-    EXPECT_EQ(raw.CacheBody, (std::vector<std::string>{"A|1", "B|2"}));
+    EXPECT_EQ(raw.CacheBody, (std::vector<std::string_view>{"A|1", "B|2"}));
     ASSERT_EQ(raw.CacheHeaders.size(), 2u);
     EXPECT_TRUE(raw.CacheHeaders[0].isKey);
     EXPECT_FALSE(raw.CacheHeaders[1].isKey);
@@ -133,6 +133,34 @@ TEST_F(ConfigLines, SecondTextAddsRowsAndKeepsTheFirstColumns) {
     Configs::Init<ProbeItem>(dic, "Twice");
     EXPECT_EQ(dic.Find("B")->n, 2);
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The cache keeps its own copy of each text: the caller's text may be gone before the rows are
+// built, and a copy of the cache entry reads the same lines after the entry itself is dropped.
+TEST_F(ConfigLines, LinesOutliveTheTextTheyCameFrom) {
+    LogCapture log;
+    {
+        std::string text = std::string(kProbeHeader) + "A|1|0.5|true|long text past any inline size|4^5|1.5|p^q\r\n";
+        Configs::InjectCacheData("Kept", text);
+        std::string more = std::string(kProbeHeader) + "B|2|0|false|y|||\r\n";
+        Configs::InjectCacheData("Kept", more);
+        std::fill(text.begin(), text.end(), '#');
+        std::fill(more.begin(), more.end(), '#');
+    }
+    Tolmek_HotFix::ConfigStruct copy = Configs::ConfigCache().at("Kept");
+    Configs::ConfigCache().erase("Kept");
+    EXPECT_EQ(copy.CacheBody, (std::vector<std::string_view>{"A|1|0.5|true|long text past any inline size|4^5|1.5|p^q",
+                                                             "B|2|0|false|y|||"}));
+    Configs::ConfigCache().emplace("Kept", copy);
+    ConfigMap<ProbeItem> dic;
+    Configs::Init<ProbeItem>(dic, "Kept");
+    EXPECT_TRUE(log.errors.empty());
+    ASSERT_EQ(dic.size(), 2u);
+    EXPECT_EQ(dic.at(0).first, "A");
+    EXPECT_EQ(dic.Find("A")->s, "long text past any inline size");
+    EXPECT_EQ(dic.Find("A")->ns, (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(dic.Find("A")->ss, (std::vector<std::string>{"p", "q"}));
+    EXPECT_EQ(dic.Find("B")->s, "y");
 }
 
 TEST_F(ConfigLines, HeaderNamesKeepEmptyPieces) {

@@ -180,7 +180,17 @@ TEST_F(Chefs, TheOwnerChefCooksAtTheStoveAndEveryTapTakesTimeOff) {
     // Straight on to the next dish of the order.
     ASSERT_TRUE(Until([&] { return second->isCooking; }, 2, 0.05f));
     EXPECT_EQ(hero->preDishes.get(), first);
-    ASSERT_TRUE(Until([&] { return second->cookFinished(); }, 6, 0.05f));
+    // Taps may take the time below nothing; the next step ends the dish at 0.
+    bool below = false;
+    for (int i = 0; i < 40 && !below; ++i) {
+        stove->btnCook->OnClicked();
+        below = second->LeftTime < 0;
+        if (!below) Seconds(0.25f, 0.05f);
+    }
+    ASSERT_TRUE(below);
+    Seconds(0.1f, 0.05f);
+    EXPECT_EQ(second->LeftTime, 0);
+    EXPECT_FALSE(second->isCooking);
     Seconds(1);
     EXPECT_FALSE(hero->isBusy);
     EXPECT_FALSE(hero->dishes);
@@ -343,6 +353,62 @@ TEST_F(Chefs, WithTheOwnerChefThePassOffersTheOrderOnceItsLastDishIsCooked) {
     EXPECT_TRUE(panel->DishOKButton->gameObject()->activeSelf());
     panel->DishOKButtonClicked();
     ASSERT_TRUE(Until([&] { return g->status == eGroupStatus::HavingMeal; }, 2));
+}
+
+TEST_F(Chefs, TheRoomSpawnerSeatsAGroupWhereTheRoomsChefIsFree) {
+    RoomTableBase* one = RoomTable(1);
+    RoomTableBase* two = RoomTable(2);
+    ASSERT_TRUE(one && two);
+    auto* first = Spawn<Room1ChefController>("YG000", eNPCType::Room1Chef);
+    auto* second = Spawn<Room2ChefController>("YG000", eNPCType::Room2Chef);
+    ASSERT_TRUE(first && second);
+    Frame();
+    first->isBusy = true;
+    CustomerGroupManager::instance()->StartCreateRoomGroup();
+    ASSERT_TRUE(Until([&] { return two->customerGroupController() != nullptr; }, 3));
+    EXPECT_EQ(one->customerGroupController(), nullptr) << "a busy room chef gets no group";
+    first->isBusy = false;
+    const auto* row = CustomerGroupController::SceneRow();
+    ASSERT_NE(row, nullptr);
+    Seconds(static_cast<float>(row->roomBornTime) - 1.5f);
+    EXPECT_EQ(one->customerGroupController(), nullptr) << "one group per cycle";
+    ASSERT_TRUE(Until([&] { return one->customerGroupController() != nullptr; }, 3));
+    CustomerGroupManager::instance()->StopCreateRoomGroup();
+}
+
+TEST_F(Chefs, ANewBodyFacesTheWayTheOldOneDid) {
+    HeroController* hero = Spawn<HeroController>("YG101", eNPCType::Hero);
+    ASSERT_NE(hero, nullptr);
+    Frame();
+    ASSERT_TRUE(hero->SkeletonAnimator->SkeletonBody);
+    hero->StopPatrol();  // standing still, so only the reload could turn it
+    hero->Towards(eTowardDir::LeftDown);
+    EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->skeleton.ScaleX, -1);
+    ControllerBody* old = hero->controllerBody();
+    hero->LoadSkinBody(hero->BodyTemplate());
+    Frame();
+    ASSERT_NE(hero->controllerBody(), old);
+    ASSERT_TRUE(hero->SkeletonAnimator->SkeletonBody);
+    EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->skeleton.ScaleX, -1);
+}
+
+TEST_F(Chefs, TheWaiterLeavesTheServingToAPlayerWhoTapsThePassFirst) {
+    HeroController* hero = Spawn<HeroController>("YG101", eNPCType::Hero);
+    WaiterController* waiter = Spawn<WaiterController>("YG401", eNPCType::Waiter);
+    ASSERT_TRUE(hero && waiter);
+    CustomerGroupController* g = Group("G201");
+    ASSERT_TRUE(Until([&] { return g->status == eGroupStatus::WaitDishes; }, 60)) << "the waiter takes the order";
+    ASSERT_TRUE(Until([&] { return g->menu->AllCooked(); }, 120)) << "the owner chef cooks it";
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(waiter->GoTableToServeCo); }, 2)) << "the waiter goes for the plates";
+    Table* t = g->table.get();
+    EXPECT_EQ(t->servingWaiter.get(), waiter);
+    DishPanel* panel = g->menu->dishPanel.get();
+    ASSERT_NE(panel, nullptr);
+    panel->DishOKButtonClicked();
+    EXPECT_TRUE(g->menu->manulServed);
+    ASSERT_TRUE(Until([&] { return !waiter->GoTableToServeCo; }, 3)) << "the job is dropped";
+    ASSERT_TRUE(Until([&] { return g->status == eGroupStatus::HavingMeal; }, 2)) << "the player's tray arrives";
+    EXPECT_NE(t->servingWaiter.get(), waiter);
 }
 
 }  // namespace

@@ -178,5 +178,22 @@ TEST_F(StaffAtWork, AVisitIsServedPaidAndClearedWithoutATap) {
     EXPECT_FALSE(t->servingCasher);
 }
 
+TEST_F(StaffAtWork, TheWaitersPlateSitsHiddenOnItsDishesBone) {
+    WaiterController* waiter = Spawn<WaiterController>(Record("YG401"));
+    ASSERT_NE(waiter, nullptr);
+    Frame();
+    waiter->InjectPanZi();
+    Frame();
+    ASSERT_TRUE(waiter->Plate);
+    EXPECT_EQ(waiter->Plate->name, "DishesBone");
+    ASSERT_TRUE(waiter->waiterPlate);
+    engine::Transform* t = waiter->waiterPlate->transform();
+    EXPECT_EQ(t->parent(), waiter->Plate->transform());
+    EXPECT_FLOAT_EQ(t->localPosition.x, -0.121f);
+    EXPECT_FLOAT_EQ(t->localPosition.y, 0.078f);
+    EXPECT_FLOAT_EQ(t->localEulerAngles.z, 83.638f);
+    EXPECT_FALSE(waiter->waiterPlate->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace customer_test
