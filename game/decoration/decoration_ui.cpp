@@ -156,11 +156,7 @@ bool BuyArea(const Configs::DecorationAreaItem& area, const std::function<void()
 
 void DecorationGroupTitleItem::AddListners() {
     MainMonoBase::AddListners();
-    engine::Ref<DecorationGroupTitleItem> self(this);
-    if (ButtonExt* b = titleButton.get())
-        b->AddClickListner([self] {
-            if (DecorationGroupTitleItem* s = self.get()) s->TitleButtonClicked();
-        });
+    decoration_ui::OnClick(this, titleButton.get(), &DecorationGroupTitleItem::TitleButtonClicked);
 }
 
 void DecorationGroupTitleItem::TitleButtonClicked() {
@@ -182,12 +178,7 @@ void DecorationGroupTitleItem::Selected(bool on) {
 
 void DecorationItemAdapter::AddListners() {
     MainMonoBase::AddListners();
-    engine::Ref<DecorationItemAdapter> self(this);
-    auto on = [self](ButtonExt* b, void (DecorationItemAdapter::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecorationItemAdapter* s = self.get()) (s->*fn)();
-            });
-    };
+    auto on = [this](ButtonExt* b, void (DecorationItemAdapter::*fn)()) { decoration_ui::OnClick(this, b, fn); };
     on(ChangeButton.get(), &DecorationItemAdapter::ChangeButtonClicked);
     on(UnlockButton.get(), &DecorationItemAdapter::UnlockButtonClicked);
     on(LockedButton.get(), &DecorationItemAdapter::LockedButtonClicked);
@@ -291,7 +282,10 @@ void DecorationItemAdapter::LoadAndSelect() {
 void DecorationItemAdapter::ChangeButtonClicked() {
     DecorationItemData* d = decorationData;
     if (!d || !d->cfg) return;
-    if (DecorationUI* screen = ui.get()) screen->ReleaseOld(d);
+    if (DecorationUI* screen = ui.get()) {
+        screen->ReleaseOld(d);
+        screen->ClearBreahItem();  // its preview, if it was one: the placed object takes over
+    }
     LoadAndSelect();
     RenderContent();
     AudioManager::PlaySound(AudioNames::audio_deco_use);
@@ -327,12 +321,7 @@ void DecorationItemAdapter::UnlockCantUseButtonClicked() {
 
 void DecorationUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<DecorationUI> self(this);
-    auto on = [self](ButtonExt* b, void (DecorationUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecorationUI* s = self.get()) (s->*fn)();
-            });
-    };
+    auto on = [this](ButtonExt* b, void (DecorationUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
     on(EntryClose.get(), &DecorationUI::Close);
     on(DetailsClose.get(), &DecorationUI::DetailsCloseClicked);
     on(UnlockButton.get(), &DecorationUI::UnlockButtonClicked);
@@ -453,6 +442,7 @@ void DecorationUI::FocusLockedGroup(const std::string& groupType) {
 }
 
 void DecorationUI::FocusDecorationAreaAdapter(DecorationAreaAdapter* sign, std::function<void()> action) {
+    ResetAllDecorations();  // no preview stays behind the locked-area face
     DecAdapter = sign;
     unlockAction = std::move(action);
     SetShown(EntryPanel, false);

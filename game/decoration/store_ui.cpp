@@ -99,11 +99,7 @@ void NewPlayItem::SetData(const std::string& key) {
 void StoreUI::AddListners() {
     UIBase::AddListners();
     engine::Ref<StoreUI> self(this);
-    auto on = [self](ButtonExt* b, void (StoreUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (StoreUI* s = self.get()) (s->*fn)();
-            });
-    };
+    auto on = [this](ButtonExt* b, void (StoreUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
     on(Btn_Back.get(), &StoreUI::Close);
     if (ButtonExt* b = Btn_Suits.get()) b->AddClickListner([] { UIManager::Show(eUIType::ThemeSuitUI); });
     on(Btn_Left.get(), &StoreUI::LeftButtonClicked);
@@ -352,11 +348,7 @@ void StoreUI::CreateNewPlayItem(const std::string& key) {
 
 void StoreUpgradeUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<StoreUpgradeUI> self(this);
-    if (ButtonExt* b = Btn_Close.get())
-        b->AddClickListner([self] {
-            if (StoreUpgradeUI* s = self.get()) s->ClosePanel();
-        });
+    decoration_ui::OnClick(this, Btn_Close.get(), &StoreUpgradeUI::ClosePanel);
 }
 
 void StoreUpgradeUI::OnTeardown() {

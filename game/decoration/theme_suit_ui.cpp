@@ -100,12 +100,7 @@ void DecSuitOverviewItem::ButtonSelfClicked() {
 
 void ThemeSuitUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<ThemeSuitUI> self(this);
-    auto on = [self](ButtonExt* b, void (ThemeSuitUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (ThemeSuitUI* s = self.get()) (s->*fn)();
-            });
-    };
+    auto on = [this](ButtonExt* b, void (ThemeSuitUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
     on(CloseButtonBg.get(), &ThemeSuitUI::Close);
     on(CloseButton.get(), &ThemeSuitUI::Close);
     on(LeftButton.get(), &ThemeSuitUI::LeftButtonClicked);

@@ -376,6 +376,18 @@ TEST_F(DecorationUITest, BuyingInGoldReleasesTheSlotsDecorationAndPlacesTheBough
     EXPECT_EQ(HeldGold(), 50);
     EXPECT_EQ(CountNamed("Dec_T2"), 0);
     EXPECT_TRUE(Record("T1").mapItem);
+
+    // Swapping in the one being previewed: one object stands, the placed one.
+    Frames(15);
+    Click(Tile(screen, "T2")->SelfButton.get());
+    Frames(2);
+    ASSERT_EQ(CountNamed("Dec_T2"), 1) << "the preview";
+    Frames(15);
+    Click(Tile(screen, "T2")->ChangeButton.get());
+    Frames(3);
+    EXPECT_EQ(InUse(), (std::vector<std::string>{"T2"}));
+    EXPECT_EQ(CountNamed("Dec_T2"), 1) << "the preview went, the placed one stands";
+    EXPECT_EQ(CountNamed("Dec_T1"), 0);
 }
 
 TEST_F(DecorationUITest, BuyingInDiamondsTakesDiamondsAndAShortageOffersThem) {
