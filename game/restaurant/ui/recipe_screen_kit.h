@@ -1,16 +1,18 @@
 #pragma once
-// The look and the small building helpers the table menu and the recipe book screens share.
+// The look and the small building helpers the table menu and the recipe book screens share: the
+// store screens' paper, ink, labels and buttons, and the cell helpers of their own.
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/builder.h"
+#include "game/decoration/decoration_ui_kit.h"
 #include "game/ui/screen_kit.h"
 
 namespace Tolmek_HotFix::recipe_ui {
 
-inline const engine::Color kPaper = engine::Color::FromBytes(252, 240, 214);
-inline const engine::Color kInk = engine::Color::FromBytes(94, 58, 40);
+using decoration_ui::kInk;
+using decoration_ui::kPaper;
 
 inline void SetShown(engine::Component* c, bool on) {
     if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
@@ -30,18 +32,8 @@ inline std::vector<std::string> Split(const std::string& text, char sep) {
     return out;
 }
 
-// A centred label in ink, placed from the parent's top.
-inline engine::ui::W Text(engine::ui::W& parent, const char* name, const std::string& s, int size, float x, float y,
-                          float w = 300, float h = 70) {
-    engine::ui::W t = AddText(parent, name, s, size).Anchor(engine::ui::Top).Pos(x, y).Size(w, h).Align(
-        engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    return t;
-}
-// A button placed from the parent's top.
-inline engine::ui::W Btn(engine::ui::W& parent, const char* name, const std::string& label, float x, float y,
-                         float w = 200, float h = 90) {
-    return AddButton(parent, name, label, 34).Anchor(engine::ui::Top).Pos(x, y).Size(w, h);
-}
+// The labels and buttons are the store screens' own, placed from the parent's top.
+using decoration_ui::Btn;
+using decoration_ui::Text;
 
 }  // namespace Tolmek_HotFix::recipe_ui
