@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace test_support {
+namespace kitchen_test {
 
 class ScopedTimeZone {
 public:
@@ -28,4 +28,4 @@ private:
     std::optional<std::string> saved_;
 };
 
-}  // namespace test_support
+}  // namespace kitchen_test

@@ -14,8 +14,8 @@
 #include "engine/services/texture.h"
 
 using namespace engine;
-using testsupport::StepUntil;
-using testsupport::TempDir;
+using kitchen_test::StepUntil;
+using kitchen_test::TempDir;
 
 namespace {
 
@@ -96,7 +96,7 @@ public:
     void Stop() { server_.Stop(); }
 
 private:
-    testsupport::LocalServer server_;
+    kitchen_test::LocalServer server_;
     std::mutex mutex_;
     std::condition_variable gate_;
     bool open_ = true;

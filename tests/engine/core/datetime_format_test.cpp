@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-using ZoneGuard = test_support::ScopedTimeZone;
+using ZoneGuard = kitchen_test::ScopedTimeZone;
 
 TEST(DateTimeTest, CalendarParts) {
     DateTime d(2024, 2, 29, 13, 5, 9, 250);

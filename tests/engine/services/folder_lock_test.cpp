@@ -9,7 +9,7 @@
 #include "engine/services/temp_dir.h"
 
 using engine::FolderLock;
-using testsupport::TempDir;
+using kitchen_test::TempDir;
 
 // One holder per folder; a holder that ends (or is killed) frees it; a file left behind blocks nobody.
 TEST(FolderLock, OneHolderPerFolder) {

@@ -19,7 +19,7 @@
 #include "engine/services/temp_dir.h"
 
 using engine::PreferenceStore;
-using testsupport::TempDir;
+using kitchen_test::TempDir;
 
 TEST(Preferences, EveryTypeRoundTripsAndSurvivesReopening) {
     TempDir dir;

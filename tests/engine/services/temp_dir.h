@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testsupport {
+namespace kitchen_test {
 
 class TempDir {
 public:
@@ -26,4 +26,4 @@ private:
     std::string path_;
 };
 
-}  // namespace testsupport
+}  // namespace kitchen_test

@@ -23,7 +23,7 @@
 
 #include "engine/core/runtime.h"
 
-namespace testsupport {
+namespace kitchen_test {
 
 // Steps frames (manual clock) until `done` holds or `wallSeconds` of real time pass; the real wait is
 // for the transfer worker, not for game time.
@@ -147,4 +147,4 @@ inline TestCertificates MakeTestCertificates(const std::string& dir) {
     return out;
 }
 
-}  // namespace testsupport
+}  // namespace kitchen_test

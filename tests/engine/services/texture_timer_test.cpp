@@ -26,7 +26,7 @@ TEST(Texture, PngEncodeDecodeKeepsSizeAndEveryPixel) {
     EXPECT_EQ(back.height(), 5);
     EXPECT_EQ(back.rawData(), tex.rawData());
 
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
     ASSERT_TRUE(tex.SaveToFile(dir / "GuaGuaLeTemp/guaguale_temp.png"));
     Texture2D fromFile;
     ASSERT_TRUE(fromFile.LoadFromFile(dir / "GuaGuaLeTemp/guaguale_temp.png"));

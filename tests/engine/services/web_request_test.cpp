@@ -15,8 +15,8 @@
 
 using engine::WebRequest;
 using engine::WebResult;
-using testsupport::LocalServer;
-using testsupport::StepUntil;
+using kitchen_test::LocalServer;
+using kitchen_test::StepUntil;
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST_F(WebRequests, HttpErrorsAreProtocolErrorsNamingTheStatus) {
 }
 
 TEST_F(WebRequests, RefusedConnectionIsAConnectionError) {
-    auto req = Run(WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x"));
+    auto req = Run(WebRequest::Get("http://127.0.0.1:" + std::to_string(kitchen_test::ClosedPort()) + "/x"));
     EXPECT_EQ(req->result(), WebResult::ConnectionError);
     EXPECT_FALSE(req->error().empty());
     EXPECT_EQ(req->responseCode(), 0);
@@ -382,7 +382,7 @@ TEST_F(WebRequests, ResultsArriveOnTheMainThreadInsideTheFrameLoop) {
 }
 
 TEST_F(WebRequests, FileUrlsAndTextureDecoding) {
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
     engine::Texture2D tex(3, 2);
     tex.Fill({10, 20, 30, 255});
     tex.SetPixel(2, 1, {255, 0, 0, 128});
@@ -406,8 +406,8 @@ TEST_F(WebRequests, FileUrlsAndTextureDecoding) {
 }
 
 TEST(WebRequestsTls, TheTestCaIsTrustedOnlyWhenConfigured) {
-    testsupport::TempDir dir;
-    auto certs = testsupport::MakeTestCertificates(dir.path());
+    kitchen_test::TempDir dir;
+    auto certs = kitchen_test::MakeTestCertificates(dir.path());
     LocalServer tls(std::make_unique<httplib::SSLServer>(certs.certFile.c_str(), certs.keyFile.c_str()));
     ASSERT_TRUE(static_cast<httplib::SSLServer&>(tls.http()).is_valid());
     tls.http().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });

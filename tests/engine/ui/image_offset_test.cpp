@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine;
 
-class ImageOffsetTest : public uitest::UiFixture {};
+class ImageOffsetTest : public ui_test::UiFixture {};
 
 struct DrawnQuad {
     float x0, x1, u0, u1, v0, v1;

@@ -3,8 +3,8 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::kDt;
-using uitest::UiFixture;
+using ui_test::kDt;
+using ui_test::UiFixture;
 
 namespace {
 // Records what reaches it, with the pointer ids and deltas.

@@ -3,7 +3,7 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::UiFixture;
+using ui_test::UiFixture;
 
 namespace {
 void ExpectNear(Vector3 a, Vector2 b, const char* what) {

@@ -13,7 +13,7 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::UiFixture;
+using ui_test::UiFixture;
 
 namespace {
 const std::string kReference = std::string(KITCHEN_SOURCE_DIR) + "/tests/engine/ui/data/widget_gallery_ref.png";
@@ -24,7 +24,7 @@ class ScreenshotTest : public UiFixture {};
 
 TEST_F(ScreenshotTest, WidgetGalleryMatchesTheReference) {
     BuildWidgetGallery(std::string(KITCHEN_SOURCE_DIR) + "/content/ui-test");
-    rt->RunFrames(2, uitest::kDt);
+    rt->RunFrames(2, ui_test::kDt);
     sdl::Image full;
     ASSERT_TRUE(sdl::RenderFrame(full));
     ASSERT_EQ(full.width, 720);

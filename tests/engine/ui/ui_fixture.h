@@ -7,7 +7,7 @@
 #include "engine/render/text_metrics.h"
 #include "engine/ui/builder.h"
 
-namespace uitest {
+namespace ui_test {
 
 constexpr float kDt = 1.0f / 60;
 
@@ -52,4 +52,4 @@ protected:
     engine::EventSystem* events = nullptr;
 };
 
-}  // namespace uitest
+}  // namespace ui_test

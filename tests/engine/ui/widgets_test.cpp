@@ -3,7 +3,7 @@
 #include "ui_fixture.h"
 
 using namespace engine;
-using uitest::UiFixture;
+using ui_test::UiFixture;
 
 class WidgetsTest : public UiFixture {
 protected:
@@ -114,9 +114,9 @@ TEST_F(WidgetsTest, ScrollViewNormalizedPositionDragAndInertia) {
     Frame();
     float atRelease = scroll->content->anchoredPosition().y;
     EXPECT_GT(scroll->velocity.y, 0);
-    rt->RunFrames(5, uitest::kDt);
+    rt->RunFrames(5, ui_test::kDt);
     EXPECT_GT(scroll->content->anchoredPosition().y, atRelease);
-    rt->RunFrames(300, uitest::kDt);
+    rt->RunFrames(300, ui_test::kDt);
     EXPECT_NEAR(scroll->content->anchoredPosition().y, 600, 1);
     EXPECT_EQ(scroll->velocity.y, 0);
 }

@@ -44,7 +44,7 @@ protected:
         return n;
     }
 
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
 };
 
 TEST_F(AudioTest, SoundKeepsOneSourcePerOverlappingPlayAndReusesIdleOnes) {

@@ -49,7 +49,7 @@ protected:
 
     engine::AssetSystem& store() { return engine::Addressables::Instance(); }
 
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
     LoaderBase loader;
 };
 

@@ -29,7 +29,7 @@ protected:
         return dynamic_cast<Tolmek_Main::AlertUI*>(
             Tolmek_Main::UIManager::GetShowInstance(Tolmek_Main::eUIType::AlertUI));
     }
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
 };
 
 TEST_F(SilenceLoaderTest, SuccessReportsTrueAndARunningDownloadReportsToTheLatestCallback) {

@@ -163,6 +163,6 @@ private:
 };
 
 // Moves the process into another time zone for the life of the object.
-using ScopedTimeZone = test_support::ScopedTimeZone;
+using ScopedTimeZone = kitchen_test::ScopedTimeZone;
 
 }  // namespace items_test

@@ -53,7 +53,7 @@ protected:
             });
     }
 
-    testsupport::TempDir dir;
+    kitchen_test::TempDir dir;
     std::string saved, url;
 };
 

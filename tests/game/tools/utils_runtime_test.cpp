@@ -87,7 +87,7 @@ TEST_F(UtilsRuntimeTest, RandomValueByWeightEdges) {
 // ---- the real clock, in UTC+8 and in another zone ----
 class ClockZoneTest : public UtilsRuntimeTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    test_support::ScopedTimeZone zone_{GetParam()};
+    kitchen_test::ScopedTimeZone zone_{GetParam()};
 };
 
 TEST_P(ClockZoneTest, NowComesFromTheRealClockAndNextMidnightRoundTrips) {

@@ -75,7 +75,7 @@ TEST(UtilsTexts, LettersAndColours) {
 
 class ZoneTest : public kitchen_test::TestWithParam<const char*> {
 protected:
-    test_support::ScopedTimeZone zone_{GetParam()};
+    kitchen_test::ScopedTimeZone zone_{GetParam()};
 };
 
 TEST_P(ZoneTest, TimeStampsUseUtcPlus8BothWays) {
