@@ -1,0 +1,147 @@
+// A new player's first visits in a real window: a virtual X server, the built game in a window on it
+// and real X clicks and keys. The player fills the real-name form, buys the hall from its sign, and
+// serves the first group by tapping its bubbles (the order, the pass's serve button, the bill, the
+// clean-up); the bill flies to the gold counter and the gold rises. A screenshot of each step is
+// kept in the build folder (played_day/).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::Sandbox;
+using kitchen_test::VirtualDisplay;
+using kitchen_test::WaitUntil;
+
+using Point = kitchen_test::CanvasPoint;
+constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
+// Canvas points at the main screen's default camera.
+constexpr Point kHallSign{360, 545};          // the hall's lock sign
+constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
+constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
+constexpr Point kGoldFrom{400, 36}, kGoldTo{490, 84};
+
+constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
+// The bubbles' yellow, also under the night tint: red and green well above blue.
+bool Bubble(const int* c) { return c[0] > 150 && c[1] > 110 && c[0] - c[2] > 100 && c[1] - c[2] > 60; }
+
+TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "this build has no window backend";
+#elif defined(__SANITIZE_ADDRESS__)
+    // Two and a half minutes of real time in the plain build; the sanitizer build's other window and
+    // e2e runs cover the same code, several times slower.
+    GTEST_SKIP() << "too slow for the sanitizer build";
+#else
+    Sandbox box;
+    VirtualDisplay display(box.path() + "/x");
+    if (!kitchen_test::OnPath("Xvfb") || !kitchen_test::OnPath("xdotool")) GTEST_SKIP() << display.error();
+    ASSERT_TRUE(display.ok()) << display.error();
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& device = box.Player("window");
+    std::string error;
+    // The clock runs three times faster: a meal takes seconds, not a minute.
+    auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
+    ASSERT_NE(game, nullptr) << error;
+    auto log = [&] { return game->Err(); };
+    const std::string shots = std::string(KITCHEN_BINARY_DIR) + "/played_day";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&](const std::string& name) { display.SaveCapture(shots + "/" + name + ".png"); };
+    auto failed = [&](const std::string& what) {
+        std::string shot = box.path() + "/screen.png";
+        bool saved = display.SaveCapture(shot);
+        return what + (saved ? "\n(the screen is in " + shot + ")" : std::string()) + "\n--- game log:\n" + log();
+    };
+    auto at = [&](Point p, bool (*test)(const int*)) {
+        return [&display, p, test](const VirtualDisplay::Shot& s) {
+            int c[3];
+            return display.ColourAt(s, p.x, p.y, c) && test(c);
+        };
+    };
+    auto gold = [&] {
+        std::vector<int> px;
+        VirtualDisplay::Shot s = display.Capture();
+        for (float y = kGoldFrom.y; y <= kGoldTo.y; y += 3)
+            for (float x = kGoldFrom.x; x <= kGoldTo.x; x += 3) {
+                int c[3] = {0, 0, 0};
+                display.ColourAt(s, x, y, c);
+                px.insert(px.end(), c, c + 3);
+            }
+        return px;
+    };
+
+    // 1. The real-name form.
+    ASSERT_TRUE(WaitUntil([&] { return log().find("ShowCertificateUI Invoke") != std::string::npos; }, 90))
+        << failed("the real-name form did not open");
+    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
+    ASSERT_TRUE(display.WaitForScreen(
+        [&](const VirtualDisplay::Shot& s) { return at(kNameField, White)(s) && at(kSubmit, Green)(s); }, 60))
+        << failed("the form never showed its fields and button");
+    shoot("1_form");
+    ASSERT_TRUE(display.Tap(kNameField.x, kNameField.y)) << display.error();
+    ASSERT_TRUE(display.Type("张三", 400)) << display.error();
+    ASSERT_TRUE(display.Tap(kIdField.x, kIdField.y)) << display.error();
+    ASSERT_TRUE(display.Type("11010519491231002X")) << display.error();
+    ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
+
+    // 2. The main screen; the hall is bought from its sign.
+    ASSERT_TRUE(WaitUntil([&] { return log().find("UnloadLoadingUI") != std::string::npos; }, 120))
+        << failed("the main screen did not come");
+    ASSERT_TRUE(WaitUntil([&] { return log().find("顾客生成开始") != std::string::npos; }, 30))
+        << failed("the customers did not start coming");
+    shoot("2_main_screen");
+    const std::vector<int> goldBefore = gold();
+    ASSERT_TRUE(display.Tap(kHallSign.x, kHallSign.y)) << display.error();
+
+    // 3. The first group sits at the first table and asks to order.
+    ASSERT_TRUE(display.WaitForScreen(at(kFirstTableBubble, Bubble), 90)) << failed("no order bubble at the first table");
+    shoot("3_order_bubble");
+    int passEmpty[3] = {0, 0, 0};
+    display.ColourAt(display.Capture(), kServeAtThePass.x, kServeAtThePass.y, passEmpty);
+    ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
+    ASSERT_TRUE(WaitUntil([&] { return log().find(" 道菜") != std::string::npos; }, 60)) << failed("the order was not taken");
+
+    // 4. The owner chef cooks the dishes one after another; each is served from the pass once its
+    // panel shows there. 5. When all are eaten the group asks for the bill: a tap on its bubble pays
+    // and the gold flies to the counter.
+    bool paid = false, served = false;
+    for (int tries = 0; tries < 150 && !paid; ++tries) {
+        VirtualDisplay::Shot s = display.Capture();
+        int c[3] = {0, 0, 0};
+        if (display.ColourAt(s, kServeAtThePass.x, kServeAtThePass.y, c) &&
+            std::abs(c[0] - passEmpty[0]) + std::abs(c[1] - passEmpty[1]) + std::abs(c[2] - passEmpty[2]) > 60) {
+            if (!served) shoot("4_dish_ready");
+            served = true;
+            ASSERT_TRUE(display.Tap(kServeAtThePass.x, kServeAtThePass.y)) << display.error();
+        } else if (served && at(kFirstTableBubble, Bubble)(s)) {
+            shoot("5_bill_bubble");
+            ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
+            shoot("6_gold_flying");
+            paid = WaitUntil([&] { return gold() != goldBefore; }, 3);
+            continue;
+        }
+        WaitUntil([] { return false; }, 1);
+    }
+    ASSERT_TRUE(served) << failed("the pass never offered a dish");
+    ASSERT_TRUE(paid) << failed("the gold counter did not change");
+    shoot("7_gold_risen");
+
+    // 6. The table is cleaned by a tap on its last bubble; the group leaves.
+    if (display.WaitForScreen(at(kFirstTableBubble, Bubble), 30)) {
+        ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return log().find("结账离店") != std::string::npos; }, 60)) << failed("the group did not leave");
+    shoot("8_cleaned");
+
+    EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");
+    EXPECT_EQ(log().find("[Exception]"), std::string::npos) << failed("an exception was logged");
+#endif
+}
+
+}  // namespace
