@@ -1,7 +1,8 @@
 // A new player's first visits in a real window: a virtual X server, the built game in a window on it
 // and real X clicks and keys. The player fills the real-name form, buys the hall from its sign, and
 // serves the first group by tapping its bubbles (the order, the pass's serve button, the bill, the
-// clean-up); the bill flies to the gold counter and the gold rises. A screenshot of each step is
+// clean-up); the bill flies to the gold counter and the gold rises. On the way the table menu and
+// the recipe book open and close, and the gold hires a waiter on the staff screen. A screenshot of each step is
 // kept in the build folder (played_day/).
 #include <gtest/gtest.h>
 
@@ -23,10 +24,16 @@ constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::k
 constexpr Point kHallSign{360, 545};          // the hall's lock sign
 constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
 constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
-constexpr Point kGoldFrom{400, 36}, kGoldTo{490, 84};
+constexpr Point kGoldFrom{330, 30}, kGoldTo{400, 60};  // the gold counter's digits
+constexpr Point kMenuPaper{360, 1100}, kMenuClose{627, 187};       // the table menu's paper and close button
+constexpr Point kRecipeButton{219, 1213}, kBookPaper{360, 1000}, kBookBack{80, 53};
+constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{183, 673}, kGainClose{360, 980},
+    kStaffBack{80, 40};
 
 constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 // The bubbles' yellow, also under the night tint: red and green well above blue.
+bool Paper(const int* c) { return c[0] > 240 && c[1] > 225; }
+bool NoPaper(const int* c) { return !Paper(c); }
 bool Bubble(const int* c) { return c[0] > 150 && c[1] > 110 && c[0] - c[2] > 100 && c[1] - c[2] > 60; }
 
 TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
@@ -63,6 +70,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
             return display.ColourAt(s, p.x, p.y, c) && test(c);
         };
     };
+    auto pause = [](double seconds) { WaitUntil([] { return false; }, seconds); };
     auto gold = [&] {
         std::vector<int> px;
         VirtualDisplay::Shot s = display.Capture();
@@ -106,6 +114,17 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
     ASSERT_TRUE(WaitUntil([&] { return log().find(" 道菜") != std::string::npos; }, 60)) << failed("the order was not taken");
 
+    // While the dishes are cooked the table shows its menu board: the table menu opens and closes.
+    bool menuOpen = false;
+    for (int tries = 0; tries < 15 && !menuOpen; ++tries) {
+        ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
+        menuOpen = display.WaitForScreen(at(kMenuPaper, Paper), 1);
+    }
+    ASSERT_TRUE(menuOpen) << failed("the table menu did not open");
+    shoot("4_table_menu");
+    ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
+    ASSERT_TRUE(display.WaitForScreen(at(kMenuPaper, NoPaper), 5)) << failed("the table menu did not close");
+
     // 4. The owner chef cooks the dishes one after another; each is served from the pass once its
     // panel shows there. 5. When all are eaten the group asks for the bill: a tap on its bubble pays
     // and the gold flies to the counter.
@@ -115,13 +134,13 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
         int c[3] = {0, 0, 0};
         if (display.ColourAt(s, kServeAtThePass.x, kServeAtThePass.y, c) &&
             std::abs(c[0] - passEmpty[0]) + std::abs(c[1] - passEmpty[1]) + std::abs(c[2] - passEmpty[2]) > 60) {
-            if (!served) shoot("4_dish_ready");
+            if (!served) shoot("5_dish_ready");
             served = true;
             ASSERT_TRUE(display.Tap(kServeAtThePass.x, kServeAtThePass.y)) << display.error();
         } else if (served && at(kFirstTableBubble, Bubble)(s)) {
-            shoot("5_bill_bubble");
+            shoot("6_bill_bubble");
             ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
-            shoot("6_gold_flying");
+            shoot("7_gold_flying");
             paid = WaitUntil([&] { return gold() != goldBefore; }, 3);
             continue;
         }
@@ -129,14 +148,36 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     }
     ASSERT_TRUE(served) << failed("the pass never offered a dish");
     ASSERT_TRUE(paid) << failed("the gold counter did not change");
-    shoot("7_gold_risen");
+    shoot("8_gold_risen");
 
     // 6. The table is cleaned by a tap on its last bubble; the group leaves.
     if (display.WaitForScreen(at(kFirstTableBubble, Bubble), 30)) {
         ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
     }
     EXPECT_TRUE(WaitUntil([&] { return log().find("结账离店") != std::string::npos; }, 60)) << failed("the group did not leave");
-    shoot("8_cleaned");
+    shoot("9_cleaned");
+
+    // The recipe book opens from the main screen and closes.
+    ASSERT_TRUE(display.Tap(kRecipeButton.x, kRecipeButton.y)) << display.error();
+    ASSERT_TRUE(display.WaitForScreen(at(kBookPaper, Paper), 10)) << failed("the recipe book did not open");
+    shoot("10_recipe_book");
+    ASSERT_TRUE(display.Tap(kBookBack.x, kBookBack.y)) << display.error();
+    ASSERT_TRUE(display.WaitForScreen(at(kBookPaper, NoPaper), 10)) << failed("the recipe book did not close");
+
+    // A waiter is hired on the staff screen with the first visit's gold.
+    const std::vector<int> goldPaid = gold();
+    ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
+    pause(1.5);
+    ASSERT_TRUE(display.Tap(kWaitersTab.x, kWaitersTab.y)) << display.error();
+    pause(1);
+    ASSERT_TRUE(display.Tap(kFirstCardHire.x, kFirstCardHire.y)) << display.error();
+    pause(1.5);
+    shoot("11_hired");
+    ASSERT_TRUE(display.Tap(kGainClose.x, kGainClose.y)) << display.error();
+    pause(1);
+    ASSERT_TRUE(display.Tap(kStaffBack.x, kStaffBack.y)) << display.error();
+    EXPECT_TRUE(WaitUntil([&] { return gold() != goldPaid; }, 5)) << failed("the hire took no gold");
+    shoot("12_waiter_at_work");
 
     EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
     EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");
