@@ -31,10 +31,11 @@ constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{1
     kStaffBack{80, 40};
 
 constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
-// The bubbles' yellow, also under the night tint: red and green well above blue.
-bool Paper(const int* c) { return c[0] > 240 && c[1] > 225; }
-bool NoPaper(const int* c) { return !Paper(c); }
-bool Bubble(const int* c) { return c[0] > 150 && c[1] > 110 && c[0] - c[2] > 100 && c[1] - c[2] > 60; }
+// The screens' paper, and the bubbles' yellow (also under the night tint: red and green well above blue).
+// Unused where the sanitizer build skips the test.
+[[maybe_unused]] bool Paper(const int* c) { return c[0] > 240 && c[1] > 225; }
+[[maybe_unused]] bool NoPaper(const int* c) { return !Paper(c); }
+[[maybe_unused]] bool Bubble(const int* c) { return c[0] > 150 && c[1] > 110 && c[0] - c[2] > 100 && c[1] - c[2] > 60; }
 
 TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
 #if !KITCHEN_HAS_SDL
