@@ -131,8 +131,13 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     }
     ASSERT_TRUE(menuOpen) << failed("the table menu did not open");
     shoot("4_table_menu");
-    ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
-    ASSERT_TRUE(display.WaitForScreen(at(kMenuPaper, NoPaper), 5)) << failed("the table menu did not close");
+    // A tap while the menu still slides in is not taken: it is tapped again until it has gone.
+    bool menuClosed = false;
+    for (int tries = 0; tries < 5 && !menuClosed; ++tries) {
+        ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
+        menuClosed = display.WaitForScreen(at(kMenuPaper, NoPaper), 2);
+    }
+    ASSERT_TRUE(menuClosed) << failed("the table menu did not close");
 
     // 4. The owner chef cooks the dishes one after another; each is served from the pass once its
     // panel shows there. 5. When all are eaten the group asks for the bill: a tap on its bubble pays
