@@ -316,22 +316,18 @@ void Runtime::Unregister(Component* c) {
 void Runtime::CompactActive() {
     if (!activeDirty_) return;
     activeDirty_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < active_.size(); ++r)
-        if (active_[r]) {
-            active_[w] = active_[r];
-            active_[w]->slot_ = static_cast<int32_t>(w);
-            ++w;
-        }
-    active_.resize(w);
-    w = 0;
-    for (size_t r = 0; r < ticking_.size(); ++r)
-        if (ticking_[r]) {
-            ticking_[w] = ticking_[r];
-            ticking_[w]->tickSlot_ = static_cast<int32_t>(w);
-            ++w;
-        }
-    ticking_.resize(w);
+    // Drops the emptied places of a list, renumbering what stays.
+    auto compact = [](std::vector<Component*>& list, int32_t Component::*slot) {
+        size_t w = 0;
+        for (Component* c : list)
+            if (c) {
+                list[w] = c;
+                c->*slot = static_cast<int32_t>(w++);
+            }
+        list.resize(w);
+    };
+    compact(active_, &Component::slot_);
+    compact(ticking_, &Component::tickSlot_);
 }
 
 void Runtime::OnComponentAttached(Component* c) {
