@@ -66,6 +66,8 @@ constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, 
 constexpr size_t kIdleReaders = 64;
 // The log length (in pages) at which a checkpoint is started, as SQLite's own default.
 constexpr int kCheckpointFrames = 1000;
+// The log length at which a checkpoint also makes the next write start the log again.
+constexpr int kRestartFrames = 4 * kCheckpointFrames;
 
 }  // namespace
 
@@ -217,16 +219,36 @@ void Store::Checkpoints() {
         if (stopping_) break;
         checkpointDue_ = false;
         lock.unlock();
-        // Passive: it copies what no reader still needs and never holds up a writer.
-        if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        else {
+        // Passive: it copies what no reader still needs and never holds up a writer. But the log is
+        // started again from its beginning only by a write that begins after a complete
+        // checkpoint, and under steady uploads the next one always begins first: once the log is
+        // this long, a restarting checkpoint (the writer waits for the little left to copy) lets
+        // the next write reuse it instead of growing it for as long as the uploads keep coming.
+        if (db) {
+            int frames = 0;
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+            if (frames >= kRestartFrames)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        } else {
             std::lock_guard writer(mutex_);
             sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         lock.lock();
+        ++checkpointRuns_;
+        checkpointRan_.notify_all();
     }
     lock.unlock();
     sqlite3_close(db);
+}
+
+uint64_t Store::CheckpointRuns() {
+    std::lock_guard lock(checkpointMutex_);
+    return checkpointRuns_;
+}
+
+bool Store::WaitForCheckpointRuns(uint64_t n, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(checkpointMutex_);
+    return checkpointRan_.wait_for(lock, timeout, [&] { return checkpointRuns_ >= n; });
 }
 
 bool Store::Exec(const char* sql) {

@@ -4,6 +4,7 @@
 // connection guarded by a mutex (the HTTP server answers on a pool of threads); lookups borrow
 // read-only connections of their own, so they never queue behind a write's sync (the log lets
 // readers see the last commit while a write is in progress).
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,11 @@ public:
 
     const std::string& LastError() const { return lastError_; }
 
+    // Checkpoints the log-folding thread has run so far, and a wait of at most `timeout` for the
+    // count to reach `n` (for tests and tools); false when it did not.
+    uint64_t CheckpointRuns();
+    bool WaitForCheckpointRuns(uint64_t n, std::chrono::milliseconds timeout);
+
 private:
     // An upload waiting for the writer. The texts belong to the caller, who waits for the answer.
     struct SaveRequest {
@@ -122,6 +128,8 @@ private:
     std::condition_variable checkpointWake_;
     bool checkpointDue_ = false;
     bool stopping_ = false;
+    uint64_t checkpointRuns_ = 0;
+    std::condition_variable checkpointRan_;
     std::thread checkpointer_;
 };
 

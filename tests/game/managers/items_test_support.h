@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/data/save_test_support.h"
@@ -164,5 +165,15 @@ private:
 
 // Moves the process into another time zone for the life of the object.
 using ScopedTimeZone = kitchen_test::ScopedTimeZone;
+
+// The sample tables of content/Configs, loaded as the game loads them.
+inline void LoadSampleTables() {
+    using namespace Tolmek_HotFix;
+    ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
+    bool loaded = false;
+    ConfigManager::LoadAllConfigs([&] { loaded = true; });
+    ASSERT_TRUE(loaded);
+    Configs::Init();
+}
 
 }  // namespace items_test

@@ -20,11 +20,8 @@ protected:
     void SetUp() override {
         zone = std::make_unique<items_test::ScopedTimeZone>("PST8PDT");
         save_test::SaveTest::SetUp();
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        ASSERT_TRUE(loaded);
-        Configs::Init();
+        items_test::LoadSampleTables();
+        if (HasFatalFailure()) return;
         ItemManager::showRewardUI = [this](const RewardList& list, std::function<void()>) { shown.push_back(list); };
     }
     void TearDown() override {

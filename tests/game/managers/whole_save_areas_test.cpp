@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "game/configs/config_manager.h"
 #include "game/decoration/decoration_data.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
@@ -19,11 +18,8 @@ class WholeSaveAreas : public save_test::SaveTest {
 protected:
     void SetUp() override {
         save_test::SaveTest::SetUp();
-        ConfigManager::SetTextLoader(ConfigManager::FileTextLoader(std::string(KITCHEN_SOURCE_DIR) + "/content/Configs"));
-        bool loaded = false;
-        ConfigManager::LoadAllConfigs([&] { loaded = true; });
-        ASSERT_TRUE(loaded);
-        Configs::Init();
+        items_test::LoadSampleTables();
+        if (HasFatalFailure()) return;
     }
     static std::unique_ptr<CloudPlayerData> Stored() {
         return CloudPlayerData::Parse(PlayerData::GetString("_data").value_or(std::string()));
