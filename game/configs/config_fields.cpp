@@ -19,10 +19,9 @@ void LogConversion(const ConfigCellContext& ctx, std::string_view cell) {
     ConfigLog::Error(msg);
 }
 
-// Elements are cut at "^" in one pass and built in place; the count comes first so the list is
-// allocated once.
-template <typename T, typename Parse>
-void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellContext& ctx, Parse parse) {
+// Cuts a list cell at "^" in one pass, after sizing `out` once, and hands each element to `add`.
+template <typename T, typename Add>
+void ForEachElement(std::vector<T>& out, std::string_view cell, Add add) {
     out.clear();
     if (cell.empty()) return;
     out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
@@ -30,30 +29,25 @@ void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellConte
     const char* const end = p + cell.size();
     for (;;) {
         const char* at = ConfigText::FindByte(p, end, '^');
-        const char* stop = at != nullptr ? at : end;
-        T& value = out.emplace_back();
-        if (!parse(std::string_view(p, static_cast<size_t>(stop - p)), value)) {
-            LogConversion(ctx, cell);
-            value = T{};
-        }
+        add(std::string_view(p, static_cast<size_t>((at != nullptr ? at : end) - p)));
         if (at == nullptr) break;
         p = at + 1;
     }
 }
 
+template <typename T, typename Parse>
+void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellContext& ctx, Parse parse) {
+    ForEachElement(out, cell, [&](std::string_view piece) {
+        T& value = out.emplace_back();
+        if (!parse(piece, value)) {
+            LogConversion(ctx, cell);
+            value = T{};
+        }
+    });
+}
+
 void StoreStrings(std::vector<std::string>& out, std::string_view cell) {
-    out.clear();
-    if (cell.empty()) return;
-    out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    for (;;) {
-        const char* at = ConfigText::FindByte(p, end, '^');
-        const char* stop = at != nullptr ? at : end;
-        out.emplace_back(p, static_cast<size_t>(stop - p));
-        if (at == nullptr) break;
-        p = at + 1;
-    }
+    ForEachElement(out, cell, [&](std::string_view piece) { out.emplace_back(piece); });
 }
 
 }  // namespace
