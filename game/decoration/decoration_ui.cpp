@@ -67,10 +67,7 @@ std::shared_ptr<GameItemBase> Price(const char* id, int64_t count) {
 }
 
 void OfferItem(const std::string& id) {
-    std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(id, 1);
-    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-        if (ui) ui->SetData(shown);
-    });
+    ShowItemPopUp(GameItemBase::CreateNew(id, 1));
 }
 
 DecorationUI* ShownScreen() {
@@ -156,7 +153,7 @@ bool BuyArea(const Configs::DecorationAreaItem& area, const std::function<void()
 
 void DecorationGroupTitleItem::AddListners() {
     MainMonoBase::AddListners();
-    decoration_ui::OnClick(this, titleButton.get(), &DecorationGroupTitleItem::TitleButtonClicked);
+    OnClick(this, titleButton.get(), &DecorationGroupTitleItem::TitleButtonClicked);
 }
 
 void DecorationGroupTitleItem::TitleButtonClicked() {
@@ -178,12 +175,11 @@ void DecorationGroupTitleItem::Selected(bool on) {
 
 void DecorationItemAdapter::AddListners() {
     MainMonoBase::AddListners();
-    auto on = [this](ButtonExt* b, void (DecorationItemAdapter::*fn)()) { decoration_ui::OnClick(this, b, fn); };
-    on(ChangeButton.get(), &DecorationItemAdapter::ChangeButtonClicked);
-    on(UnlockButton.get(), &DecorationItemAdapter::UnlockButtonClicked);
-    on(LockedButton.get(), &DecorationItemAdapter::LockedButtonClicked);
-    on(SelfButton.get(), &DecorationItemAdapter::SelfButtonClicked);
-    on(UnlockCantUseButton.get(), &DecorationItemAdapter::UnlockCantUseButtonClicked);
+    OnClicks<DecorationItemAdapter>(this, {{ChangeButton.get(), &DecorationItemAdapter::ChangeButtonClicked},
+                                           {UnlockButton.get(), &DecorationItemAdapter::UnlockButtonClicked},
+                                           {LockedButton.get(), &DecorationItemAdapter::LockedButtonClicked},
+                                           {SelfButton.get(), &DecorationItemAdapter::SelfButtonClicked},
+                                           {UnlockCantUseButton.get(), &DecorationItemAdapter::UnlockCantUseButtonClicked}});
 }
 
 void DecorationItemAdapter::SetData(DecorationUI* screen, DecorationItemData* record) {
@@ -321,11 +317,10 @@ void DecorationItemAdapter::UnlockCantUseButtonClicked() {
 
 void DecorationUI::AddListners() {
     UIBase::AddListners();
-    auto on = [this](ButtonExt* b, void (DecorationUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
-    on(EntryClose.get(), &DecorationUI::Close);
-    on(DetailsClose.get(), &DecorationUI::DetailsCloseClicked);
-    on(UnlockButton.get(), &DecorationUI::UnlockButtonClicked);
-    on(ButtonChangeSuit.get(), &DecorationUI::ButtonChangeSuitClicked);
+    OnClicks<DecorationUI>(this, {{EntryClose.get(), &DecorationUI::Close},
+                                  {DetailsClose.get(), &DecorationUI::DetailsCloseClicked},
+                                  {UnlockButton.get(), &DecorationUI::UnlockButtonClicked},
+                                  {ButtonChangeSuit.get(), &DecorationUI::ButtonChangeSuitClicked}});
 }
 
 void DecorationUI::Show() {

@@ -18,15 +18,6 @@ inline void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
 
-// Binds a button to a member of its owner; the click does nothing once the owner is gone.
-template <typename T>
-void OnClick(T* owner, ButtonExt* b, void (T::*fn)()) {
-    if (!b) return;
-    engine::Ref<T> self(owner);
-    b->AddClickListner([self, fn] {
-        if (T* s = self.get()) (s->*fn)();
-    });
-}
 
 // A centred label in ink, placed from the parent's top.
 inline engine::ui::W Text(engine::ui::W& parent, const char* name, const std::string& s, int size, float x, float y,

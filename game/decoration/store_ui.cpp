@@ -99,12 +99,11 @@ void NewPlayItem::SetData(const std::string& key) {
 void StoreUI::AddListners() {
     UIBase::AddListners();
     engine::Ref<StoreUI> self(this);
-    auto on = [this](ButtonExt* b, void (StoreUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
-    on(Btn_Back.get(), &StoreUI::Close);
+    OnClick(this, Btn_Back.get(), &StoreUI::Close);
     if (ButtonExt* b = Btn_Suits.get()) b->AddClickListner([] { UIManager::Show(eUIType::ThemeSuitUI); });
-    on(Btn_Left.get(), &StoreUI::LeftButtonClicked);
-    on(Btn_Right.get(), &StoreUI::RightButtonClicked);
-    on(Btn_Upgrade.get(), &StoreUI::OnUpgradeClicked);
+    OnClick(this, Btn_Left.get(), &StoreUI::LeftButtonClicked);
+    OnClick(this, Btn_Right.get(), &StoreUI::RightButtonClicked);
+    OnClick(this, Btn_Upgrade.get(), &StoreUI::OnUpgradeClicked);
     if (ButtonExt* b = Btn_DecorationImprove.get())
         b->AddClickListner([self] {
             if (StoreUI* s = self.get()) s->OpenImprove("提升环境评分", "可以通过以下方式来提升环境评分哦！", eImproveType::Decoration);
@@ -348,7 +347,7 @@ void StoreUI::CreateNewPlayItem(const std::string& key) {
 
 void StoreUpgradeUI::AddListners() {
     UIBase::AddListners();
-    decoration_ui::OnClick(this, Btn_Close.get(), &StoreUpgradeUI::ClosePanel);
+    OnClick(this, Btn_Close.get(), &StoreUpgradeUI::ClosePanel);
 }
 
 void StoreUpgradeUI::OnTeardown() {
@@ -408,11 +407,7 @@ void ImproveGuideUI::AddListners() {
     jump(Btn_RecipeImprove02.get(), "28", eUIType::RecipeUI);
     jump(Btn_EmployeeImprove01.get(), "", eUIType::EmployeeUI);
     jump(Btn_EmployeeImprove02.get(), "", eUIType::EmployeeUI);
-    engine::Ref<ImproveGuideUI> self(this);
-    if (ButtonExt* b = Btn_Close.get())
-        b->AddClickListner([self] {
-            if (ImproveGuideUI* s = self.get()) s->Close();
-        });
+    OnClick(this, Btn_Close.get(), &ImproveGuideUI::Close);
 }
 
 // ---- templates ----

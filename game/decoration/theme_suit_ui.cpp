@@ -47,11 +47,7 @@ std::vector<DecorationItemData*> RecordsOf(const std::string& suitId, bool owned
 
 void DecSuitOverviewItem::OnCreate() {
     MainMonoBase::OnCreate();
-    engine::Ref<DecSuitOverviewItem> self(this);
-    if (ButtonExt* b = ButtonSelf.get())
-        b->AddClickListner([self] {
-            if (DecSuitOverviewItem* s = self.get()) s->ButtonSelfClicked();
-        });
+    OnClick(this, ButtonSelf.get(), &DecSuitOverviewItem::ButtonSelfClicked);
 }
 
 void DecSuitOverviewItem::SetData(bool isLast, const SuitRow* suit) {
@@ -100,16 +96,15 @@ void DecSuitOverviewItem::ButtonSelfClicked() {
 
 void ThemeSuitUI::AddListners() {
     UIBase::AddListners();
-    auto on = [this](ButtonExt* b, void (ThemeSuitUI::*fn)()) { decoration_ui::OnClick(this, b, fn); };
-    on(CloseButtonBg.get(), &ThemeSuitUI::Close);
-    on(CloseButton.get(), &ThemeSuitUI::Close);
-    on(LeftButton.get(), &ThemeSuitUI::LeftButtonClicked);
-    on(RightButton.get(), &ThemeSuitUI::RightButtonClicked);
-    on(GlassButton.get(), &ThemeSuitUI::GlassButtonClicked);
-    on(ChuShenTab.get(), &ThemeSuitUI::ShowChuShenTab);
-    on(ZhenCangTab.get(), &ThemeSuitUI::ShowZhenCangXiLie);
-    on(UseButton.get(), &ThemeSuitUI::UseButtonClicked);
-    on(GoButton.get(), &ThemeSuitUI::GoButtonClicked);
+    OnClicks<ThemeSuitUI>(this, {{CloseButtonBg.get(), &ThemeSuitUI::Close},
+                                 {CloseButton.get(), &ThemeSuitUI::Close},
+                                 {LeftButton.get(), &ThemeSuitUI::LeftButtonClicked},
+                                 {RightButton.get(), &ThemeSuitUI::RightButtonClicked},
+                                 {GlassButton.get(), &ThemeSuitUI::GlassButtonClicked},
+                                 {ChuShenTab.get(), &ThemeSuitUI::ShowChuShenTab},
+                                 {ZhenCangTab.get(), &ThemeSuitUI::ShowZhenCangXiLie},
+                                 {UseButton.get(), &ThemeSuitUI::UseButtonClicked},
+                                 {GoButton.get(), &ThemeSuitUI::GoButtonClicked}});
 }
 
 void ThemeSuitUI::OnTeardown() {
@@ -263,11 +258,7 @@ void SuitDetailItem::Bind() {
     checkGo = child("checkGo");
     LockedGo = child("LockedGo");
     ButtonSelf = gameObject()->GetComponent<ButtonExt>();
-    engine::Ref<SuitDetailItem> self(this);
-    if (ButtonExt* b = ButtonSelf.get())
-        b->AddClickListner([self] {
-            if (SuitDetailItem* s = self.get()) s->ButtonSelfClicked();
-        });
+    OnClick(this, ButtonSelf.get(), &SuitDetailItem::ButtonSelfClicked);
 }
 
 void SuitDetailItem::SetData(DecorationItemData* record) {
@@ -284,10 +275,7 @@ void SuitDetailItem::SetData(DecorationItemData* record) {
 void SuitDetailItem::ButtonSelfClicked() {
     if (!decorationItem) return;
     if (!ItemManager::instance()->GetItemData(decorationItem->id, true)) return;  // logged by the lookup
-    std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(decorationItem->id, 1);
-    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-        if (ui) ui->SetData(shown);
-    });
+    ShowItemPopUp(GameItemBase::CreateNew(decorationItem->id, 1));
 }
 
 void ThemeSuitLine::OnCreate() {

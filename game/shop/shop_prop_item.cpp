@@ -68,23 +68,13 @@ void ShopPropItem::OnBuyButtonClicked() {
 
 void ShopPropItem::OnGetWayClicked() {
     if (!_gameItem) return;
-    std::shared_ptr<GameItemBase> item = GameItemBase::CreateNew(_gameItem->id, propCount);
-    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [item](PopUpUI* ui) {
-        if (ui) ui->SetData(item);
-    });
+    ShowItemPopUp(GameItemBase::CreateNew(_gameItem->id, propCount));
 }
 
 void ShopPropItem::AddListners() {
     MainMonoBase::AddListners();
-    engine::Ref<ShopPropItem> self(this);
-    if (ButtonExt* b = Btn_Buy.get())
-        b->AddClickListner([self] {
-            if (ShopPropItem* s = self.get()) s->OnBuyButtonClicked();
-        });
-    if (ButtonExt* b = Btn_GetWay.get())
-        b->AddClickListner([self] {
-            if (ShopPropItem* s = self.get()) s->OnGetWayClicked();
-        });
+    OnClick(this, Btn_Buy.get(), &ShopPropItem::OnBuyButtonClicked);
+    OnClick(this, Btn_GetWay.get(), &ShopPropItem::OnGetWayClicked);
 }
 
 void ShopPropItem::RegisterTemplate() {

@@ -4,6 +4,9 @@
 //
 //   btn->AddClickListner([this] { OnBuyClicked(); });
 #include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -47,5 +50,22 @@ private:
     float delta_ = 0;
     bool locked_ = false;
 };
+
+// A click of `button` runs `fn` on `owner` while the owner lives: a screen or widget may be gone by
+// the time its button is pressed.
+template <typename C>
+void OnClick(C* owner, ButtonExt* button, void (std::type_identity_t<C>::*fn)()) {
+    if (!button) return;
+    engine::Ref<C> self(owner);
+    button->AddClickListner([self, fn] {
+        if (C* s = self.get()) (s->*fn)();
+    });
+}
+
+// OnClick for each button and its member (a missing button is skipped).
+template <typename C>
+void OnClicks(C* owner, std::initializer_list<std::pair<ButtonExt*, void (C::*)()>> clicks) {
+    for (const auto& click : clicks) OnClick(owner, click.first, click.second);
+}
 
 }  // namespace Tolmek_HotFix

@@ -147,10 +147,7 @@ void MenuUI::AddListners() {
         b->AddClickListner([self] {
             if (MenuUI* s = self.get()) SetShown(s->tipsGo, false);
         });
-    if (ButtonExt* b = CloseButton.get())
-        b->AddClickListner([self] {
-            if (MenuUI* s = self.get()) s->Close();
-        });
+    OnClick(this, CloseButton.get(), &MenuUI::Close);
 }
 
 void MenuUI::SetData(Table* table, Menu* m) {

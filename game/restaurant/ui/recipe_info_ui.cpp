@@ -234,10 +234,7 @@ void RecipeInfoUI::OnUpgradeClicked() {
         if (!label || !recipe_ui::Shown(label)) continue;
         if (!label->CanAfford()) {
             UIManager::ShowMessage(kNoMaterial);
-            std::shared_ptr<GameItemBase> what = label->item;
-            UIManager::Show<PopUpUI>(eUIType::PopUpUI, [what](PopUpUI* ui) {
-                if (ui) ui->SetData(what);
-            });
+            ShowItemPopUp(label->item);
             return;
         }
     }

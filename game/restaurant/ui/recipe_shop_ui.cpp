@@ -21,15 +21,8 @@ int64_t InkCount() {
 void RecipeShopUI::AddListners() {
     UIBase::AddListners();
     events.Listen(this, &RecipeShopUI::OnShopProp);
-    engine::Ref<RecipeShopUI> self(this);
-    if (ButtonExt* b = Btn_ChangeRecipe.get())
-        b->AddClickListner([self] {
-            if (RecipeShopUI* s = self.get()) s->OnButtonClicked();
-        });
-    if (ButtonExt* b = Btn_Close.get())
-        b->AddClickListner([self] {
-            if (RecipeShopUI* s = self.get()) s->Close();
-        });
+    OnClick(this, Btn_ChangeRecipe.get(), &RecipeShopUI::OnButtonClicked);
+    OnClick(this, Btn_Close.get(), &RecipeShopUI::Close);
 }
 
 void RecipeShopUI::Show() {

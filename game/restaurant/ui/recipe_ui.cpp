@@ -49,11 +49,7 @@ void recipe_ui::RenderStars(engine::Transform* stars, int level) {
 void RecipeItem::AddListners() {
     MainMonoBase::AddListners();
     events.Listen(this, &RecipeItem::OnRefresh);
-    engine::Ref<RecipeItem> self(this);
-    if (ButtonExt* b = Btn_Check.get())
-        b->AddClickListner([self] {
-            if (RecipeItem* s = self.get()) s->OnCheckClicked();
-        });
+    OnClick(this, Btn_Check.get(), &RecipeItem::OnCheckClicked);
 }
 
 RecipeItemData* RecipeItem::item() const {
@@ -191,10 +187,7 @@ std::vector<RecipeItemData*> RecipeUI::PageItems(int32_t type, bool ownedOnly) {
 void RecipeUI::AddListners() {
     UIBase::AddListners();
     engine::Ref<RecipeUI> self(this);
-    if (ButtonExt* b = Btn_Back.get())
-        b->AddClickListner([self] {
-            if (RecipeUI* s = self.get()) s->Close();
-        });
+    OnClick(this, Btn_Back.get(), &RecipeUI::Close);
     if (engine::Toggle* t = Toggle.get())
         t->onValueChanged.AddListener([self](bool on) {
             if (RecipeUI* s = self.get()) s->ChangeContent(on);

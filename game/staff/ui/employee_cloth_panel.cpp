@@ -21,8 +21,6 @@
 
 namespace Tolmek_HotFix {
 
-using staff_ui::OnClick;
-using staff_ui::OnClicks;
 using staff_ui::SetShown;
 using staff_ui::SetText;
 

@@ -16,6 +16,7 @@
 #include "game/staff/ui/employee_cloth_panel.h"
 #include "game/staff/ui/employee_ui.h"
 #include "game/ui/approach/approach_manager.h"
+#include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
 #include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
@@ -23,8 +24,6 @@
 
 namespace Tolmek_HotFix {
 
-using staff_ui::OnClick;
-using staff_ui::OnClicks;
 using staff_ui::SetShown;
 using staff_ui::SetText;
 
@@ -221,7 +220,7 @@ void EmployeeInfoUI::OnUpgradeClicked() {
     for (ConsumeItem* c : shown) {
         if (c->CanAfford()) continue;
         UIManager::ShowMessage(ShortCostText(c->id));
-        staff_ui::OfferMore(c->item);
+        ShowItemPopUp(c->item);
         return;
     }
     for (ConsumeItem* c : shown) c->Consume(eOtherSource::EmployeeUpgraade);

@@ -16,6 +16,7 @@
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/approach/approach_manager.h"
+#include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
 #include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
@@ -23,7 +24,6 @@
 
 namespace Tolmek_HotFix {
 
-using staff_ui::OnClick;
 using staff_ui::SetShown;
 using staff_ui::SetText;
 
@@ -233,7 +233,7 @@ void EmployeeItem::OnInterviewClicked() {
         UIManager::ShowMessage(EmployeeUI::kShortInterview);
         std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(cost.id, static_cast<int32_t>(cost.count));
         auto popUp = [shown](bool offered) {
-            if (!offered) staff_ui::OfferMore(shown);
+            if (!offered) ShowItemPopUp(shown);
         };
         if (UIBase::refreshShopGiftPack.IsBound())
             UIBase::refreshShopGiftPack(2, 8, popUp);

@@ -1,11 +1,9 @@
 #pragma once
 // The small helpers the staff screens share: showing and hiding parts, filling labels, binding buttons
 // to members of a screen or widget that may be gone by the time they are pressed, the price slots of a
-// step, the offer of more of a short item, and the employee red-dot listener.
-#include <initializer_list>
+// step, the toast and popup of a short price, and the employee red-dot listener.
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -28,21 +26,6 @@ inline void SetText(const engine::Ref<TextExt>& t, const std::string& s) {
     if (t) t->text(s);
 }
 
-// A click of `button` runs `fn` on `owner` while the owner lives.
-template <typename C>
-void OnClick(C* owner, ButtonExt* button, void (C::*fn)()) {
-    if (!button) return;
-    engine::Ref<C> self(owner);
-    button->AddClickListner([self, fn] {
-        if (C* s = self.get()) (s->*fn)();
-    }, 0.2f);
-}
-
-// OnClick for each button and its member (a missing button is skipped).
-template <typename C>
-void OnClicks(C* owner, std::initializer_list<std::pair<ButtonExt*, void (C::*)()>> clicks) {
-    for (const auto& click : clicks) OnClick(owner, click.first, click.second);
-}
 
 // The price slots of a step: slot i shows price i, the slots past the price are hidden.
 inline void FillCostSlots(const std::vector<engine::Ref<ConsumeItem>>& slots, const std::vector<EmployeeCost>& price) {
@@ -55,9 +38,7 @@ inline void FillCostSlots(const std::vector<engine::Ref<ConsumeItem>>& slots, co
     }
 }
 
-// The popup that offers more of an item the player is short of.
-void OfferMore(std::shared_ptr<GameItemBase> shown);
-// The toast of a short price, then the offer of `count` more of item `id`.
+// The toast of a short price, then the item popup on `count` of item `id`.
 void ShowShortOf(const std::string& toast, const std::string& id, int64_t count);
 
 // The listener of a staff screen part on the employee red dots: joined once, left once. The manager

@@ -105,10 +105,7 @@ std::string SpiremeItem::Format(int64_t value) const {
 void SpiremeItem::OnAddClicked() {
     GameItemBase* record = ItemManager::instance()->CachedItem(ItemId());
     if (!record) return;
-    std::shared_ptr<GameItemBase> shared = record->Clone();
-    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shared](PopUpUI* ui) {
-        if (ui) ui->SetData(shared);
-    });
+    ShowItemPopUp(record->Clone());
 }
 
 void CommonGameItem::OnChange(EventGameItemChange& e) {

@@ -6,6 +6,8 @@
 #include "game/ui/button_ext.h"
 #include "game/ui/rows/gain_item.h"
 #include "game/ui/text_ext.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
 
@@ -33,6 +35,12 @@ void PopUpUI::OnTeardown() {
     follow_.Clear();
     if (engine::ScrollRect* s = scrollRect.get(); s && valueListener_ >= 0) s->onValueChanged.RemoveListener(valueListener_);
     UIBase::OnTeardown();
+}
+
+void ShowItemPopUp(std::shared_ptr<GameItemBase> item) {
+    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [item](PopUpUI* ui) {
+        if (ui) ui->SetData(item);
+    });
 }
 
 void PopUpUI::SetData(std::shared_ptr<GameItemBase> item) {

@@ -3,7 +3,7 @@
 // a row whose button jumps to the feature yielding it. One to three ways sit in a fixed area; more go
 // into a horizontal scroll area with buttons to its two ends.
 //
-//   UIManager::Show<PopUpUI>(eUIType::PopUpUI, [item](PopUpUI* ui) { if (ui) ui->SetData(item); });
+//   ShowItemPopUp(item);  // UIManager::Show<PopUpUI> with SetData(item) once it is up
 #include <memory>
 
 #include "engine/core/object.h"
@@ -18,6 +18,9 @@ namespace Tolmek_HotFix {
 class ButtonExt;
 class GameItemBase;
 class TextExt;
+
+// Opens the popup on `item`: the one way the screens offer an item and where to get more of it.
+void ShowItemPopUp(std::shared_ptr<GameItemBase> item);
 
 class PopUpUI : public UIBase {
 public:

@@ -68,11 +68,7 @@ void RewardItem::EnableButton(bool isEnable) {
 }
 
 void RewardItem::OnClicked() {
-    std::shared_ptr<GameItemBase> shown = item;
-    if (!shown) return;
-    UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-        if (ui) ui->SetData(shown);
-    });
+    if (item) ShowItemPopUp(item);
 }
 
 }  // namespace Tolmek_HotFix

@@ -153,7 +153,10 @@ void ExpectRowMatches(const void* row, const ConfigFieldTable& fields, const std
                 const auto& got = *static_cast<const std::vector<float>*>(at);
                 auto want = PlainNumbers<float>(cell);
                 ASSERT_EQ(got.size(), want.size()) << what;
-                EXPECT_EQ(std::memcmp(got.data(), want.data(), want.size() * sizeof(float)), 0) << what;
+                // Bytewise, so that a NaN cell reads the same both ways; empty arrays have no bytes to compare.
+                if (!want.empty()) {
+                    EXPECT_EQ(std::memcmp(got.data(), want.data(), want.size() * sizeof(float)), 0) << what;
+                }
                 break;
             }
             case ColumnKind::StringArray:

@@ -79,13 +79,6 @@ protected:
     // The fourth slot holds the main-dish piece, the one the guide works on.
     static RecipeInspirationItem* MainDish(RecipeDevUI* ui) { return ui->ItemOf(RecipeDevUI::kGuideSlot); }
     static std::string Clip(engine::SkeletonGraphic* f) { return f ? f->CurrentAnimationName() : ""; }
-    template <typename T>
-    T* Open(const char* name) {
-        T* screen = nullptr;
-        UIManager::Show<T>(name, [&](T* ui) { screen = ui; });
-        Frames(3);
-        return screen;
-    }
     static std::vector<std::string> Ids(const RecipeDevDraw::Weights& w) {
         std::vector<std::string> out;
         for (const auto& e : w) out.push_back(e.first);

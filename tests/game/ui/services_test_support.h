@@ -111,31 +111,8 @@ protected:
             if (ui && !ui->isClosing()) out.push_back(name);
         return out;
     }
-    // The toasts that appeared since the last call, oldest first.
-    std::vector<std::string> TakeToasts() {
-        Frames(1);  // toasts load in the next frame
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                auto* item = g->GetComponent<MessageItem>();
-                if (g->activeSelf() && item && !seenToasts_.count(g)) {
-                    out.push_back(item->content->text());
-                    seenToasts_.insert(g);
-                }
-            }
-        return out;
-    }
-    // Lets the shown toasts run out, so that the next ones are told apart.
-    void SettleToasts() {
-        Frames(120);
-        seenToasts_.clear();
-    }
 
     std::vector<TaskRef> current, saved;
-
-private:
-    std::set<engine::GameObject*> seenToasts_;
 };
 
 }  // namespace Tolmek_HotFix::testing

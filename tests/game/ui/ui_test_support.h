@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,29 @@ protected:
     // The toasts shown so far, oldest first.
     static std::vector<std::string> Toasts() {
         std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
-            }
+        for (auto& [g, text] : ShownToasts()) out.push_back(text);
         return out;
+    }
+    // The toasts that appeared since the last call, oldest first.
+    std::vector<std::string> TakeToasts() {
+        Frames(1);  // toasts load in the next frame
+        std::vector<std::string> out;
+        for (auto& [g, text] : ShownToasts())
+            if (seenToasts_.insert(g).second) out.push_back(text);
+        return out;
+    }
+    // Lets the shown toasts run out, so that the next ones are told apart.
+    void SettleToasts() {
+        Frames(120);
+        seenToasts_.clear();
+    }
+    // Opens the screen T of `name` and lets its load finish; null when it did not open.
+    template <typename T>
+    T* Open(const char* name) {
+        T* screen = nullptr;
+        UIManager::Show<T>(name, [&](T* ui) { screen = ui; });
+        Frames(3);
+        return screen;
     }
 
     struct GiftCheck {
@@ -129,6 +147,19 @@ protected:
     std::vector<GiftCheck> giftChecks;
     std::vector<struct Logged> logs;
     int sink = 0;
+
+private:
+    // The shown toasts' objects and texts, oldest first.
+    static std::vector<std::pair<engine::GameObject*, std::string>> ShownToasts() {
+        std::vector<std::pair<engine::GameObject*, std::string>> out;
+        if (MessageUI* m = MessageUI::Instance.get())
+            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
+                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
+                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back({g, item->content->text()});
+            }
+        return out;
+    }
+    std::set<engine::GameObject*> seenToasts_;
 };
 
 }  // namespace Tolmek_HotFix::testing

@@ -127,16 +127,6 @@ protected:
         Frames(3);
         return UIManager::GetShowInstance<RecipeInfoUI>(eUIType::RecipeInfoUI);
     }
-    // The toasts shown so far, oldest first.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                if (auto* item = g->GetComponent<MessageItem>(); item && g->activeSelf()) out.push_back(item->content->text());
-            }
-        return out;
-    }
 
     std::vector<std::pair<int32_t, int32_t>> tasks;
 };

@@ -42,13 +42,6 @@ protected:
     }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); }
-    template <typename T>
-    T* Open(const char* name) {
-        T* screen = nullptr;
-        UIManager::Show<T>(name, [&](T* ui) { screen = ui; });
-        Frames(3);
-        return screen;
-    }
     EmployeeUI* OpenList() { return Open<EmployeeUI>(eUIType::EmployeeUI); }
     EmployeeInfoUI* OpenInfo(const std::string& id) {
         EmployeeInfoUI* ui = Open<EmployeeInfoUI>(eUIType::EmployeeInfoUI);
@@ -60,21 +53,6 @@ protected:
         for (EmployeeItem* c : ui->Cards())
             if (c && c->gameObject()->activeSelf() && c->employeeId == id) return c;
         return nullptr;
-    }
-    // The toasts that appeared since the last call, oldest first.
-    std::vector<std::string> TakeToasts() {
-        Frames(1);
-        std::vector<std::string> out;
-        if (MessageUI* m = MessageUI::Instance.get())
-            for (int i = m->root->transform()->childCount() - 1; i >= 0; --i) {
-                engine::GameObject* g = m->root->transform()->GetChild(i)->gameObject();
-                auto* item = g->GetComponent<MessageItem>();
-                if (g->activeSelf() && item && !seen_.count(g)) {
-                    out.push_back(item->content->text());
-                    seen_.insert(g);
-                }
-            }
-        return out;
     }
     // The decoration record of a room table, in use or not.
     void RoomTable(const std::string& decType, bool inUse) {
@@ -88,9 +66,6 @@ protected:
             }
         FAIL() << "no decoration of type " << decType;
     }
-
-private:
-    std::set<engine::GameObject*> seen_;
 };
 
 using Texts = std::vector<std::string>;
