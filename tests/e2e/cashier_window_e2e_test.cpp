@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/game_process.h"
 #include "support/screen_pixels.h"
+#include "support/window_play.h"
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 #include "game/decoration/decoration_scene.h"
 #include "game/managers/item_manager.h"
@@ -73,59 +73,47 @@ TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWith
     ASSERT_TRUE(server.ok());
     auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
     ASSERT_NE(game, nullptr) << error;
-    auto log = [&] { return game->Err(); };
-    const std::string shots = std::string(KITCHEN_BINARY_DIR) + "/cashier_day";
-    std::filesystem::create_directories(shots);
-    auto shoot = [&](const std::string& name) { display.SaveCapture(shots + "/" + name + ".png"); };
-    auto failed = [&](const std::string& what) {
-        std::string shot = box.path() + "/screen.png";
-        bool saved = display.SaveCapture(shot);
-        return what + (saved ? "\n(the screen is in " + shot + ")" : std::string()) + "\n--- game log:\n" + log();
-    };
-    auto logged = [&](const std::string& line, double seconds) {
-        return WaitUntil([&] { return log().find(line) != std::string::npos; }, seconds);
-    };
-    auto pause = [](double seconds) { WaitUntil([] { return false; }, seconds); };
-    auto gold = [&] { return kitchen_test::BlockOf(display, display.Capture(), kitchen_test::kGoldCounter); };
+    kitchen_test::WindowPlay play(box, display, *game, "cashier_day");
+    auto gold = [&] { return play.Block(kitchen_test::kGoldCounter); };
 
     // The saved player comes back: no form, the staff of the save at work.
-    ASSERT_TRUE(logged("UnloadLoadingUI", 120)) << failed("the main screen did not come");
-    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
-    ASSERT_TRUE(logged("spawn YG401", 30)) << failed("the saved waiter did not come to work");
-    EXPECT_EQ(log().find("ShowCertificateUI"), std::string::npos) << failed("a returning player saw the real-name form");
-    pause(2);
-    shoot("1_returning");
+    ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120)) << play.Failed("the main screen did not come");
+    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << play.Failed("no game window: " + display.error());
+    ASSERT_TRUE(play.Logged("spawn YG401", 30)) << play.Failed("the saved waiter did not come to work");
+    EXPECT_EQ(play.Log().find("ShowCertificateUI"), std::string::npos) << play.Failed("a returning player saw the real-name form");
+    play.Pause(2);
+    play.Shoot("1_returning");
 
     // The cashier is hired on its page of the staff screen.
     const std::vector<uint8_t> goldSaved = gold();
     ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
-    pause(1.5);
+    play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kCashiersTab.x, kCashiersTab.y)) << display.error();
-    pause(1);
-    shoot("2_cashiers_page");
+    play.Pause(1);
+    play.Shoot("2_cashiers_page");
     ASSERT_TRUE(display.Tap(kCashierHire.x, kCashierHire.y)) << display.error();
-    ASSERT_TRUE(logged("spawn YG501", 10)) << failed("the cashier was not hired");
-    pause(1.5);
-    shoot("3_hired");
+    ASSERT_TRUE(play.Logged("spawn YG501", 10)) << play.Failed("the cashier was not hired");
+    play.Pause(1.5);
+    play.Shoot("3_hired");
     ASSERT_TRUE(display.Tap(kGainClose.x, kGainClose.y)) << display.error();
-    pause(1);
+    play.Pause(1);
     ASSERT_TRUE(display.Tap(kStaffBack.x, kStaffBack.y)) << display.error();
-    ASSERT_TRUE(WaitUntil([&] { return gold() != goldSaved; }, 5)) << failed("the hire took no gold");
-    shoot("4_cashier_at_work");
+    ASSERT_TRUE(WaitUntil([&] { return gold() != goldSaved; }, 5)) << play.Failed("the hire took no gold");
+    play.Shoot("4_cashier_at_work");
 
     // The waiter seats, orders and serves; when a group has eaten, the cashier walks to its table and
     // takes the payment: the gold rises while nobody taps.
     const std::vector<uint8_t> goldHired = gold();
-    ASSERT_TRUE(logged(" 点了 ", 90)) << failed("no group ordered");
-    ASSERT_TRUE(logged("YG501 收款 hall_table_", 150)) << failed("the cashier took no payment");
-    shoot("5_cashier_collects");
-    EXPECT_TRUE(WaitUntil([&] { return gold() != goldHired; }, 15)) << failed("the payment did not reach the gold counter");
-    EXPECT_TRUE(logged("结账离店", 15)) << failed("the paid group did not leave");
-    shoot("6_paid");
+    ASSERT_TRUE(play.Logged(" 点了 ", 90)) << play.Failed("no group ordered");
+    ASSERT_TRUE(play.Logged("YG501 收款 hall_table_", 150)) << play.Failed("the cashier took no payment");
+    play.Shoot("5_cashier_collects");
+    EXPECT_TRUE(WaitUntil([&] { return gold() != goldHired; }, 15)) << play.Failed("the payment did not reach the gold counter");
+    EXPECT_TRUE(play.Logged("结账离店", 15)) << play.Failed("the paid group did not leave");
+    play.Shoot("6_paid");
 
-    EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
-    EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");
-    EXPECT_EQ(log().find("[Exception]"), std::string::npos) << failed("an exception was logged");
+    EXPECT_EQ(game->Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(play.Log().find("[Error] 【"), std::string::npos) << play.Failed("an error was logged");
+    EXPECT_EQ(play.Log().find("[Exception]"), std::string::npos) << play.Failed("an exception was logged");
 #endif
 }
 

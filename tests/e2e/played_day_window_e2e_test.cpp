@@ -9,12 +9,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/game_process.h"
 #include "support/screen_pixels.h"
+#include "support/window_play.h"
 
 namespace {
 
@@ -69,37 +69,18 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     // The clock runs three times faster: a meal takes seconds, not a minute.
     auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
     ASSERT_NE(game, nullptr) << error;
-    auto log = [&] { return game->Err(); };
-    const std::string shots = std::string(KITCHEN_BINARY_DIR) + "/played_day";
-    std::filesystem::create_directories(shots);
-    auto shoot = [&](const std::string& name) { display.SaveCapture(shots + "/" + name + ".png"); };
-    auto failed = [&](const std::string& what) {
-        std::string shot = box.path() + "/screen.png";
-        bool saved = display.SaveCapture(shot);
-        return what + (saved ? "\n(the screen is in " + shot + ")" : std::string()) + "\n--- game log:\n" + log();
-    };
-    auto at = [&](Point p, bool (*test)(const int*)) {
-        return [&display, p, test](const VirtualDisplay::Shot& s) {
-            int c[3];
-            return display.ColourAt(s, p.x, p.y, c) && test(c);
-        };
-    };
-    auto pause = [](double seconds) { WaitUntil([] { return false; }, seconds); };
-    auto block = [&](kitchen_test::CanvasBlock b) { return kitchen_test::BlockOf(display, display.Capture(), b); };
-    auto gold = [&] { return block(kitchen_test::kGoldCounter); };
-    auto diamonds = [&] { return block(kitchen_test::kDiamondCounter); };
-    auto logged = [&](const std::string& line, double seconds) {
-        return WaitUntil([&] { return log().find(line) != std::string::npos; }, seconds);
-    };
+    kitchen_test::WindowPlay play(box, display, *game, "played_day");
+    auto gold = [&] { return play.Block(kitchen_test::kGoldCounter); };
+    auto diamonds = [&] { return play.Block(kitchen_test::kDiamondCounter); };
 
     // 1. The real-name form.
-    ASSERT_TRUE(WaitUntil([&] { return log().find("ShowCertificateUI Invoke") != std::string::npos; }, 90))
-        << failed("the real-name form did not open");
-    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
+    ASSERT_TRUE(play.Logged("ShowCertificateUI Invoke", 90))
+        << play.Failed("the real-name form did not open");
+    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << play.Failed("no game window: " + display.error());
     ASSERT_TRUE(display.WaitForScreen(
-        [&](const VirtualDisplay::Shot& s) { return at(kNameField, White)(s) && at(kSubmit, Green)(s); }, 60))
-        << failed("the form never showed its fields and button");
-    shoot("1_form");
+        [&](const VirtualDisplay::Shot& s) { return play.At(kNameField, White)(s) && play.At(kSubmit, Green)(s); }, 60))
+        << play.Failed("the form never showed its fields and button");
+    play.Shoot("1_form");
     ASSERT_TRUE(display.Tap(kNameField.x, kNameField.y)) << display.error();
     ASSERT_TRUE(display.Type("张三", 400)) << display.error();
     ASSERT_TRUE(display.Tap(kIdField.x, kIdField.y)) << display.error();
@@ -107,37 +88,37 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
 
     // 2. The main screen; the hall is bought from its sign.
-    ASSERT_TRUE(WaitUntil([&] { return log().find("UnloadLoadingUI") != std::string::npos; }, 120))
-        << failed("the main screen did not come");
-    ASSERT_TRUE(WaitUntil([&] { return log().find("顾客生成开始") != std::string::npos; }, 30))
-        << failed("the customers did not start coming");
-    shoot("2_main_screen");
+    ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120))
+        << play.Failed("the main screen did not come");
+    ASSERT_TRUE(play.Logged("顾客生成开始", 30))
+        << play.Failed("the customers did not start coming");
+    play.Shoot("2_main_screen");
     const std::vector<uint8_t> goldBefore = gold();
     ASSERT_TRUE(display.Tap(kHallSign.x, kHallSign.y)) << display.error();
 
     // 3. The first group sits at the first table and asks to order.
-    ASSERT_TRUE(display.WaitForScreen(at(kFirstTableBubble, Bubble), 90)) << failed("no order bubble at the first table");
-    shoot("3_order_bubble");
+    ASSERT_TRUE(display.WaitForScreen(play.At(kFirstTableBubble, Bubble), 90)) << play.Failed("no order bubble at the first table");
+    play.Shoot("3_order_bubble");
     int passEmpty[3] = {0, 0, 0};
     display.ColourAt(display.Capture(), kServeAtThePass.x, kServeAtThePass.y, passEmpty);
     ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
-    ASSERT_TRUE(WaitUntil([&] { return log().find(" 道菜") != std::string::npos; }, 60)) << failed("the order was not taken");
+    ASSERT_TRUE(play.Logged(" 道菜", 60)) << play.Failed("the order was not taken");
 
     // While the dishes are cooked the table shows its menu board: the table menu opens and closes.
     bool menuOpen = false;
     for (int tries = 0; tries < 15 && !menuOpen; ++tries) {
         ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
-        menuOpen = display.WaitForScreen(at(kMenuPaper, Paper), 1);
+        menuOpen = display.WaitForScreen(play.At(kMenuPaper, Paper), 1);
     }
-    ASSERT_TRUE(menuOpen) << failed("the table menu did not open");
-    shoot("4_table_menu");
+    ASSERT_TRUE(menuOpen) << play.Failed("the table menu did not open");
+    play.Shoot("4_table_menu");
     // A tap while the menu still slides in is not taken: it is tapped again until it has gone.
     bool menuClosed = false;
     for (int tries = 0; tries < 5 && !menuClosed; ++tries) {
         ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
-        menuClosed = display.WaitForScreen(at(kMenuPaper, NoPaper), 2);
+        menuClosed = display.WaitForScreen(play.At(kMenuPaper, NoPaper), 2);
     }
-    ASSERT_TRUE(menuClosed) << failed("the table menu did not close");
+    ASSERT_TRUE(menuClosed) << play.Failed("the table menu did not close");
 
     // 4. The owner chef cooks the dishes one after another; each is served from the pass once its
     // panel shows there. 5. When all are eaten the group asks for the bill: a tap on its bubble pays
@@ -148,101 +129,101 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
         int c[3] = {0, 0, 0};
         if (display.ColourAt(s, kServeAtThePass.x, kServeAtThePass.y, c) &&
             std::abs(c[0] - passEmpty[0]) + std::abs(c[1] - passEmpty[1]) + std::abs(c[2] - passEmpty[2]) > 60) {
-            if (!served) shoot("5_dish_ready");
+            if (!served) play.Shoot("5_dish_ready");
             served = true;
             ASSERT_TRUE(display.Tap(kServeAtThePass.x, kServeAtThePass.y)) << display.error();
-        } else if (served && at(kFirstTableBubble, Bubble)(s)) {
-            shoot("6_bill_bubble");
+        } else if (served && play.At(kFirstTableBubble, Bubble)(s)) {
+            play.Shoot("6_bill_bubble");
             ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
-            shoot("7_gold_flying");
+            play.Shoot("7_gold_flying");
             paid = WaitUntil([&] { return gold() != goldBefore; }, 3);
             continue;
         }
-        WaitUntil([] { return false; }, 1);
+        play.Pause(1);
     }
-    ASSERT_TRUE(served) << failed("the pass never offered a dish");
-    ASSERT_TRUE(paid) << failed("the gold counter did not change");
-    shoot("8_gold_risen");
+    ASSERT_TRUE(served) << play.Failed("the pass never offered a dish");
+    ASSERT_TRUE(paid) << play.Failed("the gold counter did not change");
+    play.Shoot("8_gold_risen");
 
     // 6. The table is cleaned by a tap on its last bubble; the group leaves.
-    if (display.WaitForScreen(at(kFirstTableBubble, Bubble), 30)) {
+    if (display.WaitForScreen(play.At(kFirstTableBubble, Bubble), 30)) {
         ASSERT_TRUE(display.Tap(kFirstTableBubble.x, kFirstTableBubble.y)) << display.error();
     }
-    EXPECT_TRUE(WaitUntil([&] { return log().find("结账离店") != std::string::npos; }, 60)) << failed("the group did not leave");
-    shoot("9_cleaned");
+    EXPECT_TRUE(play.Logged("结账离店", 60)) << play.Failed("the group did not leave");
+    play.Shoot("9_cleaned");
 
     // The recipe book opens from the main screen and closes.
     ASSERT_TRUE(display.Tap(kRecipeButton.x, kRecipeButton.y)) << display.error();
-    ASSERT_TRUE(display.WaitForScreen(at(kBookPaper, Paper), 10)) << failed("the recipe book did not open");
-    shoot("10_recipe_book");
+    ASSERT_TRUE(display.WaitForScreen(play.At(kBookPaper, Paper), 10)) << play.Failed("the recipe book did not open");
+    play.Shoot("10_recipe_book");
     ASSERT_TRUE(display.Tap(kBookBack.x, kBookBack.y)) << display.error();
-    ASSERT_TRUE(display.WaitForScreen(at(kBookPaper, NoPaper), 10)) << failed("the recipe book did not close");
+    ASSERT_TRUE(display.WaitForScreen(play.At(kBookPaper, NoPaper), 10)) << play.Failed("the recipe book did not close");
 
     // A waiter is hired on the staff screen with the first visit's gold.
     const std::vector<uint8_t> goldPaid = gold();
     ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
-    pause(1.5);
+    play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kWaitersTab.x, kWaitersTab.y)) << display.error();
-    pause(1);
+    play.Pause(1);
     ASSERT_TRUE(display.Tap(kFirstCardHire.x, kFirstCardHire.y)) << display.error();
-    pause(1.5);
-    shoot("11_hired");
+    play.Pause(1.5);
+    play.Shoot("11_hired");
     ASSERT_TRUE(display.Tap(kGainClose.x, kGainClose.y)) << display.error();
-    pause(1);
+    play.Pause(1);
     ASSERT_TRUE(display.Tap(kStaffBack.x, kStaffBack.y)) << display.error();
-    EXPECT_TRUE(WaitUntil([&] { return gold() != goldPaid; }, 5)) << failed("the hire took no gold");
-    shoot("12_waiter_at_work");
+    EXPECT_TRUE(WaitUntil([&] { return gold() != goldPaid; }, 5)) << play.Failed("the hire took no gold");
+    play.Shoot("12_waiter_at_work");
 
     // Diamonds bought on the platform panel pay for a finer table of the hall; its points raise the
     // store level on the store screen twice (the second rise asks for them).
-    const std::vector<uint8_t> diamondsBefore = diamonds(), levelBefore = block(kitchen_test::kStoreLevelChip);
+    const std::vector<uint8_t> diamondsBefore = diamonds(), levelBefore = play.Block(kitchen_test::kStoreLevelChip);
     ASSERT_TRUE(display.Key("F9")) << display.error();
-    pause(1);
+    play.Pause(1);
     ASSERT_TRUE(display.Tap(kPanelDiamonds.x, kPanelDiamonds.y)) << display.error();
-    pause(1.5);
+    play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // signed in
-    pause(1.5);
+    play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // paid
-    ASSERT_TRUE(logged("购买成功，钻石 60", 10)) << failed("the diamond pack was not bought");
-    pause(1);
+    ASSERT_TRUE(play.Logged("购买成功，钻石 60", 10)) << play.Failed("the diamond pack was not bought");
+    play.Pause(1);
     ASSERT_TRUE(display.Key("F9")) << display.error();
-    ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 5)) << failed("the diamonds did not reach the counter");
-    shoot("13_diamonds_bought");
+    ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 5)) << play.Failed("the diamonds did not reach the counter");
+    play.Shoot("13_diamonds_bought");
     const std::vector<uint8_t> diamondsBought = diamonds();
     for (Point p : {kDecorateButton, kDiningGroup, kSecondSlot, kSecondTile}) {
         ASSERT_TRUE(display.Tap(p.x, p.y)) << display.error();
-        pause(1.5);
+        play.Pause(1.5);
     }
-    shoot("14_table_chosen");
+    play.Shoot("14_table_chosen");
     ASSERT_TRUE(display.Tap(kSecondBuy.x, kSecondBuy.y)) << display.error();
-    ASSERT_TRUE(logged("装饰购买 D10402 1002x30", 10)) << failed("the table was not bought");
-    pause(1.5);
+    ASSERT_TRUE(play.Logged("装饰购买 D10402 1002x30", 10)) << play.Failed("the table was not bought");
+    play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kDetailsClose.x, kDetailsClose.y)) << display.error();
-    EXPECT_TRUE(WaitUntil([&] { return diamonds() != diamondsBought; }, 5)) << failed("the price left the diamond counter");
-    shoot("15_table_bought");
+    EXPECT_TRUE(WaitUntil([&] { return diamonds() != diamondsBought; }, 5)) << play.Failed("the price left the diamond counter");
+    play.Shoot("15_table_bought");
     for (int level : {2, 3}) {
         SCOPED_TRACE("store level " + std::to_string(level));
         ASSERT_TRUE(display.Tap(kStoreChip.x, kStoreChip.y)) << display.error();
-        ASSERT_TRUE(display.WaitForScreen(at(kStorePaper, Paper), 10)) << failed("the store screen did not open");
-        pause(1);
+        ASSERT_TRUE(display.WaitForScreen(play.At(kStorePaper, Paper), 10)) << play.Failed("the store screen did not open");
+        play.Pause(1);
         ASSERT_TRUE(display.Tap(kUpgrade.x, kUpgrade.y)) << display.error();
-        ASSERT_TRUE(logged("店铺升至" + std::to_string(level) + "级", 10)) << failed("the store level did not rise");
-        pause(2);  // the popup takes no tap in its first moments
-        shoot("16_level_up_" + std::to_string(level));
+        ASSERT_TRUE(play.Logged("店铺升至" + std::to_string(level) + "级", 10)) << play.Failed("the store level did not rise");
+        play.Pause(2);  // the popup takes no tap in its first moments
+        play.Shoot("16_level_up_" + std::to_string(level));
         ASSERT_TRUE(display.Tap(kLevelUpOk.x, kLevelUpOk.y)) << display.error();
         // The popup's close leads on to the next feature's guide, which closes the store screen itself.
-        if (!display.WaitForScreen(at(kStorePaper, NoPaper), 5)) {
+        if (!display.WaitForScreen(play.At(kStorePaper, NoPaper), 5)) {
             ASSERT_TRUE(display.Tap(kStoreBack.x, kStoreBack.y)) << display.error();
         }
-        ASSERT_TRUE(display.WaitForScreen(at(kStorePaper, NoPaper), 5)) << failed("the store screen did not close");
-        pause(1);
+        ASSERT_TRUE(display.WaitForScreen(play.At(kStorePaper, NoPaper), 5)) << play.Failed("the store screen did not close");
+        play.Pause(1);
     }
-    EXPECT_NE(block(kitchen_test::kStoreLevelChip), levelBefore) << failed("the store chip still shows the first level");
-    shoot("17_store_level_3");
+    EXPECT_NE(play.Block(kitchen_test::kStoreLevelChip), levelBefore) << play.Failed("the store chip still shows the first level");
+    play.Shoot("17_store_level_3");
 
-    EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
-    EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");
-    EXPECT_EQ(log().find("[Exception]"), std::string::npos) << failed("an exception was logged");
+    EXPECT_EQ(game->Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(play.Log().find("[Error] 【"), std::string::npos) << play.Failed("an error was logged");
+    EXPECT_EQ(play.Log().find("[Exception]"), std::string::npos) << play.Failed("an exception was logged");
 #endif
 }
 
