@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/light2d.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -35,8 +37,7 @@ void SortingOf(const SpriteRenderer* sr, int& layer, int& order) {
     layer = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(layer));
 }
 
-void DrawSprites(const Camera& cam, DrawList& list) {
-    const Color tint = Light2D::SceneTint();
+void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
     auto renderers = Runtime::Current().FindObjectsOfType<SpriteRenderer>();
     std::vector<SortedSprite> sorted;
     sorted.reserve(renderers.size());
@@ -172,7 +173,7 @@ struct FigurePainter {
     }
 };
 
-void DrawFigures(const Camera& cam, DrawList& list) {
+void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
     std::vector<SkeletonAnimation*> figures;
     for (SkeletonAnimation* sk : Runtime::Current().FindObjectsOfType<SkeletonAnimation>()) {
         if (dynamic_cast<SkeletonGraphic*>(sk) || sk->GetComponent<RectTransform>()) continue;  // UI figures
@@ -183,7 +184,7 @@ void DrawFigures(const Camera& cam, DrawList& list) {
     std::stable_sort(figures.begin(), figures.end(), [](SkeletonAnimation* a, SkeletonAnimation* b) {
         return a->transform()->position().y > b->transform()->position().y;
     });
-    FigurePainter painter{cam, list, Light2D::SceneTint()};
+    FigurePainter painter{cam, list, tint};
     for (SkeletonAnimation* sk : figures) painter.Paint(*sk);
 }
 
@@ -203,15 +204,99 @@ void DrawBatch(const UIBatch& b, DrawList& list) {
     if (clipping) list.PopClip();
 }
 
+// The screens' part of the frame, kept per graphic: while the batches stand, a graphic is drawn
+// anew only when something it draws from changed (or it cannot tell).
+struct ItemDrawing {
+    InputTrace trace;
+    DrawList part;  // its commands alone, indices counted from its own vertices
+};
+struct UIDrawCache {
+    uint64_t batches = 0;
+    const TextMetrics* metrics = nullptr;
+    std::vector<std::vector<ItemDrawing>> drawings;  // per batch, per item
+};
+UIDrawCache& DrawCache() {
+    static UIDrawCache c;
+    return c;
+}
+[[maybe_unused]] const bool kDrawCacheJoined = Resets::Join(Resets::Floor::Engine, [] { DrawCache() = UIDrawCache{}; });
+
+// True when the graphic reads as at the last call and could tell.
+bool SameLook(const Graphic& g, InputTrace& trace) {
+    trace.Begin();
+    bool told = g.TraceDrawInputs(trace);
+    return trace.End() && told;
+}
+
+void AppendPart(DrawList& list, const DrawList& part) {
+    const auto vbase = static_cast<uint32_t>(list.vertices.size()), ibase = static_cast<uint32_t>(list.indices.size());
+    list.vertices.insert(list.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (uint32_t i : part.indices) list.indices.push_back(i + vbase);
+    for (const DrawCommand& c : part.commands) {
+        DrawCommand& copy = list.commands.emplace_back(c);
+        copy.firstVertex += vbase;
+        copy.firstIndex += ibase;
+    }
+}
+
+// As DrawBatch, reusing each graphic's last drawing where it still holds.
+void DrawBatchKept(const UIBatch& b, std::vector<ItemDrawing>& kept, DrawList& list) {
+    kept.resize(b.items.size());
+    bool clipping = false;
+    Rect current{};
+    for (size_t i = 0; i < b.items.size(); ++i) {
+        const UIItem& item = b.items[i];
+        if (item.alpha <= 0) continue;
+        if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
+            if (clipping) list.PopClip();
+            if (item.clipped) list.PushClip(item.clip);
+            clipping = item.clipped;
+            current = item.clip;
+        }
+        ItemDrawing& d = kept[i];
+        if (!SameLook(*item.graphic, d.trace)) {
+            d.part.Clear();
+            item.graphic->Draw(d.part, b.map, item.alpha);
+        }
+        AppendPart(list, d.part);
+    }
+    if (clipping) list.PopClip();
+}
+
+// World-space batches first (under the screens), then the screen ones.
+void DrawBatches(DrawList& list) {
+    const std::vector<UIBatch>& batches = CurrentUIBatches();
+    UIDrawCache& cache = DrawCache();
+    const uint64_t version = UIBatchesVersion();
+    const TextMetrics* metrics = &TextMetrics::Current();
+    if (version != cache.batches || metrics != cache.metrics || cache.drawings.size() != batches.size()) {
+        cache.drawings.clear();
+        cache.drawings.resize(batches.size());
+        cache.batches = version;
+        cache.metrics = metrics;
+    }
+    for (bool world : {true, false})
+        for (size_t i = 0; i < batches.size(); ++i)
+            if ((batches[i].map.camera != nullptr) == world) DrawBatchKept(batches[i], cache.drawings[i], list);
+}
+
 }  // namespace
+
+void DrawUIBatches(const std::vector<UIBatch>& batches, DrawList& list) {
+    for (auto& b : batches)
+        if (b.map.camera) DrawBatch(b, list);
+    for (auto& b : batches)
+        if (!b.map.camera) DrawBatch(b, list);
+}
 
 void BuildCameraView(const Camera& camera, DrawList& list) {
     list.Clear();
     list.width = camera.pixelWidth();
     list.height = camera.pixelHeight();
     list.clearColor = camera.backgroundColor;
-    DrawSprites(camera, list);
-    DrawFigures(camera, list);
+    const Color tint = Light2D::SceneTint();
+    DrawSprites(camera, list, tint);
+    DrawFigures(camera, list, tint);
 }
 
 void BuildFrame(DrawList& list) {
@@ -222,18 +307,15 @@ void BuildFrame(DrawList& list) {
     if (!Runtime::TryCurrent()) return;
     Canvas::ForceUpdateCanvases();
     bool cleared = false;
+    const Color tint = Light2D::SceneTint();
     for (Camera* cam : Camera::allCameras()) {
         if (cam->targetTexture) continue;
         if (!cleared && cam->clearColor) list.clearColor = cam->backgroundColor;
         cleared = true;
-        DrawSprites(*cam, list);
-        DrawFigures(*cam, list);
+        DrawSprites(*cam, list, tint);
+        DrawFigures(*cam, list, tint);
     }
-    const std::vector<UIBatch>& batches = CurrentUIBatches();
-    for (auto& b : batches)
-        if (b.map.camera) DrawBatch(b, list);
-    for (auto& b : batches)
-        if (!b.map.camera) DrawBatch(b, list);
+    DrawBatches(list);
 }
 
 }  // namespace engine
