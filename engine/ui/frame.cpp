@@ -38,6 +38,7 @@ void SortingOf(const SpriteRenderer* sr, int& layer, int& order) {
 }
 
 void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
+    const ScreenProjection project = cam.Projection();
     auto renderers = Runtime::Current().FindObjectsOfType<SpriteRenderer>();
     std::vector<SortedSprite> sorted;
     sorted.reserve(renderers.size());
@@ -59,7 +60,7 @@ void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
         sr->GetWorldCorners(c);
         Vector2 pos[4];
         for (int i = 0; i < 4; ++i) {
-            Vector3 p = cam.WorldToScreenPoint(c[i]);
+            Vector3 p = project(c[i]);
             pos[i] = {p.x, p.y};
         }
         float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = sr->flipY ? 1.0f : 0.0f, v1 = 1 - v0;
@@ -77,7 +78,7 @@ void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
 // its skeleton faces (mirrored, front or back by the animation's name), sitting or walking as its
 // clip says, with the clip's name under its feet.
 struct FigurePainter {
-    const Camera& cam;
+    ScreenProjection cam;
     DrawList& list;
     Color tint;
     DrawCommand* cmd = nullptr;
@@ -89,7 +90,7 @@ struct FigurePainter {
         const float xs[4] = {cx - w / 2, cx - w / 2, cx + w / 2, cx + w / 2};
         const float ys[4] = {cy - h / 2, cy + h / 2, cy + h / 2, cy - h / 2};
         for (int i = 0; i < 4; ++i) {
-            Vector3 p = cam.WorldToScreenPoint({xs[i], ys[i], 0});
+            Vector3 p = cam({xs[i], ys[i], 0});
             pos[i] = {p.x, p.y};
         }
         const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -164,7 +165,7 @@ struct FigurePainter {
         for (const char* prefix : {"front_", "back_"})
             if (label.rfind(prefix, 0) == 0) label = label.substr(std::string(prefix).size());
         if (label.empty()) return;
-        Vector3 s = cam.WorldToScreenPoint({at.x, at.y - h * 0.06f, 0});
+        Vector3 s = cam({at.x, at.y - h * 0.06f, 0});
         float size = 14;
         float textW = static_cast<float>(label.size()) * size * 0.55f;
         // The label's colour tells what the figure is at: eating green, walking pale, the rest white.
@@ -174,18 +175,20 @@ struct FigurePainter {
 };
 
 void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
-    std::vector<SkeletonAnimation*> figures;
+    struct Figure {
+        float y;
+        SkeletonAnimation* sk;
+    };
+    std::vector<Figure> figures;
     for (SkeletonAnimation* sk : Runtime::Current().FindObjectsOfType<SkeletonAnimation>()) {
         if (dynamic_cast<SkeletonGraphic*>(sk) || sk->GetComponent<RectTransform>()) continue;  // UI figures
         if (!sk->valid() || !cam.SeesLayer(sk->gameObject()->layer)) continue;
-        figures.push_back(sk);
+        figures.push_back({sk->transform()->position().y, sk});
     }
     // Farther up the screen is farther away: drawn first.
-    std::stable_sort(figures.begin(), figures.end(), [](SkeletonAnimation* a, SkeletonAnimation* b) {
-        return a->transform()->position().y > b->transform()->position().y;
-    });
-    FigurePainter painter{cam, list, tint};
-    for (SkeletonAnimation* sk : figures) painter.Paint(*sk);
+    std::stable_sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.y > b.y; });
+    FigurePainter painter{cam.Projection(), list, tint};
+    for (const Figure& f : figures) painter.Paint(*f.sk);
 }
 
 void DrawBatch(const UIBatch& b, DrawList& list) {
