@@ -191,10 +191,14 @@ void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
     for (const Figure& f : figures) painter.Paint(*f.sk);
 }
 
-void DrawBatch(const UIBatch& b, DrawList& list) {
+// Draws the items of a batch in order, each through `drawItem(index, item)`, between the clip
+// commands their masks need.
+template <typename DrawItem>
+void DrawBatchWith(const UIBatch& b, DrawList& list, DrawItem&& drawItem) {
     bool clipping = false;
     Rect current{};
-    for (const UIItem& item : b.items) {
+    for (size_t i = 0; i < b.items.size(); ++i) {
+        const UIItem& item = b.items[i];
         if (item.alpha <= 0) continue;
         if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
             if (clipping) list.PopClip();
@@ -202,9 +206,13 @@ void DrawBatch(const UIBatch& b, DrawList& list) {
             clipping = item.clipped;
             current = item.clip;
         }
-        item.graphic->Draw(list, b.map, item.alpha);
+        drawItem(i, item);
     }
     if (clipping) list.PopClip();
+}
+
+void DrawBatch(const UIBatch& b, DrawList& list) {
+    DrawBatchWith(b, list, [&](size_t, const UIItem& item) { item.graphic->Draw(list, b.map, item.alpha); });
 }
 
 // The screens' part of the frame, kept per graphic: while the batches stand, a graphic is drawn
@@ -245,25 +253,14 @@ void AppendPart(DrawList& list, const DrawList& part) {
 // As DrawBatch, reusing each graphic's last drawing where it still holds.
 void DrawBatchKept(const UIBatch& b, std::vector<ItemDrawing>& kept, DrawList& list) {
     kept.resize(b.items.size());
-    bool clipping = false;
-    Rect current{};
-    for (size_t i = 0; i < b.items.size(); ++i) {
-        const UIItem& item = b.items[i];
-        if (item.alpha <= 0) continue;
-        if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
-            if (clipping) list.PopClip();
-            if (item.clipped) list.PushClip(item.clip);
-            clipping = item.clipped;
-            current = item.clip;
-        }
+    DrawBatchWith(b, list, [&](size_t i, const UIItem& item) {
         ItemDrawing& d = kept[i];
         if (!SameLook(*item.graphic, d.trace)) {
             d.part.Clear();
             item.graphic->Draw(d.part, b.map, item.alpha);
         }
         AppendPart(list, d.part);
-    }
-    if (clipping) list.PopClip();
+    });
 }
 
 // World-space batches first (under the screens), then the screen ones.
