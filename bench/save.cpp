@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/data/game_items.pb.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/data/save_slot.h"
 #include "shell/local_storage.h"
 #include "shell/shell_settings.h"
 
@@ -84,24 +86,40 @@ struct World {
     }
 };
 
+// Each iteration changes one record (and the play clock) and saves the whole document. Each record
+// keeps its last text in a save slot with a change stamp, as the areas' serialisers do: 0 encodes
+// only the changed record, 1 encodes them all every time (no stamps).
 void BM_EncodeAndWriteWholeSave(benchmark::State& state) {
     World w;
     auto records = LateGameRecords();
+    std::vector<SaveSlot> slots(records.size());
+    std::vector<uint64_t> versions(records.size(), 1);
+    const bool stamped = state.range(0) == 0;
+    state.SetLabel(stamped ? "changed record encoded" : "every record encoded");
     CloudPlayerData& d = PlayerData::data();
     d._id = "p1";
     d.openId = "wx-open-1";
+    // The first seven members are the live areas' own: their serialisers run in Save and write
+    // over what is put there, so the records here are the other twelve, and one of them changes.
+    constexpr size_t kAreas = 7, kChanged = 7;
     int64_t tick = 0;
     for (auto _ : state) {
         d.sensitiveData->runTime = static_cast<double>(++tick);
-        records[0].mutable_items(0)->mutable_count()->set_value(tick);
-        for (int i = 0; i < 19; ++i) *Member(d, i) = ProtoBufExtension::PB_SerializeToString(records[i]);
+        records[kChanged].mutable_items(0)->mutable_count()->set_value(tick);
+        ++versions[kChanged];
+        for (size_t i = kAreas; i < records.size(); ++i) {
+            std::optional<ChangeStamp> stamp;
+            if (stamped) stamp = ChangeStamp{versions[i], 0, 0, 0};
+            slots[i].Write(*Member(d, static_cast<int>(i)), stamp,
+                           [&] { return ProtoBufExtension::PB_SerializeToString(records[i]); });
+        }
         d.Save();  // serialise, then the document's JSON under "_data": one committed transaction
     }
     const size_t bytes = d.ToJson().size();  // the last document's size, outside the timed loop
     state.counters["document_KB"] = static_cast<double>(bytes) / 1024.0;
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_EncodeAndWriteWholeSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeAndWriteWholeSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One row updated with the same document bytes, in a database opened as the device store opens its.
 void BM_PlainSqliteWalUpdate(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <future>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "server/arrival_watch.h"
@@ -28,6 +29,7 @@ namespace kitchen_server {
 namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
+constexpr size_t kRequestsPerConnection = 10000;
 
 std::string DefaultFaultMessage(int code) {
     switch (code) {
@@ -72,12 +74,15 @@ int FindConnection(int localPort, int remotePort) {
     return found;
 }
 
-// Ends the reading side of every connection the server accepted on `port`. httplib's workers wait on
-// an idle kept-alive connection for its time-out and on a half-sent request for the read time-out
-// (seconds each), and the server's thread joins them all on stop; with the reading side shut, each
-// wait ends at once. Replies being written still go out: only reading ends.
-void EndConnectionReads(int port) {
-    for (const Accepted& c : AcceptedConnections(port)) ::shutdown(c.fd, SHUT_RD);
+// Ends the reading side of every connection the server accepted on `port`, but those whose request
+// is being answered (by the client's port). httplib's workers wait on an idle kept-alive connection
+// for its time-out and on a half-sent request for the read time-out (seconds each), and the
+// server's thread joins them all on stop; with the reading side shut, each wait ends at once.
+// httplib writes no reply on a connection whose reading side is shut, so one being answered (an
+// upload waiting for its commit, say) is left to finish: its worker ends it after the reply.
+void EndConnectionReads(int port, const std::set<int>& answering) {
+    for (const Accepted& c : AcceptedConnections(port))
+        if (!answering.count(c.remotePort)) ::shutdown(c.fd, SHUT_RD);
 }
 
 // Byte ranges of a Range header brought inside a file of `size` bytes (RFC 9110 14.1.2): a suffix
@@ -126,6 +131,8 @@ struct LocalServer::Impl {
     int64_t timeOffset = 0;
     std::mutex logMutex;
     std::unique_ptr<ArrivalWatch> arrival;
+    std::mutex answeringMutex;
+    std::set<int> answering;  // client ports of the requests being answered
 };
 
 LocalServer::LocalServer(ServerOptions options)
@@ -259,6 +266,10 @@ bool LocalServer::Start(std::string* error) {
     http.set_tcp_nodelay(true);
     // Idle kept-alive connections hold a worker; a short wait keeps Stop quick.
     http.set_keep_alive_timeout(1);
+    // httplib closes a kept-alive connection after five requests by default, and each client then
+    // pays a new connect (and the server a new worker hand-over) on every fifth request. The idle
+    // time-out above is what frees workers; the count only bounds one connection's run.
+    http.set_keep_alive_max_count(kRequestsPerConnection);
     // Oversized bodies up to four times the limit still reach the handler and get an error
     // envelope; beyond that httplib refuses them (413, with an envelope from the error handler).
     http.set_payload_max_length(options_.maxBodyBytes * 4 + 4096);
@@ -301,18 +312,25 @@ bool LocalServer::Start(std::string* error) {
         impl_->arrival = std::make_unique<ArrivalWatch>(
             bound, std::chrono::milliseconds(static_cast<int64_t>(options_.requestArrivalSeconds * 1000)),
             options_.log);
-        // A request without a body has arrived once its head is read; one with a body has arrived
-        // when its handler starts (ApplyFault, the first step of every service's handler).
-        http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-            bool hasBody = req.has_header("Content-Length") ? req.get_header_value("Content-Length") != "0"
-                                                            : req.has_header("Transfer-Encoding");
-            if (!hasBody && impl_->arrival) impl_->arrival->Arrived(req.remote_port);
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        http.set_logger([this](const httplib::Request& req, const httplib::Response&) {
-            if (impl_->arrival) impl_->arrival->Replied(req.remote_port);
-        });
     }
+    // A request without a body has arrived once its head is read; one with a body has arrived
+    // when its handler starts (ApplyFault, the first step of every service's handler). From its
+    // head to its written reply a request is being answered, and Stop leaves its connection be.
+    http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+        {
+            std::lock_guard lock(impl_->answeringMutex);
+            impl_->answering.insert(req.remote_port);
+        }
+        bool hasBody = req.has_header("Content-Length") ? req.get_header_value("Content-Length") != "0"
+                                                        : req.has_header("Transfer-Encoding");
+        if (!hasBody && impl_->arrival) impl_->arrival->Arrived(req.remote_port);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    http.set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        if (impl_->arrival) impl_->arrival->Replied(req.remote_port);
+        std::lock_guard lock(impl_->answeringMutex);
+        impl_->answering.erase(req.remote_port);
+    });
     faults_.Reopen();
     impl_->running = true;
     impl_->listenEnded = false;
@@ -342,7 +360,11 @@ void LocalServer::Stop() {
     // A connection accepted in the instant before the listening socket closed can appear after a
     // pass, so repeat until the server thread has finished.
     if (impl_->listenDone.valid()) {
-        do EndConnectionReads(impl_->port);
+        auto answering = [this] {
+            std::lock_guard lock(impl_->answeringMutex);
+            return impl_->answering;
+        };
+        do EndConnectionReads(impl_->port, answering());
         while (impl_->listenDone.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
     }
     if (impl_->thread.joinable()) impl_->thread.join();

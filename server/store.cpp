@@ -151,10 +151,17 @@ std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) 
         return nullptr;
     }
     store->StartCheckpoints();
+    try {
+        store->saveWriter_ = std::thread([s = store.get()] { s->WriteSaves(); });
+    } catch (const std::system_error& e) {
+        if (error) *error = "cannot start the store's writer: " + std::string(e.what());
+        return nullptr;
+    }
     return store;
 }
 
 Store::~Store() {
+    CloseSaves();
     if (checkpointer_.joinable()) {
         {
             std::lock_guard lock(checkpointMutex_);
@@ -164,6 +171,7 @@ Store::~Store() {
         checkpointer_.join();
     }
     for (sqlite3* reader : idleReaders_) sqlite3_close(reader);
+    sqlite3_finalize(saveStatement_);
     sqlite3_close(db_);
 }
 
@@ -195,7 +203,14 @@ void Store::Checkpoints() {
         sqlite3_close(db);
         db = nullptr;
     }
-    if (db) sqlite3_busy_timeout(db, 5000);
+    if (db) {
+        sqlite3_busy_timeout(db, 5000);
+        // A connection finds the log on its first read; until then a checkpoint on it does nothing.
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
     std::unique_lock lock(checkpointMutex_);
     for (;;) {
         checkpointWake_.wait(lock, [this] { return checkpointDue_ || stopping_; });
@@ -278,59 +293,122 @@ bool Store::SetOpenIdIfEmpty(const std::string& id, const std::string& openId, i
 
 bool Store::StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
                       int64_t nowMs) {
-    SaveRequest req{&id, &openId, &saveJson, nowMs};
-    std::unique_lock queue(saveQueueMutex_);
-    pendingSaves_.push_back(&req);
-    while (!req.done) {
-        if (writingSaves_) {
-            savesWritten_.wait(queue);
-            continue;
-        }
-        // Nobody is writing: this upload writes the queue, its own included.
-        writingSaves_ = true;
-        std::vector<SaveRequest*> batch;
-        batch.swap(pendingSaves_);
-        queue.unlock();
-        CommitSaves(batch);
-        queue.lock();
-        for (SaveRequest* r : batch) r->done = true;
-        writingSaves_ = false;
-        savesWritten_.notify_all();
+    std::future<bool> answer;
+    {
+        std::lock_guard lock(saveQueueMutex_);
+        if (savesClosed_) return false;
+        pendingSaves_.push_back(SaveRequest{&id, &openId, &saveJson, nowMs});
+        answer = pendingSaves_.back().answer.get_future();
     }
-    return req.ok;
+    savesQueued_.notify_one();
+    return answer.get();
+}
+
+void Store::CloseSaves() {
+    {
+        std::lock_guard lock(saveQueueMutex_);
+        savesClosed_ = true;
+    }
+    savesQueued_.notify_one();
+    if (saveWriter_.joinable()) saveWriter_.join();
+}
+
+size_t Store::QueuedSaves() {
+    std::lock_guard lock(saveQueueMutex_);
+    return pendingSaves_.size();
+}
+
+void Store::SetSaveCommitCheck(std::function<bool(size_t)> check) {
+    std::lock_guard lock(saveQueueMutex_);
+    saveCommitCheck_ = std::move(check);
+}
+
+void Store::WriteSaves() {
+    std::vector<SaveRequest> group;
+    std::unique_lock lock(saveQueueMutex_);
+    for (;;) {
+        savesQueued_.wait(lock, [this] { return !pendingSaves_.empty() || savesClosed_; });
+        if (pendingSaves_.empty()) return;  // closed, and every queued upload answered
+        group.swap(pendingSaves_);
+        auto check = saveCommitCheck_;
+        lock.unlock();
+        CommitSaves(group, check);
+        // The promises stay with the writer: a caller may return the moment its answer is set.
+        for (SaveRequest& r : group) r.answer.set_value(r.ok);
+        group.clear();
+        lock.lock();
+    }
 }
 
 bool Store::WriteSave(const SaveRequest& r) {
-    // An upload without an open id keeps the one already known.
-    Statement st(db_,
-                 "UPDATE players SET save = ?2, open_id = CASE WHEN ?3 = '' THEN open_id ELSE ?3 END,"
-                 " updated_ms = ?4 WHERE id = ?1");
-    st.Bind(1, *r.id).Bind(2, *r.json).Bind(3, *r.openId).Bind(4, r.nowMs);
-    if (!st.Run()) {
-        lastError_ = sqlite3_errmsg(db_);
-        return false;
-    }
-    return sqlite3_changes(db_) == 1;
-}
-
-void Store::CommitSaves(const std::vector<SaveRequest*>& batch) {
-    std::lock_guard lock(mutex_);
-    if (batch.size() == 1) {
-        batch[0]->ok = WriteSave(*batch[0]);
-        return;
-    }
-    if (!Exec("BEGIN IMMEDIATE")) return;  // every upload of the group fails
-    for (SaveRequest* r : batch) {
-        r->ok = WriteSave(*r);
-        if (sqlite3_get_autocommit(db_)) {
-            // The error ended the transaction: nothing of the group was kept.
-            for (SaveRequest* each : batch) each->ok = false;
-            return;
+    if (!saveStatement_) {
+        // An upload without an open id keeps the one already known.
+        const char* sql =
+            "UPDATE players SET save = ?2, open_id = CASE WHEN ?3 = '' THEN open_id ELSE ?3 END,"
+            " updated_ms = ?4 WHERE id = ?1";
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &saveStatement_, nullptr) != SQLITE_OK) {
+            lastError_ = sqlite3_errmsg(db_);
+            sqlite3_finalize(saveStatement_);
+            saveStatement_ = nullptr;
+            return false;
         }
     }
+    // The texts outlive the step: bound without a copy, unbound before the caller is answered.
+    sqlite3_bind_text(saveStatement_, 1, r.id->data(), static_cast<int>(r.id->size()), SQLITE_STATIC);
+    sqlite3_bind_text(saveStatement_, 2, r.json->data(), static_cast<int>(r.json->size()), SQLITE_STATIC);
+    sqlite3_bind_text(saveStatement_, 3, r.openId->data(), static_cast<int>(r.openId->size()), SQLITE_STATIC);
+    sqlite3_bind_int64(saveStatement_, 4, r.nowMs);
+    bool done = sqlite3_step(saveStatement_) == SQLITE_DONE;
+    if (!done) lastError_ = sqlite3_errmsg(db_);
+    sqlite3_reset(saveStatement_);
+    sqlite3_clear_bindings(saveStatement_);
+    return done && sqlite3_changes(db_) == 1;
+}
+
+namespace {
+
+// Puts the writer's commit check in SQLite's commit hook for one commit: a refusal turns the
+// commit into a rollback, so the failure takes the same path as a failed sync.
+class CommitCheck {
+public:
+    CommitCheck(sqlite3* db, const std::function<bool(size_t)>& check, size_t size)
+        : db_(db), check_(check), size_(size) {
+        if (check_) sqlite3_commit_hook(db_, &CommitCheck::Hook, this);
+    }
+    ~CommitCheck() {
+        if (check_) sqlite3_commit_hook(db_, nullptr, nullptr);
+    }
+    CommitCheck(const CommitCheck&) = delete;
+    CommitCheck& operator=(const CommitCheck&) = delete;
+
+private:
+    static int Hook(void* self) {
+        auto* c = static_cast<CommitCheck*>(self);
+        return c->check_(c->size_) ? 0 : 1;
+    }
+    sqlite3* db_;
+    const std::function<bool(size_t)>& check_;
+    size_t size_;
+};
+
+}  // namespace
+
+void Store::CommitSaves(std::vector<SaveRequest>& group, const std::function<bool(size_t)>& check) {
+    auto failAll = [&group] {
+        for (SaveRequest& r : group) r.ok = false;
+    };
+    std::lock_guard lock(mutex_);
+    if (!Exec("BEGIN IMMEDIATE")) return failAll();
+    for (SaveRequest& r : group) {
+        r.ok = WriteSave(r);
+        if (sqlite3_get_autocommit(db_)) return failAll();  // the error ended the transaction: nothing was kept
+    }
+    CommitCheck hook(db_, check, group.size());
     if (!Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        for (SaveRequest* r : batch) r->ok = false;
+        std::string why = lastError_;
+        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+        lastError_ = why;
+        failAll();
     }
 }
 

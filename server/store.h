@@ -6,6 +6,8 @@
 // readers see the last commit while a write is in progress).
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kitchen_server {
 
@@ -52,10 +55,20 @@ public:
     std::optional<PlayerRecord> FindPlayerByOpenId(const std::string& openId);
     bool CreatePlayer(const PlayerRecord& player, int64_t nowMs);
     bool SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs);
-    // Returns once the save is on disk. Uploads that arrive while another is being written are
-    // written together in one transaction (one sync for the group).
+    // True once the save is on disk; false when it was not kept (no such player, a failed write or
+    // commit, or the store is closing). One writer thread takes every upload queued so far, writes
+    // them in one transaction in the order they came and syncs once: no upload is answered before
+    // its group's commit, and a failed commit fails every upload of the group.
     bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
                    int64_t nowMs);
+    // Stops taking uploads: those already queued are written and answered first, later ones fail at
+    // once. The destructor closes too.
+    void CloseSaves();
+    // Uploads waiting for the writer, not counting the group being written.
+    size_t QueuedSaves();
+    // Runs on the writer as each group of uploads commits, with the group's size; false fails the
+    // commit, as a full disk would. For tests.
+    void SetSaveCommitCheck(std::function<bool(size_t)> check);
     bool SetCertified(const std::string& id, int64_t nowMs);
     int64_t PlayerCount();
 
@@ -68,19 +81,21 @@ public:
     const std::string& LastError() const { return lastError_; }
 
 private:
+    // An upload waiting for the writer. The texts belong to the caller, who waits for the answer.
     struct SaveRequest {
         const std::string* id;
         const std::string* openId;
         const std::string* json;
         int64_t nowMs;
         bool ok = false;
-        bool done = false;
+        std::promise<bool> answer;
     };
     class ReadLease;
     Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     bool Exec(const char* sql);
     bool WriteSave(const SaveRequest& r);
-    void CommitSaves(const std::vector<SaveRequest*>& batch);
+    void CommitSaves(std::vector<SaveRequest>& group, const std::function<bool(size_t)>& check);
+    void WriteSaves();
     std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
     // Folds the log into the main file on a thread of its own, so no upload waits for that.
     void StartCheckpoints();
@@ -94,11 +109,14 @@ private:
     std::mutex readersMutex_;
     std::vector<sqlite3*> idleReaders_;
     std::string lastError_;
-    // Group commit of uploads: the first waiting upload writes everything queued so far.
+    sqlite3_stmt* saveStatement_ = nullptr;  // prepared once, used by the writer under mutex_
+    // The upload queue and its writer.
     std::mutex saveQueueMutex_;
-    std::condition_variable savesWritten_;
-    std::vector<SaveRequest*> pendingSaves_;
-    bool writingSaves_ = false;
+    std::condition_variable savesQueued_;
+    std::vector<SaveRequest> pendingSaves_;
+    bool savesClosed_ = false;
+    std::function<bool(size_t)> saveCommitCheck_;
+    std::thread saveWriter_;
     // The checkpointer: woken when the log has grown long enough.
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;

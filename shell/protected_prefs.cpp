@@ -60,15 +60,16 @@ bool Feed(Update&& update, const unsigned char* in, size_t size, unsigned char* 
     return true;
 }
 
-// AES-128-GCM over (type byte + payload) with the stored key as extra authenticated data.
-std::optional<std::string> SealV2(std::string_view storedKey, char type, std::string_view payload) {
-    std::string out(1 + kNonceSize + 1 + payload.size() + kTagSize, '\0');
+// AES-128-GCM over (type byte + payload) with the stored key as extra authenticated data, into
+// `out` (its capacity kept, so a large value written again and again needs no fresh memory).
+bool SealV2Into(std::string& out, std::string_view storedKey, char type, std::string_view payload) {
+    out.resize(1 + kNonceSize + 1 + payload.size() + kTagSize);
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     o[0] = static_cast<unsigned char>(kFormV2);
     unsigned char* nonce = o + 1;
     unsigned char* body = nonce + kNonceSize;
     unsigned char* tag = body + 1 + payload.size();
-    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1) return std::nullopt;
+    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1) return false;
     unsigned char key[16];
     CipherKey(storedKey, key);
     CipherCtx ctx(EVP_CIPHER_CTX_new());
@@ -84,7 +85,12 @@ std::optional<std::string> SealV2(std::string_view storedKey, char type, std::st
               Feed(update, reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), body + 1) &&
               EVP_EncryptFinal_ex(ctx.get(), tag, &n) == 1 &&
               EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) == 1;
-    if (!ok) return std::nullopt;
+    return ok;
+}
+
+std::optional<std::string> SealV2(std::string_view storedKey, char type, std::string_view payload) {
+    std::string out;
+    if (!SealV2Into(out, storedKey, type, payload)) return std::nullopt;
     return out;
 }
 
@@ -198,7 +204,11 @@ std::optional<std::string> ProtectedPrefs::Open(std::string_view storedKey, Type
 void ProtectedPrefs::Put(std::string_view key, Type type, std::string_view payload) {
     if (!Configured()) return;
     std::string sk = StoredKey(key);
-    engine::PlayerPrefs::SetString(sk, Seal(sk, type, payload));
+    thread_local std::string sealed;
+    if (!SealV2Into(sealed, sk, static_cast<char>(type), payload)) sealed = Seal(sk, type, payload);
+    engine::PlayerPrefs::SetString(sk, sealed);
+    // A one-off huge value should not pin its buffer for the life of the thread.
+    if (sealed.capacity() > (size_t{4} << 20)) std::string().swap(sealed);
 }
 
 std::optional<std::string> ProtectedPrefs::Take(std::string_view key, Type type) {

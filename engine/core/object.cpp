@@ -1,6 +1,9 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/coroutine.h"
 #include "engine/core/log.h"
@@ -13,6 +16,31 @@ namespace {
 // After a reset no walk may trust what it kept.
 [[maybe_unused]] const bool kShapeJoined = Resets::Join(Resets::Floor::Engine, [] { ShapeVersion::Bump(); });
 }  // namespace
+
+uint32_t ComponentClassId(const std::type_info& type) {
+    // Numbers name classes, which never change while the program runs, so no reset forgets them.
+    static std::unordered_map<std::type_index, uint32_t> ids;
+    return ids.try_emplace(std::type_index(type), static_cast<uint32_t>(ids.size() + 1)).first->second;
+}
+
+namespace {
+// Frame hooks by class number; unknown classes (made only by copying) tick in every pass.
+std::vector<uint8_t>& FrameHooksByClass() {
+    static std::vector<uint8_t> v;
+    return v;
+}
+uint8_t FrameHooksOf(uint32_t classId) {
+    auto& v = FrameHooksByClass();
+    if (classId < v.size() && (v[classId] & 0x80)) return static_cast<uint8_t>(v[classId] & 0x7f);
+    return kAllFrameHooks;
+}
+}  // namespace
+
+void NoteFrameHooks(uint32_t classId, uint8_t hooks) {
+    auto& v = FrameHooksByClass();
+    if (classId >= v.size()) v.resize(classId + 1, 0);
+    v[classId] = static_cast<uint8_t>(0x80 | hooks);
+}
 
 // ---- Object ----
 
@@ -174,6 +202,8 @@ void GameObject::SetActive(bool on) {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
+    c->classId_ = ComponentClassId(typeid(*raw));
+    c->frameHooks_ = FrameHooksOf(c->classId_);
     components_.push_back(std::move(c));
     ShapeVersion::Bump();
     Runtime::Current().OnComponentAttached(raw);
@@ -257,10 +287,20 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
+const Matrix4x4& Transform::localMatrix() const {
+    // Compared bit for bit: the kept matrix is exactly the one the fields would make now.
+    const Vector3 now[3] = {localPosition, localEulerAngles, localScale};
+    if (!localMade_ || std::memcmp(now, localMadeFrom_, sizeof now) != 0) {
+        local_ = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
+        std::memcpy(localMadeFrom_, now, sizeof now);
+        localMade_ = true;
+    }
+    return local_;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = Matrix4x4::TRS(p->localPosition, p->localEulerAngles, p->localScale) * m;
+    Matrix4x4 m = localMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -120,6 +121,8 @@ public:
     // A child by name, or a path "a/b/c" below this transform; inactive children included.
     Transform* Find(std::string_view path) const;
 
+    // The matrix of this transform's own three fields (kept while none of them changes).
+    const Matrix4x4& localMatrix() const;
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 position() const;
@@ -143,6 +146,10 @@ private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // localMatrix() and the fields it was made from; most transforms stand still most frames.
+    mutable Matrix4x4 local_;
+    mutable Vector3 localMadeFrom_[3];
+    mutable bool localMade_ = false;
 };
 
 class Component : public Object {
@@ -192,12 +199,20 @@ public:
 
     // A per-class tag a subsystem's walks look up once per component and keep here (0: not yet).
     uint32_t& walkTag() const { return walkTag_; }
+    // The number of this component's own class, given when it is attached (0: not attached yet).
+    uint32_t classId() const { return classId_; }
+    // Which of Update, LateUpdate and FixedUpdate its class has of its own (FrameHook bits); the
+    // runtime calls only those. A class never added by AddComponent counts as having all three.
+    uint8_t frameHooks() const { return frameHooks_; }
 
 private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
     mutable uint32_t walkTag_ = 0;
+    uint32_t classId_ = 0;
+    int32_t tickSlot_ = -1;  // in the runtime's list of components with frame hooks
+    uint8_t frameHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -215,6 +230,49 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
+
+// The number of a component class, the same for every component of that class (1, 2, ...).
+uint32_t ComponentClassId(const std::type_info& type);
+
+enum FrameHook : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4, kAllFrameHooks = 7 };
+
+// The frame hooks class T declares itself or inherits from a class between it and Component. Found
+// from the member's type: `&T::Update` is a `void (Component::*)()` only when no class below
+// Component declares an Update; anything else (an own one, an ambiguous one) counts as own.
+template <typename T>
+constexpr uint8_t OwnFrameHooks() {
+    using Hook = void (Component::*)();
+    uint8_t bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) bits |= kHookUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }) bits |= kHookLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }) bits |= kHookFixedUpdate;
+    return bits;
+}
+// Records the frame hooks of a class number (AddComponent does, before attaching).
+void NoteFrameHooks(uint32_t classId, uint8_t hooks);
+
+// A component seen as T, as dynamic_cast would give it, without a type search per call: the
+// answer of dynamic_cast is kept per component class (no, or the offset of the T inside it), so a
+// look-up after the first one of a class is an index and an add. Main thread only.
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        constexpr int32_t kUnknown = INT32_MIN, kNone = INT32_MIN + 1;
+        uint32_t id = c->classId();
+        if (id == 0) return dynamic_cast<T*>(c);
+        static std::vector<int32_t> offsets;  // by class number; facts of the classes, never stale
+        if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
+        int32_t off = offsets[id];
+        if (off == kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            off = t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : kNone;
+            offsets[id] = off;
+        }
+        return off == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + off);
+    }
+}
 
 class GameObject final : public Object {
 public:
@@ -247,6 +305,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        NoteFrameHooks(ComponentClassId(typeid(T)), OwnFrameHooks<T>());
         AttachComponent(std::move(c));
         return raw;
     }
@@ -254,7 +313,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -267,7 +326,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -307,7 +366,7 @@ private:
         if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return;
         for (auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         for (auto& ch : transform_.children_) ch->CollectInChildren<T>(out, includeInactive);
     }
 

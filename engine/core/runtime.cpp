@@ -135,12 +135,12 @@ void Runtime::Step(float realDelta) {
     RunPhaseHooks(Phase::PreUpdate);
 
     phase_ = Phase::Update;
-    RunComponentHook("Update", &Component::Update);
+    RunComponentHook("Update", &Component::Update, kHookUpdate);
     RunPhaseHooks(Phase::Update);
     ResumeRoutines(WaitKind::NextFrame);
 
     phase_ = Phase::LateUpdate;
-    RunComponentHook("LateUpdate", &Component::LateUpdate);
+    RunComponentHook("LateUpdate", &Component::LateUpdate, kHookLateUpdate);
     RunPhaseHooks(Phase::LateUpdate);
 
     phase_ = Phase::Render;
@@ -185,7 +185,7 @@ void Runtime::RunFixedSteps() {
         fixedAccumulator_ -= step;
         ++fixedStepCount_;
         inFixedStep_ = true;
-        RunComponentHook("FixedUpdate", &Component::FixedUpdate);
+        RunComponentHook("FixedUpdate", &Component::FixedUpdate, kHookFixedUpdate);
         RunPhaseHooks(Phase::FixedStep);
         ResumeRoutines(WaitKind::FixedStep);
         inFixedStep_ = false;
@@ -234,11 +234,11 @@ void Runtime::RemovePhaseHook(int id) {
 
 void Runtime::Post(std::function<void()> fn) { posted_.Enqueue(std::move(fn)); }
 
-void Runtime::RunComponentHook(const char* what, void (Component::*hook)()) {
+void Runtime::RunComponentHook(const char* what, void (Component::*hook)(), uint8_t bit) {
     // Components enabled during the pass wait for the next one.
-    for (size_t i = 0, n = active_.size(); i < n; ++i) {
-        Component* c = active_[i];
-        if (c && c->started_ && c->IsAlive()) Safely(what, c, hook);
+    for (size_t i = 0, n = ticking_.size(); i < n; ++i) {
+        Component* c = ticking_[i];
+        if (c && (c->frameHooks_ & bit) && c->started_ && c->IsAlive()) Safely(what, c, hook);
     }
 }
 
@@ -294,6 +294,10 @@ void Runtime::Register(Component* c) {
     c->registered_ = true;
     c->slot_ = static_cast<int32_t>(active_.size());
     active_.push_back(c);
+    if (c->frameHooks_) {
+        c->tickSlot_ = static_cast<int32_t>(ticking_.size());
+        ticking_.push_back(c);
+    }
     if (!c->started_) pendingStart_.emplace_back(c);
 }
 
@@ -301,22 +305,29 @@ void Runtime::Unregister(Component* c) {
     if (!c->registered_) return;
     if (c->slot_ >= 0 && c->slot_ < static_cast<int32_t>(active_.size()) && active_[c->slot_] == c)
         active_[c->slot_] = nullptr;
+    if (c->tickSlot_ >= 0 && c->tickSlot_ < static_cast<int32_t>(ticking_.size()) && ticking_[c->tickSlot_] == c)
+        ticking_[c->tickSlot_] = nullptr;
     c->registered_ = false;
     c->slot_ = -1;
+    c->tickSlot_ = -1;
     activeDirty_ = true;
 }
 
 void Runtime::CompactActive() {
     if (!activeDirty_) return;
     activeDirty_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < active_.size(); ++r)
-        if (active_[r]) {
-            active_[w] = active_[r];
-            active_[w]->slot_ = static_cast<int32_t>(w);
-            ++w;
-        }
-    active_.resize(w);
+    // Drops the emptied places of a list, renumbering what stays.
+    auto compact = [](std::vector<Component*>& list, int32_t Component::*slot) {
+        size_t w = 0;
+        for (Component* c : list)
+            if (c) {
+                list[w] = c;
+                c->*slot = static_cast<int32_t>(w++);
+            }
+        list.resize(w);
+    };
+    compact(active_, &Component::slot_);
+    compact(ticking_, &Component::tickSlot_);
 }
 
 void Runtime::OnComponentAttached(Component* c) {
@@ -517,6 +528,7 @@ Scene* Runtime::CreateScene(std::string name, bool makeActive) {
     s->name_ = std::move(name);
     Scene* raw = s.get();
     scenes_.push_back(std::move(s));
+    ShapeVersion::Bump();  // a new runtime or scene: nothing kept from another one holds
     if (makeActive || !activeScene_) activeScene_ = raw;
     return raw;
 }

@@ -133,8 +133,10 @@ public:
         std::vector<T*> out;
         ForEachObject(
             [&](GameObject* g) {
-                for (T* t : g->GetComponents<T>())
-                    if (includeInactive || t->isActiveAndEnabled()) out.push_back(t);
+                for (auto& c : g->Components())
+                    if (c->IsAlive())
+                        if (T* t = ComponentAs<T>(c.get()); t && (includeInactive || t->isActiveAndEnabled()))
+                            out.push_back(t);
             },
             includeInactive);
         return out;
@@ -186,7 +188,7 @@ private:
     void FreeComponent(Component* c);
     void CompactActive();
     void ProcessSceneLoads();
-    void RunComponentHook(const char* what, void (Component::*hook)());
+    void RunComponentHook(const char* what, void (Component::*hook)(), uint8_t bit);
     void Safely(const char* what, Component* c, void (Component::*hook)());
 
     RuntimeOptions options_;
@@ -202,6 +204,7 @@ private:
     bool focus_ = true, quitRequested_ = false;
 
     std::vector<Component*> active_;  // enabled components on active objects, in enable order
+    std::vector<Component*> ticking_;  // those of them with a frame hook, in the same order
     bool activeDirty_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<CoroutineRecord>> routines_;

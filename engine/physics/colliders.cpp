@@ -1,6 +1,7 @@
 #include "engine/physics/colliders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -11,9 +12,9 @@
 
 namespace engine {
 
-Bounds WorldBounds(const BoxCollider2D& box) {
-    const Transform* t = box.transform();
-    Matrix4x4 m = t->localToWorldMatrix();
+namespace {
+// The box's corners through its world matrix, at depth z.
+Bounds BoxBounds(const BoxCollider2D& box, const Matrix4x4& m, float z) {
     Vector3 lo{1e30f, 1e30f, 0}, hi{-1e30f, -1e30f, 0};
     for (int i = 0; i < 4; ++i) {
         float sx = (i & 1) ? 0.5f : -0.5f, sy = (i & 2) ? 0.5f : -0.5f;
@@ -21,9 +22,14 @@ Bounds WorldBounds(const BoxCollider2D& box) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
     }
-    float z = t->position().z;
     lo.z = hi.z = z;
     return Bounds::FromMinMax(lo, hi);
+}
+}  // namespace
+
+Bounds WorldBounds(const BoxCollider2D& box) {
+    const Transform* t = box.transform();
+    return BoxBounds(box, t->localToWorldMatrix(), t->position().z);
 }
 
 Bounds BoxCollider::bounds() const {
@@ -45,11 +51,42 @@ struct Contact {
     Ref<BoxCollider2D> trigger, other;
 };
 
+// A collider's flat bounds and what they were made from: its box and the fields of its transform
+// and of each parent. Most colliders stand still, and the chain of matrices is the cost.
+struct KeptBounds {
+    Vector2 size, offset;
+    std::vector<const Transform*> chain;  // the collider's transform first
+    std::vector<Vector3> fields;          // three per transform of the chain
+    Bounds bounds;
+    bool made = false;
+};
+
+// Bit for bit, as the bounds would come out the same only then.
+bool StillHolds(const KeptBounds& k, const BoxCollider2D& box) {
+    if (!k.made || std::memcmp(&k.size, &box.size, sizeof k.size) != 0 ||
+        std::memcmp(&k.offset, &box.offset, sizeof k.offset) != 0)
+        return false;
+    size_t i = 0;
+    for (const Transform* t = box.transform(); t; t = t->parent(), ++i) {
+        if (i >= k.chain.size() || k.chain[i] != t) return false;
+        const Vector3 now[3] = {t->localPosition, t->localEulerAngles, t->localScale};
+        if (std::memcmp(now, &k.fields[3 * i], sizeof now) != 0) return false;
+    }
+    return i == k.chain.size();
+}
+
 struct State {
     std::weak_ptr<char> hooked;
     Runtime* runtime = nullptr;
     std::vector<Contact> contacts;
     Ref<GameObject> pressed;
+    // The live colliders in scene order, kept while the shape of the objects stands still (every
+    // change that can add, drop or reorder one moves the shape count).
+    std::vector<BoxCollider2D*> colliders;
+    const Runtime* collidersOf = nullptr;
+    uint64_t collidersAt = 0;
+    std::vector<KeptBounds> bounds;  // the trigger pass's, one per collider of the list
+    uint64_t boundsAt = 0;           // the list they belong to
 };
 
 State& S() {
@@ -59,6 +96,23 @@ State& S() {
 
 // Contacts and a held press belong to one run.
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] { S() = State{}; });
+
+const std::vector<BoxCollider2D*>& LiveColliders() {
+    State& s = S();
+    Runtime* rt = Runtime::TryCurrent();
+    if (!rt) {
+        s.colliders.clear();
+        s.collidersOf = nullptr;
+        return s.colliders;
+    }
+    uint64_t shape = ShapeVersion::Current();
+    if (s.collidersOf != rt || s.collidersAt != shape) {
+        s.colliders = rt->FindObjectsOfType<BoxCollider2D>();
+        s.collidersOf = rt;
+        s.collidersAt = shape;
+    }
+    return s.colliders;
+}
 
 template <typename Fn>
 void ForHandlers(GameObject* go, Fn&& fn) {
@@ -103,7 +157,7 @@ GameObject* MouseTarget(Vector2 screen) {
     Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     BoxCollider2D* best = nullptr;
     int bestOrder = 0;
-    for (BoxCollider2D* c : Physics2D::AllColliders()) {
+    for (BoxCollider2D* c : LiveColliders()) {
         if (!cam->SeesLayer(c->gameObject()->layer) || !HasMouseHandler(c->gameObject())) continue;
         if (!c->OverlapPoint({world.x, world.y})) continue;
         auto* sr = c->GetComponent<SpriteRenderer>();
@@ -137,28 +191,50 @@ void UpdateMouse() {
 
 }  // namespace
 
-std::vector<BoxCollider2D*> Physics2D::AllColliders() {
-    Runtime* rt = Runtime::TryCurrent();
-    if (!rt) return {};
-    return rt->FindObjectsOfType<BoxCollider2D>();
-}
+std::vector<BoxCollider2D*> Physics2D::AllColliders() { return LiveColliders(); }
 
 BoxCollider2D* Physics2D::OverlapPoint(Vector2 world) {
     BoxCollider2D* best = nullptr;
-    for (BoxCollider2D* c : AllColliders())
+    for (BoxCollider2D* c : LiveColliders())
         if (c->OverlapPoint(world)) best = c;
     return best;
 }
 
 void Physics2D::UpdateTriggers() {
     State& s = S();
-    std::vector<BoxCollider2D*> all = AllColliders();
+    const std::vector<BoxCollider2D*>& all = LiveColliders();
     std::vector<Contact> now;
-    for (BoxCollider2D* t : all) {
+    bool anyTrigger = std::any_of(all.begin(), all.end(), [](const BoxCollider2D* c) { return c->isTrigger; });
+    if (anyTrigger) {
+        if (s.boundsAt != s.collidersAt || s.bounds.size() != all.size()) {
+            s.bounds.assign(all.size(), KeptBounds{});
+            s.boundsAt = s.collidersAt;
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            KeptBounds& k = s.bounds[i];
+            const BoxCollider2D& box = *all[i];
+            if (StillHolds(k, box)) continue;
+            // Depth left out: the 2D overlap reads x and y only, which it does not change.
+            k.bounds = BoxBounds(box, box.transform()->localToWorldMatrix(), 0);
+            k.size = box.size;
+            k.offset = box.offset;
+            k.chain.clear();
+            k.fields.clear();
+            for (const Transform* t = box.transform(); t; t = t->parent()) {
+                k.chain.push_back(t);
+                k.fields.insert(k.fields.end(), {t->localPosition, t->localEulerAngles, t->localScale});
+            }
+            k.made = true;
+        }
+    }
+    for (size_t i = 0; anyTrigger && i < all.size(); ++i) {
+        BoxCollider2D* t = all[i];
         if (!t->isTrigger) continue;
-        Bounds tb = WorldBounds(*t);
-        for (BoxCollider2D* o : all)
-            if (o != t && o->gameObject() != t->gameObject() && tb.Intersects2D(WorldBounds(*o))) now.push_back({t, o});
+        for (size_t j = 0; j < all.size(); ++j) {
+            BoxCollider2D* o = all[j];
+            if (o != t && o->gameObject() != t->gameObject() && s.bounds[i].bounds.Intersects2D(s.bounds[j].bounds))
+                now.push_back({t, o});
+        }
     }
     auto same = [](const Contact& a, const Contact& b) { return a.trigger == b.trigger.get() && a.other == b.other.get(); };
     std::vector<Contact> before = std::move(s.contacts);

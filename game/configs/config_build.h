@@ -1,6 +1,7 @@
 #pragma once
 // The generic row builder behind every table view (Init<T> and CreateInstance<T>).
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,34 @@ struct ConfigBuildPlan {
     std::vector<const ConfigField*> fields;  // null: the row type has no field of that name
     std::vector<ColumnKind> kinds;
     std::vector<std::string> types;  // the corrected column types
-    std::vector<std::string_view> cells;
+    // Per column, where its field sits in a row when the kinds match (-1 otherwise): cells then go
+    // straight to the field.
+    std::vector<std::ptrdiff_t> offsets;
 };
+
+// Where each matched field sits in a row of T, measured on one row.
+template <typename T>
+void PlaceFields(ConfigBuildPlan& plan) {
+    T probe{};
+    auto* base = reinterpret_cast<char*>(&probe);
+    plan.offsets.assign(plan.fields.size(), -1);
+    for (size_t i = 0; i < plan.fields.size(); ++i) {
+        const ConfigField* f = plan.fields[i];
+        if (f == nullptr || plan.kinds[i] != f->kind || f->kind == ColumnKind::Unsupported) continue;
+        plan.offsets[i] = static_cast<char*>(f->address(&probe)) - base;
+    }
+}
+
+// How many lines from `from` on start with the cell `key` (a key's rows usually stand together;
+// counting them lets its list be allocated once).
+inline size_t RunOfKey(const ConfigStruct& data, size_t from, std::string_view key) {
+    size_t n = 0;
+    for (size_t i = from; i < data.CacheBody.size(); ++i, ++n) {
+        const std::string_view line = data.CacheBody[i];
+        if (line.size() <= key.size() || line[key.size()] != '|' || !line.starts_with(key)) break;
+    }
+    return n;
+}
 
 template <typename T>
 bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::string& tableName,
@@ -25,24 +52,31 @@ bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::
     keyValue = {};
     const std::string_view line = data.CacheBody[static_cast<size_t>(rowIndex)];
     if (ConfigText::IsBlank(line)) return false;
-    ConfigText::Split(line, '|', plan.cells);
     const size_t columns = data.CacheHeaders.size();
-    const size_t used = std::min(plan.cells.size(), columns);
-    for (size_t i = 0; i < used; ++i) {
-        const ConfigHeader& header = data.CacheHeaders[i];
-        const std::string_view cell = plan.cells[i];
-        if (header.isKey) keyValue = cell;
-        const ConfigField* field = plan.fields[i];
-        if (field == nullptr) {
-            ConfigLog::Error("配置表" + tableName + "字段" + header.Property + "丢失");
-            continue;
+    // Cells are cut and stored in one pass: no list of cells is made.
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (size_t i = 0;; ++i) {
+        if (i == columns) {
+            // The format has no place for these cells; say so rather than drop them unseen.
+            ConfigLog::Error("配置表" + tableName + "单元格多于字段" + std::string(keyValue));
+            break;
         }
-        StoreConfigCell(static_cast<void*>(&row), *field, plan.kinds[i], cell,
-                        ConfigCellContext{tableName, header.Property, plan.types[i]});
-    }
-    if (plan.cells.size() > columns) {
-        // The format has no place for these cells; say so rather than drop them unseen.
-        ConfigLog::Error("配置表" + tableName + "单元格多于字段" + std::string(keyValue));
+        const char* bar = ConfigText::FindByte(p, end, '|');
+        const std::string_view cell(p, static_cast<size_t>((bar != nullptr ? bar : end) - p));
+        const ConfigHeader& header = data.CacheHeaders[i];
+        if (header.isKey) keyValue = cell;
+        if (plan.offsets[i] >= 0) {
+            StoreConfigValue(reinterpret_cast<char*>(&row) + plan.offsets[i], plan.kinds[i], cell,
+                             ConfigCellContext{tableName, header.Property, plan.types[i]});
+        } else if (const ConfigField* field = plan.fields[i]) {
+            StoreConfigCell(static_cast<void*>(&row), *field, plan.kinds[i], cell,
+                            ConfigCellContext{tableName, header.Property, plan.types[i]});
+        } else {
+            ConfigLog::Error("配置表" + tableName + "字段" + header.Property + "丢失");
+        }
+        if (bar == nullptr) break;
+        p = bar + 1;
     }
     return true;
 }
@@ -51,6 +85,7 @@ template <typename T>
 void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
     ConfigBuildPlan plan;
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
+    PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
     dic.Reserve(dic.size() + data.CacheBody.size());
     std::string_view key;
@@ -76,6 +111,7 @@ template <typename T>
 void Configs::Init(ConfigMap<std::vector<T>>& dic, const std::string& tableName) {
     ConfigBuildPlan plan;
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
+    PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
     std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
@@ -85,7 +121,9 @@ void Configs::Init(ConfigMap<std::vector<T>>& dic, const std::string& tableName)
             ConfigLog::Error(tableName + " keyValue丢失");
             continue;
         }
-        dic.FindOrAdd(key).push_back(std::move(row));
+        std::vector<T>& rows = dic.FindOrAdd(key);
+        if (rows.empty()) rows.reserve(1 + RunOfKey(data, i + 1, key));
+        rows.push_back(std::move(row));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/configs/config_fields.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/configs/config_log.h"
 
@@ -18,23 +19,40 @@ void LogConversion(const ConfigCellContext& ctx, std::string_view cell) {
     ConfigLog::Error(msg);
 }
 
+// Elements are cut at "^" in one pass and built in place; the count comes first so the list is
+// allocated once.
 template <typename T, typename Parse>
 void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellContext& ctx, Parse parse) {
     out.clear();
     if (cell.empty()) return;
     out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
-    size_t start = 0;
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
     for (;;) {
-        size_t at = cell.find('^', start);
-        std::string_view piece = cell.substr(start, at == std::string_view::npos ? cell.size() - start : at - start);
-        T value{};
-        if (!parse(piece, value)) {
+        const char* at = ConfigText::FindByte(p, end, '^');
+        const char* stop = at != nullptr ? at : end;
+        T& value = out.emplace_back();
+        if (!parse(std::string_view(p, static_cast<size_t>(stop - p)), value)) {
             LogConversion(ctx, cell);
             value = T{};
         }
-        out.push_back(std::move(value));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
+        if (at == nullptr) break;
+        p = at + 1;
+    }
+}
+
+void StoreStrings(std::vector<std::string>& out, std::string_view cell) {
+    out.clear();
+    if (cell.empty()) return;
+    out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    for (;;) {
+        const char* at = ConfigText::FindByte(p, end, '^');
+        const char* stop = at != nullptr ? at : end;
+        out.emplace_back(p, static_cast<size_t>(stop - p));
+        if (at == nullptr) break;
+        p = at + 1;
     }
 }
 
@@ -65,7 +83,10 @@ void StoreConfigCell(void* row, const ConfigField& field, ColumnKind columnKind,
         ConfigLog::Error(msg);
         return;
     }
-    void* at = field.address(row);
+    StoreConfigValue(field.address(row), columnKind, cell, ctx);
+}
+
+void StoreConfigValue(void* at, ColumnKind columnKind, std::string_view cell, const ConfigCellContext& ctx) {
     switch (columnKind) {
         case ColumnKind::Int: {
             int32_t v = 0;
@@ -101,11 +122,7 @@ void StoreConfigCell(void* row, const ConfigField& field, ColumnKind columnKind,
             StoreList(*static_cast<std::vector<float>*>(at), cell, ctx, ConfigText::ParseFloat);
             break;
         case ColumnKind::StringArray:
-            StoreList(*static_cast<std::vector<std::string>*>(at), cell, ctx,
-                      [](std::string_view piece, std::string& out) {
-                          out.assign(piece);
-                          return true;
-                      });
+            StoreStrings(*static_cast<std::vector<std::string>*>(at), cell);
             break;
         case ColumnKind::Unsupported:
             break;

@@ -78,6 +78,8 @@ struct ConfigCellContext {
 // table's messages; a field whose kind differs from the column's is left untouched.
 void StoreConfigCell(void* row, const ConfigField& field, ColumnKind columnKind, std::string_view cell,
                      const ConfigCellContext& ctx);
+// The same once the kinds are known to match: `at` is the field itself.
+void StoreConfigValue(void* at, ColumnKind kind, std::string_view cell, const ConfigCellContext& ctx);
 
 }  // namespace Tolmek_HotFix
 

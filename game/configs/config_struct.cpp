@@ -1,5 +1,7 @@
 #include "game/configs/config_struct.h"
 
+#include <algorithm>
+
 #include "game/configs/config_log.h"
 #include "game/configs/config_text.h"
 
@@ -40,6 +42,7 @@ void ConfigStruct::InjectOwned(std::string text) {
     const std::string_view data = *kept;
     std::string_view header, type;
     bool hasHeader = false, hasType = false;
+    CacheBody.reserve(CacheBody.size() + static_cast<size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
     ConfigText::ForEachLine(data, [&](std::string_view line) {
         if (ConfigText::IsBlank(line)) return;
         if (line.starts_with(kHeaderMark)) {

@@ -35,9 +35,11 @@ namespace ConfigText {
 namespace {
 
 // The white space that number parsing skips: tab, LF, VT, FF, CR and space.
-bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string_view TrimNumberWhite(std::string_view s) {
+inline std::string_view TrimNumberWhite(std::string_view s) {
+    // Cells seldom carry white space: skip the trim when neither end has any.
+    if (!s.empty() && !IsNumberWhite(s.front()) && !IsNumberWhite(s.back())) return s;
     size_t b = 0, e = s.size();
     while (b < e && IsNumberWhite(s[b])) ++b;
     while (e > b && IsNumberWhite(s[e - 1])) --e;
@@ -140,6 +142,33 @@ bool ParseFloat(std::string_view cell, float& out) {
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         negative = s[0] == '-';
         s.remove_prefix(1);
+    }
+    // Most cells are short plain decimals ("1.5", "20"): up to 7 digits and 10 places, both the
+    // digits and the power of ten are exact floats, so one correctly rounded division gives the
+    // same float as the full reading below.
+    if (s.size() <= 8) {
+        uint32_t digits = 0;
+        int count = 0, places = -1;
+        bool plain = true;
+        for (char c : s) {
+            if (c >= '0' && c <= '9') {
+                digits = digits * 10 + static_cast<uint32_t>(c - '0');
+                ++count;
+                if (places >= 0) ++places;
+            } else if (c == '.' && places < 0) {
+                places = 0;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && count > 0 && count <= 7) {
+            static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+            float value = static_cast<float>(digits);
+            if (places > 0) value /= kPow10[places];
+            out = negative ? -value : value;
+            return true;
+        }
     }
     // Validate the grammar and copy the number without its group separators.
     char small[64];

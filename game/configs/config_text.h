@@ -2,6 +2,7 @@
 // The text rules of the table format: lines end only at CR LF, "|" always separates cells, "^"
 // separates array elements, and numbers are read the same way whatever the device's region.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +17,32 @@ std::string_view ColumnKindName(ColumnKind kind);
 
 namespace ConfigText {
 
+// The first `c` in [p, end), or null. Cells are mostly short: the first bytes are looked at
+// directly, the rest by memchr.
+inline const char* FindByte(const char* p, const char* end, char c) {
+    const char* const near = end - p > 16 ? p + 16 : end;
+    for (; p < near; ++p)
+        if (*p == c) return p;
+    return p < end ? static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p))) : nullptr;
+}
+
 // Calls fn(line) for every piece of `text` between CR LF pairs; a lone CR or LF stays in its line.
 template <typename Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
-    size_t start = 0;
-    size_t at = text.find("\r\n");
-    while (at != std::string_view::npos) {
-        fn(text.substr(start, at - start));
-        start = at + 2;
-        at = text.find("\r\n", start);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    for (const char* p = begin;;) {
+        const char* cr = p < end ? static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p))) : nullptr;
+        if (cr == nullptr || cr + 1 == end) break;
+        if (cr[1] != '\n') {
+            p = cr + 1;
+            continue;
+        }
+        fn(std::string_view(start, static_cast<size_t>(cr - start)));
+        start = p = cr + 2;
     }
-    fn(text.substr(start));
+    fn(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
 // Cuts at every occurrence of `sep`; an empty piece is a piece too.

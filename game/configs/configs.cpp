@@ -152,6 +152,9 @@ bool Configs::PrepareBuild(const std::string& tableName, const ConfigFieldTable&
         return false;
     }
     plan.data = &data;
+    plan.fields.reserve(data.CacheHeaders.size());
+    plan.kinds.reserve(data.CacheHeaders.size());
+    plan.types.reserve(data.CacheHeaders.size());
     for (const ConfigHeader& h : data.CacheHeaders) {
         std::string type = h.CorrectType();
         plan.fields.push_back(fields.Find(h.Property));

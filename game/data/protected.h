@@ -22,7 +22,13 @@ inline uint64_t NextProtectKey() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+// Every write of any protected value counts here: a record whose saved fields are all protected
+// values (or fixed when it is made) is unchanged while this stays put.
+inline std::atomic<uint64_t> protectedWrites{0};
 }  // namespace detail
+
+// The count above, as a change stamp part.
+inline uint64_t ProtectedWrites() { return detail::protectedWrites.load(std::memory_order_relaxed); }
 
 template <typename T>
 class Protected {
@@ -51,6 +57,7 @@ public:
         uint64_t bits = 0;
         std::memcpy(&bits, &v, sizeof(T));
         hidden_ = bits ^ key_;
+        detail::protectedWrites.fetch_add(1, std::memory_order_relaxed);
     }
     template <typename U = T, typename = std::enable_if_t<!std::is_same_v<U, bool>>>
     Protected& operator+=(T d) {

@@ -11,22 +11,38 @@
 
 namespace Tolmek_HotFix {
 
-std::vector<uint8_t> ProtoBufExtension::PB_SerializeToByteAry(const google::protobuf::MessageLite& message) {
+namespace {
+// The message's bytes into `out` (resized to fit). The size is computed once: the write below reuses
+// the sizes it cached instead of walking the whole message a second time.
+void WriteBytes(const google::protobuf::MessageLite& message, std::vector<uint8_t>& out) {
     size_t n = message.ByteSizeLong();
     if (n > static_cast<size_t>(std::numeric_limits<int>::max())) throw ProtoError("protobuf: message too large");
-    std::vector<uint8_t> out(n);
+    out.resize(n);
     // Map fields are hash maps: written as they iterate, an unchanged record would give a different
     // text on each save. Deterministic output writes map entries in key order.
     google::protobuf::io::ArrayOutputStream array(out.data(), static_cast<int>(n));
     google::protobuf::io::CodedOutputStream coded(&array);
     coded.SetSerializationDeterministic(true);
-    if (!message.SerializeToCodedStream(&coded) || coded.HadError() || static_cast<size_t>(coded.ByteCount()) != n)
+    message.SerializeWithCachedSizes(&coded);
+    coded.Trim();
+    if (coded.HadError() || static_cast<size_t>(coded.ByteCount()) != n)
         throw ProtoError("protobuf: cannot write message");
+}
+}  // namespace
+
+std::vector<uint8_t> ProtoBufExtension::PB_SerializeToByteAry(const google::protobuf::MessageLite& message) {
+    std::vector<uint8_t> out;
+    WriteBytes(message, out);
     return out;
 }
 
 std::string ProtoBufExtension::PB_SerializeToString(const google::protobuf::MessageLite& message) {
-    return NorraModules::Base64::Encode(PB_SerializeToByteAry(message));
+    // A save encodes every record in turn: one buffer per thread serves them all.
+    thread_local std::vector<uint8_t> bytes;
+    WriteBytes(message, bytes);
+    std::string text = NorraModules::Base64::Encode(bytes);
+    if (bytes.capacity() > (size_t{4} << 20)) std::vector<uint8_t>().swap(bytes);
+    return text;
 }
 
 void ProtoBufExtension::PB_SerializeToFile(const google::protobuf::MessageLite& message, const std::string& path) {

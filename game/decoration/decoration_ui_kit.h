@@ -31,15 +31,12 @@ void OnClick(T* owner, ButtonExt* b, void (T::*fn)()) {
 // A centred label in ink, placed from the parent's top.
 inline engine::ui::W Text(engine::ui::W& parent, const char* name, const std::string& s, int size, float x, float y,
                           float w = 300, float h = 70) {
-    engine::ui::W t = AddText(parent, name, s, size).Anchor(engine::ui::Top).Pos(x, y).Size(w, h).Align(
-        engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    return t;
+    return TopText(parent, name, s, size, kInk, x, y, w, h);
 }
 // A button placed from the parent's top.
 inline engine::ui::W Btn(engine::ui::W& parent, const char* name, const std::string& label, float x, float y,
                          float w = 200, float h = 90) {
-    return AddButton(parent, name, label, 34).Anchor(engine::ui::Top).Pos(x, y).Size(w, h);
+    return TopButton(parent, name, label, x, y, w, h);
 }
 
 }  // namespace Tolmek_HotFix::decoration_ui

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "game/data/player_data.h"
+#include "game/data/save_slot.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
 
@@ -174,12 +175,28 @@ void ItemManager::DeSerializeLocalData() {
     }
 }
 
+namespace {
+// The last text of the item list, kept on the document it was encoded for.
+struct GameItemsSlot : SaveSlot {};
+
+// An item's saved fields are its id (fixed when the record is made) and its count (a protected
+// value); the list's own shape is its records in order. Any protected write anywhere moves the
+// stamp, so it never stays put over a change, only sometimes moves without one.
+ChangeStamp ItemsStamp(const std::vector<std::unique_ptr<GameItemBase>>& items) {
+    uint64_t order = 0;
+    for (const auto& r : items) order = (order ^ reinterpret_cast<uintptr_t>(r.get())) * 0x100000001B3ull;
+    return {ProtectedWrites(), items.size(), reinterpret_cast<uintptr_t>(items.data()), order};
+}
+}  // namespace
+
 void ItemManager::Serialize() {
-    pb::GameItemList list;
-    for (const auto& r : Items())
-        if (r && r->count.Get() > 0) *list.add_items() = r->ToProto();
-    PlayerData::data().PB_GameItems =
-        list.items_size() == 0 ? std::string() : ProtoBufExtension::PB_SerializeToString(list);
+    CloudPlayerData& doc = PlayerData::data();
+    doc.Live<GameItemsSlot>()->Write(doc.PB_GameItems, ItemsStamp(Items()), [] {
+        pb::GameItemList list;
+        for (const auto& r : Items())
+            if (r && r->count.Get() > 0) *list.add_items() = r->ToProto();
+        return list.items_size() == 0 ? std::string() : ProtoBufExtension::PB_SerializeToString(list);
+    });
 }
 
 // ---- resource reports ----

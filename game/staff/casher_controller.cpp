@@ -4,6 +4,7 @@
 #include "game/extensions/game_random.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/table_manager.h"
+#include "game/staff/employee_data.h"
 
 namespace Tolmek_HotFix {
 
@@ -107,6 +108,7 @@ engine::Routine CasherController::DoGoPayment() {
     // The cast comes first, so a skill that makes payment immediate acts on this payment.
     CastSkill3(0);
     table->CasherHideCustomerWaitPayment();
+    Log((employeeData ? employeeData->id : std::string("?")) + " 收款 " + table->gameObject()->name);
     LookAt(table->transform()->position());
     Play("cash");
     while (table && table->status == eTableStatus::WaitForPayment) co_await engine::NextFrame{};

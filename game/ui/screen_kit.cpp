@@ -20,6 +20,23 @@ engine::ui::W AddButton(engine::ui::W& parent, std::string name, std::string lab
     return w;
 }
 
+engine::ui::W InkText(engine::ui::W& parent, std::string name, std::string text, int fontSize, engine::Color ink,
+                      engine::TextAnchor align) {
+    engine::ui::W t = AddText(parent, std::move(name), std::move(text), fontSize);
+    t.Align(align).Color(ink);
+    return t;
+}
+
+engine::ui::W TopText(engine::ui::W& parent, std::string name, std::string text, int fontSize, engine::Color ink, float x,
+                      float y, float w, float h) {
+    return InkText(parent, std::move(name), std::move(text), fontSize, ink).Anchor(engine::ui::Top).Pos(x, y).Size(w, h);
+}
+
+engine::ui::W TopButton(engine::ui::W& parent, std::string name, std::string label, float x, float y, float w, float h,
+                        int fontSize) {
+    return AddButton(parent, std::move(name), std::move(label), fontSize).Anchor(engine::ui::Top).Pos(x, y).Size(w, h);
+}
+
 engine::GameObject* BuildInactive(const std::string& name, engine::Transform* parent,
                                   const std::function<void(engine::ui::W&)>& build) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);

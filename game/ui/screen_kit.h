@@ -38,6 +38,15 @@ struct ScreenLook {
 engine::ui::W AddText(engine::ui::W& parent, std::string name, std::string text, int fontSize = 32);
 // A child button with the game's button behaviour and a label "Txt".
 engine::ui::W AddButton(engine::ui::W& parent, std::string name, std::string label, int fontSize = 32);
+// A label in `ink`, its text aligned by `align`.
+engine::ui::W InkText(engine::ui::W& parent, std::string name, std::string text, int fontSize, engine::Color ink,
+                      engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// A centred label in `ink` placed from the parent's top centre: at (x, y), w by h.
+engine::ui::W TopText(engine::ui::W& parent, std::string name, std::string text, int fontSize, engine::Color ink, float x,
+                      float y, float w, float h);
+// A button placed from the parent's top centre: at (x, y), w by h.
+engine::ui::W TopButton(engine::ui::W& parent, std::string name, std::string label, float x, float y, float w, float h,
+                        int fontSize = 34);
 
 // Makes a template root under `parent`: inactive while `build` runs, so that the components' creation
 // hooks see the finished tree and the fields the builder set.

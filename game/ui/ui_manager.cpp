@@ -18,6 +18,7 @@
 #include "game/tools/utils.h"
 #include "game/ui/ui_type.h"
 #include "game/ui/widgets/screen_adapters.h"
+#include "shell/ui/screen_adoption.h"
 
 namespace Tolmek_HotFix {
 
@@ -33,10 +34,7 @@ std::set<std::string>& UIManager::_uiTbClosed() {
     static std::set<std::string> s;
     return s;
 }
-const std::set<std::string>& UIManager::ResourcesUI() {
-    static const std::set<std::string> s{"CertificateUI", "AgeUI", "AlertUI", "LoadingUI", "MessageUI", "MaskUI"};
-    return s;
-}
+const std::set<std::string>& UIManager::ResourcesUI() { return Tolmek_Main::PackedScreens(); }
 
 void UIManager::ResetForTests() {
     _uiShowing().clear();
@@ -68,14 +66,12 @@ void UIManager::OnTeardown() {
 
 engine::Transform* UIManager::GetContainerRoot(const std::string& type) const {
     engine::RectTransform* r = nullptr;
-    if (type == eUIType::MessageUI)
-        r = messageRoot.get();
-    else if (type == eUIType::LoadingMaskUI || type == eUIType::MaskUI || type == eUIType::LoadingUI)
-        r = maskRoot.get();
-    else if (type == eUIType::DialogueUI)
-        r = guideRoot.get();
-    else
-        r = contentRoot.get();
+    switch (Tolmek_Main::ScreenLayerOf(type)) {
+        case Tolmek_Main::ScreenLayer::Message: r = messageRoot.get(); break;
+        case Tolmek_Main::ScreenLayer::Mask: r = maskRoot.get(); break;
+        case Tolmek_Main::ScreenLayer::Guide: r = guideRoot.get(); break;
+        case Tolmek_Main::ScreenLayer::Content: r = contentRoot.get(); break;
+    }
     return r ? r->transform() : nullptr;
 }
 
@@ -159,18 +155,14 @@ void UIManager::OnLoaded(const std::string& type, engine::GameObject* go, const 
         answer(nullptr);
         return;
     }
-    go->name = type;
-    UIBase* ui = kind.component(go);
+    UIBase* ui = Tolmek_Main::TakeScreen<UIBase>(go, type, kind.component, release);
     if (!ui) {
-        // Nothing is left half-made: the object goes and the caller hears of the failure.
-        engine::Debug::LogError(type + " 组件丢失");
+        // The object is gone already; the caller hears of the failure.
         _uiLoading().erase(type);
         _uiTbClosed().erase(type);
-        release(go);
         answer(nullptr);
         return;
     }
-    ui->UIName = type;
     if (_uiTbClosed().count(type)) {
         engine::Debug::LogWarning("关闭未关闭的UI==" + type);
         _uiTbClosed().erase(type);
@@ -179,14 +171,7 @@ void UIManager::OnLoaded(const std::string& type, engine::GameObject* go, const 
         answer(nullptr);
         return;
     }
-    try {
-        InjectInstance(type, ui);
-        ui->Initialize();
-        ui->Show();
-        if (callback) callback(ui);
-    } catch (...) {
-        engine::Debug::LogCurrentException("Show " + type);
-    }
+    Tolmek_Main::OpenScreen<UIBase>(type, ui, &UIManager::InjectInstance, callback);
     if (closeOthers) CloseExcept(type);
     _uiLoading().erase(type);
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/asset_types.h"
 #include "engine/core/resets.h"
 #include "engine/ui/builder.h"
+#include "shell/ui/screen_adoption.h"
 
 namespace Tolmek_Main {
 
@@ -19,10 +20,7 @@ std::set<std::string>& UIManager::Loading() {
     static std::set<std::string> s;
     return s;
 }
-const std::set<std::string>& UIManager::ResourcesUI() {
-    static const std::set<std::string> s{"CertificateUI", "AgeUI", "AlertUI", "LoadingUI", "MessageUI", "MaskUI"};
-    return s;
-}
+const std::set<std::string>& UIManager::ResourcesUI() { return PackedScreens(); }
 
 void UIManager::ResetForTests() {
     Showing().clear();
@@ -44,12 +42,13 @@ UIManager* UIManager::Instance() {
 
 engine::Transform* UIManager::GetContainerRoot(const std::string& name) const {
     engine::GameObject* g = nullptr;
-    if (name == eUIType::MessageUI)
-        g = messageRoot.get();
-    else if (name == eUIType::LoadingMaskUI || name == eUIType::MaskUI || name == eUIType::LoadingUI)
-        g = maskRoot.get();
-    else
-        g = contentRoot.get();
+    switch (ScreenLayerOf(name)) {
+        case ScreenLayer::Message: g = messageRoot.get(); break;
+        case ScreenLayer::Mask: g = maskRoot.get(); break;
+        // The shell opens no dialogues: they stay with everything else on the content layer.
+        case ScreenLayer::Guide:
+        case ScreenLayer::Content: g = contentRoot.get(); break;
+    }
     return g ? g->transform() : transform();
 }
 
@@ -82,25 +81,11 @@ void UIManager::ShowBase(const std::string& name, const std::function<void(UIBas
         engine::Debug::LogError(name + " 加载失败");
     } else {
         engine::GameObject* go = tpl->Instantiate(mgr->GetContainerRoot(name));
-        UIBase* ui = go ? go->GetComponent<UIBase>() : nullptr;
-        if (go) go->name = name;
-        if (!ui) {
-            engine::Debug::LogError(name + " 组件丢失");
-            if (go) engine::Object::Destroy(go);
-        } else {
-            ui->UIName = name;
-            try {
-                engine::Debug::Log("Show" + name + " InjectInstance");
-                InjectInstance(name, ui);
-                engine::Debug::Log("Show" + name + " Initialize");
-                ui->Initialize();
-                engine::Debug::Log("Show" + name + " Show");
-                ui->Show();
-                engine::Debug::Log("Show" + name + " Invoke");
-                if (action) action(ui);
-            } catch (...) {
-                engine::Debug::LogCurrentException("Show " + name);
-            }
+        UIBase* ui = TakeScreen<UIBase>(
+            go, name, [](engine::GameObject* g) { return g->GetComponent<UIBase>(); },
+            [](engine::GameObject* g) { engine::Object::Destroy(g); });
+        if (ui) {
+            OpenScreen<UIBase>(name, ui, &UIManager::InjectInstance, action, true);
             if (closeOthers) CloseExcept(name);
         }
     }

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
 using kitchen_test::GameRun;
+using kitchen_test::GoldCounter;
 using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
@@ -21,19 +22,6 @@ constexpr const char* kFirstStart =
 constexpr const char* kFirstTableBubble = "40 895";  // order, payment and clean bubbles of hall_table_1
 constexpr const char* kServeAtThePass = "24 352";    // the first dish panel's serve button
 constexpr const char* kHallSign = "360 545";         // the hall's lock sign: buying it places the hall's tables
-
-// The pixels of the gold counter in a screenshot (empty when unreadable).
-std::vector<uint8_t> GoldCounter(const std::string& png) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {};
-    std::vector<uint8_t> out;
-    for (int y = 36; y < 84; ++y)
-        for (int x = 400; x < 490; ++x) {
-            engine::Color32 c = t.GetPixel(x, y);
-            out.insert(out.end(), {c.r, c.g, c.b});
-        }
-    return out;
-}
 
 TEST(CustomersAsAPlayer, OneVisitIsServedByTapsAndThePaymentShowsOnTheGoldCounter) {
     Sandbox box;

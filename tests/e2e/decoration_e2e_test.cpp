@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
 using kitchen_test::GameRun;
+using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
@@ -26,12 +27,6 @@ const engine::Color32 kFloor{205, 160, 115, 255};
 
 bool Near(engine::Color32 a, engine::Color32 b) {
     return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
-}
-
-engine::Color32 PixelAt(const std::string& png, int x, int y) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {0, 0, 0, 0};
-    return t.GetPixel(x, y);
 }
 
 TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothKept) {

@@ -2,15 +2,19 @@
 // and real X clicks and keys. The player fills the real-name form, buys the hall from its sign, and
 // serves the first group by tapping its bubbles (the order, the pass's serve button, the bill, the
 // clean-up); the bill flies to the gold counter and the gold rises. On the way the table menu and
-// the recipe book open and close, and the gold hires a waiter on the staff screen. A screenshot of each step is
-// kept in the build folder (played_day/).
+// the recipe book open and close, and the gold hires a waiter on the staff screen. Diamonds from the
+// platform panel then buy a finer hall table, whose points raise the store level. A screenshot of each
+// step is kept in the build folder (played_day/).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -24,11 +28,20 @@ constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::k
 constexpr Point kHallSign{360, 545};          // the hall's lock sign
 constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
 constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
-constexpr Point kGoldFrom{330, 30}, kGoldTo{400, 60};  // the gold counter's digits
 constexpr Point kMenuPaper{360, 1100}, kMenuClose{627, 187};       // the table menu's paper and close button
 constexpr Point kRecipeButton{219, 1213}, kBookPaper{360, 1000}, kBookBack{80, 53};
 constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{183, 673}, kGainClose{360, 980},
     kStaffBack{80, 40};
+// The platform panel (F9): its 60-diamond button, and the right-hand button of the sign-in sheet and
+// of the pay sheet that follow it.
+constexpr Point kPanelDiamonds{190, 1113}, kSheetOk{500, 765};
+// The decoration screen: its button, the hall's dining group in the scene, the second slot's title
+// (the hall has a row of table tabs), the second tile's face and buy button, the details' close.
+constexpr Point kDecorateButton{639, 1213}, kDiningGroup{200, 753}, kSecondSlot{232, 833}, kSecondTile{280, 1025},
+    kSecondBuy{280, 1181}, kDetailsClose{640, 773};
+// The store level's chip on the main screen, the store screen's upgrade and back buttons, the
+// level-up popup's button.
+constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kStoreBack{80, 53}, kLevelUpOk{360, 886}, kStorePaper{360, 1000};
 
 constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 // The screens' paper, and the bubbles' yellow (also under the night tint: red and green well above blue).
@@ -72,16 +85,11 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
         };
     };
     auto pause = [](double seconds) { WaitUntil([] { return false; }, seconds); };
-    auto gold = [&] {
-        std::vector<int> px;
-        VirtualDisplay::Shot s = display.Capture();
-        for (float y = kGoldFrom.y; y <= kGoldTo.y; y += 3)
-            for (float x = kGoldFrom.x; x <= kGoldTo.x; x += 3) {
-                int c[3] = {0, 0, 0};
-                display.ColourAt(s, x, y, c);
-                px.insert(px.end(), c, c + 3);
-            }
-        return px;
+    auto block = [&](kitchen_test::CanvasBlock b) { return kitchen_test::BlockOf(display, display.Capture(), b); };
+    auto gold = [&] { return block(kitchen_test::kGoldCounter); };
+    auto diamonds = [&] { return block(kitchen_test::kDiamondCounter); };
+    auto logged = [&](const std::string& line, double seconds) {
+        return WaitUntil([&] { return log().find(line) != std::string::npos; }, seconds);
     };
 
     // 1. The real-name form.
@@ -104,7 +112,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(WaitUntil([&] { return log().find("顾客生成开始") != std::string::npos; }, 30))
         << failed("the customers did not start coming");
     shoot("2_main_screen");
-    const std::vector<int> goldBefore = gold();
+    const std::vector<uint8_t> goldBefore = gold();
     ASSERT_TRUE(display.Tap(kHallSign.x, kHallSign.y)) << display.error();
 
     // 3. The first group sits at the first table and asks to order.
@@ -123,8 +131,13 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     }
     ASSERT_TRUE(menuOpen) << failed("the table menu did not open");
     shoot("4_table_menu");
-    ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
-    ASSERT_TRUE(display.WaitForScreen(at(kMenuPaper, NoPaper), 5)) << failed("the table menu did not close");
+    // A tap while the menu still slides in is not taken: it is tapped again until it has gone.
+    bool menuClosed = false;
+    for (int tries = 0; tries < 5 && !menuClosed; ++tries) {
+        ASSERT_TRUE(display.Tap(kMenuClose.x, kMenuClose.y)) << display.error();
+        menuClosed = display.WaitForScreen(at(kMenuPaper, NoPaper), 2);
+    }
+    ASSERT_TRUE(menuClosed) << failed("the table menu did not close");
 
     // 4. The owner chef cooks the dishes one after another; each is served from the pass once its
     // panel shows there. 5. When all are eaten the group asks for the bill: a tap on its bubble pays
@@ -166,7 +179,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(display.WaitForScreen(at(kBookPaper, NoPaper), 10)) << failed("the recipe book did not close");
 
     // A waiter is hired on the staff screen with the first visit's gold.
-    const std::vector<int> goldPaid = gold();
+    const std::vector<uint8_t> goldPaid = gold();
     ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
     pause(1.5);
     ASSERT_TRUE(display.Tap(kWaitersTab.x, kWaitersTab.y)) << display.error();
@@ -179,6 +192,53 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(display.Tap(kStaffBack.x, kStaffBack.y)) << display.error();
     EXPECT_TRUE(WaitUntil([&] { return gold() != goldPaid; }, 5)) << failed("the hire took no gold");
     shoot("12_waiter_at_work");
+
+    // Diamonds bought on the platform panel pay for a finer table of the hall; its points raise the
+    // store level on the store screen twice (the second rise asks for them).
+    const std::vector<uint8_t> diamondsBefore = diamonds(), levelBefore = block(kitchen_test::kStoreLevelChip);
+    ASSERT_TRUE(display.Key("F9")) << display.error();
+    pause(1);
+    ASSERT_TRUE(display.Tap(kPanelDiamonds.x, kPanelDiamonds.y)) << display.error();
+    pause(1.5);
+    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // signed in
+    pause(1.5);
+    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // paid
+    ASSERT_TRUE(logged("购买成功，钻石 60", 10)) << failed("the diamond pack was not bought");
+    pause(1);
+    ASSERT_TRUE(display.Key("F9")) << display.error();
+    ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 5)) << failed("the diamonds did not reach the counter");
+    shoot("13_diamonds_bought");
+    const std::vector<uint8_t> diamondsBought = diamonds();
+    for (Point p : {kDecorateButton, kDiningGroup, kSecondSlot, kSecondTile}) {
+        ASSERT_TRUE(display.Tap(p.x, p.y)) << display.error();
+        pause(1.5);
+    }
+    shoot("14_table_chosen");
+    ASSERT_TRUE(display.Tap(kSecondBuy.x, kSecondBuy.y)) << display.error();
+    ASSERT_TRUE(logged("装饰购买 D10402 1002x30", 10)) << failed("the table was not bought");
+    pause(1.5);
+    ASSERT_TRUE(display.Tap(kDetailsClose.x, kDetailsClose.y)) << display.error();
+    EXPECT_TRUE(WaitUntil([&] { return diamonds() != diamondsBought; }, 5)) << failed("the price left the diamond counter");
+    shoot("15_table_bought");
+    for (int level : {2, 3}) {
+        SCOPED_TRACE("store level " + std::to_string(level));
+        ASSERT_TRUE(display.Tap(kStoreChip.x, kStoreChip.y)) << display.error();
+        ASSERT_TRUE(display.WaitForScreen(at(kStorePaper, Paper), 10)) << failed("the store screen did not open");
+        pause(1);
+        ASSERT_TRUE(display.Tap(kUpgrade.x, kUpgrade.y)) << display.error();
+        ASSERT_TRUE(logged("店铺升至" + std::to_string(level) + "级", 10)) << failed("the store level did not rise");
+        pause(2);  // the popup takes no tap in its first moments
+        shoot("16_level_up_" + std::to_string(level));
+        ASSERT_TRUE(display.Tap(kLevelUpOk.x, kLevelUpOk.y)) << display.error();
+        // The popup's close leads on to the next feature's guide, which closes the store screen itself.
+        if (!display.WaitForScreen(at(kStorePaper, NoPaper), 5)) {
+            ASSERT_TRUE(display.Tap(kStoreBack.x, kStoreBack.y)) << display.error();
+        }
+        ASSERT_TRUE(display.WaitForScreen(at(kStorePaper, NoPaper), 5)) << failed("the store screen did not close");
+        pause(1);
+    }
+    EXPECT_NE(block(kitchen_test::kStoreLevelChip), levelBefore) << failed("the store chip still shows the first level");
+    shoot("17_store_level_3");
 
     EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
     EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");

@@ -6,12 +6,13 @@
 
 #include <string>
 
-#include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
 using kitchen_test::GameRun;
+using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
@@ -22,12 +23,6 @@ constexpr const char* kMainPiece = "415 793";   // the fourth slot: the main-dis
 constexpr const char* kBeside = "600 1150";     // an empty spot below the slots
 constexpr const char* kScroll = "400 413";      // the scroll, the drop target
 constexpr const char* kScrollTap = "400 380";   // on the scroll before and after it rises
-
-engine::Color32 PixelAt(const std::string& png, int x, int y) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {0, 0, 0, 0};
-    return t.GetPixel(x, y);
-}
 
 TEST(RecipeDevelopmentAsAPlayer, ADraggedPieceOnTheScrollDevelopsANewRecipeThatIsKept) {
     Sandbox box;

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
 using kitchen_test::GameRun;
+using kitchen_test::GoldCounter;
+using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
@@ -30,25 +32,6 @@ constexpr const char* kUpgrade = "360 830";           // the detail screen's upg
 constexpr const char* kAnywhere = "360 640";          // the result popup closes on any tap
 constexpr const char* kOutside = "360 60";            // outside the detail panel: its backdrop
 constexpr const char* kBookBack = "80 53";            // the book's back button
-
-// The pixels of the gold counter in a screenshot (empty when unreadable).
-std::vector<uint8_t> GoldCounter(const std::string& png) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {};
-    std::vector<uint8_t> out;
-    for (int y = 30; y < 60; ++y)
-        for (int x = 330; x < 400; ++x) {
-            engine::Color32 c = t.GetPixel(x, y);
-            out.insert(out.end(), {c.r, c.g, c.b});
-        }
-    return out;
-}
-
-engine::Color32 PixelAt(const std::string& png, int x, int y) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {0, 0, 0, 0};
-    return t.GetPixel(x, y);
-}
 
 TEST(RecipeScreensAsAPlayer, TheTableMenuAndTheRecipeBookOpenUpgradeAndClose) {
     Sandbox box;

@@ -5,26 +5,16 @@
 #include <string>
 
 #include "support/game_process.h"
-#if KITCHEN_HAS_SDL
-#include "engine/backends/sdl/screenshot.h"
-#endif
+#include "support/screen_pixels.h"
 
 namespace {
 
 #if KITCHEN_HAS_SDL
-struct Rgb {
-    int r = -1, g = -1, b = -1;
-};
+using kitchen_test::PixelAt;
 
-Rgb PixelAt(const std::string& png, int x, int y) {
-    engine::sdl::Image img;
-    if (!engine::sdl::LoadPng(png, img) || x >= img.width || y >= img.height) return {};
-    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-    return {p[0], p[1], p[2]};
-}
-bool Cream(Rgb c) { return c.r > 240 && c.g > 225 && c.b > 200; }
-bool Yellow(Rgb c) { return c.r > 230 && c.g > 180 && c.b < 130; }
-bool Dark(Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; }
+bool Cream(engine::Color32 c) { return c.r > 240 && c.g > 225 && c.b > 200; }
+bool Yellow(engine::Color32 c) { return c.r > 230 && c.g > 180 && c.b < 130; }
+bool Dark(engine::Color32 c) { return c.r < 90 && c.g < 90 && c.b < 90; }
 #endif
 
 TEST(ServicesPage, ARewardRowOpensTheItemPopupWhichScrollsAndALockedFeatureToastsItsTip) {

@@ -10,10 +10,12 @@
 
 #include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
 using kitchen_test::GameRun;
+using kitchen_test::GoldCounter;
 using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
@@ -30,19 +32,6 @@ constexpr const char* kWaitersTab = "445 160";
 constexpr const char* kFirstCardHire = "183 673";
 constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
-
-// The pixels of the gold counter's number in a screenshot (empty when unreadable).
-std::vector<uint8_t> GoldCounter(const std::string& png) {
-    engine::Texture2D t;
-    if (!t.LoadFromFile(png) || t.width() != 720) return {};
-    std::vector<uint8_t> out;
-    for (int y = 28; y < 62; ++y)
-        for (int x = 332; x < 396; ++x) {
-            engine::Color32 c = t.GetPixel(x, y);
-            out.insert(out.end(), {c.r, c.g, c.b});
-        }
-    return out;
-}
 
 // How much of the restaurant (between the bars) shows a waiter: the waiters' red, whatever the light.
 int WaiterPixels(const std::string& png) {

@@ -5,12 +5,17 @@
 #include "support/test_base.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "server/local_server.h"
 
@@ -122,6 +127,62 @@ inline nlohmann::ordered_json Json(const std::string& text) {
 inline std::string ErrorMsg(const nlohmann::ordered_json& reply) {
     if (!reply.is_object() || !reply.contains("error") || !reply["error"].is_object()) return "";
     return reply["error"].value("mErrorMsg", "");
+}
+
+// The store's commit check for tests: holds every upload commit until opened, notes each group's
+// size and how many uploads were answered when it came, and then passes or fails the commit.
+class CommitGate {
+public:
+    explicit CommitGate(bool pass = true) : pass_(pass) {}
+    void Attach(Store& store) {
+        store.SetSaveCommitCheck([this](size_t size) {
+            std::unique_lock lock(mutex_);
+            groups_.push_back(size);
+            answeredAtCommit_.push_back(answered.load());
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+            return pass_;
+        });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+    // True once the writer has come to its nth commit (within a few seconds).
+    bool WaitForCommit(size_t n) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return groups_.size() >= n; });
+    }
+    std::vector<size_t> Groups() {
+        std::lock_guard lock(mutex_);
+        return groups_;
+    }
+    std::vector<int> AnsweredAtCommit() {
+        std::lock_guard lock(mutex_);
+        return answeredAtCommit_;
+    }
+    std::atomic<int> answered{0};  // raised by the test as each upload returns
+
+private:
+    const bool pass_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    std::vector<size_t> groups_;
+    std::vector<int> answeredAtCommit_;
+};
+
+// True once `count` uploads wait for the store's writer (within a few seconds).
+inline bool WaitForQueuedSaves(Store& store, size_t count) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.QueuedSaves() < count) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 constexpr int64_t kFixedNow = 1717200000000;  // 2024-06-01 08:00:00 UTC+8

@@ -1,6 +1,7 @@
 // The store's uploads: many at once are written together, each answer says what reached the disk.
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "server/store.h"
 #include "server_test_util.h"
@@ -83,6 +84,118 @@ TEST_F(StoreUploads, LookupsDuringUploadsReadTheLastCommittedSave) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(faults, 0);
     EXPECT_EQ(store->PlayerCount(), kPlayers);
+}
+
+
+std::string Doc(int n) {
+    return "{\"n\":" + std::to_string(n) + "}";
+}
+
+// The writer holds its first group (one upload) in the commit while four more queue; those four
+// are then written as one group. None of them is answered before that commit, and when it fails
+// every one of them is told so and nothing of the group is on disk.
+TEST_F(StoreUploads, AGroupIsAnsweredOnlyAfterItsCommitAndAFailedCommitFailsEveryUpload) {
+    struct Case {
+        const char* name;
+        bool commitPasses;
+    };
+    for (const Case& c : {Case{"the commit passes", true}, Case{"the commit fails", false}}) {
+        SCOPED_TRACE(c.name);
+        std::string path = (dir.path() / (std::string(c.commitPasses ? "pass" : "fail") + ".db")).string();
+        std::string error;
+        auto store = Store::Open(path, &error);
+        ASSERT_TRUE(store) << error;
+        constexpr int kPlayers = 5;
+        for (int p = 0; p < kPlayers; ++p)
+            ASSERT_TRUE(store->CreatePlayer({"g" + std::to_string(p), "", "2024-06-01 08:00:00", false, Doc(0), 0}, 1));
+        CommitGate gate(c.commitPasses);
+        gate.Attach(*store);
+
+        std::vector<int> results(kPlayers, -1);
+        std::vector<std::thread> threads;
+        auto upload = [&](int p) {
+            threads.emplace_back([&, p] {
+                results[static_cast<size_t>(p)] = store->StoreSave("g" + std::to_string(p), "", Doc(1), 50);
+                if (p > 0) ++gate.answered;
+            });
+        };
+        upload(0);
+        ASSERT_TRUE(gate.WaitForCommit(1));
+        for (int p = 1; p < kPlayers; ++p) upload(p);
+        ASSERT_TRUE(WaitForQueuedSaves(*store, kPlayers - 1));
+        EXPECT_EQ(gate.answered, 0);
+        gate.Open();
+        for (auto& t : threads) t.join();
+
+        EXPECT_EQ(gate.Groups(), (std::vector<size_t>{1, kPlayers - 1}));
+        EXPECT_EQ(gate.AnsweredAtCommit(), (std::vector<int>{0, 0}));
+        EXPECT_EQ(results, std::vector<int>(kPlayers, c.commitPasses ? 1 : 0));
+        store->SetSaveCommitCheck(nullptr);
+        store.reset();
+        store = Store::Open(path, &error);
+        ASSERT_TRUE(store) << error;
+        for (int p = 0; p < kPlayers; ++p) {
+            auto rec = store->FindPlayer("g" + std::to_string(p));
+            ASSERT_TRUE(rec);
+            EXPECT_EQ(rec->save, Doc(c.commitPasses ? 1 : 0)) << p;
+        }
+    }
+}
+
+// Two uploads of one player keep their order, whether they are written in one group or one after
+// the other: the later one stands.
+TEST_F(StoreUploads, TheLaterOfTwoUploadsOfOnePlayerWins) {
+    struct Case {
+        const char* name;
+        bool sameGroup;
+    };
+    for (const Case& c : {Case{"in one group", true}, Case{"in two groups", false}}) {
+        SCOPED_TRACE(c.name);
+        auto store = Store::Open((dir.path() / (std::string(c.sameGroup ? "one" : "two") + ".db")).string(), nullptr);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->CreatePlayer({"a", "", "2024-06-01 08:00:00", false, {}, 0}, 1));
+        ASSERT_TRUE(store->CreatePlayer({"b", "", "2024-06-01 08:00:00", false, {}, 0}, 1));
+        CommitGate gate;
+        gate.Attach(*store);
+        std::atomic<int> failed{0};
+        std::vector<std::thread> threads;
+        auto upload = [&](const char* id, std::string doc, int64_t at) {
+            threads.emplace_back([&, id, doc, at] {
+                if (!store->StoreSave(id, "", doc, at)) ++failed;
+            });
+        };
+        // The first group holds in its commit: another player's upload, or the earlier one itself.
+        upload(c.sameGroup ? "b" : "a", c.sameGroup ? Doc(9) : Doc(1), 10);
+        ASSERT_TRUE(gate.WaitForCommit(1));
+        size_t queued = 0;
+        if (c.sameGroup) {
+            upload("a", Doc(1), 10);
+            ASSERT_TRUE(WaitForQueuedSaves(*store, ++queued));
+        }
+        upload("a", Doc(2), 20);
+        ASSERT_TRUE(WaitForQueuedSaves(*store, ++queued));
+        gate.Open();
+        for (auto& t : threads) t.join();
+
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(gate.Groups(), (c.sameGroup ? std::vector<size_t>{1, 2} : std::vector<size_t>{1, 1}));
+        auto rec = store->FindPlayer("a");
+        ASSERT_TRUE(rec);
+        EXPECT_EQ(rec->save, Doc(2));
+        EXPECT_EQ(rec->updatedMs, 20);
+    }
+}
+
+TEST_F(StoreUploads, UploadsAfterCloseFailAtOnceAndLookupsStillRead) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->CreatePlayer({"c", "", "2024-06-01 08:00:00", false, {}, 0}, 1));
+    ASSERT_TRUE(store->StoreSave("c", "", Doc(1), 10));
+    store->CloseSaves();
+    EXPECT_FALSE(store->StoreSave("c", "", Doc(2), 20));
+    auto rec = store->FindPlayer("c");
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->save, Doc(1));
 }
 
 }  // namespace

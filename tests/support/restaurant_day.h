@@ -66,18 +66,25 @@ public:
     static constexpr int64_t kServerTimeMs = 1780279200000;
     static constexpr int32_t kFullLevel = 6;
 
-    RestaurantDay(std::string folder, uint32_t seed) : folder_(std::move(folder)) {
+    // On the device store and the server store of a player that the built programs take over
+    // afterwards (a returning player's device, and the server's folder): both are kept.
+    struct Stores {
+        std::string device, server;
+    };
+    // In a folder of its own, removed before and after.
+    RestaurantDay(std::string folder, uint32_t seed) : RestaurantDay(Fresh(folder), seed) { folder_ = std::move(folder); }
+    RestaurantDay(const Stores& stores, uint32_t seed) {
         engine::Resets::ResetAll();
         engine::Debug::SetStderr(false);
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::Application::persistentDataPath = folder_ + "/player";
+        std::filesystem::create_directories(stores.device);
+        std::filesystem::create_directories(stores.server);
+        engine::Application::persistentDataPath = stores.device;
         engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";
         engine::Application::version = "3.8.0";
-        engine::PlayerPrefs::Open(folder_ + "/player");
+        engine::PlayerPrefs::Open(stores.device);
         engine::PlayerPrefs::SetInt("certificated", 1);
         kitchen_server::ServerOptions options;
-        options.dataDir = folder_ + "/server";
+        options.dataDir = stores.server;
         options.productTables = std::string(KITCHEN_SOURCE_DIR) + "/content/Configs";
         options.log = [](std::string_view) {};
         server_ = std::make_unique<kitchen_server::LocalServer>(options);
@@ -92,7 +99,7 @@ public:
         engine::PlayerPrefs::Close();
         engine::Debug::SetStderr(true);
         std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
     }
     RestaurantDay(const RestaurantDay&) = delete;
     RestaurantDay& operator=(const RestaurantDay&) = delete;
@@ -195,6 +202,10 @@ public:
     std::vector<Visit> visits;  // in order of arrival
 
 private:
+    static Stores Fresh(const std::string& folder) {
+        std::filesystem::remove_all(folder);
+        return {folder + "/player", folder + "/server"};
+    }
     static std::string Id(const Tolmek_HotFix::DecorationAreaAdapter* a) { return a && a->cfg ? a->cfg->id : std::string(); }
 
     void Track() {
@@ -233,7 +244,7 @@ private:
         }
     }
 
-    std::string folder_;
+    std::string folder_;  // empty: the stores are kept
     std::unique_ptr<kitchen_server::LocalServer> server_;
     std::unique_ptr<engine::Runtime> rt_;
     std::map<std::string, size_t> open_;

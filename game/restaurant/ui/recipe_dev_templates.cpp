@@ -80,12 +80,10 @@ engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::Skeleto
 }
 
 ui::W Text(ui::W& parent, const char* name, const std::string& s, int size, float x, float y, float w = 400, float h = 60) {
-    ui::W t = AddText(parent, name, s, size).Anchor(ui::Top).Pos(x, y).Size(w, h).Align(engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInkColor;
-    return t;
+    return TopText(parent, name, s, size, kInkColor, x, y, w, h);
 }
 ui::W Btn(ui::W& parent, const char* name, const std::string& label, float x, float y, float w = 220, float h = 96) {
-    return AddButton(parent, name, label, 34).Anchor(ui::Top).Pos(x, y).Size(w, h);
+    return TopButton(parent, name, label, x, y, w, h);
 }
 
 std::string PieceName(const std::string& mergeID) {

@@ -15,7 +15,6 @@
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/dialogs/dialogs.h"
-#include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -23,6 +22,7 @@
 namespace Tolmek_HotFix {
 
 using staff_ui::OnClick;
+using staff_ui::OnClicks;
 using staff_ui::SetShown;
 using staff_ui::SetText;
 
@@ -59,6 +59,12 @@ void RenderLevels(LoaderBase& loader, const std::string& clothesId, int32_t leve
         SetShown(locks[i], locked);
         SetShown(marks[i], n <= level);
     }
+}
+
+void ShowClothesExplain() {
+    UIManager::Show<ExplainUI>(eUIType::ExplainUI, [](ExplainUI* ui) {
+        if (ui) ui->SetData("功能介绍", "服装外观:", ClothesExplainText());
+    });
 }
 
 std::string CountPart(const std::string& cost) {
@@ -124,9 +130,9 @@ engine::SkeletonGraphic* LoadClothesFigure(const Configs::EmployeeClothesItem* r
 
 void EmployeeWearItem::AddListners() {
     MainMonoBase::AddListners();
-    OnClick(this, Btn_Preview.get(), &EmployeeWearItem::OnPreviewClicked);
-    OnClick(this, Btn_Change.get(), &EmployeeWearItem::OnChangeClicked);
-    OnClick(this, Btn_Unlocked.get(), &EmployeeWearItem::OnUnlockedClicked);
+    OnClicks<EmployeeWearItem>(this, {{Btn_Preview.get(), &EmployeeWearItem::OnPreviewClicked},
+                                      {Btn_Change.get(), &EmployeeWearItem::OnChangeClicked},
+                                      {Btn_Unlocked.get(), &EmployeeWearItem::OnUnlockedClicked}});
     if (ButtonExt* b = Btn_Selected.get()) b->AddClickListner([] {}, 0.2f);
 }
 
@@ -157,10 +163,7 @@ void EmployeeWearItem::Refresh() {
         SetText(Txt_GetHint, cfg ? Configs::TranslateLanguage(cfg->getTypeBtnText) : std::string());
         const bool diamond = cfg && cfg->getType == "diamond";
         SetShown(Txt_GetHint.get(), !diamond);
-        if (diamond && price) {
-            price->SetData(GameItemBase::CreateNew(kDiamond, static_cast<int32_t>(ClothesDiamondPrice(cfg))));
-            SetShown(price.get(), true);
-        }
+        if (diamond) staff_ui::FillCostSlots({price}, {{kDiamond, ClothesDiamondPrice(cfg)}});
         SetShown(Btn_Unlocked.get(), true);
     }
     SetShown(Img_RedDot, skin->unlock && !skin->hasRead);
@@ -219,11 +222,11 @@ void EmployeeWearItem::OnUnlockedClicked() {
 
 void EmployeeClothPanel::AddListners() {
     MainMonoBase::AddListners();
-    OnClick(this, Btn_Upgrade.get(), &EmployeeClothPanel::OnUpgradeClicked);
-    OnClick(this, Btn_Max.get(), &EmployeeClothPanel::OnMaxClicked);
-    OnClick(this, Btn_ComingSoon.get(), &EmployeeClothPanel::OnComingSoonClicked);
-    OnClick(this, Btn_Go.get(), &EmployeeClothPanel::OnGoClicked);
-    OnClick(this, Btn_Explain.get(), &EmployeeClothPanel::OnExplainClicked);
+    OnClicks<EmployeeClothPanel>(this, {{Btn_Upgrade.get(), &EmployeeClothPanel::OnUpgradeClicked},
+                                        {Btn_Max.get(), &EmployeeClothPanel::OnMaxClicked},
+                                        {Btn_ComingSoon.get(), &EmployeeClothPanel::OnComingSoonClicked},
+                                        {Btn_Go.get(), &EmployeeClothPanel::OnGoClicked},
+                                        {Btn_Explain.get(), &EmployeeClothPanel::OnExplainClicked}});
     engine::Ref<EmployeeClothPanel> self(this);
     for (int n = 0; n < 3; ++n)
         if (ButtonExt* b = Btn_Levels[static_cast<size_t>(n)].get())
@@ -372,11 +375,7 @@ void EmployeeClothPanel::OnUpgradeClicked() {
     if (!cost) return;
     GameItemBase* held = ItemManager::instance()->GetItemData(cost->id, false);
     if (!held || held->count.Get() < cost->count.Get()) {
-        UIManager::ShowMessage("资源不足");
-        std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(cost->id, static_cast<int32_t>(cost->count.Get()));
-        UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-            if (ui) ui->SetData(shown);
-        });
+        staff_ui::ShowShortOf("资源不足", cost->id, cost->count.Get());
         return;
     }
     held->Add(-cost->count.Get());
@@ -410,11 +409,7 @@ void EmployeeClothPanel::OnGoClicked() {
     if (previewSkin) ObtainByPass(*previewSkin);
 }
 
-void EmployeeClothPanel::OnExplainClicked() {
-    UIManager::Show<ExplainUI>(eUIType::ExplainUI, [](ExplainUI* ui) {
-        if (ui) ui->SetData("功能介绍", "服装外观:", ClothesExplainText());
-    });
-}
+void EmployeeClothPanel::OnExplainClicked() { ShowClothesExplain(); }
 
 void EmployeeClothPanel::ObtainByPass(const EmployeeSkinData& entry) {
     if (!entry.cfg) return;
@@ -436,11 +431,7 @@ bool EmployeeClothPanel::BuyWithDiamonds(EmployeeData& record, EmployeeSkinData&
     }
     GameItemBase* diamonds = ItemManager::instance()->GetItemData(kDiamond, false);
     if (!diamonds || diamonds->count.Get() < cost) {
-        UIManager::ShowMessage("钻石不足");
-        std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(kDiamond, static_cast<int32_t>(cost));
-        UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-            if (ui) ui->SetData(shown);
-        });
+        staff_ui::ShowShortOf("钻石不足", kDiamond, cost);
         return false;
     }
     ItemManager::instance()->AddItem(eOtherSource::DiamondBuyStuff, kDiamond, -cost);
@@ -456,12 +447,7 @@ bool EmployeeClothPanel::BuyWithDiamonds(EmployeeData& record, EmployeeSkinData&
 void EmployeeSkinUpgradeUI::AddListners() {
     UIBase::AddListners();
     OnClick<UIBase>(this, Btn_Close.get(), &UIBase::Close);
-    if (ButtonExt* b = Btn_Explain.get())
-        b->AddClickListner([] {
-            UIManager::Show<ExplainUI>(eUIType::ExplainUI, [](ExplainUI* ui) {
-                if (ui) ui->SetData("功能介绍", "服装外观:", ClothesExplainText());
-            });
-        }, 0.2f);
+    if (ButtonExt* b = Btn_Explain.get()) b->AddClickListner(ShowClothesExplain, 0.2f);
 }
 
 void EmployeeSkinUpgradeUI::OnTeardown() {

@@ -16,7 +16,6 @@
 #include "game/staff/ui/employee_cloth_panel.h"
 #include "game/staff/ui/employee_ui.h"
 #include "game/ui/approach/approach_manager.h"
-#include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
 #include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
@@ -25,6 +24,7 @@
 namespace Tolmek_HotFix {
 
 using staff_ui::OnClick;
+using staff_ui::OnClicks;
 using staff_ui::SetShown;
 using staff_ui::SetText;
 
@@ -132,21 +132,19 @@ std::string EmployeeInfoUI::LanguageAdapter(const std::string& text, const std::
 
 void EmployeeInfoUI::AddListners() {
     UIBase::AddListners();
-    OnClick(this, Btn_Upgrade.get(), &EmployeeInfoUI::OnUpgradeClicked);
-    OnClick(this, Btn_Max.get(), &EmployeeInfoUI::OnMaxClicked);
-    OnClick(this, Btn_Explain.get(), &EmployeeInfoUI::OnExplainClicked);
-    OnClick(this, Btn_MaskClose.get(), &EmployeeInfoUI::HideExplain);
-    OnClick(this, Btn_GuideNext.get(), &EmployeeInfoUI::OnGuideNextClicked);
-    OnClick(this, Btn_AttrTab.get(), &EmployeeInfoUI::OnAttrTabClicked);
-    OnClick(this, Btn_ClothTab.get(), &EmployeeInfoUI::OnClothTabClicked);
-    OnClick<UIBase>(this, Btn_Close.get(), &UIBase::Close);
-    RedDotManager::instance()->RegisterRedDotEvent(eRedDotDefine::Employee, Listener());
-    listening_ = true;
+    OnClicks<EmployeeInfoUI>(this, {{Btn_Upgrade.get(), &EmployeeInfoUI::OnUpgradeClicked},
+                                    {Btn_Max.get(), &EmployeeInfoUI::OnMaxClicked},
+                                    {Btn_Explain.get(), &EmployeeInfoUI::OnExplainClicked},
+                                    {Btn_MaskClose.get(), &EmployeeInfoUI::HideExplain},
+                                    {Btn_GuideNext.get(), &EmployeeInfoUI::OnGuideNextClicked},
+                                    {Btn_AttrTab.get(), &EmployeeInfoUI::OnAttrTabClicked},
+                                    {Btn_ClothTab.get(), &EmployeeInfoUI::OnClothTabClicked},
+                                    {Btn_Close.get(), &UIBase::Close}});
+    redDots_.Join(this, &EmployeeInfoUI::OnRedDot);
 }
 
 void EmployeeInfoUI::RemoveListners() {
-    if (listening_ && RedDotManager::HasInstance()) RedDotManager::instance()->RemoveRedDotEvent(eRedDotDefine::Employee, Listener());
-    listening_ = false;
+    redDots_.Leave();
     UIBase::RemoveListners();
 }
 
@@ -208,14 +206,7 @@ void EmployeeInfoUI::RefreshPanel() {
     SetShown(Btn_Upgrade.get(), t.upgradeShown);
     SetShown(Btn_Max.get(), !t.upgradeShown);
     SetText(Txt_Upgrade, t.upgradeText);
-    std::vector<EmployeeCost> price = t.upgradeShown ? NextStepCosts(*e, costs.size()) : std::vector<EmployeeCost>{};
-    for (size_t i = 0; i < costs.size(); ++i) {
-        ConsumeItem* slot = costs[i].get();
-        if (!slot) continue;
-        const bool used = i < price.size();
-        slot->gameObject()->SetActive(used);
-        if (used) slot->SetData(GameItemBase::CreateNew(price[i].id, static_cast<int32_t>(price[i].count)));
-    }
+    staff_ui::FillCostSlots(costs, t.upgradeShown ? NextStepCosts(*e, costs.size()) : std::vector<EmployeeCost>{});
 }
 
 void EmployeeInfoUI::OnUpgradeClicked() {
@@ -230,10 +221,7 @@ void EmployeeInfoUI::OnUpgradeClicked() {
     for (ConsumeItem* c : shown) {
         if (c->CanAfford()) continue;
         UIManager::ShowMessage(ShortCostText(c->id));
-        std::shared_ptr<GameItemBase> item = c->item;
-        UIManager::Show<PopUpUI>(eUIType::PopUpUI, [item](PopUpUI* ui) {
-            if (ui) ui->SetData(item);
-        });
+        staff_ui::OfferMore(c->item);
         return;
     }
     for (ConsumeItem* c : shown) c->Consume(eOtherSource::EmployeeUpgraade);

@@ -12,6 +12,7 @@
 #include "game/core/delay_calls.h"
 #include "game/events/red_dot_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/counters/currency_items.h"
 #include "game/ui/text_ext.h"
@@ -96,8 +97,7 @@ private:
     void TryGuide();
     void ShowGuideText(const std::string& key, engine::Vector2 pos, engine::Vector2 size, bool last);
     void OnRedDot(eRedDotType, bool, int) { RefreshRedDot(); }
-    RedDotListener Listener() { return RedDotListener::Bind(this, &EmployeeInfoUI::OnRedDot); }
-    bool listening_ = false;
+    staff_ui::EmployeeRedDots redDots_;
     Tools::DelayCallOnce guideDelay_;
     engine::Tween holeTween_;
 };

@@ -16,7 +16,6 @@
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/approach/approach_manager.h"
-#include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/rows/star_level.h"
 #include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
@@ -116,8 +115,7 @@ void EmployeePageButton::AddListners() {
 }
 
 void EmployeePageButton::RemoveListners() {
-    if (listening_ && RedDotManager::HasInstance()) RedDotManager::instance()->RemoveRedDotEvent(eRedDotDefine::Employee, Listener());
-    listening_ = false;
+    redDots_.Leave();
     MainMonoBase::RemoveListners();
 }
 
@@ -127,10 +125,7 @@ void EmployeePageButton::Start() {
         if (p.id == EmployeePageID) title = p.title;
     if (TextExt* t = Txt_Select.get()) t->text(title);
     if (TextExt* t = Txt_Unselect.get()) t->text(title);
-    if (!listening_) {
-        RedDotManager::instance()->RegisterRedDotEvent(eRedDotDefine::Employee, Listener());
-        listening_ = true;
-    }
+    redDots_.Join(this, &EmployeePageButton::OnRedDot);
     RefreshRedDot();
 }
 
@@ -152,14 +147,12 @@ void EmployeeItem::AddListners() {
     events.Listen(this, &EmployeeItem::OnRefresh);
     OnClick(this, Btn_Check.get(), &EmployeeItem::OnCheckClicked);
     OnClick(this, Btn_Interview.get(), &EmployeeItem::OnInterviewClicked);
-    RedDotManager::instance()->RegisterRedDotEvent(eRedDotDefine::Employee, Listener());
-    listening_ = true;
+    redDots_.Join(this, &EmployeeItem::OnRedDot);
 }
 
 void EmployeeItem::RemoveListners() {
     events.Clear();
-    if (listening_ && RedDotManager::HasInstance()) RedDotManager::instance()->RemoveRedDotEvent(eRedDotDefine::Employee, Listener());
-    listening_ = false;
+    redDots_.Leave();
     MainMonoBase::RemoveListners();
 }
 
@@ -240,10 +233,7 @@ void EmployeeItem::OnInterviewClicked() {
         UIManager::ShowMessage(EmployeeUI::kShortInterview);
         std::shared_ptr<GameItemBase> shown = GameItemBase::CreateNew(cost.id, static_cast<int32_t>(cost.count));
         auto popUp = [shown](bool offered) {
-            if (offered) return;
-            UIManager::Show<PopUpUI>(eUIType::PopUpUI, [shown](PopUpUI* ui) {
-                if (ui) ui->SetData(shown);
-            });
+            if (!offered) staff_ui::OfferMore(shown);
         };
         if (UIBase::refreshShopGiftPack.IsBound())
             UIBase::refreshShopGiftPack(2, 8, popUp);

@@ -16,6 +16,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
 #include "game/restaurant/controller_base.h"
+#include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_base.h"
@@ -66,8 +67,7 @@ protected:
 private:
     void OnClicked();
     void OnRedDot(eRedDotType, bool, int) { RefreshRedDot(); }
-    RedDotListener Listener() { return RedDotListener::Bind(this, &EmployeePageButton::OnRedDot); }
-    bool listening_ = false;
+    staff_ui::EmployeeRedDots redDots_;
 };
 
 class EmployeeItem : public MainMonoBase {
@@ -96,9 +96,8 @@ protected:
 private:
     void OnRefresh(EventRefreshEmployeeItem&) { UpdatePanel(); }
     void OnRedDot(eRedDotType, bool, int) { RefreshRedDot(); }
-    RedDotListener Listener() { return RedDotListener::Bind(this, &EmployeeItem::OnRedDot); }
     EventSubscriptions events;
-    bool listening_ = false;
+    staff_ui::EmployeeRedDots redDots_;
 };
 
 class EmployeeUI : public UIBase {

@@ -27,13 +27,10 @@ const Color kDim = Color{0, 0, 0, 0.6f};
 
 // A label in ink placed from the parent's top centre.
 ui::W Label(ui::W& parent, const char* name, const std::string& s, int size, float x, float y, float w, float h) {
-    ui::W t = AddText(parent, name, s, size).Anchor(ui::Top).Pos(x, y).Size(w, h).Align(engine::TextAnchor::MiddleCenter);
-    t.Get<TextExt>()->color = kInk;
-    t.RaycastTarget(false);
-    return t;
+    return TopText(parent, name, s, size, kInk, x, y, w, h);
 }
 ui::W Button(ui::W& parent, const char* name, const std::string& label, float x, float y, float w, float h, int size = 34) {
-    return AddButton(parent, name, label, size).Anchor(ui::Top).Pos(x, y).Size(w, h);
+    return TopButton(parent, name, label, x, y, w, h, size);
 }
 ui::W Box(ui::W& parent, const char* name, Color c, float x, float y, float w, float h) {
     return parent.Panel(name, c).Anchor(ui::Top).Pos(x, y).Size(w, h).RaycastTarget(false);

@@ -31,9 +31,11 @@ const Color kStarUp = Color::FromBytes(255, 120, 60);
 const Color kRed = Color::FromBytes(230, 50, 40);
 
 W Label(W& parent, const char* name, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter) {
-    W t = AddText(parent, name, text, size);
-    t.Align(align).Color(kInk);
-    return t;
+    return InkText(parent, name, text, size, kInk, align);
+}
+// The same label placed from the parent's top centre.
+W TopLabel(W& parent, const char* name, const std::string& text, int size, float x, float y, float w, float h) {
+    return TopText(parent, name, text, size, kInk, x, y, w, h);
 }
 
 void RegisterRewardItem() {
@@ -66,7 +68,7 @@ void RegisterGainItem() {
                                 .RaycastTarget(false).Get<engine::Image>();
             row->Img_Lock = root.Image("Img_Lock", "icon_lock").Anchor(ui::Top).Pos(60, -90).Size(48, 48)
                                 .RaycastTarget(false).Get<engine::Image>();
-            row->Txt_Name = Label(root, "Txt_Name", "", 30).Anchor(ui::Top).Pos(0, -138).Size(240, 50).Get<TextExt>();
+            row->Txt_Name = TopLabel(root, "Txt_Name", "", 30, 0, -138, 240, 50).Get<TextExt>();
             W go = AddButton(root, "Btn_Goto", GainItem::kGo, 30).Anchor(ui::Bottom).Pos(0, 18).Size(190, 72);
             row->Btn_Goto = go.Get<ButtonExt>();
             row->Txt_BtnDesc = go.Find("Txt").Get<TextExt>();
@@ -103,8 +105,8 @@ void RegisterCalendarItem() {
             badge->materialTemplate = std::make_shared<engine::Material>();
             badge->materialTemplate->name = "CalendarFlow";
             badge->stripSprite = "calendar_day_night";
-            badge->Txt_Year = Label(root, "Txt_Year", "", 34).Anchor(ui::Top).Pos(0, -10).Size(290, 50).Get<TextExt>();
-            badge->Txt_Day = Label(root, "Txt_Day", "", 30).Anchor(ui::Top).Pos(0, -60).Size(290, 46).Get<TextExt>();
+            badge->Txt_Year = TopLabel(root, "Txt_Year", "", 34, 0, -10, 290, 50).Get<TextExt>();
+            badge->Txt_Day = TopLabel(root, "Txt_Day", "", 30, 0, -60, 290, 46).Get<TextExt>();
         });
     });
 }
@@ -130,11 +132,11 @@ void RegisterPopUpUI() {
             W panel = root.Panel("Panel", kPaper).Size(960, 1080).Pos(0, 40);
             ui.Img_Icon = panel.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -50).Size(200, 200).RaycastTarget(false)
                               .Get<engine::Image>();
-            ui.Txt_Name = Label(panel, "Txt_Name", "", 48).Anchor(ui::Top).Pos(0, -270).Size(900, 70).Get<TextExt>();
-            W desc = Label(panel, "Txt_Description", "", 34).Anchor(ui::Top).Pos(0, -350).Size(860, 150);
+            ui.Txt_Name = TopLabel(panel, "Txt_Name", "", 48, 0, -270, 900, 70).Get<TextExt>();
+            W desc = TopLabel(panel, "Txt_Description", "", 34, 0, -350, 860, 150);
             desc.Overflow(engine::HorizontalWrapMode::Wrap, engine::VerticalWrapMode::Truncate);
             ui.Txt_Description = desc.Get<TextExt>();
-            Label(panel, "Txt_GainTitle", "获取途径", 36).Anchor(ui::Top).Pos(0, -520).Size(400, 56);
+            TopLabel(panel, "Txt_GainTitle", "获取途径", 36, 0, -520, 400, 56);
 
             W less = panel.Row("Trans_LessContent", 24).Anchor(ui::Top).Pos(0, -600).Size(900, 300)
                          .ChildAlign(TextAnchor::MiddleCenter).Active(false);
@@ -153,8 +155,8 @@ void RegisterPopUpUI() {
             Label(none, "Txt_NotGain", "暂无获取途径", 34).Stretch();
             ui.Trans_NotGain = none.rect();
 
-            W left = AddButton(panel, "Btn_Left", "<", 48).Anchor(ui::Top).Pos(-440, -760).Size(70, 120).Active(false);
-            W right = AddButton(panel, "Btn_Right", ">", 48).Anchor(ui::Top).Pos(440, -760).Size(70, 120).Active(false);
+            W left = TopButton(panel, "Btn_Left", "<", -440, -760, 70, 120, 48).Active(false);
+            W right = TopButton(panel, "Btn_Right", ">", 440, -760, 70, 120, 48).Active(false);
             ui.Btn_Left = left.Get<ButtonExt>();
             ui.Btn_Right = right.Get<ButtonExt>();
 

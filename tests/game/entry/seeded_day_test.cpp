@@ -5,8 +5,10 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/core/global.h"
 #include "support/restaurant_day.h"
 #include "support/test_base.h"
 
@@ -34,6 +36,7 @@ struct Day {
     size_t roster = 0;
     std::vector<std::string> staff;
     std::vector<Visit> visits;
+    std::vector<std::string> cashier;  // the cashier's lines: which table's payment it took
     std::string save;
     std::string error;
 };
@@ -41,10 +44,15 @@ struct Day {
 Day Play(uint32_t seed) {
     Day d;
     RestaurantDay day(testing::TempDir() + "/kitchen-seeded-day-" + std::to_string(getpid()), seed);
+    Tolmek_HotFix::Global::OpenLog = true;  // the day's log stays on after loading, as with the executable's --log
     if (!day.Open(d.error) || !day.MakeFull(d.error)) return d;
     day.visits.clear();
     d.goldBefore = day.Gold();
+    int sink = engine::Debug::AddSink([&d](engine::LogType, std::string_view line) {
+        if (line.find("【CasherController】") != std::string_view::npos) d.cashier.emplace_back(line);
+    });
     day.Run(kDaySeconds);
+    engine::Debug::RemoveSink(sink);
     d.gold = day.Gold();
     d.tables = day.Tables();
     d.staff = day.HiredStaff();
@@ -101,11 +109,15 @@ TEST_F(SeededDay, AFullRestaurantServesEveryVisitAndTheSameSeedPlaysItAgain) {
         EXPECT_EQ(hall, 6) << seated << " groups sat";
         EXPECT_GE(served, 3) << seated << " groups sat";
         EXPECT_GT(a.gold, a.goldBefore) << "the bills reached the gold";
+        // The hired cashier takes bills at the tables on its own.
+        ASSERT_FALSE(a.cashier.empty()) << "the cashier took no payment";
+        for (const std::string& line : a.cashier) EXPECT_NE(line.find("YG501 收款 "), std::string::npos) << line;
     }
 
     Day b = Play(7);
     ASSERT_TRUE(b.error.empty()) << b.error;
     EXPECT_EQ(a.gold, b.gold);
+    EXPECT_EQ(a.cashier, b.cashier);
     ASSERT_EQ(a.visits.size(), b.visits.size());
     for (size_t i = 0; i < a.visits.size(); ++i) EXPECT_EQ(a.visits[i], b.visits[i]) << Describe(a.visits[i]) << " / " << Describe(b.visits[i]);
     // The player's id is the server's choice for a new player; the rest is the day's.

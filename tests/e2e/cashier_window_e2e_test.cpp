@@ -1,0 +1,132 @@
+// A returning player hires a cashier in a real window and leaves the bills to it. The player's device
+// and the server are as the game left them after earlier days (the store at level 5, the hall bought,
+// a waiter at work, gold for the cashier): written by the game itself, in this process, before the
+// built game starts on them. In the window the cashier is hired on the staff screen by clicks; the
+// waiter takes the orders and serves, and the cashier takes a table's payment with no tap on the bill:
+// the gold rises. Screenshots are kept in the build folder (cashier_day/).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/game_process.h"
+#include "support/screen_pixels.h"
+#if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
+#include "game/decoration/decoration_scene.h"
+#include "game/managers/item_manager.h"
+#include "support/restaurant_day.h"
+#endif
+
+namespace {
+
+using kitchen_test::Sandbox;
+using kitchen_test::VirtualDisplay;
+using kitchen_test::WaitUntil;
+using Point = kitchen_test::CanvasPoint;
+
+// The staff screen: the main screen's staff button, the cashiers' tab, the hire button of its one
+// card (in the middle), the hire popup's close button and the staff screen's back button.
+constexpr Point kStaffButton{499, 1213}, kCashiersTab{620, 160}, kCashierHire{360, 673}, kGainClose{360, 980},
+    kStaffBack{80, 40};
+constexpr int32_t kCashierLevel = 5;
+constexpr int32_t kGold = 8000;  // the cashier's 7500 and some
+
+#if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
+// The returning player's stores, written through the game's own save: the store level, the hall
+// bought from its sign, the waiter hired and the gold earned, then the whole save written.
+bool PrepareReturningPlayer(const std::string& device, const std::string& server, std::string& why) {
+    using namespace Tolmek_HotFix;
+    kitchen_test::RestaurantDay day({device, server}, 7);
+    if (!day.Open(why)) return false;
+    PlayerData::instance().SetSceneLevel(kCashierLevel);
+    for (DecorationAreaAdapter* a : day.runtime().FindObjectsOfType<DecorationAreaAdapter>())
+        if (a->cfg && a->cfg->id == "101") a->DoUnlock();
+    EmployeeManager::instance()->CreateNewEmployee("YG401");
+    ItemManager::instance()->AddGold(eGoldSource::Business, kGold - static_cast<int32_t>(day.Gold()));
+    day.Frames(60);
+    PlayerData::SaveNow();
+    day.Frames(10);
+    if (day.Gold() != kGold || PlayerData::data().sceneLevel() != kCashierLevel) {
+        why = "the returning player's save was not made: gold " + std::to_string(day.Gold());
+        return false;
+    }
+    return true;
+}
+#endif
+
+TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWithoutATap) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "this build has no window backend";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow for the sanitizer build";
+#else
+    Sandbox box;
+    VirtualDisplay display(box.path() + "/x");
+    if (!kitchen_test::OnPath("Xvfb") || !kitchen_test::OnPath("xdotool")) GTEST_SKIP() << display.error();
+    ASSERT_TRUE(display.ok()) << display.error();
+    auto& device = box.Player("returning");
+    std::string error;
+    ASSERT_TRUE(PrepareReturningPlayer(device.userData(), box.path() + "/server/data", error)) << error;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
+    ASSERT_NE(game, nullptr) << error;
+    auto log = [&] { return game->Err(); };
+    const std::string shots = std::string(KITCHEN_BINARY_DIR) + "/cashier_day";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&](const std::string& name) { display.SaveCapture(shots + "/" + name + ".png"); };
+    auto failed = [&](const std::string& what) {
+        std::string shot = box.path() + "/screen.png";
+        bool saved = display.SaveCapture(shot);
+        return what + (saved ? "\n(the screen is in " + shot + ")" : std::string()) + "\n--- game log:\n" + log();
+    };
+    auto logged = [&](const std::string& line, double seconds) {
+        return WaitUntil([&] { return log().find(line) != std::string::npos; }, seconds);
+    };
+    auto pause = [](double seconds) { WaitUntil([] { return false; }, seconds); };
+    auto gold = [&] { return kitchen_test::BlockOf(display, display.Capture(), kitchen_test::kGoldCounter); };
+
+    // The saved player comes back: no form, the staff of the save at work.
+    ASSERT_TRUE(logged("UnloadLoadingUI", 120)) << failed("the main screen did not come");
+    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << failed("no game window: " + display.error());
+    ASSERT_TRUE(logged("spawn YG401", 30)) << failed("the saved waiter did not come to work");
+    EXPECT_EQ(log().find("ShowCertificateUI"), std::string::npos) << failed("a returning player saw the real-name form");
+    pause(2);
+    shoot("1_returning");
+
+    // The cashier is hired on its page of the staff screen.
+    const std::vector<uint8_t> goldSaved = gold();
+    ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
+    pause(1.5);
+    ASSERT_TRUE(display.Tap(kCashiersTab.x, kCashiersTab.y)) << display.error();
+    pause(1);
+    shoot("2_cashiers_page");
+    ASSERT_TRUE(display.Tap(kCashierHire.x, kCashierHire.y)) << display.error();
+    ASSERT_TRUE(logged("spawn YG501", 10)) << failed("the cashier was not hired");
+    pause(1.5);
+    shoot("3_hired");
+    ASSERT_TRUE(display.Tap(kGainClose.x, kGainClose.y)) << display.error();
+    pause(1);
+    ASSERT_TRUE(display.Tap(kStaffBack.x, kStaffBack.y)) << display.error();
+    ASSERT_TRUE(WaitUntil([&] { return gold() != goldSaved; }, 5)) << failed("the hire took no gold");
+    shoot("4_cashier_at_work");
+
+    // The waiter seats, orders and serves; when a group has eaten, the cashier walks to its table and
+    // takes the payment: the gold rises while nobody taps.
+    const std::vector<uint8_t> goldHired = gold();
+    ASSERT_TRUE(logged(" 点了 ", 90)) << failed("no group ordered");
+    ASSERT_TRUE(logged("YG501 收款 hall_table_", 150)) << failed("the cashier took no payment");
+    shoot("5_cashier_collects");
+    EXPECT_TRUE(WaitUntil([&] { return gold() != goldHired; }, 15)) << failed("the payment did not reach the gold counter");
+    EXPECT_TRUE(logged("结账离店", 15)) << failed("the paid group did not leave");
+    shoot("6_paid");
+
+    EXPECT_EQ(game->Stop(10), 0) << failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(log().find("[Error] 【"), std::string::npos) << failed("an error was logged");
+    EXPECT_EQ(log().find("[Exception]"), std::string::npos) << failed("an exception was logged");
+#endif
+}
+
+}  // namespace
