@@ -89,13 +89,18 @@ float Camera::PixelsPerUnit() const {
     return orthographicSize > 0 ? pixelHeight() / (2 * orthographicSize) : 1.0f;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    Vector3 local = transform()->InverseTransformPoint(world);
-    float ppu = PixelsPerUnit();
-    float ox = targetTexture ? 0 : viewport.x * Screen::width;
-    float oy = targetTexture ? 0 : viewport.y * Screen::height;
-    return {ox + pixelWidth() * 0.5f + local.x * ppu, oy + pixelHeight() * 0.5f + local.y * ppu, local.z};
+ScreenProjection Camera::Projection() const {
+    ScreenProjection p;
+    p.toLocal = transform()->worldToLocalMatrix();
+    p.ppu = PixelsPerUnit();
+    p.ox = targetTexture ? 0 : viewport.x * Screen::width;
+    p.oy = targetTexture ? 0 : viewport.y * Screen::height;
+    p.width = pixelWidth();
+    p.height = pixelHeight();
+    return p;
 }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return Projection()(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float ppu = PixelsPerUnit();

@@ -10,6 +10,18 @@
 
 namespace engine {
 
+// A camera's world-to-screen mapping taken at one moment, for mapping many points: the camera's
+// inverse matrix is made once instead of per point. Maps exactly as WorldToScreenPoint.
+struct ScreenProjection {
+    Matrix4x4 toLocal;
+    float ppu = 1, ox = 0, oy = 0;
+    int width = 0, height = 0;
+    Vector3 operator()(Vector3 world) const {
+        Vector3 local = toLocal.MultiplyPoint(world);
+        return {ox + width * 0.5f + local.x * ppu, oy + height * 0.5f + local.y * ppu, local.z};
+    }
+};
+
 class Camera : public Cloneable<Camera> {
 public:
     float orthographicSize = 5;  // half the view height in world units
@@ -30,6 +42,7 @@ public:
     float PixelsPerUnit() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    ScreenProjection Projection() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1; }

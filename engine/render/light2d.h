@@ -10,6 +10,9 @@ public:
     Color color = Color::white();
     float intensity = 1;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The tint of the enabled lights on active objects multiplied together (white when none).
     static Color SceneTint();
 };

@@ -33,13 +33,23 @@ std::vector<Ref<Canvas>>& EnabledCanvases() {
 }
 }  // namespace
 
+namespace {
+// Counts changes to the enabled list, for the cached list of roots.
+uint64_t& EnabledChanges() {
+    static uint64_t n = 0;
+    return n;
+}
+}  // namespace
+
 void Canvas::OnEnable() {
+    ++EnabledChanges();
     auto& v = EnabledCanvases();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Canvas>& r) { return !r; }), v.end());
     v.emplace_back(this);
 }
 
 void Canvas::OnDisable() {
+    ++EnabledChanges();
     auto& v = EnabledCanvases();
     v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Canvas>& r) { return !r || r.get() == this; }), v.end());
 }
@@ -230,11 +240,27 @@ void SortBatches(std::vector<UIBatch>& out) {
     });
 }
 
-std::vector<Canvas*> RootCanvases() {
+// The root canvases, found again only when the shape or the enabled list moved: telling a root from
+// a nested canvas walks the parents, and the restaurant has a canvas over every table.
+struct RootList {
+    uint64_t shape = 0, enabled = 0;
     std::vector<Canvas*> roots;
+};
+RootList& Roots() {
+    static RootList r;
+    return r;
+}
+[[maybe_unused]] const bool kRootsJoined = Resets::Join(Resets::Floor::Engine, [] { Roots() = RootList{}; });
+
+const std::vector<Canvas*>& RootCanvases() {
+    RootList& list = Roots();
+    if (list.shape == ShapeVersion::Current() && list.enabled == EnabledChanges()) return list.roots;
+    list.roots.clear();
     for (auto& r : EnabledCanvases())
-        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    return roots;
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) list.roots.push_back(c);
+    list.shape = ShapeVersion::Current();
+    list.enabled = EnabledChanges();
+    return list.roots;
 }
 
 // What the batches of the canvas trees are made from, in two parts: the shape (objects, order, what is
@@ -243,19 +269,26 @@ std::vector<Canvas*> RootCanvases() {
 // from the flat lists the last walk of the shape made.
 struct BatchCache {
     uint64_t shape = 0;       // the shape count the lists below were made at
+    uint64_t version = 0;     // counts the rebuilds of `batches`
     InputTrace shapeTrace;    // the last walk of the shape
     InputTrace fieldTrace;    // the last reading of the fields
     std::vector<Canvas*> roots;
-    std::vector<const Transform*> transforms;  // every object walked
+    std::vector<const Transform*> transforms;  // every object walked, and the parents of the roots
     std::vector<const Component*> settings;    // the enabled canvases, groups and masks walked
+    std::vector<const Canvas*> canvasRoots;    // the root canvas of each canvas in `settings` (else null)
     std::vector<UIBatch> batches;
+    // Per reading of the fields: what each camera maps to, and each sorting layer's place.
+    std::vector<const Camera*> cameras;
+    std::vector<int> layerIds;
     void Clear() {
         shape = 0;
+        ++version;
         shapeTrace.Clear();
         fieldTrace.Clear();
         roots.clear();
         transforms.clear();
         settings.clear();
+        canvasRoots.clear();
         batches.clear();
     }
 };
@@ -265,27 +298,58 @@ BatchCache& Cache() {
 }
 [[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] { Cache().Clear(); });
 
+// Lists what the batches read beyond the canvas subtrees: the parents above each root (their
+// transforms place the world-space canvases) and each canvas's root, which picks its camera.
+void ListOutside(BatchCache& cache) {
+    // Tables share the hall above them: each parent once.
+    std::vector<const Transform*> parents;
+    for (Canvas* root : cache.roots)
+        for (const Transform* p = root->transform()->parent(); p; p = p->parent()) parents.push_back(p);
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    cache.transforms.insert(cache.transforms.end(), parents.begin(), parents.end());
+    cache.canvasRoots.clear();
+    for (const Component* c : cache.settings)
+        cache.canvasRoots.push_back(UiKindOf(c) & kUiCanvas ? static_cast<const Canvas*>(c)->rootCanvas() : nullptr);
+}
+
 void TraceFields(BatchCache& cache) {
     InputTrace& trace = cache.fieldTrace;
     trace.Begin();
-    for (Canvas* root : cache.roots) {
-        Transform* p = root->transform()->parent();
-        trace.Add(p ? p->localToWorldMatrix() : Matrix4x4::Identity());
-    }
     for (const Transform* t : cache.transforms) {
         Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
         trace.Add(v);
     }
-    for (const Component* c : cache.settings) {
+    // Each camera and sorting layer once, however many canvases use it.
+    cache.cameras.clear();
+    cache.layerIds.clear();
+    const Camera* mainCamera = nullptr;
+    bool mainKnown = false;
+    for (size_t i = 0; i < cache.settings.size(); ++i) {
+        const Component* c = cache.settings[i];
         uint32_t kind = UiKindOf(c);
         if (kind & kUiCanvas) {
             auto* cv = static_cast<const Canvas*>(c);
             int v[4] = {static_cast<int>(cv->renderMode), cv->overrideSorting, cv->sortingOrder, cv->sortingLayerID};
             trace.Add(v);
-            trace.Add(SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(cv->sortingLayerID)));
-            if (const Camera* cam = cv->eventCamera()) {
+            if (std::find(cache.layerIds.begin(), cache.layerIds.end(), cv->sortingLayerID) == cache.layerIds.end()) {
+                cache.layerIds.push_back(cv->sortingLayerID);
+                trace.Add(SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(cv->sortingLayerID)));
+            }
+            const Canvas* root = cache.canvasRoots[i];
+            const Camera* cam = nullptr;
+            if (root->renderMode == RenderMode::WorldSpace) {
+                cam = root->worldCamera.get();
+                if (!cam) {
+                    if (!mainKnown) mainCamera = Camera::main();
+                    mainKnown = true;
+                    cam = mainCamera;
+                }
+            }
+            trace.Add(cam);
+            if (cam && std::find(cache.cameras.begin(), cache.cameras.end(), cam) == cache.cameras.end()) {
                 // What the camera maps a canvas point to.
-                trace.Add(cam);
+                cache.cameras.push_back(cam);
                 trace.Add(cam->WorldToScreenPoint({0, 0, 0}));
                 trace.Add(cam->WorldToScreenPoint({1, 0, 0}));
                 trace.Add(cam->WorldToScreenPoint({0, 1, 0}));
@@ -337,17 +401,23 @@ const std::vector<UIBatch>& CurrentUIBatches() {
                          cache.transforms, cache.settings);
         }
         shapeSame = trace.End();
+        ListOutside(cache);
         cache.shape = ShapeVersion::Current();
     }
     TraceFields(cache);
     bool fieldsSame = cache.fieldTrace.End();
     if (shapeSame && fieldsSame) return cache.batches;
     CollectUIBatches(cache.batches);
+    ++cache.version;
     return cache.batches;
 }
 
+uint64_t UIBatchesVersion() { return Cache().version; }
+
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) SizeRootCanvas(c);
+    // A copy: sizing a root may move the shape, and with it the list.
+    std::vector<Canvas*> roots = RootCanvases();
+    for (Canvas* c : roots) SizeRootCanvas(c);
     LayoutRebuilder::RebuildAll();
 }
 

@@ -121,6 +121,8 @@ void CollectUIBatches(std::vector<UIBatch>& out);
 // The same, kept from the last call while nothing the batches are made from changed. Valid until the
 // next call.
 const std::vector<UIBatch>& CurrentUIBatches();
+// Counts how often CurrentUIBatches made its batches anew: the same count means the same batches.
+uint64_t UIBatchesVersion();
 // The same for the subtree of one root canvas only.
 void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out);
 

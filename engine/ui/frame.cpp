@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/light2d.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -35,8 +37,8 @@ void SortingOf(const SpriteRenderer* sr, int& layer, int& order) {
     layer = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(layer));
 }
 
-void DrawSprites(const Camera& cam, DrawList& list) {
-    const Color tint = Light2D::SceneTint();
+void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
+    const ScreenProjection project = cam.Projection();
     auto renderers = Runtime::Current().FindObjectsOfType<SpriteRenderer>();
     std::vector<SortedSprite> sorted;
     sorted.reserve(renderers.size());
@@ -58,7 +60,7 @@ void DrawSprites(const Camera& cam, DrawList& list) {
         sr->GetWorldCorners(c);
         Vector2 pos[4];
         for (int i = 0; i < 4; ++i) {
-            Vector3 p = cam.WorldToScreenPoint(c[i]);
+            Vector3 p = project(c[i]);
             pos[i] = {p.x, p.y};
         }
         float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = sr->flipY ? 1.0f : 0.0f, v1 = 1 - v0;
@@ -76,7 +78,7 @@ void DrawSprites(const Camera& cam, DrawList& list) {
 // its skeleton faces (mirrored, front or back by the animation's name), sitting or walking as its
 // clip says, with the clip's name under its feet.
 struct FigurePainter {
-    const Camera& cam;
+    ScreenProjection cam;
     DrawList& list;
     Color tint;
     DrawCommand* cmd = nullptr;
@@ -88,7 +90,7 @@ struct FigurePainter {
         const float xs[4] = {cx - w / 2, cx - w / 2, cx + w / 2, cx + w / 2};
         const float ys[4] = {cy - h / 2, cy + h / 2, cy + h / 2, cy - h / 2};
         for (int i = 0; i < 4; ++i) {
-            Vector3 p = cam.WorldToScreenPoint({xs[i], ys[i], 0});
+            Vector3 p = cam({xs[i], ys[i], 0});
             pos[i] = {p.x, p.y};
         }
         const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -163,7 +165,7 @@ struct FigurePainter {
         for (const char* prefix : {"front_", "back_"})
             if (label.rfind(prefix, 0) == 0) label = label.substr(std::string(prefix).size());
         if (label.empty()) return;
-        Vector3 s = cam.WorldToScreenPoint({at.x, at.y - h * 0.06f, 0});
+        Vector3 s = cam({at.x, at.y - h * 0.06f, 0});
         float size = 14;
         float textW = static_cast<float>(label.size()) * size * 0.55f;
         // The label's colour tells what the figure is at: eating green, walking pale, the rest white.
@@ -172,25 +174,31 @@ struct FigurePainter {
     }
 };
 
-void DrawFigures(const Camera& cam, DrawList& list) {
-    std::vector<SkeletonAnimation*> figures;
+void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
+    struct Figure {
+        float y;
+        SkeletonAnimation* sk;
+    };
+    std::vector<Figure> figures;
     for (SkeletonAnimation* sk : Runtime::Current().FindObjectsOfType<SkeletonAnimation>()) {
         if (dynamic_cast<SkeletonGraphic*>(sk) || sk->GetComponent<RectTransform>()) continue;  // UI figures
         if (!sk->valid() || !cam.SeesLayer(sk->gameObject()->layer)) continue;
-        figures.push_back(sk);
+        figures.push_back({sk->transform()->position().y, sk});
     }
     // Farther up the screen is farther away: drawn first.
-    std::stable_sort(figures.begin(), figures.end(), [](SkeletonAnimation* a, SkeletonAnimation* b) {
-        return a->transform()->position().y > b->transform()->position().y;
-    });
-    FigurePainter painter{cam, list, Light2D::SceneTint()};
-    for (SkeletonAnimation* sk : figures) painter.Paint(*sk);
+    std::stable_sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.y > b.y; });
+    FigurePainter painter{cam.Projection(), list, tint};
+    for (const Figure& f : figures) painter.Paint(*f.sk);
 }
 
-void DrawBatch(const UIBatch& b, DrawList& list) {
+// Draws the items of a batch in order, each through `drawItem(index, item)`, between the clip
+// commands their masks need.
+template <typename DrawItem>
+void DrawBatchWith(const UIBatch& b, DrawList& list, DrawItem&& drawItem) {
     bool clipping = false;
     Rect current{};
-    for (const UIItem& item : b.items) {
+    for (size_t i = 0; i < b.items.size(); ++i) {
+        const UIItem& item = b.items[i];
         if (item.alpha <= 0) continue;
         if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
             if (clipping) list.PopClip();
@@ -198,20 +206,97 @@ void DrawBatch(const UIBatch& b, DrawList& list) {
             clipping = item.clipped;
             current = item.clip;
         }
-        item.graphic->Draw(list, b.map, item.alpha);
+        drawItem(i, item);
     }
     if (clipping) list.PopClip();
 }
 
+void DrawBatch(const UIBatch& b, DrawList& list) {
+    DrawBatchWith(b, list, [&](size_t, const UIItem& item) { item.graphic->Draw(list, b.map, item.alpha); });
+}
+
+// The screens' part of the frame, kept per graphic: while the batches stand, a graphic is drawn
+// anew only when something it draws from changed (or it cannot tell).
+struct ItemDrawing {
+    InputTrace trace;
+    DrawList part;  // its commands alone, indices counted from its own vertices
+};
+struct UIDrawCache {
+    uint64_t batches = 0;
+    const TextMetrics* metrics = nullptr;
+    std::vector<std::vector<ItemDrawing>> drawings;  // per batch, per item
+};
+UIDrawCache& DrawCache() {
+    static UIDrawCache c;
+    return c;
+}
+[[maybe_unused]] const bool kDrawCacheJoined = Resets::Join(Resets::Floor::Engine, [] { DrawCache() = UIDrawCache{}; });
+
+// True when the graphic reads as at the last call and could tell.
+bool SameLook(const Graphic& g, InputTrace& trace) {
+    trace.Begin();
+    bool told = g.TraceDrawInputs(trace);
+    return trace.End() && told;
+}
+
+void AppendPart(DrawList& list, const DrawList& part) {
+    const auto vbase = static_cast<uint32_t>(list.vertices.size()), ibase = static_cast<uint32_t>(list.indices.size());
+    list.vertices.insert(list.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (uint32_t i : part.indices) list.indices.push_back(i + vbase);
+    for (const DrawCommand& c : part.commands) {
+        DrawCommand& copy = list.commands.emplace_back(c);
+        copy.firstVertex += vbase;
+        copy.firstIndex += ibase;
+    }
+}
+
+// As DrawBatch, reusing each graphic's last drawing where it still holds.
+void DrawBatchKept(const UIBatch& b, std::vector<ItemDrawing>& kept, DrawList& list) {
+    kept.resize(b.items.size());
+    DrawBatchWith(b, list, [&](size_t i, const UIItem& item) {
+        ItemDrawing& d = kept[i];
+        if (!SameLook(*item.graphic, d.trace)) {
+            d.part.Clear();
+            item.graphic->Draw(d.part, b.map, item.alpha);
+        }
+        AppendPart(list, d.part);
+    });
+}
+
+// World-space batches first (under the screens), then the screen ones.
+void DrawBatches(DrawList& list) {
+    const std::vector<UIBatch>& batches = CurrentUIBatches();
+    UIDrawCache& cache = DrawCache();
+    const uint64_t version = UIBatchesVersion();
+    const TextMetrics* metrics = &TextMetrics::Current();
+    if (version != cache.batches || metrics != cache.metrics || cache.drawings.size() != batches.size()) {
+        cache.drawings.clear();
+        cache.drawings.resize(batches.size());
+        cache.batches = version;
+        cache.metrics = metrics;
+    }
+    for (bool world : {true, false})
+        for (size_t i = 0; i < batches.size(); ++i)
+            if ((batches[i].map.camera != nullptr) == world) DrawBatchKept(batches[i], cache.drawings[i], list);
+}
+
 }  // namespace
+
+void DrawUIBatches(const std::vector<UIBatch>& batches, DrawList& list) {
+    for (auto& b : batches)
+        if (b.map.camera) DrawBatch(b, list);
+    for (auto& b : batches)
+        if (!b.map.camera) DrawBatch(b, list);
+}
 
 void BuildCameraView(const Camera& camera, DrawList& list) {
     list.Clear();
     list.width = camera.pixelWidth();
     list.height = camera.pixelHeight();
     list.clearColor = camera.backgroundColor;
-    DrawSprites(camera, list);
-    DrawFigures(camera, list);
+    const Color tint = Light2D::SceneTint();
+    DrawSprites(camera, list, tint);
+    DrawFigures(camera, list, tint);
 }
 
 void BuildFrame(DrawList& list) {
@@ -222,18 +307,15 @@ void BuildFrame(DrawList& list) {
     if (!Runtime::TryCurrent()) return;
     Canvas::ForceUpdateCanvases();
     bool cleared = false;
+    const Color tint = Light2D::SceneTint();
     for (Camera* cam : Camera::allCameras()) {
         if (cam->targetTexture) continue;
         if (!cleared && cam->clearColor) list.clearColor = cam->backgroundColor;
         cleared = true;
-        DrawSprites(*cam, list);
-        DrawFigures(*cam, list);
+        DrawSprites(*cam, list, tint);
+        DrawFigures(*cam, list, tint);
     }
-    const std::vector<UIBatch>& batches = CurrentUIBatches();
-    for (auto& b : batches)
-        if (b.map.camera) DrawBatch(b, list);
-    for (auto& b : batches)
-        if (!b.map.camera) DrawBatch(b, list);
+    DrawBatches(list);
 }
 
 }  // namespace engine

@@ -53,6 +53,24 @@ bool Graphic::Raycast(Vector2 local) const {
     return rt && rt->rect().Contains(local);
 }
 
+bool Graphic::TraceDrawInputs(InputTrace& trace) const {
+    return typeid(*this) == typeid(Graphic) && TraceGraphicInputs(trace);
+}
+
+bool Graphic::TraceGraphicInputs(InputTrace& trace) const {
+    if (HasMeshEffects(*this)) return false;
+    Color c[2] = {color, transitionTint};
+    trace.Add(c);
+    trace.Add(material.get());
+    if (material) {
+        trace.Add(material->mainTextureOffset);
+        trace.Add(material->outlineColor);
+        bool flags[2] = {material->grey, material->outline};
+        trace.Add(flags);
+    }
+    return true;
+}
+
 void Graphic::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     auto* rt = rectTransform();
     if (!rt) return;
@@ -69,6 +87,33 @@ void Graphic::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
 }
 
 // ---- Image --------------------------------------------------------------------------------------
+
+namespace {
+void TraceSprite(InputTrace& trace, const Sprite* s) {
+    trace.Add(s);
+    if (!s) return;
+    trace.Add(s->rect);
+    trace.Add(s->border);
+    trace.Add(s->pixelsPerUnit);
+    trace.Add(s->renderTexture.get());
+}
+}  // namespace
+
+bool Image::TraceDrawInputs(InputTrace& trace) const {
+    return typeid(*this) == typeid(Image) && TraceImageInputs(trace);
+}
+
+bool Image::TraceImageInputs(InputTrace& trace) const {
+    if (!TraceGraphicInputs(trace)) return false;
+    TraceSprite(trace, activeSprite().get());
+    int modes[3] = {static_cast<int>(type), static_cast<int>(fillMethod), fillOrigin};
+    trace.Add(modes);
+    float amounts[2] = {fillAmount, pixelsPerUnitMultiplier};
+    trace.Add(amounts);
+    bool flags[3] = {fillClockwise, fillCenter, preserveAspect};
+    trace.Add(flags);
+    return true;
+}
 
 float Image::pixelsPerUnit() const {
     const auto& s = activeSprite();
@@ -315,6 +360,17 @@ void Image::DrawFilled(DrawList& list, DrawCommand& cmd, const Matrix4x4& m, con
 }
 
 // ---- RawImage -----------------------------------------------------------------------------------
+
+bool RawImage::TraceDrawInputs(InputTrace& trace) const {
+    if (typeid(*this) != typeid(RawImage) || !TraceGraphicInputs(trace)) return false;
+    trace.Add(texture.get());
+    if (texture) {
+        int size[2] = {texture->width, texture->height};
+        trace.Add(size);
+    }
+    trace.Add(uvRect);
+    return true;
+}
 
 void RawImage::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     auto* rt = rectTransform();

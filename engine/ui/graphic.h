@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/input_trace.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -60,10 +62,18 @@ public:
     virtual void SetNativeSize() {}
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight() const { return 0; }
+    // Feeds what its drawing reads beyond its rectangle, transforms, canvas and groups (the batches
+    // follow those), so an unchanged screen can reuse its last drawing. False when that cannot be
+    // told (mesh effects rewrite the mesh freely): it is then drawn anew every frame. A graphic
+    // that draws otherwise says so in its own override: the engine's feed only for objects of
+    // exactly their class.
+    virtual bool TraceDrawInputs(InputTrace& trace) const;
 
     void Awake() override;
 
 protected:
+    // What this class's own drawing reads, for the overrides of subclasses that draw through it.
+    bool TraceGraphicInputs(InputTrace& trace) const;
     bool isGrey() const { return material && material->grey; }
     Color FinalColor(float alpha) const {
         return {color.r * transitionTint.r, color.g * transitionTint.g, color.b * transitionTint.b,
@@ -75,6 +85,7 @@ protected:
 class EmptyGraphic : public Cloneable<EmptyGraphic, Graphic> {
 public:
     void Draw(DrawList&, const ScreenMapper&, float) override {}
+    bool TraceDrawInputs(InputTrace&) const override { return typeid(*this) == typeid(EmptyGraphic); }
 };
 
 class Image : public Cloneable<Image, Graphic> {
@@ -105,6 +116,10 @@ public:
     bool hasBorder() const { return activeSprite() && activeSprite()->border.any(); }
 
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
+    bool TraceDrawInputs(InputTrace& trace) const override;
+
+protected:
+    bool TraceImageInputs(InputTrace& trace) const;
 
 private:
     void DrawSimple(DrawList& list, DrawCommand& cmd, const Matrix4x4& m, const ScreenMapper& map, Rect r, Color c);
@@ -119,6 +134,7 @@ public:
     std::shared_ptr<RenderTexture> texture;
     Rect uvRect{0, 0, 1, 1};
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
+    bool TraceDrawInputs(InputTrace& trace) const override;
     void SetNativeSize() override;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kind.h"
 
 namespace engine {
 
@@ -58,8 +59,8 @@ void MeshImage::OnPopulateMesh(VertexHelper& vh) {
 }
 
 bool HasMeshEffects(const Graphic& g) {
-    for (auto* effect : g.gameObject()->GetComponents<BaseMeshEffect>())
-        if (effect->isActiveAndEnabled()) return true;
+    for (auto& c : g.gameObject()->Components())
+        if ((UiKindOf(c.get()) & kUiMeshEffect) && c->isActiveAndEnabled()) return true;
     return false;
 }
 

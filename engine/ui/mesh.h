@@ -92,6 +92,8 @@ public:
     // Builds the mesh as drawn: populate, then each enabled effect in component order.
     void BuildMesh(VertexHelper& vh);
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
+    // Its mesh comes from OnPopulateMesh, which may read anything: drawn anew every frame.
+    bool TraceDrawInputs(InputTrace&) const override { return false; }
 };
 
 // Marks the graphic's mesh for a rebuild. Meshes are rebuilt on every draw, so only a mesh image

@@ -271,6 +271,22 @@ std::string Text::PlainText() const {
     return out;
 }
 
+bool Text::TraceDrawInputs(InputTrace& trace) const {
+    return typeid(*this) == typeid(Text) && TraceTextInputs(trace);
+}
+
+bool Text::TraceTextInputs(InputTrace& trace) const {
+    if (!TraceGraphicInputs(trace)) return false;
+    int v[8] = {static_cast<int>(textVersion_), fontSize, static_cast<int>(fontStyle), static_cast<int>(alignment),
+                static_cast<int>(horizontalOverflow), static_cast<int>(verticalOverflow), resizeTextMinSize,
+                resizeTextMaxSize};
+    trace.Add(v);
+    trace.Add(lineSpacing);
+    bool flags[3] = {supportRichText, resizeTextForBestFit, alignByGeometry};
+    trace.Add(flags);
+    return true;
+}
+
 void Text::Draw(DrawList& list, const ScreenMapper& map, float alpha) {
     auto* rt = rectTransform();
     if (!rt || text_.empty()) return;

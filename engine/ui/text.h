@@ -72,6 +72,10 @@ public:
     std::string PlainText() const;
 
     void Draw(DrawList& list, const ScreenMapper& map, float alpha) override;
+    bool TraceDrawInputs(InputTrace& trace) const override;
+
+protected:
+    bool TraceTextInputs(InputTrace& trace) const;
 
 private:
     TextLayout Compute(float wrapWidth, float boxHeight, int size) const;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/mesh.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ uint32_t LookUpKind(const Component* c) {
     if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(c)) k |= kUiLineGroup;
     if (dynamic_cast<const GridLayoutGroup*>(c)) k |= kUiGridGroup;
     if (*t == typeid(Text)) k |= kUiPlainText;
+    if (dynamic_cast<const BaseMeshEffect*>(c)) k |= kUiMeshEffect;
     known.push_back({t, k});
     return k;
 }

@@ -22,6 +22,7 @@ enum UiKind : uint32_t {
     kUiLineGroup = 1u << 11,   // horizontal or vertical layout group
     kUiGridGroup = 1u << 12,
     kUiPlainText = 1u << 13,   // exactly Text: its preferred sizes follow from its own fields
+    kUiMeshEffect = 1u << 14,
 };
 
 uint32_t UiKindOf(const Component* c);

@@ -187,6 +187,13 @@ const std::vector<TextVertex>& TextExt::PopulateMesh() {
     return vertices_;
 }
 
+bool TextExt::TraceDrawInputs(engine::InputTrace& trace) const {
+    if (typeid(*this) != typeid(TextExt) || !TraceTextInputs(trace)) return false;
+    engine::Color c[2] = {underLineColor, innerTextColor};
+    trace.Add(c);
+    return true;
+}
+
 void TextExt::Draw(engine::DrawList& list, const engine::ScreenMapper& map, float alpha) {
     Refresh();
     if (m_HrefInfos.empty()) {

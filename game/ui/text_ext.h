@@ -65,6 +65,7 @@ public:
 
     void OnPointerClick(engine::PointerEventData& e) override;
     void Draw(engine::DrawList& list, const engine::ScreenMapper& map, float alpha) override;
+    bool TraceDrawInputs(engine::InputTrace& trace) const override;
     float preferredWidth() const override;
     float preferredHeight() const override;
 

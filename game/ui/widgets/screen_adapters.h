@@ -35,6 +35,7 @@ public:
 class TransparencyImage : public engine::Cloneable<TransparencyImage, engine::Image> {
 public:
     void Draw(engine::DrawList&, const engine::ScreenMapper&, float) override {}
+    bool TraceDrawInputs(engine::InputTrace&) const override { return typeid(*this) == typeid(TransparencyImage); }
 };
 
 // Lays out its own rectangle once, when created.
