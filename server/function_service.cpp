@@ -325,15 +325,20 @@ Reply FunctionService::UploadData(const FormBody& form) {
     if (id.empty()) id = docId;
     if (id.empty()) return ErrorReply("UploadData", ServerCode::Error, std::string(kMsgMissingField) + "_id");
     if (!docId.empty() && docId != id) return ErrorReply("UploadData", ServerCode::Error, kMsgSaveMismatch);
-    if (!store_.FindPlayer(id)) return ErrorReply("UploadData", ServerCode::Error, kMsgNoPlayer);
 
     // The open id that stands last is the save document's own; the first is the current sign-in.
     std::string openId = form.Last("openId").value_or("");
     if (openId.empty() && doc.contains("openId") && doc["openId"].is_string()) openId = doc["openId"];
     if (openId.empty()) openId = form.First("openId").value_or("");
-    if (!store_.StoreSave(id, openId, data, clock_()))
-        return ErrorReply("UploadData", ServerCode::Error, kMsgStoreFailed);
-    return DataReply(data);
+    switch (store_.StoreSave(id, openId, data, clock_())) {
+        case SaveResult::Saved:
+            return DataReply(data);
+        case SaveResult::NoPlayer:
+            return ErrorReply("UploadData", ServerCode::Error, kMsgNoPlayer);
+        case SaveResult::Failed:
+            break;
+    }
+    return ErrorReply("UploadData", ServerCode::Error, kMsgStoreFailed);
 }
 
 Reply FunctionService::FindUser(const FormBody& form) {
