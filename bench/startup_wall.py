@@ -60,6 +60,7 @@ def kitchen_args(exe, userdata, content, url):
 
 
 def prepare_player(exe, folder, content, url):
+    os.makedirs(folder, exist_ok=True)
     userdata = os.path.join(folder, "player")
     script = os.path.join(folder, "first.txt")
     with open(script, "w") as f:

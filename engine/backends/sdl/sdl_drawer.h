@@ -23,6 +23,8 @@ class FontCache : public TextMetrics {
 public:
     explicit FontCache(std::string path = kDefaultFont);
     ~FontCache() override;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
     _TTF_Font* Get(int size, bool bold);
     bool ok() const { return ok_; }
     const std::string& path() const { return path_; }
@@ -31,7 +33,11 @@ public:
     float LineHeight(int fontSize) override;
 
 private:
+    _TTF_Font* Open(int size);
+
     std::string path_;
+    void* data_ = nullptr;  // the font file, mapped read-only for the process
+    size_t size_ = 0;
     bool ok_ = false;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::unordered_map<uint64_t, float> advances_;
