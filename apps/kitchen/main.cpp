@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         std::fputs(kitchen::Usage().c_str(), stdout);
         return 0;
     }
+    // The login goes out within the first frames; the network library loads meanwhile.
+    engine::WebRequest::PrepareTransport();
     // A bad script is refused before anything starts.
     engine::InputScript script;
     if (!opt.input.empty()) {

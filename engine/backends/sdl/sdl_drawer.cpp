@@ -22,11 +22,9 @@ namespace engine::sdl {
 bool EnsureLibraries() {
     static int state = 0;  // 0 not tried, 1 ok, -1 failed
     if (state != 0) return state > 0;
-    if (SDL_Init(0) != 0) {
-        Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
-        state = -1;
-        return false;
-    }
+    // No SDL_Init: surfaces, the software renderer and memory streams need none, and the window and
+    // sound start their own parts. Its start would also open the desktop bus, which a headless run
+    // never uses.
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("SDL_ttf could not start: ") + TTF_GetError());
         state = -1;

@@ -43,8 +43,8 @@ private:
     std::unordered_map<uint64_t, float> advances_;
 };
 
-// Initialises SDL (no video) and SDL_ttf once; false with an error line when one fails. SDL_image opens
-// on first use (sdl_extras.h).
+// Initialises SDL_ttf once; false with an error line when it fails. SDL_image opens on first use
+// (sdl_extras.h).
 bool EnsureLibraries();
 // The process-wide font cache.
 FontCache& Fonts();
