@@ -87,6 +87,7 @@ void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
+    dic.KeepTexts(data.texts);
     dic.Reserve(dic.size() + data.CacheBody.size());
     std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
@@ -113,6 +114,7 @@ void Configs::Init(ConfigMap<std::vector<T>>& dic, const std::string& tableName)
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
+    dic.KeepTexts(data.texts);
     std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
         T row{};
