@@ -86,7 +86,7 @@ TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWith
 
     // The cashier is hired on its page of the staff screen.
     const std::vector<uint8_t> goldSaved = gold();
-    ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kStaffButton, "Show EmployeeUI")) << play.Failed("the staff screen did not open");
     play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kCashiersTab.x, kCashiersTab.y)) << display.error();
     play.Pause(1);

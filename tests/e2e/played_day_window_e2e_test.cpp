@@ -153,7 +153,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     play.Shoot("9_cleaned");
 
     // The recipe book opens from the main screen and closes.
-    ASSERT_TRUE(display.Tap(kRecipeButton.x, kRecipeButton.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kRecipeButton, "Show RecipeUI")) << play.Failed("the recipe button did nothing");
     ASSERT_TRUE(display.WaitForScreen(play.At(kBookPaper, Paper), 10)) << play.Failed("the recipe book did not open");
     play.Shoot("10_recipe_book");
     ASSERT_TRUE(display.Tap(kBookBack.x, kBookBack.y)) << display.error();
@@ -161,7 +161,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
 
     // A waiter is hired on the staff screen with the first visit's gold.
     const std::vector<uint8_t> goldPaid = gold();
-    ASSERT_TRUE(display.Tap(kStaffButton.x, kStaffButton.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kStaffButton, "Show EmployeeUI")) << play.Failed("the staff screen did not open");
     play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kWaitersTab.x, kWaitersTab.y)) << display.error();
     play.Pause(1);
@@ -190,7 +190,9 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 5)) << play.Failed("the diamonds did not reach the counter");
     play.Shoot("13_diamonds_bought");
     const std::vector<uint8_t> diamondsBought = diamonds();
-    for (Point p : {kDecorateButton, kDiningGroup, kSecondSlot, kSecondTile}) {
+    ASSERT_TRUE(play.TapUntilLogged(kDecorateButton, "Show DecorationUI")) << play.Failed("the decoration screen did not open");
+    play.Pause(1.5);
+    for (Point p : {kDiningGroup, kSecondSlot, kSecondTile}) {
         ASSERT_TRUE(display.Tap(p.x, p.y)) << display.error();
         play.Pause(1.5);
     }

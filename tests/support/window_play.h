@@ -7,6 +7,7 @@
 //   ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120)) << play.Failed("the main screen did not come");
 //   ASSERT_TRUE(display.WaitForScreen(play.At({360, 1000}, kitchen_test::IsWhite), 10));
 //   play.Shoot("1_main");
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,16 @@ public:
     bool Logged(const std::string& part, double seconds) const {
         return WaitUntil([&] { return Log().find(part) != std::string::npos; }, seconds);
     }
+    // Taps `p` until a new log line holding `line` shows (a tap can be lost while the screen before
+    // is still closing): at most `tries` taps, `seconds` of waiting after each.
+    bool TapUntilLogged(CanvasPoint p, const std::string& line, int tries = 3, double seconds = 3) {
+        const size_t before = CountIn(Log(), line);
+        for (int i = 0; i < tries; ++i) {
+            if (!display_.Tap(p.x, p.y)) return false;
+            if (WaitUntil([&] { return CountIn(Log(), line) > before; }, seconds)) return true;
+        }
+        return false;
+    }
     void Shoot(const std::string& name) { display_.SaveCapture(shots_ + "/" + name + ".png"); }
     // `what` went wrong: with where the screen is kept and the game's log.
     std::string Failed(const std::string& what) {
@@ -54,6 +65,12 @@ public:
     }
 
 private:
+    static size_t CountIn(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+        return n;
+    }
+
     const Sandbox& box_;
     VirtualDisplay& display_;
     const Child& game_;
