@@ -25,14 +25,7 @@ void ForEachElement(std::vector<T>& out, std::string_view cell, Add add) {
     out.clear();
     if (cell.empty()) return;
     out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    for (;;) {
-        const char* at = ConfigText::FindByte(p, end, '^');
-        add(std::string_view(p, static_cast<size_t>((at != nullptr ? at : end) - p)));
-        if (at == nullptr) break;
-        p = at + 1;
-    }
+    ConfigText::ForEachPiece(cell.data(), cell.data() + cell.size(), '^', add);
 }
 
 template <typename T, typename Parse>
