@@ -1,10 +1,12 @@
 // The game executable: parses its flags, sets up the engine and runs the frame loop
 // headless or in a window.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/services/web_request.h"
 #include "engine/ui/input_script.h"
 #include "game/core/global.h"
+#include "game/entry/loading_manager.h"
 #include "game/entry/install_game.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
@@ -36,6 +39,10 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -45,6 +52,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point mainBegan = Clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     kitchen::ParseResult parsed = kitchen::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -56,6 +64,8 @@ int main(int argc, char** argv) {
         std::fputs(kitchen::Usage().c_str(), stdout);
         return 0;
     }
+    // The login goes out within the first frames; the network library loads meanwhile.
+    engine::WebRequest::PrepareTransport();
     // A bad script is refused before anything starts.
     engine::InputScript script;
     if (!opt.input.empty()) {
@@ -125,6 +135,23 @@ int main(int argc, char** argv) {
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
     if (opt.keepLog) Tolmek_HotFix::Global::OpenLog = true;
+    // Noted at the end of the frame that showed the main screen; the run then quits after it.
+    std::optional<Clock::time_point> mainScreenAt;
+    if (opt.untilMainScreen)
+        rt.AddPhaseHook(engine::Phase::LateUpdate, [&mainScreenAt] {
+            if (!mainScreenAt && Tolmek_HotFix::LoadingManager::LoadingUIUnloaded()) mainScreenAt = Clock::now();
+        });
+    // A run that was to end at the main screen fails when it ended before; otherwise its times.
+    auto untilMainScreenResult = [&](int rc) {
+        if (!opt.untilMainScreen) return rc;
+        if (!mainScreenAt) {
+            std::fprintf(stderr, "kitchen: the run ended before the main screen came up\n");
+            return rc == 0 ? 1 : rc;
+        }
+        std::printf("kitchen: start timings (steady clock, s): main %.6f main-screen %.6f quit-done %.6f\n",
+                    Seconds(mainBegan), Seconds(*mainScreenAt), Seconds(Clock::now()));
+        return rc;
+    };
     // The platform modules register themselves: some before the first scene, some once it is there.
     engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
     if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = opt.server})) {
@@ -141,9 +168,10 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
+        if (opt.untilMainScreen) wo.stopAfterFrame = [&mainScreenAt] { return mainScreenAt.has_value(); };
         int rc = engine::sdl::RunWindowed(rt, wo);
         rt.Quit();  // a closed window or the end of the run: the quit hooks run once
-        return scriptResult(rc);
+        return untilMainScreenResult(scriptResult(rc));
 #else
         std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
         return 2;
@@ -164,7 +192,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     run.afterFrame = [&](engine::Runtime& r) {
-        if (stopRequested) r.Quit();
+        if (stopRequested || mainScreenAt) r.Quit();
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
             if (engine::WebRequest::InFlight() > 0)
@@ -190,5 +218,5 @@ int main(int argc, char** argv) {
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
     if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");
-    return scriptResult((shotFailed || !shotTaken) ? 1 : 0);
+    return untilMainScreenResult(scriptResult((shotFailed || !shotTaken) ? 1 : 0));
 }

@@ -40,6 +40,9 @@ std::string Usage() {
            "  --screenshot-at S      when to take it, in seconds of run time (default 5)\n"
            "  --input FILE           play the timed taps, drags, keys and text of a script (see README)\n"
            "  --log                  keep the log on after loading (it is off for players)\n"
+           "  --until-main-screen    quit (the save written) once the main screen is up, and print\n"
+           "                         when main began, the main screen came up and the quit was done;\n"
+           "                         a run that ends before it comes up fails\n"
            "  --help                 show this text\n";
 }
 
@@ -62,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--log") {
             o.keepLog = true;
+        } else if (a == "--until-main-screen") {
+            o.untilMainScreen = true;
         } else if (a == "--headless") {
             if (o.mode == Options::Mode::Window) return fail("--headless and --window exclude each other");
             o.mode = Options::Mode::Headless;

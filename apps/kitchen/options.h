@@ -22,6 +22,7 @@ struct Options {
     double screenshotAt = 5.0;       // seconds of run time
     std::string input;               // a script of timed input actions (engine/ui/input_script.h)
     bool keepLog = false;            // the engine log stays on after loading (players' builds turn it off)
+    bool untilMainScreen = false;    // end the run, as a quit does, once the main screen is up
     bool help = false;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/services/web_request.h"
 
-#include <curl/curl.h>
-#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "engine/services/curl_library.h"
 #include "engine/services/texture.h"
 
 namespace engine {
@@ -72,6 +71,9 @@ struct WebRequest::Transfer {
 namespace {
 
 using Transfer = WebRequest::Transfer;
+
+// The opened library; only reached once the transport has it.
+const CurlLibrary& C() { return *CurlLib(); }
 
 std::string Trim(std::string s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
@@ -151,7 +153,7 @@ void TakeReply(Transfer& t) {
 // Adds the extra CA file to the store curl has already filled from the system bundle.
 CURLcode OnSslContext(CURL*, void* sslctx, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
+    X509_STORE* store = C().SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
     if (!store || X509_STORE_load_file(store, t->caFile.c_str()) != 1) return CURLE_SSL_CACERT_BADFILE;
     return CURLE_OK;
 }
@@ -188,32 +190,46 @@ public:
     }
 
     void Start(std::shared_ptr<Transfer> t) {
+        if (!multi_) {
+            Finish(*t, WebResult::ConnectionError, "Cannot start the transfer: " + unavailable_);
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             pending_.push_back(std::move(t));
         }
         Wake();
     }
-    void Wake() { curl_multi_wakeup(multi_); }
+    void Wake() {
+        if (multi_) C().multi_wakeup(multi_);
+    }
 
 private:
     Transport() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
         Alive() = true;
+        if (!CurlLib(&unavailable_)) {
+            Debug::LogError("WebRequest: " + unavailable_);
+            return;
+        }
+        if (C().global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(multi_ = C().multi_init())) {
+            unavailable_ = "libcurl could not start";
+            Debug::LogError("WebRequest: " + unavailable_);
+            return;
+        }
         worker_ = std::thread([this] { Run(); });
     }
     ~Transport() {
         Alive() = false;
+        if (!multi_) return;
         stop_ = true;
         Wake();
         worker_.join();
         for (auto& [easy, t] : running_) {
-            curl_multi_remove_handle(multi_, easy);
+            C().multi_remove_handle(multi_, easy);
             Cleanup(*t);
         }
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        C().multi_cleanup(multi_);
+        C().global_cleanup();
     }
 
     void Run() {
@@ -227,7 +243,7 @@ private:
             for (auto it = running_.begin(); it != running_.end();) {
                 auto& t = it->second;
                 if (t->abortRequested.load()) {
-                    curl_multi_remove_handle(multi_, it->first);
+                    C().multi_remove_handle(multi_, it->first);
                     Finish(*t, WebResult::ConnectionError, "Request aborted");
                     it = running_.erase(it);
                 } else {
@@ -235,19 +251,19 @@ private:
                 }
             }
             int stillRunning = 0;
-            curl_multi_perform(multi_, &stillRunning);
+            C().multi_perform(multi_, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+            while (CURLMsg* msg = C().multi_info_read(multi_, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 auto it = running_.find(msg->easy_handle);
                 if (it == running_.end()) continue;
                 auto t = it->second;
                 CURLcode rc = msg->data.result;
-                curl_multi_remove_handle(multi_, msg->easy_handle);
+                C().multi_remove_handle(multi_, msg->easy_handle);
                 running_.erase(it);
                 Done(*t, rc);
             }
-            curl_multi_poll(multi_, nullptr, 0, EndStalls(), nullptr);
+            C().multi_poll(multi_, nullptr, 0, EndStalls(), nullptr);
         }
     }
 
@@ -267,7 +283,7 @@ private:
             }
             auto due = t.lastMoved + duration_cast<steady_clock::duration>(duration<double>(t.stallTimeoutSeconds));
             if (now >= due) {
-                curl_multi_remove_handle(multi_, it->first);
+                C().multi_remove_handle(multi_, it->first);
                 Finish(t, WebResult::ConnectionError, StallText(t.stallTimeoutSeconds));
                 it = running_.erase(it);
                 continue;
@@ -279,61 +295,61 @@ private:
     }
 
     void Begin(std::shared_ptr<Transfer> t) {
-        CURL* e = curl_easy_init();
+        CURL* e = C().easy_init();
         t->easy = e;
-        curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->followRedirects ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        C().easy_setopt(e, CURLOPT_URL, t->url.c_str());
+        C().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        C().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        C().easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->followRedirects ? 1L : 0L);
+        C().easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        C().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        C().easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        C().easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+        C().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        C().easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+        C().easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        C().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        C().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        C().easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+        C().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (t->connectTimeoutSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->connectTimeoutSeconds * 1000));
+            C().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->connectTimeoutSeconds * 1000));
         t->lastMoved = std::chrono::steady_clock::now();
         if (!t->caFile.empty()) {
-            curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
-            curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, t.get());
+            C().easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+            C().easy_setopt(e, CURLOPT_SSL_CTX_DATA, t.get());
             // The extra CA goes into this transfer's own store and connection, never a shared one.
-            curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-            curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-            curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+            C().easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            C().easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+            C().easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
         }
         if (t->method == "GET") {
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            C().easy_setopt(e, CURLOPT_HTTPGET, 1L);
         } else if (t->method == "HEAD") {
-            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            C().easy_setopt(e, CURLOPT_NOBODY, 1L);
         } else {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
-            if (t->method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
+            C().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
+            C().easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
+            if (t->method != "POST") C().easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
         }
         bool hasContentType = false;
         for (auto& [k, v] : t->headers) {
             std::string lower = k;
             std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
             if (lower == "content-type") hasContentType = true;
-            t->headerList = curl_slist_append(t->headerList, (k + ": " + v).c_str());
+            t->headerList = C().slist_append(t->headerList, (k + ": " + v).c_str());
         }
         // curl would label every body as a form; a body without a type is plain bytes.
         if (!hasContentType && t->method != "GET" && t->method != "HEAD")
-            t->headerList = curl_slist_append(t->headerList, "Content-Type: application/octet-stream");
+            t->headerList = C().slist_append(t->headerList, "Content-Type: application/octet-stream");
         if (t->method != "GET" && t->method != "HEAD")
-            t->headerList = curl_slist_append(
+            t->headerList = C().slist_append(
                 t->headerList, t->expect100Continue && !t->body.empty() ? "Expect: 100-continue" : "Expect:");
-        if (t->headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+        if (t->headerList) C().easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
 
-        if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+        if (C().multi_add_handle(multi_, e) != CURLM_OK) {
             Finish(*t, WebResult::ConnectionError, "Cannot start the transfer");
             return;
         }
@@ -342,9 +358,9 @@ private:
 
     void Done(Transfer& t, CURLcode rc) {
         char* effective = nullptr;
-        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+        C().easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
         if (effective) t.finalUrl = effective;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
+        C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
         // Counted on the decoded body (a compressed reply's announced length says nothing of it).
         if (rc == CURLE_WRITE_ERROR && t.overLimit) {
             t.received.clear();
@@ -354,7 +370,7 @@ private:
             return;
         }
         if (rc != CURLE_OK) {
-            std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc);
+            std::string text = t.errorBuffer[0] ? t.errorBuffer : C().easy_strerror(rc);
             if (rc == CURLE_OPERATION_TIMEDOUT)
                 text = "Connection timed out (" + text + ")";
             Finish(t, WebResult::ConnectionError, text);
@@ -384,9 +400,9 @@ private:
     }
 
     static void Cleanup(Transfer& t) {
-        if (t.headerList) curl_slist_free_all(t.headerList);
+        if (t.headerList) C().slist_free_all(t.headerList);
         t.headerList = nullptr;
-        if (t.easy) curl_easy_cleanup(t.easy);
+        if (t.easy) C().easy_cleanup(t.easy);
         t.easy = nullptr;
     }
 
@@ -399,7 +415,8 @@ private:
         CountReply(t);
     }
 
-    CURLM* multi_ = nullptr;
+    CURLM* multi_ = nullptr;  // null when libcurl is not there: every transfer then fails at once
+    std::string unavailable_;
     std::thread worker_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
@@ -426,6 +443,8 @@ bool WebRequest::WaitForReply(double maxSeconds) {
                        [&] { return r.waiting > 0 || InFlightCount().load() == 0; });
     return r.waiting > 0;
 }
+
+void WebRequest::PrepareTransport() { PreloadCurl(); }
 
 WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}
 

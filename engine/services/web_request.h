@@ -71,6 +71,9 @@ public:
     // true when one has. Returns at once when nothing is in flight. Loops that hold still while
     // InFlight() wait here instead of spinning.
     static bool WaitForReply(double maxSeconds);
+    // Starts opening the network library on a thread of its own, so that a program that will send
+    // requests soon does its own start meanwhile instead of waiting for it at the first one.
+    static void PrepareTransport();
     // Stops a running transfer; it completes as a connection error "Request aborted".
     void Abort();
 

@@ -19,6 +19,8 @@ public:
     static void Run() { Initialize(); }
     // Called by the main screen while it shows itself: ends the shell and reports the loading time.
     static void UnloadLoadingUI();
+    // Whether the main screen has ended the shell (true from the first UnloadLoadingUI on).
+    static bool LoadingUIUnloaded() { return unloaded_; }
 
     // The stages, in order (public so the debug console and tests can name them).
     static void Initialize();

@@ -11,6 +11,9 @@ TEST(KitchenOptions, GoodFlags) {
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.keepLog);
     EXPECT_FALSE(ParseOptions({"--headless"}).options.keepLog);
+    EXPECT_FALSE(r.options.untilMainScreen);
+    EXPECT_TRUE(ParseOptions({"--until-main-screen"}).options.untilMainScreen);
+    EXPECT_NE(kitchen::Usage().find("--until-main-screen"), std::string::npos);
     EXPECT_EQ(r.options.mode, Options::Mode::Headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_DOUBLE_EQ(r.options.timeSpeed, 4);

@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "engine/backends/sdl/sdl_extras.h"
@@ -15,11 +22,9 @@ namespace engine::sdl {
 bool EnsureLibraries() {
     static int state = 0;  // 0 not tried, 1 ok, -1 failed
     if (state != 0) return state > 0;
-    if (SDL_Init(0) != 0) {
-        Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
-        state = -1;
-        return false;
-    }
+    // No SDL_Init: surfaces, the software renderer and memory streams need none, and the window and
+    // sound start their own parts. Its start would also open the desktop bus, which a headless run
+    // never uses.
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("SDL_ttf could not start: ") + TTF_GetError());
         state = -1;
@@ -43,7 +48,29 @@ ScopedFontMetrics::~ScopedFontMetrics() { TextMetrics::Install(previous_); }
 
 FontCache::FontCache(std::string path) : path_(std::move(path)) {
     if (!EnsureLibraries()) return;
-    TTF_Font* probe = TTF_OpenFont(path_.c_str(), 16);
+    // Every size is a face of its own: opened from the file, each would read and seek it again
+    // through small reads (tens of thousands of calls at start). One mapping serves them all.
+    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        Debug::LogError("font " + path_ + " could not be opened: " + std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    if (st.st_size <= 0 || st.st_size > INT_MAX) {
+        Debug::LogError("font " + path_ + " could not be opened: not a font file of a usable size");
+        ::close(fd);
+        return;
+    }
+    void* mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);  // the mapping stays valid without the descriptor
+    if (mapped == MAP_FAILED) {
+        Debug::LogError("font " + path_ + " could not be mapped: " + std::strerror(errno));
+        return;
+    }
+    data_ = mapped;
+    size_ = static_cast<size_t>(st.st_size);
+    TTF_Font* probe = Open(16);
     if (!probe) {
         Debug::LogError("font " + path_ + " could not be opened: " + TTF_GetError());
         return;
@@ -54,6 +81,12 @@ FontCache::FontCache(std::string path) : path_(std::move(path)) {
 
 FontCache::~FontCache() {
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (data_) ::munmap(data_, size_);  // after the faces that read it
+}
+
+TTF_Font* FontCache::Open(int size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
 TTF_Font* FontCache::Get(int size, bool bold) {
@@ -61,7 +94,7 @@ TTF_Font* FontCache::Get(int size, bool bold) {
     size = std::clamp(size, 4, 400);
     auto key = std::make_pair(size, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
+    TTF_Font* f = Open(size);
     if (!f) return nullptr;
     if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

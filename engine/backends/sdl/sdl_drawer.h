@@ -23,6 +23,8 @@ class FontCache : public TextMetrics {
 public:
     explicit FontCache(std::string path = kDefaultFont);
     ~FontCache() override;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
     _TTF_Font* Get(int size, bool bold);
     bool ok() const { return ok_; }
     const std::string& path() const { return path_; }
@@ -31,14 +33,18 @@ public:
     float LineHeight(int fontSize) override;
 
 private:
+    _TTF_Font* Open(int size);
+
     std::string path_;
+    void* data_ = nullptr;  // the font file, mapped read-only for the process
+    size_t size_ = 0;
     bool ok_ = false;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::unordered_map<uint64_t, float> advances_;
 };
 
-// Initialises SDL (no video) and SDL_ttf once; false with an error line when one fails. SDL_image opens
-// on first use (sdl_extras.h).
+// Initialises SDL_ttf once; false with an error line when it fails. SDL_image opens on first use
+// (sdl_extras.h).
 bool EnsureLibraries();
 // The process-wide font cache.
 FontCache& Fonts();

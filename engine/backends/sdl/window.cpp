@@ -187,6 +187,7 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
                 if (o.quitAfterScreenshot) running = false;
             }
             if (runtime.quitRequested()) running = false;
+            if (o.stopAfterFrame && o.stopAfterFrame()) running = false;
             if (o.maxFrames > 0 && frames >= o.maxFrames) running = false;
             if (o.runSeconds > 0 && elapsed >= o.runSeconds) running = false;
         }

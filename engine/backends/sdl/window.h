@@ -1,6 +1,7 @@
 #pragma once
 // The game window: a portrait 720×1280 logical screen scaled to fit the desktop. Mouse and touch become
 // pointers, keys and typed text go to Input, and every frame is drawn after the runtime steps.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,7 @@ struct WindowOptions {
     long screenshotFrame = -1;   // at this frame (counted from the start of the run) ...
     double screenshotTime = -1;  // ... or after this much run time
     bool quitAfterScreenshot = false;
+    std::function<bool()> stopAfterFrame;  // asked after each frame: true ends the run
 };
 
 // True when a video display can be opened here.
