@@ -633,7 +633,7 @@ TEST_F(StaffScreens, TheBodyAtWorkOfEveryEmployeeCanWearEachOfItsClothes) {
     for (const auto& [id, row] : Configs::instance().Employee()) {
         auto work = RestaurantMap::BodySkeleton(id);
         ASSERT_NE(work, nullptr) << id;
-        for (const std::string& clothes : row.clothes)
+        for (const auto& clothes : row.clothes)
             for (int32_t level = 1; level <= 3; ++level) {
                 const Configs::EmployeeClothesItem* look = ClothesLevelRow(clothes, level);
                 ASSERT_NE(look, nullptr) << clothes << " " << level;
