@@ -39,6 +39,7 @@ constexpr Point kPanelDiamonds{190, 1113}, kSheetOk{500, 765};
 // (the hall has a row of table tabs), the second tile's face and buy button, the details' close.
 constexpr Point kDecorateButton{639, 1213}, kDiningGroup{200, 753}, kSecondSlot{232, 833}, kSecondTile{280, 1025},
     kSecondBuy{280, 1181}, kDetailsClose{640, 773};
+constexpr Point kSecondSlotFace{180, 850};  // the second slot's tab beside its title, where its colour shows
 // The store level's chip on the main screen, the store screen's upgrade and back buttons, the
 // level-up popup's button.
 constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kStoreBack{80, 53}, kLevelUpOk{360, 886}, kStorePaper{360, 1000};
@@ -48,6 +49,11 @@ constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 // Unused where the sanitizer build skips the test.
 [[maybe_unused]] bool Paper(const int* c) { return c[0] > 240 && c[1] > 225; }
 [[maybe_unused]] bool NoPaper(const int* c) { return !Paper(c); }
+// The decoration details' slot tabs: a tab's face, and the picked one's orange.
+[[maybe_unused]] bool Picked(const int* c) { return c[0] > 210 && c[1] > 110 && c[1] < 190 && c[2] < 90; }
+[[maybe_unused]] bool SlotTab(const int* c) {
+    return Picked(c) || (std::abs(c[0] - 236) < 16 && std::abs(c[1] - 214) < 16 && std::abs(c[2] - 176) < 16);
+}
 [[maybe_unused]] bool Bubble(const int* c) { return c[0] > 150 && c[1] > 110 && c[0] - c[2] > 100 && c[1] - c[2] > 60; }
 
 TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
@@ -171,28 +177,30 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     // Diamonds bought on the platform panel pay for a finer table of the hall; its points raise the
     // store level on the store screen twice (the second rise asks for them).
     const std::vector<uint8_t> diamondsBefore = diamonds(), levelBefore = play.Block(kitchen_test::kStoreLevelChip);
-    ASSERT_TRUE(display.Key("F9")) << display.error();
+    // Each step waits for what it opens: on a busy machine a tap can come while a sheet still slides in.
+    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: open")) << play.Failed("the platform panel did not open");
     play.Pause(1);
-    ASSERT_TRUE(display.Tap(kPanelDiamonds.x, kPanelDiamonds.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kPanelDiamonds, "overlay WeChatSignIn", 3, 4)) << play.Failed("no sign-in sheet");
     play.Pause(1.5);
-    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // signed in
+    ASSERT_TRUE(play.TapUntilLogged(kSheetOk, "overlay WeChatPay", 3, 4)) << play.Failed("no pay sheet");
     play.Pause(1.5);
-    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();  // paid
-    ASSERT_TRUE(play.Logged("购买成功，钻石 60", 10)) << play.Failed("the diamond pack was not bought");
+    ASSERT_TRUE(play.TapUntilLogged(kSheetOk, "购买成功，钻石 60", 3, 5)) << play.Failed("the diamond pack was not bought");
     play.Pause(1);
-    ASSERT_TRUE(display.Key("F9")) << display.error();
-    ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 5)) << play.Failed("the diamonds did not reach the counter");
+    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: closed")) << play.Failed("the platform panel did not close");
+    ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 10)) << play.Failed("the diamonds did not reach the counter");
     play.Shoot("13_diamonds_bought");
     const std::vector<uint8_t> diamondsBought = diamonds();
     ASSERT_TRUE(play.TapUntilLogged(kDecorateButton, "Show DecorationUI")) << play.Failed("the decoration screen did not open");
     play.Pause(1.5);
-    for (Point p : {kDiningGroup, kSecondSlot, kSecondTile}) {
-        ASSERT_TRUE(display.Tap(p.x, p.y)) << display.error();
-        play.Pause(1.5);
-    }
+    ASSERT_TRUE(play.TapUntil(kDiningGroup, play.At(kSecondSlotFace, SlotTab), 3, 4)) << play.Failed("the hall tables' details did not open");
+    play.Pause(1);
+    ASSERT_TRUE(play.TapUntil(kSecondSlot, play.At(kSecondSlotFace, Picked), 3, 4)) << play.Failed("the second table was not picked");
+    play.Pause(1);
+    ASSERT_TRUE(display.Tap(kSecondTile.x, kSecondTile.y)) << display.error();
+    ASSERT_TRUE(display.WaitForScreen(play.At(kSecondBuy, Green), 5)) << play.Failed("the second tile has no price button");
+    play.Pause(1);
     play.Shoot("14_table_chosen");
-    ASSERT_TRUE(display.Tap(kSecondBuy.x, kSecondBuy.y)) << display.error();
-    ASSERT_TRUE(play.Logged("装饰购买 D10402 1002x30", 10)) << play.Failed("the table was not bought");
+    ASSERT_TRUE(play.TapUntilLogged(kSecondBuy, "装饰购买 D10402 1002x30", 3, 4)) << play.Failed("the table was not bought");
     play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kDetailsClose.x, kDetailsClose.y)) << display.error();
     EXPECT_TRUE(WaitUntil([&] { return diamonds() != diamondsBought; }, 5)) << play.Failed("the price left the diamond counter");

@@ -50,6 +50,24 @@ public:
         }
         return false;
     }
+    // The same for a key (a key that opens or closes a panel).
+    bool KeyUntilLogged(const std::string& key, const std::string& line, int tries = 3, double seconds = 3) {
+        const size_t before = CountIn(Log(), line);
+        for (int i = 0; i < tries; ++i) {
+            if (!display_.Key(key)) return false;
+            if (WaitUntil([&] { return CountIn(Log(), line) > before; }, seconds)) return true;
+        }
+        return false;
+    }
+    // Taps `p` until the screen passes `ready` (for a step that logs nothing).
+    bool TapUntil(CanvasPoint p, const std::function<bool(const VirtualDisplay::Shot&)>& ready, int tries = 3,
+                  double seconds = 3) {
+        for (int i = 0; i < tries; ++i) {
+            if (!display_.Tap(p.x, p.y)) return false;
+            if (display_.WaitForScreen(ready, seconds)) return true;
+        }
+        return false;
+    }
     void Shoot(const std::string& name) { display_.SaveCapture(shots_ + "/" + name + ".png"); }
     // `what` went wrong: with where the screen is kept and the game's log.
     std::string Failed(const std::string& what) {
