@@ -43,8 +43,9 @@ Pose PoseOf(const SkeletonAnimation& sk) {
     p.sit = c.find("_sit") != std::string::npos || c.rfind("sit", 0) == 0;
     p.walk = c.find("walk") != std::string::npos || c.find("serve") != std::string::npos;
     p.eat = c.find("eat") != std::string::npos;
-    // A special stand or a show clip: the figure waves.
-    p.wave = c.find("_sp") != std::string::npos || c.find("show") != std::string::npos;
+    // A special stand ("front_stand_sp") or a show clip: a figure on its feet waves.
+    const bool special = c.size() >= 3 && c.compare(c.size() - 3, 3, "_sp") == 0;
+    p.wave = (special || c.find("show") != std::string::npos) && !p.sit && !p.walk && !p.eat;
     p.face = sk.skeleton.ScaleX < 0 ? -1.0f : 1.0f;
     if (auto e = sk.state.GetCurrent(0); e && e->AnimationEnd() > 0) p.phase = e->AnimationTime() / e->AnimationEnd();
     return p;

@@ -21,7 +21,9 @@ namespace {
 const char* kWorker = R"({
   "name": "worker", "width": 80, "height": 160,
   "color": "#3366cc", "hat": "#fefefe", "hatHeight": 0.7, "apron": "#202020",
-  "animations": [{"name": "front_stand_idle", "duration": 1.0}, {"name": "front_walk", "duration": 0.8}]
+  "animations": [{"name": "front_stand_idle", "duration": 1.0}, {"name": "front_walk", "duration": 0.8},
+                 {"name": "front_stand_sp", "duration": 1.0}, {"name": "show", "duration": 1.0},
+                 {"name": "front_sit_speak", "duration": 1.0}, {"name": "front_speak", "duration": 1.0}]
 })";
 
 size_t VerticesOf(const DrawList& list, const DrawCommand& c, Color colour) {
@@ -133,5 +135,27 @@ TEST_F(FigureTest, AFigureInTheSceneAndOnAScreenAreDrawnAlike) {
         EXPECT_TRUE(std::any_of(list.commands.begin(), list.commands.end(),
                                 [](const DrawCommand& c) { return c.kind == DrawKind::Text && c.text == "walk"; }))
             << "the walker's clip under its feet";
+    }
+}
+
+TEST_F(FigureTest, OnlyASpecialStandOrAShowRaisesAWavingHand) {
+    const Color skin{0.98f, 0.84f, 0.70f, 1};  // the face, and a raised hand
+    struct Case {
+        const char* clip;
+        bool waves;
+    };
+    const Case cases[] = {
+        {"front_stand_sp", true}, {"show", true},          {"front_stand_idle", false},
+        {"front_walk", false},    {"front_speak", false}, {"front_sit_speak", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        FigureGraphic* drawn = OnScreen(c.clip);
+        DrawList list;
+        BuildFrame(list);
+        const std::vector<const DrawCommand*> meshes = Meshes(list);
+        ASSERT_EQ(meshes.size(), 1u);
+        EXPECT_EQ(VerticesOf(list, *meshes[0], skin) / 4, c.waves ? 2u : 1u);
+        Object::DestroyImmediate(drawn->canvas()->gameObject());
     }
 }

@@ -14,6 +14,7 @@
 #include "game/data/game_item_base.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/managers/item_manager.h"
+#include "game/restaurant/restaurant_map.h"
 #include "game/staff/ui/employee_cloth_panel.h"
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/staff/ui/employee_ui.h"
@@ -625,6 +626,20 @@ TEST_F(StaffScreens, ThePreviewShowsTheChosenClothesAndPuttingThemOnDressesTheOt
     ui->OnAttrTabClicked();
     EXPECT_EQ(LookOf(ui->figure)->body, second);
     EXPECT_EQ(LookOf(card->figure)->body, second);
+}
+
+TEST_F(StaffScreens, TheBodyAtWorkOfEveryEmployeeCanWearEachOfItsClothes) {
+    // A skin the body lacks is refused with an error, and the body stays in what it wore.
+    for (const auto& [id, row] : Configs::instance().Employee()) {
+        auto work = RestaurantMap::BodySkeleton(id);
+        ASSERT_NE(work, nullptr) << id;
+        for (const auto& clothes : row.clothes)
+            for (int32_t level = 1; level <= 3; ++level) {
+                const Configs::EmployeeClothesItem* look = ClothesLevelRow(clothes, level);
+                ASSERT_NE(look, nullptr) << clothes << " " << level;
+                EXPECT_TRUE(work->HasSkin(look->skin)) << id << " in " << clothes << " " << level << ": " << look->skin;
+            }
+    }
 }
 
 }  // namespace
