@@ -445,7 +445,8 @@ void LocalServer::AddFunctionRoutes(httplib::Server& http) {
             if (!ApplyFault(kind, req, res)) {
                 Reply r = impl_->functions->Handle(route.function, body);
                 res.status = r.status;
-                res.set_content(r.body, r.contentType);
+                res.body = std::move(r.body);  // a save's copy can run to hundreds of KB
+                res.set_header("Content-Type", r.contentType);
             }
             options_.log(req.method + " " + route.path + " " + (kind.empty() ? "?" : LogSafe(kind, 32)) +
                          " -> " + std::to_string(res.status));

@@ -224,7 +224,7 @@ Store::~Store() {
         checkpointer_.join();
     }
     idleReaders_.clear();
-    sqlite3_finalize(saveStatement_);
+    for (sqlite3_stmt* st : saveStatements_) sqlite3_finalize(st);
     sqlite3_close(db_);
 }
 
@@ -410,27 +410,29 @@ void Store::WriteSaves() {
 }
 
 SaveResult Store::WriteSave(const SaveRequest& r) {
-    if (!saveStatement_) {
-        // An upload without an open id keeps the one already known.
-        const char* sql =
-            "UPDATE players SET save = ?2, open_id = CASE WHEN ?3 = '' THEN open_id ELSE ?3 END,"
-            " updated_ms = ?4 WHERE id = ?1";
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &saveStatement_, nullptr) != SQLITE_OK) {
-            lastError_ = sqlite3_errmsg(db_);
-            sqlite3_finalize(saveStatement_);
-            saveStatement_ = nullptr;
-            return SaveResult::Failed;
-        }
+    // An upload without an open id keeps the one already known, and leaves the open-id index as
+    // it stands.
+    static const char* const sql[] = {
+        "UPDATE players SET save = ?2, updated_ms = ?4 WHERE id = ?1",
+        "UPDATE players SET save = ?2, open_id = ?3, updated_ms = ?4 WHERE id = ?1",
+    };
+    const size_t which = r.openId->empty() ? 0 : 1;
+    sqlite3_stmt*& st = saveStatements_[which];
+    if (!st && sqlite3_prepare_v3(db_, sql[which], -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(db_);
+        sqlite3_finalize(st);
+        st = nullptr;
+        return SaveResult::Failed;
     }
     // The texts outlive the step: bound without a copy, unbound before the caller is answered.
-    sqlite3_bind_text(saveStatement_, 1, r.id->data(), static_cast<int>(r.id->size()), SQLITE_STATIC);
-    sqlite3_bind_text(saveStatement_, 2, r.json->data(), static_cast<int>(r.json->size()), SQLITE_STATIC);
-    sqlite3_bind_text(saveStatement_, 3, r.openId->data(), static_cast<int>(r.openId->size()), SQLITE_STATIC);
-    sqlite3_bind_int64(saveStatement_, 4, r.nowMs);
-    bool done = sqlite3_step(saveStatement_) == SQLITE_DONE;
+    sqlite3_bind_text(st, 1, r.id->data(), static_cast<int>(r.id->size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, r.json->data(), static_cast<int>(r.json->size()), SQLITE_STATIC);
+    if (which == 1) sqlite3_bind_text(st, 3, r.openId->data(), static_cast<int>(r.openId->size()), SQLITE_STATIC);
+    sqlite3_bind_int64(st, 4, r.nowMs);
+    bool done = sqlite3_step(st) == SQLITE_DONE;
     if (!done) lastError_ = sqlite3_errmsg(db_);
-    sqlite3_reset(saveStatement_);
-    sqlite3_clear_bindings(saveStatement_);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     if (!done) return SaveResult::Failed;
     return sqlite3_changes(db_) == 1 ? SaveResult::Saved : SaveResult::NoPlayer;
 }

@@ -4,6 +4,7 @@
 // connection guarded by a mutex (the HTTP server answers on a pool of threads); lookups borrow
 // read-only connections of their own, so they never queue behind a write's sync (the log lets
 // readers see the last commit while a write is in progress).
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -121,7 +122,8 @@ private:
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Reader>> idleReaders_;
     std::string lastError_;
-    sqlite3_stmt* saveStatement_ = nullptr;  // prepared once, used by the writer under mutex_
+    // Prepared once, used by the writer under mutex_: keeping the open id, and setting it.
+    std::array<sqlite3_stmt*, 2> saveStatements_{};
     // The upload queue and its writer.
     std::mutex saveQueueMutex_;
     std::condition_variable savesQueued_;
