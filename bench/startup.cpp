@@ -3,12 +3,16 @@
 // in-process local server. Waits of the sequence run on the manual clock (frames of 50 ms; while a
 // transfer is in flight frames take no game time and the loop sleeps until the reply is there).
 // "CPU" is the game thread's own time (the server's and the transfer worker's threads are not in
-// it); "Time" is the wall time of the whole start.
+// it); "Time" is the wall time of the whole start. Ending a run between two starts is not measured;
+// its game-thread CPU is the counter "teardown_cpu_ms", and "durable_writes" counts the preference
+// store's commits (each a disk sync) of one start.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -36,32 +40,40 @@ struct Folder {
     }
 };
 
-// One start of the app on the same device; true when the main screen came up.
-bool StartOnce(const std::string& serverUrl) {
-    engine::Resets::ResetAll();
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One start of the app on the same device, from the shell's start to the main screen; the runtime
+// stays up so the caller can end it outside the measured time. Empty when the screen did not come up.
+std::unique_ptr<engine::Runtime> StartOnce(const std::string& serverUrl) {
     engine::Debug::SetStderr(false);
     engine::Debug::logEnabled = false;
-    bool shown = false;
-    {
-        engine::Runtime rt;
-        Tolmek_Main::InstallShellScreens();
-        Tolmek_HotFix::InstallGame();
-        Tolmek_Main::ShellBootstrapOptions o;
-        o.serverUrl = serverUrl;
-        if (!Tolmek_Main::ShellBootstrap::Start(o)) return false;
-        auto wallStart = std::chrono::steady_clock::now();
-        while (!(shown = Tolmek_HotFix::MainUI::Instance != nullptr)) {
-            if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) break;
-            if (engine::WebRequest::InFlight() > 0) {
-                rt.Step(0);
-                engine::WebRequest::WaitForReply(0.05);
-            } else {
-                rt.Step(0.05f);
-            }
+    auto rt = std::make_unique<engine::Runtime>();
+    Tolmek_Main::InstallShellScreens();
+    Tolmek_HotFix::InstallGame();
+    Tolmek_Main::ShellBootstrapOptions o;
+    o.serverUrl = serverUrl;
+    if (!Tolmek_Main::ShellBootstrap::Start(o)) return nullptr;
+    auto wallStart = std::chrono::steady_clock::now();
+    while (Tolmek_HotFix::MainUI::Instance == nullptr) {
+        if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) return nullptr;
+        if (engine::WebRequest::InFlight() > 0) {
+            rt->Step(0);
+            engine::WebRequest::WaitForReply(0.05);
+        } else {
+            rt->Step(0.05f);
         }
     }
+    return rt;
+}
+
+// The end of a run, as the next start finds the process: nothing of the last one left.
+void EndRun(std::unique_ptr<engine::Runtime> rt) {
+    rt.reset();
     engine::Resets::ResetAll();
-    return shown;
 }
 
 void BM_StartToMainScreen(benchmark::State& state) {
@@ -80,17 +92,34 @@ void BM_StartToMainScreen(benchmark::State& state) {
         state.SkipWithError("the local server did not start");
         return;
     }
+    engine::Resets::ResetAll();
     // The first start makes the player; the measured ones are a returning player's.
-    if (!StartOnce(server.BaseUrl())) {
+    auto first = StartOnce(server.BaseUrl());
+    if (!first) {
         state.SkipWithError("the first start did not reach the main screen");
         return;
     }
+    EndRun(std::move(first));
+    double teardownMs = 0;
+    int64_t commits = 0;
     for (auto _ : state) {
-        if (!StartOnce(server.BaseUrl())) {
+        int64_t commitsBefore = engine::PlayerPrefs::Store().commits();
+        auto rt = StartOnce(server.BaseUrl());
+        state.PauseTiming();
+        commits += engine::PlayerPrefs::Store().commits() - commitsBefore;
+        if (!rt) {
             state.SkipWithError("a start did not reach the main screen");
             break;
         }
+        // A real start begins in a fresh process; ending the previous run is no part of it, but its
+        // cost is shown beside.
+        double before = ThreadCpuMs();
+        EndRun(std::move(rt));
+        teardownMs += ThreadCpuMs() - before;
+        state.ResumeTiming();
     }
+    state.counters["teardown_cpu_ms"] = benchmark::Counter(teardownMs, benchmark::Counter::kAvgIterations);
+    state.counters["durable_writes"] = benchmark::Counter(static_cast<double>(commits), benchmark::Counter::kAvgIterations);
     server.Stop();
     engine::PlayerPrefs::Close();
 }

@@ -109,6 +109,73 @@ std::optional<std::string> MissingField(const FormBody& form, const char* const 
     return std::nullopt;
 }
 
+// The members an upload needs from its save document, read while the document is checked to be
+// one well-formed JSON object, without building it: a save runs to hundreds of KB and nothing
+// else in it is looked at. A member given twice counts as its last one, as when the document is
+// built.
+class SaveMembers : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string id;      // the top-level "_id" when it is a string, else empty
+    std::string openId;  // the top-level "openId" when it is a string, else empty
+
+    // False when `data` is not a JSON object.
+    bool Read(const std::string& data) {
+        return nlohmann::json::sax_parse(data, this) && object_;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t& val) override {
+        if (depth_ == 1 && target_) *target_ = val;
+        return Value(true);
+    }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        if (depth_ == 0) object_ = true;
+        Value();
+        ++depth_;
+        return true;
+    }
+    bool key(string_t& val) override {
+        if (depth_ == 1) target_ = val == "_id" ? &id : val == "openId" ? &openId : nullptr;
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Value();
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // A value at the top level of the document ends what its member's key named; anything but a
+    // string leaves that member empty.
+    bool Value(bool isString = false) {
+        if (depth_ == 1 && target_) {
+            if (!isString) target_->clear();
+            target_ = nullptr;
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    bool object_ = false;
+    std::string* target_ = nullptr;
+};
+
 }  // namespace
 
 int64_t SystemMillis() {
@@ -316,24 +383,28 @@ Reply FunctionService::UploadData(const FormBody& form) {
     if (!form.Has("data"))
         return ErrorReply("UploadData", ServerCode::Error, std::string(kMsgMissingField) + "data");
     std::string data = *form.First("data");
-    auto doc = nlohmann::json::parse(data, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return ErrorReply("UploadData", ServerCode::Error, kMsgBadSave);
+    SaveMembers doc;
+    if (!doc.Read(data)) return ErrorReply("UploadData", ServerCode::Error, kMsgBadSave);
 
     std::string id = *form.First("_id");
-    std::string docId = doc.contains("_id") && doc["_id"].is_string() ? doc["_id"].get<std::string>() : "";
+    const std::string& docId = doc.id;
     if (id.empty()) id = docId;
     if (id.empty()) return ErrorReply("UploadData", ServerCode::Error, std::string(kMsgMissingField) + "_id");
     if (!docId.empty() && docId != id) return ErrorReply("UploadData", ServerCode::Error, kMsgSaveMismatch);
-    if (!store_.FindPlayer(id)) return ErrorReply("UploadData", ServerCode::Error, kMsgNoPlayer);
 
     // The open id that stands last is the save document's own; the first is the current sign-in.
     std::string openId = form.Last("openId").value_or("");
-    if (openId.empty() && doc.contains("openId") && doc["openId"].is_string()) openId = doc["openId"];
+    if (openId.empty()) openId = doc.openId;
     if (openId.empty()) openId = form.First("openId").value_or("");
-    if (!store_.StoreSave(id, openId, data, clock_()))
-        return ErrorReply("UploadData", ServerCode::Error, kMsgStoreFailed);
-    return DataReply(data);
+    switch (store_.StoreSave(id, openId, data, clock_())) {
+        case SaveResult::Saved:
+            return DataReply(data);
+        case SaveResult::NoPlayer:
+            return ErrorReply("UploadData", ServerCode::Error, kMsgNoPlayer);
+        case SaveResult::Failed:
+            break;
+    }
+    return ErrorReply("UploadData", ServerCode::Error, kMsgStoreFailed);
 }
 
 Reply FunctionService::FindUser(const FormBody& form) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +16,16 @@ namespace {
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    // A statement kept prepared elsewhere: left reset and unbound for its next use.
+    explicit Statement(sqlite3_stmt* kept) : stmt_(kept), kept_(true) {}
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(stmt_);
+        } else if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -45,6 +56,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
+    bool kept_ = false;
 };
 
 std::vector<std::string> StringList(const std::string& json) {
@@ -60,7 +72,20 @@ std::string ListJson(const std::vector<std::string>& list) {
     return nlohmann::json(list).dump();
 }
 
-constexpr const char* kPlayerColumns = "id, open_id, reg_time, certified, save, updated_ms";
+#define KITCHEN_PLAYER_COLUMNS "id, open_id, reg_time, certified, save, updated_ms"
+
+// The lookups, each kept prepared on every read-only connection: preparing one costs more than
+// running it.
+const char* const kReadSql[] = {
+    "SELECT " KITCHEN_PLAYER_COLUMNS " FROM players WHERE id = ?1",
+    "SELECT " KITCHEN_PLAYER_COLUMNS
+    " FROM players WHERE open_id = ?1 AND open_id <> ''"
+    " ORDER BY (save IS NOT NULL) DESC, updated_ms DESC, rowid DESC LIMIT 1",
+    "SELECT COUNT(*) FROM players",
+    "SELECT code, code_type, code_des, start_time, end_time, rewards, max_uses FROM gift_codes WHERE code = ?1",
+    "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1",
+};
+#undef KITCHEN_PLAYER_COLUMNS
 
 // Readers kept open for the next lookup; more than this many at once are closed when returned.
 constexpr size_t kIdleReaders = 64;
@@ -69,7 +94,26 @@ constexpr int kCheckpointFrames = 1000;
 // The log length at which a checkpoint also makes the next write start the log again.
 constexpr int kRestartFrames = 4 * kCheckpointFrames;
 
+// SQLite counts every allocation of every connection under one process-wide mutex unless told
+// not to before its first use; with a reader per request that mutex is where lookups and the
+// writer queue. Nothing here reads those counts.
+void ConfigureSqliteOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
+
+// A read-only connection with its lookups prepared as they are first used.
+struct Store::Reader {
+    static_assert(std::size(kReadSql) == static_cast<size_t>(Read::Count));
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, static_cast<size_t>(Read::Count)> statements{};
+    ~Reader() {
+        for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+};
 
 // A read-only connection for one lookup, returned to the store afterwards. When none can be
 // opened the lookup runs on the writing connection, under its mutex, as it would without readers.
@@ -79,48 +123,55 @@ public:
         {
             std::lock_guard lock(store_.readersMutex_);
             if (!store_.idleReaders_.empty()) {
-                db_ = store_.idleReaders_.back();
+                reader_ = std::move(store_.idleReaders_.back());
                 store_.idleReaders_.pop_back();
             }
         }
-        if (!db_) db_ = OpenReader(store_.path_);
-        if (!db_) {
-            writer_.emplace(store_.mutex_);
-            db_ = store_.db_;
-        }
+        if (!reader_) reader_ = OpenReader(store_.path_);
+        if (!reader_) writer_.emplace(store_.mutex_);
     }
     ~ReadLease() {
-        if (writer_ || !db_) return;
-        {
-            std::lock_guard lock(store_.readersMutex_);
-            if (store_.idleReaders_.size() < kIdleReaders) {
-                store_.idleReaders_.push_back(db_);
-                return;
-            }
-        }
-        sqlite3_close(db_);
+        sqlite3_finalize(once_);
+        if (!reader_) return;
+        std::lock_guard lock(store_.readersMutex_);
+        if (store_.idleReaders_.size() < kIdleReaders) store_.idleReaders_.push_back(std::move(reader_));
     }
     ReadLease(const ReadLease&) = delete;
     ReadLease& operator=(const ReadLease&) = delete;
-    sqlite3* db() const { return db_; }
+
+    // The lookup's statement, reset after use by the Statement that borrows it; null when it
+    // cannot be prepared. A lease runs one lookup.
+    sqlite3_stmt* Prepare(Read query) {
+        const char* sql = kReadSql[static_cast<size_t>(query)];
+        if (!reader_) {
+            sqlite3_prepare_v2(store_.db_, sql, -1, &once_, nullptr);
+            return once_;
+        }
+        sqlite3_stmt*& kept = reader_->statements[static_cast<size_t>(query)];
+        if (!kept) sqlite3_prepare_v3(reader_->db, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr);
+        return kept;
+    }
 
 private:
-    static sqlite3* OpenReader(const std::string& path) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
+    static std::unique_ptr<Reader> OpenReader(const std::string& path) {
+        auto reader = std::make_unique<Reader>();
+        if (sqlite3_open_v2(path.c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
             return nullptr;
-        }
-        sqlite3_busy_timeout(db, 5000);
-        return db;
+        sqlite3_busy_timeout(reader->db, 5000);
+        return reader;
     }
 
     Store& store_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<Reader> reader_;
+    sqlite3_stmt* once_ = nullptr;  // the lookup's statement on the writing connection
     std::optional<std::lock_guard<std::mutex>> writer_;
 };
 
+Store::Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
 std::unique_ptr<Store> Store::Open(const std::string& path, std::string* error) {
+    ConfigureSqliteOnce();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -172,7 +223,7 @@ Store::~Store() {
         checkpointWake_.notify_all();
         checkpointer_.join();
     }
-    for (sqlite3* reader : idleReaders_) sqlite3_close(reader);
+    idleReaders_.clear();
     sqlite3_finalize(saveStatement_);
     sqlite3_close(db_);
 }
@@ -261,9 +312,9 @@ bool Store::Exec(const char* sql) {
     return true;
 }
 
-std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::string& key) {
+std::optional<PlayerRecord> Store::QueryPlayer(Read query, const std::string& key) {
     ReadLease reader(*this);
-    Statement st(reader.db(), sql);
+    Statement st(reader.Prepare(query));
     st.Bind(1, key);
     if (st.Step() != SQLITE_ROW) return std::nullopt;
     PlayerRecord p;
@@ -277,15 +328,11 @@ std::optional<PlayerRecord> Store::QueryPlayer(const char* sql, const std::strin
 }
 
 std::optional<PlayerRecord> Store::FindPlayer(const std::string& id) {
-    static const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = ?1";
-    return QueryPlayer(sql.c_str(), id);
+    return QueryPlayer(Read::PlayerById, id);
 }
 
 std::optional<PlayerRecord> Store::FindPlayerByOpenId(const std::string& openId) {
-    static const std::string sql = std::string("SELECT ") + kPlayerColumns +
-                                   " FROM players WHERE open_id = ?1 AND open_id <> ''"
-                                   " ORDER BY (save IS NOT NULL) DESC, updated_ms DESC, rowid DESC LIMIT 1";
-    return QueryPlayer(sql.c_str(), openId);
+    return QueryPlayer(Read::PlayerByOpenId, openId);
 }
 
 bool Store::CreatePlayer(const PlayerRecord& player, int64_t nowMs) {
@@ -313,12 +360,12 @@ bool Store::SetOpenIdIfEmpty(const std::string& id, const std::string& openId, i
     return st.Run();
 }
 
-bool Store::StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
-                      int64_t nowMs) {
-    std::future<bool> answer;
+SaveResult Store::StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
+                            int64_t nowMs) {
+    std::future<SaveResult> answer;
     {
         std::lock_guard lock(saveQueueMutex_);
-        if (savesClosed_) return false;
+        if (savesClosed_) return SaveResult::Failed;
         pendingSaves_.push_back(SaveRequest{&id, &openId, &saveJson, nowMs});
         answer = pendingSaves_.back().answer.get_future();
     }
@@ -356,13 +403,13 @@ void Store::WriteSaves() {
         lock.unlock();
         CommitSaves(group, check);
         // The promises stay with the writer: a caller may return the moment its answer is set.
-        for (SaveRequest& r : group) r.answer.set_value(r.ok);
+        for (SaveRequest& r : group) r.answer.set_value(r.result);
         group.clear();
         lock.lock();
     }
 }
 
-bool Store::WriteSave(const SaveRequest& r) {
+SaveResult Store::WriteSave(const SaveRequest& r) {
     if (!saveStatement_) {
         // An upload without an open id keeps the one already known.
         const char* sql =
@@ -372,7 +419,7 @@ bool Store::WriteSave(const SaveRequest& r) {
             lastError_ = sqlite3_errmsg(db_);
             sqlite3_finalize(saveStatement_);
             saveStatement_ = nullptr;
-            return false;
+            return SaveResult::Failed;
         }
     }
     // The texts outlive the step: bound without a copy, unbound before the caller is answered.
@@ -384,7 +431,8 @@ bool Store::WriteSave(const SaveRequest& r) {
     if (!done) lastError_ = sqlite3_errmsg(db_);
     sqlite3_reset(saveStatement_);
     sqlite3_clear_bindings(saveStatement_);
-    return done && sqlite3_changes(db_) == 1;
+    if (!done) return SaveResult::Failed;
+    return sqlite3_changes(db_) == 1 ? SaveResult::Saved : SaveResult::NoPlayer;
 }
 
 namespace {
@@ -417,12 +465,12 @@ private:
 
 void Store::CommitSaves(std::vector<SaveRequest>& group, const std::function<bool(size_t)>& check) {
     auto failAll = [&group] {
-        for (SaveRequest& r : group) r.ok = false;
+        for (SaveRequest& r : group) r.result = SaveResult::Failed;
     };
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE")) return failAll();
     for (SaveRequest& r : group) {
-        r.ok = WriteSave(r);
+        r.result = WriteSave(r);
         if (sqlite3_get_autocommit(db_)) return failAll();  // the error ended the transaction: nothing was kept
     }
     CommitCheck hook(db_, check, group.size());
@@ -443,7 +491,7 @@ bool Store::SetCertified(const std::string& id, int64_t nowMs) {
 
 int64_t Store::PlayerCount() {
     ReadLease reader(*this);
-    Statement st(reader.db(), "SELECT COUNT(*) FROM players");
+    Statement st(reader.Prepare(Read::PlayerCount));
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }
 
@@ -468,9 +516,7 @@ bool Store::UpsertGiftCode(const GiftCode& code) {
 
 std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
     ReadLease reader(*this);
-    Statement st(reader.db(),
-                 "SELECT code, code_type, code_des, start_time, end_time, rewards, max_uses FROM gift_codes"
-                 " WHERE code = ?1");
+    Statement st(reader.Prepare(Read::GiftCode));
     st.Bind(1, code);
     if (st.Step() != SQLITE_ROW) return std::nullopt;
     GiftCode g;
@@ -486,7 +532,7 @@ std::optional<GiftCode> Store::FindGiftCode(const std::string& code) {
 
 int64_t Store::GiftCodeUses(const std::string& code) {
     ReadLease reader(*this);
-    Statement st(reader.db(), "SELECT COUNT(*) FROM gift_redemptions WHERE code = ?1");
+    Statement st(reader.Prepare(Read::GiftCodeUses));
     st.Bind(1, code);
     return st.Step() == SQLITE_ROW ? st.Int(0) : -1;
 }

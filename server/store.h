@@ -40,6 +40,8 @@ struct GiftCode {
     int maxUses = 0;                   // redemptions over all players; 0 = no limit
 };
 
+enum class SaveResult { Saved, NoPlayer, Failed };
+
 enum class RedeemResult { Redeemed, AlreadyUsedByPlayer, Exhausted, Failed };
 
 class Store {
@@ -56,11 +58,12 @@ public:
     std::optional<PlayerRecord> FindPlayerByOpenId(const std::string& openId);
     bool CreatePlayer(const PlayerRecord& player, int64_t nowMs);
     bool SetOpenIdIfEmpty(const std::string& id, const std::string& openId, int64_t nowMs);
-    // True once the save is on disk; false when it was not kept (no such player, a failed write or
-    // commit, or the store is closing). One writer thread takes every upload queued so far, writes
+    // Saved once the save is on disk; NoPlayer when there is no such player (nothing is read
+    // first: the write itself finds out); Failed when it was not kept (a failed write or commit, or
+    // the store is closing). One writer thread takes every upload queued so far, writes
     // them in one transaction in the order they came and syncs once: no upload is answered before
     // its group's commit, and a failed commit fails every upload of the group.
-    bool StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
+    SaveResult StoreSave(const std::string& id, const std::string& openId, const std::string& saveJson,
                    int64_t nowMs);
     // Stops taking uploads: those already queued are written and answered first, later ones fail at
     // once. The destructor closes too.
@@ -87,22 +90,25 @@ public:
     bool WaitForCheckpointRuns(uint64_t n, std::chrono::milliseconds timeout);
 
 private:
+    // The lookups, run on read-only connections.
+    enum class Read { PlayerById, PlayerByOpenId, PlayerCount, GiftCode, GiftCodeUses, Count };
     // An upload waiting for the writer. The texts belong to the caller, who waits for the answer.
     struct SaveRequest {
         const std::string* id;
         const std::string* openId;
         const std::string* json;
         int64_t nowMs;
-        bool ok = false;
-        std::promise<bool> answer;
+        SaveResult result = SaveResult::Failed;
+        std::promise<SaveResult> answer;
     };
     class ReadLease;
-    Store(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    struct Reader;
+    Store(sqlite3* db, std::string path);
     bool Exec(const char* sql);
-    bool WriteSave(const SaveRequest& r);
+    SaveResult WriteSave(const SaveRequest& r);
     void CommitSaves(std::vector<SaveRequest>& group, const std::function<bool(size_t)>& check);
     void WriteSaves();
-    std::optional<PlayerRecord> QueryPlayer(const char* sql, const std::string& key);
+    std::optional<PlayerRecord> QueryPlayer(Read query, const std::string& key);
     // Folds the log into the main file on a thread of its own, so no upload waits for that.
     void StartCheckpoints();
     void Checkpoints();
@@ -113,7 +119,7 @@ private:
     std::mutex mutex_;
     // Read-only connections not lent out now.
     std::mutex readersMutex_;
-    std::vector<sqlite3*> idleReaders_;
+    std::vector<std::unique_ptr<Reader>> idleReaders_;
     std::string lastError_;
     sqlite3_stmt* saveStatement_ = nullptr;  // prepared once, used by the writer under mutex_
     // The upload queue and its writer.

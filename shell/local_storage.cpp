@@ -13,11 +13,11 @@ std::string LocalStorage::Get(std::string_view key, const std::string& d) {
 }
 bool LocalStorage::Get(std::string_view key, bool d) { return ProtectedPrefs::GetBool(key).value_or(d); }
 
-void LocalStorage::Set(std::string_view key, float v) { ProtectedPrefs::SetFloat(key, v); }
-void LocalStorage::Set(std::string_view key, double v) { ProtectedPrefs::SetDouble(key, v); }
-void LocalStorage::Set(std::string_view key, int32_t v) { ProtectedPrefs::SetInt(key, v); }
-void LocalStorage::Set(std::string_view key, const std::string& v) { ProtectedPrefs::SetString(key, v); }
-void LocalStorage::Set(std::string_view key, bool v) { ProtectedPrefs::SetBool(key, v); }
+bool LocalStorage::Set(std::string_view key, float v) { return ProtectedPrefs::SetFloat(key, v); }
+bool LocalStorage::Set(std::string_view key, double v) { return ProtectedPrefs::SetDouble(key, v); }
+bool LocalStorage::Set(std::string_view key, int32_t v) { return ProtectedPrefs::SetInt(key, v); }
+bool LocalStorage::Set(std::string_view key, const std::string& v) { return ProtectedPrefs::SetString(key, v); }
+bool LocalStorage::Set(std::string_view key, bool v) { return ProtectedPrefs::SetBool(key, v); }
 
 bool LocalStorage::HasKey(std::string_view key) { return ProtectedPrefs::HasKey(key); }
 

@@ -23,13 +23,14 @@ public:
     // Get(key) of the string kind, the default being the empty text.
     static std::string GetString(std::string_view key) { return Get(key, std::string()); }
 
-    static void Set(std::string_view key, float value);
-    static void Set(std::string_view key, double value);
-    static void Set(std::string_view key, int32_t value);
+    // Each returns whether the value was committed to the device.
+    static bool Set(std::string_view key, float value);
+    static bool Set(std::string_view key, double value);
+    static bool Set(std::string_view key, int32_t value);
     // An empty value is written too, so the device and every later read agree.
-    static void Set(std::string_view key, const std::string& value);
-    static void Set(std::string_view key, const char* value) { Set(key, std::string(value ? value : "")); }
-    static void Set(std::string_view key, bool value);
+    static bool Set(std::string_view key, const std::string& value);
+    static bool Set(std::string_view key, const char* value) { return Set(key, std::string(value ? value : "")); }
+    static bool Set(std::string_view key, bool value);
 
     static bool HasKey(std::string_view key);
     // Whether a key holds a readable value of the type, and if not, what is there and why.

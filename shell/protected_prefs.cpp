@@ -201,14 +201,15 @@ std::optional<std::string> ProtectedPrefs::Open(std::string_view storedKey, Type
     return std::move(opened->second);
 }
 
-void ProtectedPrefs::Put(std::string_view key, Type type, std::string_view payload) {
-    if (!Configured()) return;
+bool ProtectedPrefs::Put(std::string_view key, Type type, std::string_view payload) {
+    if (!Configured()) return false;
     std::string sk = StoredKey(key);
     thread_local std::string sealed;
     if (!SealV2Into(sealed, sk, static_cast<char>(type), payload)) sealed = Seal(sk, type, payload);
-    engine::PlayerPrefs::SetString(sk, sealed);
+    bool ok = engine::PlayerPrefs::SetString(sk, sealed);
     // A one-off huge value should not pin its buffer for the life of the thread.
     if (sealed.capacity() > (size_t{4} << 20)) std::string().swap(sealed);
+    return ok;
 }
 
 std::optional<std::string> ProtectedPrefs::Take(std::string_view key, Type type) {
@@ -218,11 +219,11 @@ std::optional<std::string> ProtectedPrefs::Take(std::string_view key, Type type)
     return Open(sk, type, engine::PlayerPrefs::GetString(sk));
 }
 
-void ProtectedPrefs::SetInt(std::string_view key, int32_t v) { Put(key, Type::Int, Pack(v)); }
-void ProtectedPrefs::SetFloat(std::string_view key, float v) { Put(key, Type::Float, Pack(v)); }
-void ProtectedPrefs::SetDouble(std::string_view key, double v) { Put(key, Type::Double, Pack(v)); }
-void ProtectedPrefs::SetString(std::string_view key, std::string_view v) { Put(key, Type::String, v); }
-void ProtectedPrefs::SetBool(std::string_view key, bool v) { Put(key, Type::Bool, std::string(1, v ? 1 : 0)); }
+bool ProtectedPrefs::SetInt(std::string_view key, int32_t v) { return Put(key, Type::Int, Pack(v)); }
+bool ProtectedPrefs::SetFloat(std::string_view key, float v) { return Put(key, Type::Float, Pack(v)); }
+bool ProtectedPrefs::SetDouble(std::string_view key, double v) { return Put(key, Type::Double, Pack(v)); }
+bool ProtectedPrefs::SetString(std::string_view key, std::string_view v) { return Put(key, Type::String, v); }
+bool ProtectedPrefs::SetBool(std::string_view key, bool v) { return Put(key, Type::Bool, std::string(1, v ? 1 : 0)); }
 
 std::optional<int32_t> ProtectedPrefs::GetInt(std::string_view key) { return Unpack<int32_t>(Take(key, Type::Int)); }
 std::optional<float> ProtectedPrefs::GetFloat(std::string_view key) { return Unpack<float>(Take(key, Type::Float)); }

@@ -31,11 +31,12 @@ class ProtectedPrefs {
 public:
     enum class Type : char { Int = 'i', Float = 'f', Double = 'd', String = 's', Bool = 'b' };
 
-    static void SetInt(std::string_view key, int32_t v);
-    static void SetFloat(std::string_view key, float v);
-    static void SetDouble(std::string_view key, double v);
-    static void SetString(std::string_view key, std::string_view v);
-    static void SetBool(std::string_view key, bool v);
+    // Each returns whether the value was committed to the device.
+    static bool SetInt(std::string_view key, int32_t v);
+    static bool SetFloat(std::string_view key, float v);
+    static bool SetDouble(std::string_view key, double v);
+    static bool SetString(std::string_view key, std::string_view v);
+    static bool SetBool(std::string_view key, bool v);
 
     // The stored value of that type; none when absent, of another type, or not readable.
     static std::optional<int32_t> GetInt(std::string_view key);
@@ -66,7 +67,7 @@ public:
     static std::optional<std::string> Open(std::string_view storedKey, Type type, std::string_view sealed);
 
 private:
-    static void Put(std::string_view key, Type type, std::string_view payload);
+    static bool Put(std::string_view key, Type type, std::string_view payload);
     static std::optional<std::string> Take(std::string_view key, Type type);
 };
 

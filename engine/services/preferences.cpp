@@ -131,7 +131,7 @@ double ColumnReal(sqlite3_stmt* s) {
 
 bool PreferenceStore::Put(std::string_view key, Type type, const void* blob, size_t size, double real,
                           int64_t integer) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
     BindKey(put_, key);
     sqlite3_bind_int(put_, 2, static_cast<int>(type));
@@ -156,12 +156,36 @@ bool PreferenceStore::Put(std::string_view key, Type type, const void* blob, siz
         LogSqlError("write");
         return false;
     }
+    Committed();
     return true;
+}
+
+void PreferenceStore::Committed() {
+    if (sqlite3_get_autocommit(db_)) ++commits_;
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
+    store_.mutex_.lock();
+    if (store_.batchDepth_++ == 0 && store_.db_) store_.Exec("BEGIN IMMEDIATE");
+}
+
+PreferenceStore::Batch::~Batch() {
+    // A failed write may already have rolled the transaction back; then there is nothing to commit.
+    if (--store_.batchDepth_ == 0 && store_.db_ && !sqlite3_get_autocommit(store_.db_)) {
+        if (store_.Exec("COMMIT")) {
+            ++store_.commits_;
+        } else {
+            // The batch's writes are lost: the log says so rather than leave the store in a transaction
+            // that every later write would silently join.
+            store_.Exec("ROLLBACK");
+        }
+    }
+    store_.mutex_.unlock();
 }
 
 template <typename Fn>
 bool PreferenceStore::Read(std::string_view key, Type type, Fn&& fn) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
     BindKey(get_, key);
     bool found = false;
@@ -212,7 +236,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
     BindKey(has_, key);
     bool found = sqlite3_step(has_) == SQLITE_ROW;
@@ -222,23 +246,24 @@ bool PreferenceStore::HasKey(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
     BindKey(del_, key);
     int rc = sqlite3_step(del_);
     sqlite3_reset(del_);
     sqlite3_clear_bindings(del_);
     if (rc != SQLITE_DONE) LogSqlError("delete");
+    else if (sqlite3_changes(db_) > 0) Committed();
     return rc == SQLITE_DONE;
 }
 
 bool PreferenceStore::DeleteAll() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     return db_ && Exec("DELETE FROM prefs");
 }
 
 bool PreferenceStore::Save() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return false;
     // PASSIVE never waits on readers; what it cannot fold now stays safely in the log.
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
@@ -249,7 +274,7 @@ bool PreferenceStore::Save() {
 }
 
 int PreferenceStore::Count() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!db_) return 0;
     sqlite3_stmt* s = nullptr;
     int n = 0;

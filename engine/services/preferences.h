@@ -6,6 +6,10 @@
 //
 // A value has one type; reading it as another type gives the caller's default, as does a missing key.
 // Main-thread use is the norm, but calls are serialised by a mutex so a worker may write too.
+//
+// A Batch joins the writes made inside its scope into one transaction, committed (one durable write)
+// when the scope ends: for a burst of writes inside one call that are only wanted together. While a
+// batch is open, other threads' calls wait for it to end, so their writes keep the rule above.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -50,6 +54,20 @@ public:
     // The number of stored keys (for tests and tools).
     int Count();
 
+    // Batches nest; the outermost one commits. End it on the thread that began it.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+    // Durable transactions committed so far (each plain write outside a batch is one; tests count them).
+    int64_t commits() const { return commits_; }
+
 private:
     enum class Type : int { Int = 1, Float = 2, String = 3, Double = 4 };
     bool Open();
@@ -59,6 +77,8 @@ private:
     template <typename Fn>
     bool Read(std::string_view key, Type type, Fn&& fn);
     void LogSqlError(const char* what);
+    // After a write statement: one commit more unless a batch holds the transaction open.
+    void Committed();
 
     std::string folder_, path_;
     std::string openError_;  // why the last Open failed
@@ -67,7 +87,10 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
-    std::mutex mutex_;
+    // Recursive: a batch holds it from its start to its end, and the writes inside lock it again.
+    std::recursive_mutex mutex_;
+    int batchDepth_ = 0;
+    int64_t commits_ = 0;
 };
 
 // The process-wide store in the engine's vocabulary, opened on first use under
@@ -78,10 +101,10 @@ public:
     static void Close();
     static PreferenceStore& Store();
 
-    static void SetInt(std::string_view key, int32_t v) { Store().SetInt(key, v); }
-    static void SetFloat(std::string_view key, float v) { Store().SetFloat(key, v); }
-    static void SetDouble(std::string_view key, double v) { Store().SetDouble(key, v); }
-    static void SetString(std::string_view key, std::string_view v) { Store().SetString(key, v); }
+    static bool SetInt(std::string_view key, int32_t v) { return Store().SetInt(key, v); }
+    static bool SetFloat(std::string_view key, float v) { return Store().SetFloat(key, v); }
+    static bool SetDouble(std::string_view key, double v) { return Store().SetDouble(key, v); }
+    static bool SetString(std::string_view key, std::string_view v) { return Store().SetString(key, v); }
     static int32_t GetInt(std::string_view key, int32_t d = 0) { return Store().GetInt(key, d); }
     static float GetFloat(std::string_view key, float d = 0) { return Store().GetFloat(key, d); }
     static double GetDouble(std::string_view key, double d = 0) { return Store().GetDouble(key, d); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/anim/skeleton_animation.h"
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/figure.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -74,106 +76,6 @@ void DrawSprites(const Camera& cam, DrawList& list, Color tint) {
 }
 
 
-// Skeletal figures have no art: each is drawn as a small figure in its data's colour, turned the way
-// its skeleton faces (mirrored, front or back by the animation's name), sitting or walking as its
-// clip says, with the clip's name under its feet.
-struct FigurePainter {
-    ScreenProjection cam;
-    DrawList& list;
-    Color tint;
-    DrawCommand* cmd = nullptr;
-
-    Color Lit(Color c) const { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}; }
-    // A box in world units around (cx, cy).
-    void Box(float cx, float cy, float w, float h, Color c) {
-        Vector2 pos[4];
-        const float xs[4] = {cx - w / 2, cx - w / 2, cx + w / 2, cx + w / 2};
-        const float ys[4] = {cy - h / 2, cy + h / 2, cy + h / 2, cy - h / 2};
-        for (int i = 0; i < 4; ++i) {
-            Vector3 p = cam({xs[i], ys[i], 0});
-            pos[i] = {p.x, p.y};
-        }
-        const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        list.AddQuad(*cmd, pos, uv, Lit(c));
-    }
-
-    void Paint(const SkeletonAnimation& sk) {
-        const SkeletonData* data = sk.skeleton.Data();
-        Vector3 at = sk.transform()->position();
-        Vector3 scale = sk.transform()->lossyScale();
-        float w = data->width / 100 * std::fabs(scale.x), h = data->height / 100 * std::fabs(scale.y);
-        std::string clip = sk.CurrentAnimationName(0);
-        bool back = clip.rfind("back", 0) == 0;
-        bool sit = clip.find("_sit") != std::string::npos || clip.rfind("sit", 0) == 0;
-        bool walk = clip.find("walk") != std::string::npos || clip.find("serve") != std::string::npos;
-        bool eat = clip.find("eat") != std::string::npos;
-        float face = sk.skeleton.ScaleX < 0 ? -1.0f : 1.0f;
-        float phase = 0;
-        if (auto e = sk.state.GetCurrent(0); e && e->AnimationEnd() > 0)
-            phase = e->AnimationTime() / e->AnimationEnd();
-        const Color body = data->color, dark{body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, 1};
-        const Color skin{0.98f, 0.84f, 0.70f, 1}, hair{0.25f, 0.17f, 0.12f, 1};
-
-        DrawCommand& c = list.BeginMesh(nullptr, false);
-        cmd = &c;
-        Box(at.x, at.y, w * 0.9f, h * 0.08f, {0, 0, 0, 0.25f});  // shadow at the feet
-        float legH = h * 0.3f, torsoH = h * 0.38f, headS = w * 0.55f;
-        float hip = at.y + legH;
-        if (sit) {
-            hip = at.y + legH * 0.55f;
-            Box(at.x + face * w * 0.2f, hip - legH * 0.1f, w * 0.7f, legH * 0.22f, dark);  // thighs forward
-            Box(at.x + face * w * 0.5f, at.y + legH * 0.25f, w * 0.16f, legH * 0.5f, dark);
-            Box(at.x - face * w * 0.1f, at.y + legH * 0.3f, w * 0.8f, legH * 0.12f, {0.55f, 0.36f, 0.2f, 1});  // seat
-        } else {
-            float swing = walk ? std::sin(phase * 6.2831853f) * w * 0.18f : 0;
-            Box(at.x - w * 0.14f + swing, at.y + legH / 2, w * 0.2f, legH, dark);
-            Box(at.x + w * 0.14f - swing, at.y + legH / 2, w * 0.2f, legH, dark);
-        }
-        float bob = walk ? std::fabs(std::sin(phase * 6.2831853f)) * h * 0.02f : 0;
-        float torsoY = hip + torsoH / 2 + bob;
-        Box(at.x, torsoY, w * 0.7f, torsoH, body);
-        if (data->apron) Box(at.x, torsoY - torsoH * 0.12f, w * 0.5f, torsoH * 0.76f, *data->apron);
-        // Arms: forward while walking or eating, down otherwise.
-        float armY = torsoY + torsoH * 0.1f;
-        if (eat) {
-            Box(at.x + face * w * 0.4f, armY, w * 0.35f, h * 0.06f, body);
-            Box(at.x + face * w * 0.55f, armY - h * 0.05f, w * 0.3f, h * 0.06f, {1, 1, 1, 1});  // the bowl
-        } else {
-            Box(at.x - w * 0.42f, armY - torsoH * 0.1f, w * 0.14f, torsoH * 0.8f, body);
-            Box(at.x + w * 0.42f, armY - torsoH * 0.1f, w * 0.14f, torsoH * 0.8f, body);
-        }
-        float headY = hip + torsoH + headS / 2 + bob;
-        Box(at.x, headY, headS, headS, back ? hair : skin);
-        if (!back) {
-            Box(at.x, headY + headS * 0.38f, headS, headS * 0.25f, hair);
-            float ex = at.x + face * headS * 0.12f;
-            Box(ex - headS * 0.14f, headY + headS * 0.05f, headS * 0.1f, headS * 0.12f, {0.1f, 0.1f, 0.1f, 1});
-            Box(ex + headS * 0.14f, headY + headS * 0.05f, headS * 0.1f, headS * 0.12f, {0.1f, 0.1f, 0.1f, 1});
-            Box(ex, headY - headS * 0.22f, headS * 0.3f, headS * 0.06f, {0.7f, 0.2f, 0.2f, 1});
-        }
-        if (data->hat) {
-            // A brim, then the crown above it: a tall one reads as a cook's, a low one as a cap.
-            const float crown = headS * data->hatHeight;
-            Box(at.x, headY + headS * 0.5f, headS * 1.1f, headS * 0.14f, *data->hat);
-            Box(at.x, headY + headS * 0.57f + crown / 2, headS * 0.85f, crown, *data->hat);
-            Box(at.x, headY + headS * 0.5f, headS * 1.1f, headS * 0.03f, {0, 0, 0, 0.35f});
-        }
-        list.FinishMesh(c);
-
-        // The clip without its facing prefix, under the feet.
-        std::string label = clip;
-        for (const char* prefix : {"front_", "back_"})
-            if (label.rfind(prefix, 0) == 0) label = label.substr(std::string(prefix).size());
-        if (label.empty()) return;
-        Vector3 s = cam({at.x, at.y - h * 0.06f, 0});
-        float size = 14;
-        float textW = static_cast<float>(label.size()) * size * 0.55f;
-        // The label's colour tells what the figure is at: eating green, walking pale, the rest white.
-        Color ink = eat ? Color{0.6f, 1, 0.55f, 1} : walk ? Color{0.85f, 0.9f, 1, 0.9f} : Color{1, 1, 1, 0.9f};
-        list.AddText(label, size, ink, {s.x - textW / 2, s.y}, false, false);
-    }
-};
-
 void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
     struct Figure {
         float y;
@@ -187,8 +89,20 @@ void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
     }
     // Farther up the screen is farther away: drawn first.
     std::stable_sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.y > b.y; });
-    FigurePainter painter{cam.Projection(), list, tint};
-    for (const Figure& f : figures) painter.Paint(*f.sk);
+    const ScreenProjection project = cam.Projection();
+    const Color light{tint.r, tint.g, tint.b, 1};
+    for (const Figure& f : figures) {
+        const SkeletonAnimation& sk = *f.sk;
+        const SkeletonData& data = *sk.skeleton.Data();
+        const Vector3 at = sk.transform()->position(), scale = sk.transform()->lossyScale();
+        // Data sizes are in pixels at 100 to the world unit.
+        const float w = data.width / 100 * std::fabs(scale.x), h = data.height / 100 * std::fabs(scale.y);
+        const std::function<Vector2(Vector2)> toScreen = [&](Vector2 q) {
+            const Vector3 s = project({at.x + q.x, at.y + q.y, 0});
+            return Vector2{s.x, s.y};
+        };
+        PaintFigure(sk, FigureLook::Of(data), w, h, toScreen, light, true, list);
+    }
 }
 
 // Draws the items of a batch in order, each through `drawItem(index, item)`, between the clip

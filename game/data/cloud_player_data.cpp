@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/services/preferences.h"
 #include "game/data/json_text.h"
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
@@ -109,6 +110,10 @@ std::unique_ptr<CloudPlayerData> CloudPlayerData::FromJson(const nlohmann::json&
 void CloudPlayerData::Save() {
     Serialize();
     newArchive = true;
+    // The last-seen time goes with the document in one commit: a device copy that is newer than the
+    // server's must carry the newer time, or the next start would adopt the older server copy.
+    engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
+    PlayerData::FlushOfflineTime();
     PlayerData::SetString("_data", ToJson());
     ++PlayerData::wholeSaveCount;
 }

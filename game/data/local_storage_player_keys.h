@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "shell/local_storage.h"
@@ -77,8 +78,12 @@ public:
     static bool HasKey(const T& key) {
         return Tolmek_Main::LocalStorage::HasKey(StoredKey(KeyText(key)));
     }
-    // Deletes the device key exactly as given (no player prefix); the caches keep their entries.
-    static void Delete(const std::string& key) { Tolmek_Main::LocalStorage::DeleteKey(key); }
+    // Deletes the device key exactly as given (no player prefix); the caches keep their entries, but a
+    // later write of the cached value is made again.
+    static void Delete(const std::string& key) {
+        State().onDevice.erase(key);
+        Tolmek_Main::LocalStorage::DeleteKey(key);
+    }
 
     // The player id: read from "_unicode" on first use.
     static std::optional<std::string> Unicode();
@@ -122,7 +127,13 @@ private:
         std::unordered_map<std::string, std::optional<std::string>> stringCache;
         bool unicodeRead = false;
         std::optional<std::string> cacheUnicode;
+        // Keys whose cached value is known to be what the device holds (read from it, or written and
+        // committed): writing that value again is skipped, as every durable write costs a disk sync.
+        std::unordered_set<std::string> onDevice;
     };
+    template <typename Map, typename V>
+    static bool Unchanged(const Map& cache, const std::string& k, const V& v);
+    static void Confirm(const std::string& k, bool committed);
     static Caches& State();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "engine/services/preferences.h"
 #include "game/consts/const.h"
 #include "game/core/core.h"
 #include "game/core/http_adapter.h"
@@ -93,6 +94,9 @@ void PlayerData::Init() {
     Core::runTimeChanged = [](double t) { instance().UpdateRunTime(t); };
     try {
         if (!cachedPlayerData) throw std::runtime_error("no login reply to load");
+        // The adoption's device writes (records re-saving themselves, old keys going, the whole save)
+        // are committed together before Init returns: one disk sync instead of one per write.
+        engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
         SetData(*cachedPlayerData);
     } catch (const std::exception& e) {
         engine::Debug::LogException(e.what());
@@ -134,8 +138,9 @@ DeviceTime ReadDeviceTime(const Seen& seen) {
 }  // namespace
 
 void PlayerData::SetData(PlayerData& reply) {
-    (void)LocalStorage::Get("version", std::string());  // read and not used
-    LocalStorage::Set("version", Tolmek_Main::Utils::version());
+    // Read and not used; written only when it changed.
+    if (LocalStorage::Get("version", std::string()) != Tolmek_Main::Utils::version())
+        LocalStorage::Set("version", Tolmek_Main::Utils::version());
     // The device's two values as they are stored, so an unreadable one is told from an absent one
     // and kept aside whichever copy wins (the adopted copy's save writes over both).
     DeviceTime time = ReadDeviceTime(LocalStorage::Inspect(StoredKey(Const::offlineTime), Tolmek_Main::ProtectedPrefs::Type::String));
@@ -229,12 +234,19 @@ bool PlayerData::Loaded() { return LoadedFlag(); }
 class PlayerData::Host : public engine::Component {
 public:
     void OnApplicationFocus(bool focus) override {
-        if (!focus) PlayerData::SaveNow();
+        if (!focus) Leave();
     }
     void OnApplicationPause(bool paused) override {
-        if (paused) PlayerData::SaveNow();
+        if (paused) Leave();
     }
-    void OnApplicationQuit() override { PlayerData::SaveNow(); }
+    void OnApplicationQuit() override { Leave(); }
+
+private:
+    static void Leave() {
+        engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
+        PlayerData::FlushOfflineTime();
+        PlayerData::SaveNow();
+    }
 };
 
 namespace {
@@ -297,7 +309,25 @@ void PlayerData::DeSerializeCloudSensitiveData(const std::string& content) {
 
 void PlayerData::SetOfflineTime(int64_t value) {
     data().sensitiveData->newOfflineTime = value;
-    SetLong(Const::offlineTime, value);
+    OfflineClock& clock = Offline();
+    clock.latest = value;
+    // The device's "offlineTime" only decides the next start's choice between the device and the
+    // server copy, so it may lag the clock by a few seconds: every whole save, a pause, a focus loss
+    // and a quit write it at once (a device copy newer than the server's always carries a newer
+    // time). It goes durable at once when it moved back or is not known on the device yet.
+    if (!clock.durable || value < *clock.durable || value - *clock.durable >= kOfflineTimeLagMs) FlushOfflineTime();
+}
+
+void PlayerData::FlushOfflineTime() {
+    OfflineClock& clock = Offline();
+    if (!clock.latest || clock.durable == clock.latest) return;
+    SetLong(Const::offlineTime, *clock.latest);
+    clock.durable = clock.latest;
+}
+
+PlayerData::OfflineClock& PlayerData::Offline() {
+    static OfflineClock clock;
+    return clock;
 }
 
 void PlayerData::SetRunTime() { Core::runTime = data().sensitiveData->runTime; }
@@ -394,6 +424,7 @@ void PlayerData::ResetForTests() {
     HostObject() = {};
     Root().reset();
     wholeSaveCount = 0;
+    Offline() = OfflineClock{};
     cachedPlayerData.reset();
     HttpAdapter::documentOpenId = nullptr;
     PlayerDataKeys::ResetForTests();

@@ -58,7 +58,12 @@ public:
 
     // Progress counters.
     void DeSerializeCloudSensitiveData(const std::string& content);
+    // Sets the last-seen server time (ms) in the live document at once; the device copy follows at
+    // most kOfflineTimeLagMs behind, and exactly after FlushOfflineTime or a whole save.
     void SetOfflineTime(int64_t value);
+    static constexpr int64_t kOfflineTimeLagMs = 10'000;
+    // Writes the last-seen time to the device now if it is not there yet.
+    static void FlushOfflineTime();
     void SetRunTime();
     void UpdateRunTime(double time);
     void SetOnlineTime(float value);
@@ -95,6 +100,11 @@ private:
     // Hears the application losing focus, pausing and quitting.
     class Host;
     static void StartHost();
+    struct OfflineClock {
+        std::optional<int64_t> latest;   // the last time set
+        std::optional<int64_t> durable;  // the last time written to the device in this run
+    };
+    static OfflineClock& Offline();
 };
 
 }  // namespace Tolmek_HotFix

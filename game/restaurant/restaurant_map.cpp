@@ -126,20 +126,24 @@ void BuildPieces(const json& list, Transform* parent) {
     }
 }
 
+// The skeleton a body template is made of: the first rule whose prefix starts the address; "" for none.
+std::string BodySkeletonName(const json& rules, const std::string& key, const std::string& address) {
+    for (const json& r : rules)
+        if (address.rfind(r.value("prefix", ""), 0) == 0) {
+            const auto skeletons = r.value("skeletons", std::vector<std::string>{});
+            if (skeletons.empty()) return "";
+            // Customers of one row always wear the same colour: pick by the row's key.
+            return skeletons[std::hash<std::string>{}(key) % skeletons.size()];
+        }
+    return "";
+}
+
 void RegisterBodies(const json& rules) {
     for (const auto& [key, row] : Configs::instance().NPC()) {
         const std::string& address = row.template_;
         if (address.empty() || engine::Templates::Has(address)) continue;
-        std::vector<std::string> skeletons;
-        for (const json& r : rules)
-            if (address.rfind(r.value("prefix", ""), 0) == 0) {
-                skeletons = r.value("skeletons", std::vector<std::string>{});
-                break;
-            }
-        if (skeletons.empty()) continue;
-        // Customers of one row always wear the same colour: pick by the row's key.
-        size_t pick = std::hash<std::string>{}(key) % skeletons.size();
-        std::string skeleton = skeletons[pick];
+        const std::string skeleton = BodySkeletonName(rules, key, address);
+        if (skeleton.empty()) continue;
         engine::Templates::Register(address, [skeleton, address](Transform* parent) {
             GameObject* body = GameObject::Create(address, parent);
             body->layer = Layer("Player");
@@ -199,6 +203,13 @@ std::vector<std::pair<const char*, void (*)(GameObject*)>>& CharacterTemplates()
 bool RestaurantMap::AddCharacterTemplate(const char* name, void (*addCharacter)(GameObject*)) {
     CharacterTemplates().emplace_back(name, addCharacter);
     return true;
+}
+
+std::shared_ptr<const engine::SkeletonData> RestaurantMap::BodySkeleton(const std::string& npcId) {
+    if (!Configs::instance().NPC().Contains(npcId)) return nullptr;
+    const std::string name =
+        BodySkeletonName(Layout().value("bodies", json::array()), npcId, Configs::Get_NPC(npcId)->template_);
+    return name.empty() ? nullptr : engine::SkeletonData::Load(name);
 }
 
 void RestaurantMap::Install() {

@@ -4,9 +4,11 @@
 // groups, tables with their seats, queue and kitchen seats, draw-order zones, the street, day and
 // night, the shop sign, the camera's corners and the path service. Also the body templates of the
 // NPC table's characters and the templates of the characters that walk the map.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/object.h"
 #include "game/restaurant/controller_base.h"
 
@@ -22,6 +24,9 @@ public:
     // A character template made by Install: the walking parts and speech bubble, then `addCharacter`
     // adds the character's own component (called from static initialisers of the character's file).
     static bool AddCharacterTemplate(const char* name, void (*addCharacter)(engine::GameObject*));
+    // The skeleton that the body of NPC row `npcId` walks the map in (its colours are what it looks
+    // like at work); null for an unknown row or a template no body rule covers.
+    static std::shared_ptr<const engine::SkeletonData> BodySkeleton(const std::string& npcId);
     // The map under `parent` (null: a scene root), named "mapRoot".
     static engine::GameObject* Build(engine::Transform* parent);
 };

@@ -63,22 +63,16 @@ TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWith
     GTEST_SKIP() << "too slow for the sanitizer build";
 #else
     Sandbox box;
-    VirtualDisplay display(box.path() + "/x");
-    if (!kitchen_test::OnPath("Xvfb") || !kitchen_test::OnPath("xdotool")) GTEST_SKIP() << display.error();
-    ASSERT_TRUE(display.ok()) << display.error();
-    auto& device = box.Player("returning");
+    kitchen_test::WindowStart start(box, "returning", "cashier_day");
+    if (!start.CanRun()) GTEST_SKIP() << start.display().error();
     std::string error;
-    ASSERT_TRUE(PrepareReturningPlayer(device.userData(), box.path() + "/server/data", error)) << error;
-    auto& server = box.StartServer();
-    ASSERT_TRUE(server.ok());
-    auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
-    ASSERT_NE(game, nullptr) << error;
-    kitchen_test::WindowPlay play(box, display, *game, "cashier_day");
+    ASSERT_TRUE(start.Start(error, PrepareReturningPlayer)) << error;
+    VirtualDisplay& display = start.display();
+    kitchen_test::WindowPlay& play = start.play();
     auto gold = [&] { return play.Block(kitchen_test::kGoldCounter); };
 
     // The saved player comes back: no form, the staff of the save at work.
-    ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120)) << play.Failed("the main screen did not come");
-    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << play.Failed("no game window: " + display.error());
+    ASSERT_TRUE(start.MainScreen(error)) << error;
     ASSERT_TRUE(play.Logged("spawn YG401", 30)) << play.Failed("the saved waiter did not come to work");
     EXPECT_EQ(play.Log().find("ShowCertificateUI"), std::string::npos) << play.Failed("a returning player saw the real-name form");
     play.Pause(2);
@@ -91,7 +85,7 @@ TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWith
     ASSERT_TRUE(display.Tap(kCashiersTab.x, kCashiersTab.y)) << display.error();
     play.Pause(1);
     play.Shoot("2_cashiers_page");
-    ASSERT_TRUE(display.Tap(kCashierHire.x, kCashierHire.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kCashierHire, "Show EmployeeGainUI")) << play.Failed("the hire popup did not open");
     ASSERT_TRUE(play.Logged("spawn YG501", 10)) << play.Failed("the cashier was not hired");
     play.Pause(1.5);
     play.Shoot("3_hired");
@@ -111,7 +105,7 @@ TEST(CashierInAWindow, AReturningPlayerHiresTheCashierWhoTakesATablesPaymentWith
     EXPECT_TRUE(play.Logged("结账离店", 15)) << play.Failed("the paid group did not leave");
     play.Shoot("6_paid");
 
-    EXPECT_EQ(game->Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(start.game().Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
     EXPECT_EQ(play.Log().find("[Error] 【"), std::string::npos) << play.Failed("an error was logged");
     EXPECT_EQ(play.Log().find("[Exception]"), std::string::npos) << play.Failed("an exception was logged");
 #endif

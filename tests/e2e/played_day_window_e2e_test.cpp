@@ -59,17 +59,12 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     GTEST_SKIP() << "too slow for the sanitizer build";
 #else
     Sandbox box;
-    VirtualDisplay display(box.path() + "/x");
-    if (!kitchen_test::OnPath("Xvfb") || !kitchen_test::OnPath("xdotool")) GTEST_SKIP() << display.error();
-    ASSERT_TRUE(display.ok()) << display.error();
-    auto& server = box.StartServer();
-    ASSERT_TRUE(server.ok());
-    auto& device = box.Player("window");
+    kitchen_test::WindowStart start(box, "window", "played_day");
+    if (!start.CanRun()) GTEST_SKIP() << start.display().error();
     std::string error;
-    // The clock runs three times faster: a meal takes seconds, not a minute.
-    auto game = device.StartWindowed(server, display.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
-    ASSERT_NE(game, nullptr) << error;
-    kitchen_test::WindowPlay play(box, display, *game, "played_day");
+    ASSERT_TRUE(start.Start(error)) << error;
+    VirtualDisplay& display = start.display();
+    kitchen_test::WindowPlay& play = start.play();
     auto gold = [&] { return play.Block(kitchen_test::kGoldCounter); };
     auto diamonds = [&] { return play.Block(kitchen_test::kDiamondCounter); };
 
@@ -88,8 +83,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
 
     // 2. The main screen; the hall is bought from its sign.
-    ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120))
-        << play.Failed("the main screen did not come");
+    ASSERT_TRUE(start.MainScreen(error)) << error;
     ASSERT_TRUE(play.Logged("顾客生成开始", 30))
         << play.Failed("the customers did not start coming");
     play.Shoot("2_main_screen");
@@ -165,7 +159,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     play.Pause(1.5);
     ASSERT_TRUE(display.Tap(kWaitersTab.x, kWaitersTab.y)) << display.error();
     play.Pause(1);
-    ASSERT_TRUE(display.Tap(kFirstCardHire.x, kFirstCardHire.y)) << display.error();
+    ASSERT_TRUE(play.TapUntilLogged(kFirstCardHire, "Show EmployeeGainUI")) << play.Failed("the hire popup did not open");
     play.Pause(1.5);
     play.Shoot("11_hired");
     ASSERT_TRUE(display.Tap(kGainClose.x, kGainClose.y)) << display.error();
@@ -205,10 +199,10 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     play.Shoot("15_table_bought");
     for (int level : {2, 3}) {
         SCOPED_TRACE("store level " + std::to_string(level));
-        ASSERT_TRUE(display.Tap(kStoreChip.x, kStoreChip.y)) << display.error();
+        ASSERT_TRUE(play.TapUntilLogged(kStoreChip, "Show StoreUI")) << play.Failed("the store chip did nothing");
         ASSERT_TRUE(display.WaitForScreen(play.At(kStorePaper, Paper), 10)) << play.Failed("the store screen did not open");
         play.Pause(1);
-        ASSERT_TRUE(display.Tap(kUpgrade.x, kUpgrade.y)) << display.error();
+        ASSERT_TRUE(play.TapUntilLogged(kUpgrade, "Show StoreUpgradeUI")) << play.Failed("the level-up popup did not open");
         ASSERT_TRUE(play.Logged("店铺升至" + std::to_string(level) + "级", 10)) << play.Failed("the store level did not rise");
         play.Pause(2);  // the popup takes no tap in its first moments
         play.Shoot("16_level_up_" + std::to_string(level));
@@ -223,7 +217,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     EXPECT_NE(play.Block(kitchen_test::kStoreLevelChip), levelBefore) << play.Failed("the store chip still shows the first level");
     play.Shoot("17_store_level_3");
 
-    EXPECT_EQ(game->Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(start.game().Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
     EXPECT_EQ(play.Log().find("[Error] 【"), std::string::npos) << play.Failed("an error was logged");
     EXPECT_EQ(play.Log().find("[Exception]"), std::string::npos) << play.Failed("an exception was logged");
 #endif

@@ -151,6 +151,48 @@ TEST_F(FunctionRequests, RejectedUploadsChangeNothing) {
     EXPECT_EQ(server->GetStore().PlayerCount(), 2);
 }
 
+// Only the document's own top-level "_id" and "openId" count, and only as strings; a member given
+// twice counts as its last one. The document is stored as sent.
+TEST_F(FunctionRequests, AnUploadReadsTheTopLevelMembersOfItsDocument) {
+    struct Case {
+        const char* what;
+        std::string doc;         // "@" stands for the uploading player's id, "#" for another's
+        const char* message;     // empty: stored
+        const char* openId = "";  // the open id kept for the player
+    } cases[] = {
+        {"open id from the document", R"({"_id":"@","openId":"wx-doc"})", "", "wx-doc"},
+        {"nested members are not the document's", R"({"x":{"_id":"#","openId":"wx-in"},"openId":null})", ""},
+        {"an id that is no string is no id", R"({"_id":17,"openId":["wx-a"]})", ""},
+        {"the last of two ids counts", R"({"_id":"#","_id":"@","openId":"wx-1","openId":{}})", ""},
+        {"the last of two ids counts, another's", R"({"_id":"@","_id":"#"})", "存档与用户不符"},
+        {"an id inside an array", R"({"a":[{"_id":"#"}],"_id":"@"})", ""},
+        {"text after the object", R"({"_id":"@"} {})", "存档数据格式错误"},
+        {"cut short", R"({"_id":"@","a":[1,2)", "存档数据格式错误"},
+        {"a string, no object", R"("{}")", "存档数据格式错误"},
+        {"empty", "", "存档数据格式错误"},
+    };
+    std::string other = NewPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string id = NewPlayer();
+        std::string doc = c.doc;
+        for (size_t at; (at = doc.find('@')) != std::string::npos;) doc.replace(at, 1, id);
+        for (size_t at; (at = doc.find('#')) != std::string::npos;) doc.replace(at, 1, other);
+        auto reply = Json(Game(Common(id, "", "UploadData") + "&data=" + FormEncode(doc)).body);
+        auto stored = server->GetStore().FindPlayer(id);
+        ASSERT_TRUE(stored);
+        if (*c.message) {
+            EXPECT_EQ(ErrorMsg(reply), c.message);
+            EXPECT_FALSE(stored->save.has_value());
+        } else {
+            EXPECT_TRUE(reply["error"].is_null()) << reply.dump();
+            EXPECT_EQ(stored->save, doc);
+            EXPECT_EQ(stored->openId, c.openId);
+        }
+    }
+    EXPECT_FALSE(server->GetStore().FindPlayer(other)->save.has_value());
+}
+
 TEST_F(FunctionRequests, GetTimeAnswersMillisecondsAsText) {
     auto r = Http(Url("/Tools"), Common("", "", "GetTime"));
     EXPECT_EQ(r.body, "{\"error\":null,\"data\":\"" + std::to_string(kFixedNow) + "\"}");

@@ -40,7 +40,8 @@ protected:
     // One upload per player: some 1500 pages, past the length that starts a checkpoint.
     static void UploadRound(Store& s, int round) {
         for (int p = 0; p < kPlayers; ++p)
-            ASSERT_TRUE(s.StoreSave("p" + std::to_string(p), "", Document(round * kPlayers + p), 10 + round));
+            ASSERT_EQ(s.StoreSave("p" + std::to_string(p), "", Document(round * kPlayers + p), 10 + round),
+                      SaveResult::Saved);
     }
     uintmax_t SizeOf(const std::string& suffix) const {
         std::error_code ec;
@@ -107,7 +108,7 @@ TEST_F(StoreCheckpoints, ClosingStopsTheThreadAndLeavesEverythingInTheFile) {
             !store->CreatePlayer({"p" + std::to_string(p), "", "2024-06-01 08:00:00", false, {}, 0}, 1))
             _exit(3);
     for (int n = 1;; ++n) {
-        if (!store->StoreSave("p" + std::to_string(n % kPlayers), "", Document(n), n)) _exit(4);
+        if (store->StoreSave("p" + std::to_string(n % kPlayers), "", Document(n), n) != SaveResult::Saved) _exit(4);
         int64_t runs = static_cast<int64_t>(store->CheckpointRuns());
         int64_t report[2] = {n, runs};
         if (write(fd, report, sizeof report) != sizeof report) _exit(5);

@@ -33,13 +33,14 @@ TEST_F(StoreUploads, ConcurrentUploadsAreAllKeptAndAnUnknownPlayerFailsAlone) {
         threads.emplace_back([&, p] {
             std::string id = "p" + std::to_string(p);
             for (int n = 0; n < kUploads; ++n)
-                if (!store->StoreSave(id, n == 3 ? "wx-" + id : "", "{\"n\":" + std::to_string(n) + "}", 100 + n))
+                if (store->StoreSave(id, n == 3 ? "wx-" + id : "", "{\"n\":" + std::to_string(n) + "}", 100 + n) !=
+                    SaveResult::Saved)
                     ++refusedKnown;
         });
     }
     threads.emplace_back([&] {  // no such player: refused, whatever group it is written with
         for (int n = 0; n < kUploads; ++n)
-            if (store->StoreSave("nobody", "", "{}", 1)) ++acceptedUnknown;
+            if (store->StoreSave("nobody", "", "{}", 1) != SaveResult::NoPlayer) ++acceptedUnknown;
     });
     for (auto& t : threads) t.join();
     EXPECT_EQ(refusedKnown, 0);
@@ -75,7 +76,7 @@ TEST_F(StoreUploads, LookupsDuringUploadsReadTheLastCommittedSave) {
             if (!store->FindPlayer(id) || !store->FindPlayerByOpenId("wx-" + id)) ++faults;
             for (int n = 0; n < kUploads; ++n) {
                 std::string doc = "{\"n\":" + std::to_string(n) + "}";
-                if (!store->StoreSave(id, "", doc, 10 + n)) ++faults;
+                if (store->StoreSave(id, "", doc, 10 + n) != SaveResult::Saved) ++faults;
                 auto rec = store->FindPlayer(id);
                 if (!rec || rec->save != doc) ++faults;
             }
@@ -86,6 +87,36 @@ TEST_F(StoreUploads, LookupsDuringUploadsReadTheLastCommittedSave) {
     EXPECT_EQ(store->PlayerCount(), kPlayers);
 }
 
+
+// Each kind of lookup keeps its statement on the connection it ran on; one left mid-row would keep
+// reading the snapshot it started in. Every round commits a change each lookup must see.
+TEST_F(StoreUploads, KeptLookupsSeeEveryCommit) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::string id = "k" + std::to_string(round);
+        ASSERT_TRUE(store->CreatePlayer({id, "wx-k", "2024-06-01 08:00:00", false, {}, 0}, 1));
+        std::string doc = "{\"round\":" + std::to_string(round) + "}";
+        ASSERT_EQ(store->StoreSave(id, "", doc, 10 + round), SaveResult::Saved);
+        GiftCode code{"KEPT", 1, "round " + std::to_string(round), {}, {}, {"1001:1"}, 0};
+        ASSERT_TRUE(store->UpsertGiftCode(code));
+        ASSERT_EQ(store->RedeemGiftCode(code, id, 5), RedeemResult::Redeemed);
+
+        EXPECT_EQ(store->PlayerCount(), round + 1);
+        auto byId = store->FindPlayer(id);
+        ASSERT_TRUE(byId);
+        EXPECT_EQ(byId->save, doc);
+        auto byOpenId = store->FindPlayerByOpenId("wx-k");  // the most recently saved of them
+        ASSERT_TRUE(byOpenId);
+        EXPECT_EQ(byOpenId->id, id);
+        auto found = store->FindGiftCode("KEPT");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->codeDes, code.codeDes);
+        EXPECT_EQ(store->GiftCodeUses("KEPT"), round + 1);
+        EXPECT_FALSE(store->FindPlayer("nobody"));
+    }
+}
 
 std::string Doc(int n) {
     return "{\"n\":" + std::to_string(n) + "}";
@@ -111,7 +142,7 @@ TEST_F(StoreUploads, AGroupIsAnsweredOnlyAfterItsCommitAndAFailedCommitFailsEver
         CommitGate gate(c.commitPasses);
         gate.Attach(*store);
 
-        std::vector<int> results(kPlayers, -1);
+        std::vector<SaveResult> results(kPlayers, SaveResult::NoPlayer);
         std::vector<std::thread> threads;
         auto upload = [&](int p) {
             threads.emplace_back([&, p] {
@@ -129,7 +160,7 @@ TEST_F(StoreUploads, AGroupIsAnsweredOnlyAfterItsCommitAndAFailedCommitFailsEver
 
         EXPECT_EQ(gate.Groups(), (std::vector<size_t>{1, kPlayers - 1}));
         EXPECT_EQ(gate.AnsweredAtCommit(), (std::vector<int>{0, 0}));
-        EXPECT_EQ(results, std::vector<int>(kPlayers, c.commitPasses ? 1 : 0));
+        EXPECT_EQ(results, std::vector<SaveResult>(kPlayers, c.commitPasses ? SaveResult::Saved : SaveResult::Failed));
         store->SetSaveCommitCheck(nullptr);
         store.reset();
         store = Store::Open(path, &error);
@@ -161,7 +192,7 @@ TEST_F(StoreUploads, TheLaterOfTwoUploadsOfOnePlayerWins) {
         std::vector<std::thread> threads;
         auto upload = [&](const char* id, std::string doc, int64_t at) {
             threads.emplace_back([&, id, doc, at] {
-                if (!store->StoreSave(id, "", doc, at)) ++failed;
+                if (store->StoreSave(id, "", doc, at) != SaveResult::Saved) ++failed;
             });
         };
         // The first group holds in its commit: another player's upload, or the earlier one itself.
@@ -190,9 +221,9 @@ TEST_F(StoreUploads, UploadsAfterCloseFailAtOnceAndLookupsStillRead) {
     auto store = OpenStore();
     ASSERT_TRUE(store);
     ASSERT_TRUE(store->CreatePlayer({"c", "", "2024-06-01 08:00:00", false, {}, 0}, 1));
-    ASSERT_TRUE(store->StoreSave("c", "", Doc(1), 10));
+    ASSERT_EQ(store->StoreSave("c", "", Doc(1), 10), SaveResult::Saved);
     store->CloseSaves();
-    EXPECT_FALSE(store->StoreSave("c", "", Doc(2), 20));
+    EXPECT_EQ(store->StoreSave("c", "", Doc(2), 20), SaveResult::Failed);
     auto rec = store->FindPlayer("c");
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->save, Doc(1));

@@ -2,15 +2,23 @@
 // The built game in a window on the virtual display, as a test plays it with real clicks: its log,
 // screenshots kept in a folder of the build (to look at after the run), colour conditions for
 // waiting on the screen, and a failure's message with the screen as it was and the game's log.
+// WindowStart is the opening every window test shares: the virtual display, the local server, the
+// player's device and the game started on them in a window.
 //
-//   kitchen_test::WindowPlay play(box, display, *game, "played_day");
-//   ASSERT_TRUE(play.Logged("UnloadLoadingUI", 120)) << play.Failed("the main screen did not come");
-//   ASSERT_TRUE(display.WaitForScreen(play.At({360, 1000}, kitchen_test::IsWhite), 10));
+//   kitchen_test::Sandbox box;
+//   kitchen_test::WindowStart start(box, "window", "played_day");
+//   if (!start.CanRun()) GTEST_SKIP() << start.display().error();
+//   std::string error;
+//   ASSERT_TRUE(start.Start(error)) << error;
+//   kitchen_test::WindowPlay& play = start.play();
+//   ASSERT_TRUE(start.MainScreen(error)) << error;
+//   ASSERT_TRUE(start.display().WaitForScreen(play.At({360, 1000}, kitchen_test::IsWhite), 10));
 //   play.Shoot("1_main");
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +83,55 @@ private:
     VirtualDisplay& display_;
     const Child& game_;
     std::string shots_;
+};
+
+class WindowStart {
+public:
+    // Writes a device's and a server's stores before the server starts (a returning player's save);
+    // false with the reason in `why`.
+    using Prepare = std::function<bool(const std::string& userData, const std::string& serverData, std::string& why)>;
+
+    // `player`: the device's name in the sandbox; `shots`: the screenshots' folder (see WindowPlay).
+    WindowStart(Sandbox& box, std::string player, std::string shots)
+        : box_(box), display_(box.path() + "/x"), player_(std::move(player)), shots_(std::move(shots)) {}
+
+    // False where the machine has no virtual display tools (the reason is display().error()).
+    static bool CanRun() { return OnPath("Xvfb") && OnPath("xdotool"); }
+    // The display up, `prepare` run, the server started and the game in a window on them: seed 7,
+    // its log kept, the clock three times faster (a meal takes seconds, not a minute), at most 300 s.
+    bool Start(std::string& error, const Prepare& prepare = {}) {
+        if (!display_.ok()) return Fail(error, display_.error());
+        Device& device = box_.Player(player_);
+        if (prepare && !prepare(device.userData(), box_.path() + "/server/data", error)) return false;
+        Server& server = box_.StartServer();
+        if (!server.ok()) return Fail(error, "the server did not start: " + server.error());
+        game_ = device.StartWindowed(server, display_.name(), 300, {"--seed", "7", "--log", "--time-speed", "3"}, error);
+        if (!game_) return false;
+        play_ = std::make_unique<WindowPlay>(box_, display_, *game_, shots_);
+        return true;
+    }
+    // Waits for the main screen and the game's window; false with the screen and the log in `error`.
+    bool MainScreen(std::string& error) {
+        if (!play_->Logged("UnloadLoadingUI", 120)) return Fail(error, play_->Failed("the main screen did not come"));
+        if (!display_.FindWindow("Kitchen", 60)) return Fail(error, play_->Failed("no game window: " + display_.error()));
+        return true;
+    }
+
+    VirtualDisplay& display() { return display_; }
+    WindowPlay& play() { return *play_; }
+    Child& game() { return *game_; }
+
+private:
+    static bool Fail(std::string& error, const std::string& why) {
+        error = why;
+        return false;
+    }
+
+    Sandbox& box_;
+    VirtualDisplay display_;
+    std::string player_, shots_;
+    std::unique_ptr<Child> game_;
+    std::unique_ptr<WindowPlay> play_;
 };
 
 }  // namespace kitchen_test

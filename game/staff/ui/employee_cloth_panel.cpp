@@ -9,9 +9,12 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_names.h"
 #include "game/data/game_item_base.h"
+#include "game/events/event_manager.h"
+#include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/ui/employee_figure.h"
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/dialogs/dialogs.h"
@@ -109,19 +112,10 @@ ClothesBonusTexts DescribeClothesBonus(const EmployeeSkinData& skin) {
     return t;
 }
 
-engine::SkeletonGraphic* LoadClothesFigure(const Configs::EmployeeClothesItem* row, engine::Transform* parent, float scale) {
-    if (!row || !parent) return nullptr;
-    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(row->path);
-    if (!data) return nullptr;
-    engine::SkeletonGraphic* figure = engine::SkeletonGraphic::NewSkeletonGraphicGameObject(data, parent);
-    if (!figure) return nullptr;
-    figure->gameObject()->transform()->localPosition = {0, 0, 0};
-    figure->gameObject()->transform()->localScale = {scale, scale, 1};
-    figure->Initialize();
-    figure->skeleton.SetSkin(row->skin);
-    figure->skeleton.SetSlotsToSetupPose();
-    figure->state.SetAnimation(0, row->show_anim, true);
-    return figure;
+engine::SkeletonGraphic* LoadClothesFigure(const std::string& id, const Configs::EmployeeClothesItem* row,
+                                           engine::Transform* parent, engine::Vector2 feet, float scale) {
+    if (!row) return nullptr;
+    return ShowEmployeeFigure({row->path, row->skin, row->show_anim, feet, scale}, EmployeeLook(id, row), parent);
 }
 
 // ---- a clothes card ----
@@ -205,6 +199,7 @@ void EmployeeWearItem::ShowChanged() {
         Refresh();
     }
     ClearRedDot();
+    EventManager::Dispatch(EventRefreshEmployeeItem());  // the list's cards show the new clothes
 }
 
 void EmployeeWearItem::OnUnlockedClicked() {
@@ -313,10 +308,10 @@ void EmployeeClothPanel::ShowCloth(const Configs::EmployeeClothesItem* row) {
     if (!row) return;
     SetText(Txt_Desc, Configs::TranslateLanguage(row->info));
     SetText(Txt_Title, Configs::TranslateLanguage(row->name));
-    if (Img_PreviewPic) Loader().SetSpriteIcon(Img_PreviewPic.get(), row->show_pic, nullptr, false);
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
     figure = nullptr;
-    if (engine::RectTransform* area = Trans_Preview.get()) figure = LoadClothesFigure(row, area->transform(), 1.25f);
+    if (engine::RectTransform* area = Trans_Preview.get(); area && employeeData)
+        figure = LoadClothesFigure(employeeData->id, row, area->transform(), kPreviewFeet, kPreviewScale);
 }
 
 void EmployeeClothPanel::RenderAttr() {
@@ -467,7 +462,7 @@ void EmployeeSkinUpgradeUI::SetData(EmployeeData* record, EmployeeSkinData* entr
     if (!s) return;
     const int32_t L = s->level;
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
-    if (Img_Light) figure = LoadClothesFigure(s->wearCfg, Img_Light->transform(), 2.0f);
+    if (Img_Light && record) figure = LoadClothesFigure(record->id, s->wearCfg, Img_Light->transform(), {0, -160}, 2.0f);
     if (StarLevel* stars = starLevel.get()) stars->SetData3(L, true);
     const Configs::EmployeeClothesItem* before = ClothesLevelRow(s->id, L - 1);
     const float old = before ? before->skillNum : 0;

@@ -67,6 +67,9 @@ public:
     static constexpr const char* kTemplate = "EmployeeClothPanel";
     static constexpr int kCards = 5;
     static constexpr float kRefreshAfterUpgrade = 2.0f;
+    // The preview's figure, its feet below the area's middle so that it stands in the middle.
+    static constexpr float kPreviewScale = 1.25f;
+    static constexpr engine::Vector2 kPreviewFeet{0, -100};
 
     EmployeeData* employeeData = nullptr;
     EmployeeSkinData* previewSkin = nullptr;
@@ -75,7 +78,7 @@ public:
 
     engine::Ref<engine::RectTransform> Trans_Cards, Trans_Preview;
     engine::Ref<TextExt> Txt_Title, Txt_Desc, Txt_Price, Txt_BonusName, Txt_Bonus, Txt_NextBonus, Txt_NextLook, Txt_LevelTip;
-    engine::Ref<engine::Image> Img_BonusIcon, Img_PreviewPic;
+    engine::Ref<engine::Image> Img_BonusIcon;
     engine::Ref<engine::GameObject> Trans_LevelTip, Trans_Next;
     std::array<engine::Ref<ButtonExt>, 3> Btn_Levels;
     std::array<engine::Ref<engine::Image>, 3> Img_LevelPics, Img_LevelGreys;
@@ -134,7 +137,8 @@ private:
     Tools::DelayCallOnce unlockClose_;
 };
 
-// The figure of a clothes row (its path, skin and show clip) under `parent`.
-engine::SkeletonGraphic* LoadClothesFigure(const Configs::EmployeeClothesItem* row, engine::Transform* parent, float scale);
+// Employee `id` in the clothes of `row` (the row's figure, skin and show clip) under `parent`.
+engine::SkeletonGraphic* LoadClothesFigure(const std::string& id, const Configs::EmployeeClothesItem* row,
+                                           engine::Transform* parent, engine::Vector2 feet, float scale);
 
 }  // namespace Tolmek_HotFix

@@ -177,6 +177,7 @@ void EmployeeInfoUI::RefreshPanel() {
     if (!e || !e->cfg) return;
     const Configs::EmployeeItem& row = *e->cfg;
     if (Img_Icon) Loader().SetSpriteIcon(Img_Icon.get(), row.iconSquare, nullptr, false);
+    StandEmployeeIn(figure, Trans_Figure.get(), e->id, kFigureAnim, kFigureScale);
     SetText(Txt_Name, Configs::TranslateLanguage(row.name));
     SetText(Txt_Type, Configs::TranslateLanguage(row.typeText));
     SetText(Txt_Desc, Configs::TranslateLanguage(row.desc));
@@ -250,6 +251,8 @@ void EmployeeInfoUI::HideExplain() {
 void EmployeeInfoUI::OnAttrTabClicked() {
     SetShown(Trans_AttrPanel, true);
     SetShown(clothPanel.get(), false);
+    // The clothes tab may have changed what the employee wears.
+    if (employeeData) StandEmployeeIn(figure, Trans_Figure.get(), employeeData->id, kFigureAnim, kFigureScale);
     if (Btn_AttrTab && Btn_AttrTab->targetGraphic) Btn_AttrTab->targetGraphic->color = engine::Color::FromBytes(240, 150, 40);
     if (Btn_ClothTab && Btn_ClothTab->targetGraphic) Btn_ClothTab->targetGraphic->color = engine::Color::FromBytes(200, 180, 150);
 }
@@ -357,7 +360,6 @@ void EmployeeUpgradeUI::SetData(const std::string& id) {
     EmployeeData* e = EmployeeManager::GetEmployeeData(id);
     if (!e) return;
     shownSmallLevel = e->smallLevel;
-    if (Img_Portrait && e->cfg) Loader().SetSpriteIcon(Img_Portrait.get(), e->cfg->iconSquare, nullptr, false);
     EmployeeUpgradeTexts t = DescribeUpgrade(*e);
     SetShown(Img_LevelUpBg, t.levelUp);
     SetShown(Img_StarUpBg, !t.levelUp);
@@ -373,7 +375,8 @@ void EmployeeUpgradeUI::SetData(const std::string& id) {
     }
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
     if (engine::RectTransform* light = Img_Light.get())
-        figure = LoadEmployeeFigure(id + "_UI", light->transform(), {0, -200}, 2.0f, kFigureAnim, showFigure_);
+        figure = LoadEmployeeFigure({id + "_UI", "", kFigureAnim, {0, -200}, 2.0f}, EmployeeLook(id, WornClothes(id)),
+                                    light->transform(), showFigure_);
     if (StarLevel* stars = starLevel.get()) stars->SetData(e->level, true);
     SetText(Txt_OldScore, t.oldScore);
     SetText(Txt_OldAttr, t.oldAttribute);

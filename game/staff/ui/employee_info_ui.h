@@ -12,6 +12,7 @@
 #include "game/core/delay_calls.h"
 #include "game/events/red_dot_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/ui/employee_figure.h"
 #include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/counters/currency_items.h"
@@ -48,6 +49,8 @@ EmployeeUpgradeTexts DescribeUpgrade(const EmployeeData& e);
 
 class EmployeeInfoUI : public UIBase {
 public:
+    static constexpr const char* kFigureAnim = "front_stand_idle";
+    static constexpr float kFigureScale = 2.2f;
     static constexpr const char* kUpgradeSystem = "29";
     static constexpr const char* kMax = "员工已升至满级";
     static constexpr const char* kClothesLocked = "进阶至街旁红店后解锁";
@@ -58,6 +61,8 @@ public:
     engine::Ref<EmployeeClothPanel> clothPanel;
 
     engine::Ref<engine::Image> Img_Icon, Img_AttrIcon, Img_SkillIcon;
+    engine::Ref<engine::RectTransform> Trans_Figure;  // where the figure stands, over the picture
+    engine::Ref<engine::SkeletonGraphic> figure;
     engine::Ref<TextExt> Txt_Name, Txt_Type, Txt_Desc, Txt_Work, Txt_Score, Txt_Attr, Txt_AttrName, Txt_Skill,
         Txt_SkillName, Txt_SkillName2, Txt_SkillExplain, Txt_NextScore, Txt_NextAttr, Txt_NextSkill, Txt_StarProgress,
         Txt_Upgrade, Txt_Guide;
@@ -111,7 +116,6 @@ public:
     engine::Ref<TextExt> Txt_Title, Txt_Progress, Txt_OldScore, Txt_OldAttr, Txt_OldSkill, Txt_ScoreGain, Txt_AttrGain,
         Txt_SkillGain, Txt_AttrName, Txt_SkillName;
     engine::Ref<engine::RectTransform> Img_Light;
-    engine::Ref<engine::Image> Img_Portrait;  // stands under the figure
     engine::Ref<ButtonExt> Btn_Close;
     engine::Ref<engine::SkeletonGraphic> figure;
     std::string employeeId;

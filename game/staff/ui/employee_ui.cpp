@@ -170,6 +170,7 @@ void EmployeeItem::UpdatePanel() {
     employeeData = nullptr;
     if (!cfg) return;
     if (Img_Icon) Loader().SetSpriteIcon(Img_Icon.get(), cfg->iconSquare, nullptr, false);
+    StandEmployeeIn(figure, Trans_Figure.get(), employeeId, kFigureAnim, kFigureScale);
     if (Txt_Type) Txt_Type->text(Configs::TranslateLanguage(cfg->typeText));
     if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(cfg->name));
     if (!cfg->interviewCost.empty() && Txt_Price) {
@@ -354,20 +355,12 @@ void EmployeeUI::OnGuideNextClicked() {
 
 // ---- the hire popup ----
 
-engine::SkeletonGraphic* LoadEmployeeFigure(const std::string& asset, engine::Transform* parent, engine::Vector2 offset,
-                                            float scale, const std::string& clip, Tools::DelayCallOnce& reveal) {
-    if (!parent) return nullptr;
-    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(asset);
-    if (!data) return nullptr;
-    engine::SkeletonGraphic* figure = engine::SkeletonGraphic::NewSkeletonGraphicGameObject(data, parent);
+engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+                                            engine::Transform* parent, Tools::DelayCallOnce& reveal) {
+    engine::SkeletonGraphic* figure = ShowEmployeeFigure(spec, look, parent);
     if (!figure) return nullptr;
     engine::GameObject* go = figure->gameObject();
     go->SetActive(false);
-    if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(offset);
-    go->transform()->localPosition = {offset.x, offset.y, 0};
-    go->transform()->localScale = {scale, scale, 1};
-    figure->Initialize();
-    figure->state.SetAnimation(0, clip, true);
     engine::Ref<engine::GameObject> shown(go);
     reveal.DoDelayCall(0.1f, [shown] {
         if (engine::GameObject* g = shown.get()) g->SetActive(true);
@@ -393,10 +386,10 @@ void EmployeeGainUI::SetData(const std::string& id) {
     if (Txt_Type) Txt_Type->text(Configs::TranslateLanguage(row->typeText));
     if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(row->name));
     if (Txt_Desc) Txt_Desc->text(Configs::TranslateLanguage(row->oneDesc));
-    if (Img_Portrait) Loader().SetSpriteIcon(Img_Portrait.get(), row->iconSquare, nullptr, false);
     if (engine::GameObject* old = figure.get() ? figure->gameObject() : nullptr) engine::Object::Destroy(old);
     if (engine::RectTransform* light = Img_Light.get())
-        figure = LoadEmployeeFigure(id + "_UI", light->transform(), {0, 0}, 2.0f, kFigureAnim, showFigure_);
+        figure = LoadEmployeeFigure({id + "_UI", "", kFigureAnim, kFigureFeet, 2.0f}, EmployeeLook(id, WornClothes(id)),
+                                    light->transform(), showFigure_);
 }
 
 }  // namespace Tolmek_HotFix

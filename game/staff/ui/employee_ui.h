@@ -16,6 +16,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
 #include "game/restaurant/controller_base.h"
+#include "game/staff/ui/employee_figure.h"
 #include "game/staff/ui/staff_ui_kit.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
@@ -72,11 +73,15 @@ private:
 
 class EmployeeItem : public MainMonoBase {
 public:
+    static constexpr const char* kFigureAnim = "front_stand_idle";
+    static constexpr float kFigureScale = 1.75f;
     std::string employeeId;
     const Configs::EmployeeItem* cfg = nullptr;
     EmployeeData* employeeData = nullptr;  // the hired record, or none
 
     engine::Ref<engine::Image> Img_Icon;
+    engine::Ref<engine::RectTransform> Trans_Figure;  // where the figure stands, over the picture
+    engine::Ref<engine::SkeletonGraphic> figure;
     engine::Ref<TextExt> Txt_Type, Txt_Name, Txt_Price, Txt_Condition, Txt_Score;
     engine::Ref<engine::GameObject> Img_ScoreTag, Img_EmptyTag, Trans_LockTip, Trans_CanInterview, Trans_CannotInterview,
         Img_RedDot;
@@ -143,9 +148,10 @@ private:
 class EmployeeGainUI : public UIBase {
 public:
     static constexpr const char* kFigureAnim = "front_stand_sp";
+    // The figure's feet under the light's middle, so that the figure, hat and all, stands in its middle.
+    static constexpr engine::Vector2 kFigureFeet{0, -180};
     engine::Ref<TextExt> Txt_Type, Txt_Name, Txt_Desc;
     engine::Ref<engine::RectTransform> Img_Light;
-    engine::Ref<engine::Image> Img_Portrait;  // stands under the figure
     engine::Ref<ButtonExt> Btn_Close;
     engine::Ref<engine::SkeletonGraphic> figure;
     std::string employeeId;
@@ -160,10 +166,10 @@ private:
     Tools::DelayCallOnce showFigure_;
 };
 
-// Loads the "<id>_UI" figure under `parent`, hidden, at `offset` with scale 2 playing the stand clip
-// looping; shown by `reveal` 0.1 s later while its owner lives. Null when there is no such figure.
-engine::SkeletonGraphic* LoadEmployeeFigure(const std::string& asset, engine::Transform* parent, engine::Vector2 offset,
-                                            float scale, const std::string& clip, Tools::DelayCallOnce& reveal);
+// The figure of `spec` under `parent` in the employee's look, hidden until `reveal` shows it 0.1 s
+// later while its owner lives. Null when there is no such figure.
+engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+                                            engine::Transform* parent, Tools::DelayCallOnce& reveal);
 
 // The staff screens' templates (registered when the program starts; tests register them again).
 void RegisterStaffScreens();

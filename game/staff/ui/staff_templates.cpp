@@ -106,6 +106,7 @@ engine::GameObject* BuildCard(int slot, engine::Transform* parent) {
         card->Btn_Check->targetGraphic = bg.Get<engine::Image>();
         card->Img_Icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -70).Size(300, 300).RaycastTarget(false)
                              .Get<engine::Image>();
+        card->Trans_Figure = root.Node("Trans_Figure").Anchor(ui::Top).Pos(0, -70).Size(300, 300).rect();
         ui::W type = Box(root, "Img_TypeTag", Color::FromBytes(120, 72, 40), -130, -12, 220, 54);
         ui::W tt = AddText(type, "Txt_Type", "", 28).Stretch().Align(engine::TextAnchor::MiddleCenter);
         tt.RaycastTarget(false);
@@ -173,10 +174,7 @@ void RegisterEmployeeGainUI() {
         [](ui::W& root, EmployeeGainUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(900, 1200);
             Label(panel, "Txt_Title", "招募成功！", 56, 0, -40, 700, 90);
-            ui::W light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 600, 560);
-            s.Img_Light = light.rect();
-            s.Img_Portrait = light.Image("Img_Portrait", "").Anchor(ui::Center).Size(400, 400).RaycastTarget(false)
-                                 .Get<engine::Image>();
+            s.Img_Light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 600, 560).rect();
             s.Txt_Type = Label(panel, "Txt_Type", "", 34, 0, -740, 600, 60).Get<TextExt>();
             s.Txt_Name = Label(panel, "Txt_Name", "", 48, 0, -810, 600, 80).Get<TextExt>();
             s.Txt_Desc = Label(panel, "Txt_Desc", "", 32, 0, -900, 800, 120).Get<TextExt>();
@@ -203,6 +201,7 @@ void RegisterEmployeeInfoUI() {
             s.Trans_AttrPanel = attr.go();
             s.Img_Icon = attr.Image("Img_Icon", "").Anchor(ui::Top).Pos(-280, -20).Size(380, 380).RaycastTarget(false)
                              .Get<engine::Image>();
+            s.Trans_Figure = attr.Node("Trans_Figure").Anchor(ui::Top).Pos(-280, -20).Size(380, 380).rect();
             s.Txt_Type = Label(attr, "Txt_Type", "", 34, 220, -30, 440, 60).Get<TextExt>();
             s.Txt_Desc = Label(attr, "Txt_Desc", "", 28, 220, -100, 500, 160).Get<TextExt>();
             s.Txt_Work = Label(attr, "Txt_Work", "", 28, 220, -270, 500, 60).Get<TextExt>();
@@ -276,10 +275,7 @@ void RegisterEmployeeUpgradeUI() {
             s.Img_LevelUpBg = Box(panel, "Img_LevelUpBg", Color::FromBytes(255, 226, 150), 0, 0, 920, 140).go();
             s.Img_StarUpBg = Box(panel, "Img_StarUpBg", Color::FromBytes(255, 190, 120), 0, 0, 920, 140).go();
             s.Txt_Title = Label(panel, "Txt_Title", "", 56, 0, -30, 700, 90).Get<TextExt>();
-            ui::W light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 560, 480);
-            s.Img_Light = light.rect();
-            s.Img_Portrait = light.Image("Img_Portrait", "").Anchor(ui::Center).Size(360, 360).RaycastTarget(false)
-                                 .Get<engine::Image>();
+            s.Img_Light = Box(panel, "Img_Light", Color::FromBytes(255, 236, 170), 0, -160, 560, 480).rect();
             s.starLevel = Stars(panel, "StarLevel", -660);
             ui::W progress = panel.Node("Trans_Progress").Anchor(ui::Top).Pos(0, -660).Size(700, 100);
             s.Trans_Progress = progress.go();
@@ -342,10 +338,7 @@ engine::GameObject* BuildClothPanel(engine::Transform* parent) {
         root.Stretch();
         auto* p = root.Add<EmployeeClothPanel>();
         p->Txt_Title = Label(root, "Txt_Title", "", 44, 0, -10, 700, 70).Get<TextExt>();
-        ui::W preview = Box(root, "Trans_Preview", Color::FromBytes(255, 236, 170), 0, -90, 560, 480);
-        p->Trans_Preview = preview.rect();
-        p->Img_PreviewPic = preview.Image("Img_PreviewPic", "").Anchor(ui::Center).Size(340, 340).RaycastTarget(false)
-                                .Get<engine::Image>();
+        p->Trans_Preview = Box(root, "Trans_Preview", Color::FromBytes(255, 236, 170), 0, -90, 560, 480).rect();
         p->Txt_Desc = Label(root, "Txt_Desc", "", 28, 0, -580, 900, 60).Get<TextExt>();
         p->Btn_Explain = Button(root, "Btn_Explain", "?", 420, -100, 90, 90).Get<ButtonExt>();
         for (int n = 0; n < 3; ++n) {

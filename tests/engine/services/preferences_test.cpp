@@ -288,3 +288,66 @@ TEST(Preferences, KillingTheWriterAtAnyMomentLeavesAWholeStoreWithEveryCompleted
     }
     EXPECT_GT(lastAcked, 25);
 }
+
+TEST(Preferences, ABatchCommitsItsWritesTogetherOnceItEnds) {
+    TempDir dir;
+    PreferenceStore s(dir.path());
+    s.SetInt("old", 1);
+    s.SetInt("gone", 2);
+    int64_t commits = s.commits();
+    PreferenceStore other(dir.path());  // another connection sees only what is committed
+    {
+        PreferenceStore::Batch outer(s);
+        s.SetString("a", "text");
+        {
+            PreferenceStore::Batch inner(s);
+            s.SetInt("old", 10);
+            EXPECT_TRUE(s.DeleteKey("gone"));
+            EXPECT_TRUE(s.DeleteKey("never-there"));
+        }
+        // The writes read back inside the batch, but nothing is committed before the outer end.
+        EXPECT_EQ(s.GetString("a"), "text");
+        EXPECT_EQ(s.GetInt("old"), 10);
+        EXPECT_FALSE(s.HasKey("gone"));
+        EXPECT_EQ(s.commits(), commits);
+        EXPECT_FALSE(other.HasKey("a"));
+        EXPECT_EQ(other.GetInt("old"), 1);
+    }
+    EXPECT_EQ(s.commits(), commits + 1);
+    EXPECT_EQ(other.GetString("a"), "text");
+    EXPECT_EQ(other.GetInt("old"), 10);
+    EXPECT_FALSE(other.HasKey("gone"));
+    // Outside a batch every write is its own commit again; a delete of nothing commits nothing.
+    s.SetInt("after", 1);
+    s.DeleteKey("never-there");
+    EXPECT_EQ(s.commits(), commits + 2);
+    EXPECT_EQ(other.GetInt("after"), 1);
+}
+
+TEST(Preferences, AKilledBatchLeavesNoneOfItsWrites) {
+    TempDir dir;
+    {
+        PreferenceStore s(dir.path());
+        s.SetInt("n", 1);
+        s.SetString("s", "before");
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        engine::Debug::SetStderr(false);
+        PreferenceStore s(dir.path());
+        auto* batch = new PreferenceStore::Batch(s);  // never ended: the process dies inside it
+        (void)batch;
+        s.SetInt("n", 2);
+        s.SetString("s", std::string(64 * 1024, 'x'));
+        s.SetInt("new", 3);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    PreferenceStore s(dir.path());
+    EXPECT_EQ(s.GetInt("n"), 1);
+    EXPECT_EQ(s.GetString("s"), "before");
+    EXPECT_FALSE(s.HasKey("new"));
+}

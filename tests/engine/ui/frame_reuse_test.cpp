@@ -5,6 +5,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/ui/figure.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/mesh.h"
 #include "ui_fixture.h"
@@ -92,6 +94,8 @@ struct Screens {
     GameObject* table = nullptr;
     CountingImage* counted = nullptr;
     ShiftEffect* effect = nullptr;
+    SkeletonGraphic* figure = nullptr;
+    FigureGraphic* figureDrawn = nullptr;
 
     Screens() {
         camera = GameObject::Create("Cam");
@@ -120,6 +124,14 @@ struct Screens {
         counted = screen.Node("Counted").Size(50, 50).Pos(250, 250).Add<CountingImage>();
         ui::W shifted = screen.Panel("Shifted", Color{1, 1, 0, 1}).Size(40, 40).Pos(-250, -250);
         effect = shifted.Add<ShiftEffect>();
+        // A figure standing on the screen, its clip running.
+        auto data = SkeletonData::Parse(R"({"name": "cook", "width": 40, "height": 80, "hat": "#ffffff",
+            "animations": [{"name": "front_stand_idle", "duration": 1}, {"name": "front_stand_sp", "duration": 1}]})");
+        figure = SkeletonGraphic::NewSkeletonGraphicGameObject(data, screen.transform());
+        figure->gameObject()->GetOrAddComponent<RectTransform>()->SetAnchoredPosition({-200, 300});
+        figureDrawn = figure->gameObject()->AddComponent<FigureGraphic>();
+        figureDrawn->SetNativeSize();
+        figure->state.SetAnimation(0, "front_stand_idle", true);
         other = ui::RootCanvas("Other", 3);
         other.Panel("Other panel", Color{0.5f, 0, 0.5f, 1}).Size(100, 100);
     }
@@ -195,6 +207,10 @@ TEST_F(FrameReuseTest, EveryChangeShowsInTheNextFrameAsIfDrawnFromScratch) {
         {"table moved", [](Screens& s) { s.table->transform()->localPosition.y += 0.5f; }},
         {"mesh effect", [](Screens& s) { s.effect->shift = 7; }},
         {"text measures", [&](Screens&) { TextMetrics::Install(&wide); }},
+        {"figure plays on", [](Screens& s) { s.figure->state.Update(0.25f); }},
+        {"figure's clip", [](Screens& s) { s.figure->state.SetAnimation(0, "front_stand_sp", true); }},
+        {"figure turned", [](Screens& s) { s.figure->skeleton.ScaleX = -1; }},
+        {"figure's look", [](Screens& s) { s.figureDrawn->look = FigureLook{Color{0.2f, 0.6f, 0.2f, 1}, {}, {}, 0.35f}; }},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
@@ -147,6 +148,58 @@ TEST_F(PlayerKeysTest, SettingsDefaultsAndSideEffects) {
     PlayerDataKeys::SetUnicode("Q");
     NorraModules::INativeAPI::Register(std::make_unique<IosBridge>());
     EXPECT_TRUE(PlayerDataKeys::Eco());
+}
+
+TEST_F(PlayerKeysTest, AValueTheDeviceAlreadyHoldsIsNotWrittenAgain) {
+    PlayerDataKeys::SetUnicode("P");
+    auto& store = engine::PlayerPrefs::Store();
+    struct Case {
+        const char* what;
+        std::function<void()> before, write;
+        int64_t commits;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"the same int twice", [] {}, [] { PlayerDataKeys::SetInt("a", 5); PlayerDataKeys::SetInt("a", 5); }, 1,
+         [] { return LocalStorage::Get("Pa", 0) == 5; }},
+        {"an int read from the device, written unchanged", [] { LocalStorage::Set("Pb", 7); (void)PlayerDataKeys::GetInt("b"); },
+         [] { PlayerDataKeys::SetInt("b", 7); }, 0, [] { return LocalStorage::Get("Pb", 0) == 7; }},
+        {"an absent key's default, written", [] { (void)PlayerDataKeys::GetInt("c", 4); },
+         [] { PlayerDataKeys::SetInt("c", 4); }, 1, [] { return LocalStorage::Get("Pc", 0) == 4; }},
+        {"every kind unchanged",
+         [] {
+             PlayerDataKeys::SetString("s", "x");
+             PlayerDataKeys::SetLong("l", 9);
+             PlayerDataKeys::SetFloat("f", 0.5f);
+             PlayerDataKeys::SetBool("g", true);
+         },
+         [] {
+             PlayerDataKeys::SetString("s", "x");
+             PlayerDataKeys::SetLong("l", 9);
+             PlayerDataKeys::SetFloat("f", 0.5f);
+             PlayerDataKeys::SetBool("g", true);
+         },
+         0, [] { return LocalStorage::GetString("Ps") == "x" && LocalStorage::Get("Pf", 0.0f) == 0.5f; }},
+        {"a changed value", [] { PlayerDataKeys::SetInt("d", 1); }, [] { PlayerDataKeys::SetInt("d", 2); }, 1,
+         [] { return LocalStorage::Get("Pd", 0) == 2; }},
+        {"the cached value after a delete", [] { PlayerDataKeys::SetInt("e", 3); PlayerDataKeys::Delete("Pe"); },
+         [] { PlayerDataKeys::SetInt("e", 3); }, 1, [] { return LocalStorage::Get("Pe", 0) == 3; }},
+        {"a value whose write failed",
+         [] {
+             Tolmek_Main::ShellSettings::Current().deviceStoreKey.clear();  // nothing can be written
+             PlayerDataKeys::SetInt("h", 6);
+             Tolmek_Main::ShellSettings::Current().deviceStoreKey = "Tolmek.LocalStorage";
+         },
+         [] { PlayerDataKeys::SetInt("h", 6); }, 1, [] { return LocalStorage::Get("Ph", 0) == 6; }},
+        {"a number stored in another form", [] { LocalStorage::Set("Pm", std::string("007")); (void)PlayerDataKeys::GetLong("m"); },
+         [] { PlayerDataKeys::SetLong("m", 7); }, 1, [] { return LocalStorage::GetString("Pm") == "7"; }},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        int64_t commits = store.commits();
+        c.write();
+        EXPECT_EQ(store.commits() - commits, c.commits) << c.what;
+        EXPECT_TRUE(c.kept()) << c.what;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ TEST_P(ClockTest, RealNowCountsFractionsAndTheStampWholeSecondsEvenAtTimeScaleZe
     EXPECT_EQ(SimulationTimer::RealTimeStamp(), login + 2000);
     // The last-seen time follows once a second, also while the time scale stands still.
     EXPECT_EQ(doc().offlineTime(), login + 2000);
+    // The device copy follows within the lag, and exactly once flushed.
+    EXPECT_LE(login + 2000 - PlayerData::GetLong(Const::offlineTime), PlayerData::kOfflineTimeLagMs);
+    PlayerData::FlushOfflineTime();
     EXPECT_EQ(PlayerData::GetLong(Const::offlineTime), login + 2000);
 }
 

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/anim/skeleton_data.h"
+#include "engine/ui/figure.h"
+#include "engine/ui/frame.h"
 #include "game/data/game_item_base.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/managers/item_manager.h"
@@ -493,6 +498,133 @@ TEST_F(StaffScreens, AClothesUpgradePaysItsItemAndShowsTheGainOfTheUpgradedCloth
     EXPECT_TRUE(popup->Btn_Close->interactable());
     EXPECT_EQ(panel->Txt_Bonus->text(), "+" + engine::FormatFloat(l2) + "%");
     EXPECT_TRUE(Shown(panel->Btn_ComingSoon.get())) << "level 3 is not released";
+}
+
+// ---- the figures ----
+
+// The colour a figure asset is drawn in.
+engine::Color FigureColour(const std::string& asset) {
+    auto data = engine::SkeletonData::Load(asset);
+    EXPECT_NE(data, nullptr) << asset;
+    return data ? data->color : engine::Color{};
+}
+// The look a screen figure is drawn in, or none when there is no figure or it draws the data's own.
+std::optional<engine::FigureLook> LookOf(const engine::Ref<engine::SkeletonGraphic>& figure) {
+    const auto* drawn = figure ? figure->GetComponent<engine::FigureGraphic>() : nullptr;
+    return drawn ? drawn->look : std::nullopt;
+}
+// Whether one mesh of the frame holds all of `colours`: the figure's parts drawn together.
+bool FrameDrawsTogether(const std::vector<engine::Color>& colours) {
+    engine::DrawList list;
+    engine::BuildFrame(list);
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.kind != engine::DrawKind::Mesh) continue;
+        bool all = true;
+        for (const engine::Color& want : colours) {
+            bool found = false;
+            for (uint32_t k = 0; k < c.vertexCount && !found; ++k) found = list.vertices[c.firstVertex + k].color == want;
+            all = all && found;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+TEST_F(StaffScreens, FiguresWearTheHatAndApronOfTheirJobInTheClothesTheyWear) {
+    Level(5);
+    PlayerData::data().sensitiveData->newEmployeeHasGuide = true;
+    struct Case {
+        const char* id;
+        const char* page;
+        const char* workBody;  // the skeleton the employee walks the restaurant in
+        bool hired;
+    };
+    const Case cases[] = {
+        {"YG101", "1", "role_chef", true},
+        {"YG401", "3", "role_waiter", true},
+        {"YG501", "4", "role_cashier", true},
+        {"YG402", "3", "role_waiter", false},
+    };
+    for (const Case& c : cases)
+        if (c.hired && !Employee(c.id).hired()) EmployeeManager::instance()->CreateNewEmployee(c.id);
+    EmployeeUI* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto work = engine::SkeletonData::Load(c.workBody);
+        ASSERT_TRUE(work && work->hat && work->apron);
+        // Hired, the employee is seen in the clothes it wears; before, in its own figure's colour.
+        EmployeeSkinData* worn = c.hired ? Employee(c.id).curSkin() : nullptr;
+        const engine::Color body = worn && worn->wearCfg ? FigureColour(worn->wearCfg->path) : FigureColour(std::string(c.id) + "_UI");
+        auto expectDressed = [&](const engine::Ref<engine::SkeletonGraphic>& figure, const char* where) {
+            SCOPED_TRACE(where);
+            std::optional<engine::FigureLook> look = LookOf(figure);
+            ASSERT_TRUE(look);
+            EXPECT_EQ(look->body, body);
+            EXPECT_EQ(look->hat, work->hat);
+            EXPECT_EQ(look->apron, work->apron);
+            EXPECT_FLOAT_EQ(look->hatHeight, work->hatHeight);
+        };
+        list->ApproachPage(c.page);
+        EmployeeItem* card = Card(list, c.id);
+        ASSERT_NE(card, nullptr);
+        expectDressed(card->figure, "the card");
+        Frames(1);
+        EXPECT_TRUE(FrameDrawsTogether({body, *work->hat, *work->apron})) << "the card's figure is drawn";
+        if (!c.hired) continue;
+
+        EmployeeInfoUI* info = OpenInfo(c.id);
+        ASSERT_NE(info, nullptr);
+        expectDressed(info->figure, "the details");
+        auto* upgrade = Open<EmployeeUpgradeUI>(eUIType::EmployeeUpgradeUI);
+        ASSERT_NE(upgrade, nullptr);
+        upgrade->SetData(c.id);
+        expectDressed(upgrade->figure, "the upgrade popup");
+        auto* gain = Open<EmployeeGainUI>(eUIType::EmployeeGainUI);
+        ASSERT_NE(gain, nullptr);
+        gain->SetData(c.id);
+        expectDressed(gain->figure, "the hire popup");
+        Frames(8);
+        EXPECT_TRUE(FrameDrawsTogether({body, *work->hat, *work->apron})) << "the hire popup's figure is drawn";
+        for (UIBase* screen : {static_cast<UIBase*>(gain), static_cast<UIBase*>(upgrade), static_cast<UIBase*>(info)})
+            screen->Close();
+        Frames(30);
+    }
+}
+
+TEST_F(StaffScreens, ThePreviewShowsTheChosenClothesAndPuttingThemOnDressesTheOtherFigures) {
+    Level(2);
+    PlayerData::data().sensitiveData->newEmployeeHasGuide = true;
+    EmployeeData& hero = Employee("YG101");
+    BodyFor(hero);
+    ASSERT_GE(hero.skins.size(), 2u);
+    const engine::Color first = FigureColour(hero.skins[0].wearCfg->path), second = FigureColour(hero.skins[1].wearCfg->path);
+    ASSERT_NE(first, second);
+    const auto chef = engine::SkeletonData::Load("role_chef");
+    EmployeeUI* list = OpenList();
+    EmployeeItem* card = Card(list, "YG101");
+    ASSERT_NE(card, nullptr);
+    EmployeeInfoUI* ui = OpenInfo("YG101");
+    ASSERT_NE(ui, nullptr);
+    ui->OnClothTabClicked();
+    EmployeeClothPanel* panel = ui->clothPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LookOf(panel->figure)->body, first) << "the worn clothes are previewed";
+    EXPECT_EQ(panel->figure->CurrentAnimationName(), hero.skins[0].wearCfg->show_anim);
+
+    // Clothes not worn are shown in the preview alone, with the cook's hat still on.
+    panel->PreviewEmployeeWearItem(panel->cards[1].get());
+    EXPECT_EQ(LookOf(panel->figure)->body, second);
+    EXPECT_EQ(LookOf(panel->figure)->hat, chef->hat);
+    EXPECT_EQ(LookOf(card->figure)->body, first);
+
+    // Put on, they dress the details and the list's card too.
+    EmployeeManager::instance()->UnlockSkin(hero.skins[1].id);
+    panel->cards[1]->OnChangeClicked();
+    ASSERT_EQ(hero.skinId, hero.skins[1].id);
+    ui->OnAttrTabClicked();
+    EXPECT_EQ(LookOf(ui->figure)->body, second);
+    EXPECT_EQ(LookOf(card->figure)->body, second);
 }
 
 }  // namespace
