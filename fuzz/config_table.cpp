@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& global = Configs::instance().Global();
     for (const auto& [key, row] : global) {
         if (Configs::Get_Global(key) != &row) __builtin_trap();
-        Configs::TranslateLanguage(row.const2, row.param2);
+        Configs::TranslateLanguage(row.const2, std::vector<std::string>(row.param2.begin(), row.param2.end()));
         Tolmek_HotFix::ConfigRules::FindMergeResult(row.param2, row.desc);
         Tolmek_HotFix::ConfigRules::StepValue(row.param2, row.const1 & 15, row.const1 >> 28);
     }

@@ -54,16 +54,15 @@ bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::
     if (ConfigText::IsBlank(line)) return false;
     const size_t columns = data.CacheHeaders.size();
     // Cells are cut and stored in one pass: no list of cells is made.
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (size_t i = 0;; ++i) {
+    size_t i = 0;
+    ConfigText::ForEachPiece(line.data(), line.data() + line.size(), '|', [&](std::string_view cell) {
+        if (i > columns) return;
         if (i == columns) {
             // The format has no place for these cells; say so rather than drop them unseen.
             ConfigLog::Error("配置表" + tableName + "单元格多于字段" + std::string(keyValue));
-            break;
+            ++i;
+            return;
         }
-        const char* bar = ConfigText::FindByte(p, end, '|');
-        const std::string_view cell(p, static_cast<size_t>((bar != nullptr ? bar : end) - p));
         const ConfigHeader& header = data.CacheHeaders[i];
         if (header.isKey) keyValue = cell;
         if (plan.offsets[i] >= 0) {
@@ -75,9 +74,8 @@ bool Configs::CreateInstance(const ConfigStruct& data, int rowIndex, const std::
         } else {
             ConfigLog::Error("配置表" + tableName + "字段" + header.Property + "丢失");
         }
-        if (bar == nullptr) break;
-        p = bar + 1;
-    }
+        ++i;
+    });
     return true;
 }
 
@@ -87,6 +85,7 @@ void Configs::Init(ConfigMap<T>& dic, const std::string& tableName) {
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
+    dic.KeepTexts(data.texts);
     dic.Reserve(dic.size() + data.CacheBody.size());
     std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
@@ -113,6 +112,7 @@ void Configs::Init(ConfigMap<std::vector<T>>& dic, const std::string& tableName)
     if (!PrepareBuild(tableName, T::Fields(), plan)) return;
     PlaceFields<T>(plan);
     const ConfigStruct& data = *plan.data;
+    dic.KeepTexts(data.texts);
     std::string_view key;
     for (size_t i = 0; i < data.CacheBody.size(); ++i) {
         T row{};

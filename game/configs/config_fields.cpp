@@ -25,14 +25,7 @@ void ForEachElement(std::vector<T>& out, std::string_view cell, Add add) {
     out.clear();
     if (cell.empty()) return;
     out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '^')) + 1);
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    for (;;) {
-        const char* at = ConfigText::FindByte(p, end, '^');
-        add(std::string_view(p, static_cast<size_t>((at != nullptr ? at : end) - p)));
-        if (at == nullptr) break;
-        p = at + 1;
-    }
+    ConfigText::ForEachPiece(cell.data(), cell.data() + cell.size(), '^', add);
 }
 
 template <typename T, typename Parse>
@@ -46,7 +39,7 @@ void StoreList(std::vector<T>& out, std::string_view cell, const ConfigCellConte
     });
 }
 
-void StoreStrings(std::vector<std::string>& out, std::string_view cell) {
+void StoreStrings(std::vector<ConfigString>& out, std::string_view cell) {
     ForEachElement(out, cell, [&](std::string_view piece) { out.emplace_back(piece); });
 }
 
@@ -107,7 +100,7 @@ void StoreConfigValue(void* at, ColumnKind columnKind, std::string_view cell, co
             break;
         }
         case ColumnKind::String:
-            static_cast<std::string*>(at)->assign(cell);
+            *static_cast<ConfigString*>(at) = ConfigString(cell);
             break;
         case ColumnKind::IntArray:
             StoreList(*static_cast<std::vector<int32_t>*>(at), cell, ctx, ConfigText::ParseInt);
@@ -116,7 +109,7 @@ void StoreConfigValue(void* at, ColumnKind columnKind, std::string_view cell, co
             StoreList(*static_cast<std::vector<float>*>(at), cell, ctx, ConfigText::ParseFloat);
             break;
         case ColumnKind::StringArray:
-            StoreStrings(*static_cast<std::vector<std::string>*>(at), cell);
+            StoreStrings(*static_cast<std::vector<ConfigString>*>(at), cell);
             break;
         case ColumnKind::Unsupported:
             break;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/configs/config_string.h"
 #include "game/configs/config_text.h"
 
 namespace Tolmek_HotFix {
@@ -25,7 +26,7 @@ struct ConfigColumn_bool {
     static constexpr ColumnKind kind = ColumnKind::Bool;
 };
 struct ConfigColumn_string {
-    using type = std::string;
+    using type = ConfigString;
     static constexpr ColumnKind kind = ColumnKind::String;
 };
 struct ConfigColumn_ints {
@@ -37,7 +38,7 @@ struct ConfigColumn_floats {
     static constexpr ColumnKind kind = ColumnKind::FloatArray;
 };
 struct ConfigColumn_strings {
-    using type = std::vector<std::string>;
+    using type = std::vector<ConfigString>;
     static constexpr ColumnKind kind = ColumnKind::StringArray;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // A table view: rows by key, walked in the order in which the keys first appear in the text.
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +62,13 @@ public:
         entries_.emplace_back(std::string(key), V{});
         Index(found, h);
         return entries_.back().second;
+    }
+
+    // The texts the rows' text cells view: held with the rows, so a row (and every view taken from
+    // it) stays good for as long as its map does, whatever happens to the table's raw text.
+    void KeepTexts(const std::vector<std::shared_ptr<const std::string>>& texts) {
+        for (const auto& t : texts)
+            if (std::find(texts_.begin(), texts_.end(), t) == texts_.end()) texts_.push_back(t);
     }
 
     size_t size() const { return entries_.size(); }
@@ -128,6 +137,7 @@ private:
         }
     }
 
+    std::vector<std::shared_ptr<const std::string>> texts_;  // first: destroyed after the rows
     std::vector<value_type> entries_;
     std::vector<uint64_t> slots_;
 };

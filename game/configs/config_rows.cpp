@@ -139,9 +139,8 @@ std::optional<int32_t> Configs::RecipeItem::GetPrice(int level, int smallLevel) 
 
 namespace ConfigRules {
 
-std::optional<std::string> FindMergeResult(const std::vector<std::string>& mergeResult, std::string_view targetId) {
-    for (const std::string& rule : mergeResult) {
-        std::string_view r = rule;
+std::optional<std::string> FindMergeResult(const std::vector<ConfigString>& mergeResult, std::string_view targetId) {
+    for (const std::string_view r : mergeResult) {
         size_t colon = r.find(':');
         if (colon == std::string_view::npos) continue;
         if (r.substr(0, colon) != targetId) continue;
@@ -152,15 +151,14 @@ std::optional<std::string> FindMergeResult(const std::vector<std::string>& merge
     return std::nullopt;
 }
 
-std::optional<std::string> DrawWeighted(const std::vector<std::string>& entries) {
+std::optional<std::string> DrawWeighted(const std::vector<ConfigString>& entries) {
     struct Entry {
         std::string_view id;
         int32_t weight;
     };
     std::vector<Entry> parsed;
     int64_t total = 0;
-    for (const std::string& e : entries) {
-        std::string_view s = e;
+    for (const std::string_view s : entries) {
         size_t colon = s.find(':');
         if (colon == std::string_view::npos) continue;
         std::string_view w = s.substr(colon + 1);
@@ -186,7 +184,7 @@ int32_t ValueAtOrLast(const std::vector<int32_t>& list, int index) {
     return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : list.back();
 }
 
-std::optional<int32_t> StepValue(const std::vector<std::string>& byStar, int level, int smallLevel) {
+std::optional<int32_t> StepValue(const std::vector<ConfigString>& byStar, int level, int smallLevel) {
     if (level < 0 || static_cast<size_t>(level) >= byStar.size() || smallLevel < 0) return std::nullopt;
     std::string_view element = byStar[static_cast<size_t>(level)];
     size_t start = 0;

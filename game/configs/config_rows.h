@@ -286,18 +286,18 @@ namespace ConfigRules {
 
 // Merge rules ("partner:result" elements): the result of the first element whose partner is
 // `targetId`; nothing when the two items do not merge.
-std::optional<std::string> FindMergeResult(const std::vector<std::string>& mergeResult, std::string_view targetId);
+std::optional<std::string> FindMergeResult(const std::vector<ConfigString>& mergeResult, std::string_view targetId);
 
 // Weighted draw over "id:weight" elements: an integer from 1 to the total weight picks the first
 // element whose running sum reaches it. Nothing when the list is empty or weighs nothing;
 // elements whose weight does not read as a positive number are left out.
-std::optional<std::string> DrawWeighted(const std::vector<std::string>& entries);
+std::optional<std::string> DrawWeighted(const std::vector<ConfigString>& entries);
 
 // A price list indexed by a use count: past the end the last value (0 for an empty list).
 int32_t ValueAtOrLast(const std::vector<int32_t>& list, int index);
 
 // By-star lists whose element holds the values of its steps joined by ":" (one value at the top).
-std::optional<int32_t> StepValue(const std::vector<std::string>& byStar, int level, int smallLevel);
+std::optional<int32_t> StepValue(const std::vector<ConfigString>& byStar, int level, int smallLevel);
 
 }  // namespace ConfigRules
 

@@ -1,11 +1,16 @@
 #pragma once
 // The text rules of the table format: lines end only at CR LF, "|" always separates cells, "^"
 // separates array elements, and numbers are read the same way whatever the device's region.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Tolmek_HotFix {
 
@@ -17,13 +22,36 @@ std::string_view ColumnKindName(ColumnKind kind);
 
 namespace ConfigText {
 
-// The first `c` in [p, end), or null. Cells are mostly short: the first bytes are looked at
-// directly, the rest by memchr.
-inline const char* FindByte(const char* p, const char* end, char c) {
-    const char* const near = end - p > 16 ? p + 16 : end;
-    for (; p < near; ++p)
-        if (*p == c) return p;
-    return p < end ? static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p))) : nullptr;
+// Bit i set where p[i] == c, over the 16 readable bytes at p.
+inline uint32_t MatchMask16(const char* p, char c) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+#else
+    uint32_t m = 0;
+    for (int i = 0; i < 16; ++i) m |= static_cast<uint32_t>(p[i] == c) << i;
+    return m;
+#endif
+}
+
+// Calls fn(piece) for every piece of [p, end) between bytes `sep`; an empty piece is a piece too.
+// Sixteen bytes are looked at together: cells and elements are short and many.
+template <typename Fn>
+void ForEachPiece(const char* p, const char* const end, char sep, Fn&& fn) {
+    const char* start = p;
+    for (; end - p >= 16; p += 16) {
+        for (uint32_t m = MatchMask16(p, sep); m != 0; m &= m - 1) {
+            const char* const at = p + std::countr_zero(m);
+            fn(std::string_view(start, static_cast<size_t>(at - start)));
+            start = at + 1;
+        }
+    }
+    for (; p < end; ++p) {
+        if (*p != sep) continue;
+        fn(std::string_view(start, static_cast<size_t>(p - start)));
+        start = p + 1;
+    }
+    fn(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
 // Calls fn(line) for every piece of `text` between CR LF pairs; a lone CR or LF stays in its line.

@@ -198,18 +198,18 @@ void Configs::ResetForTests() {
 
 std::string Configs::TranslateLanguage(std::string_view key) {
     Configs& c = instance();
-    const std::string* text = nullptr;
+    std::string_view text;
     if (const LanguageItem* row = c.Language().Find(key)) {
-        text = &row->Chinese;
+        text = row->Chinese;
     } else if (const TechLanguageItem* tech = c.TechLanguage().Find(key)) {
-        text = &tech->Chinese;
+        text = tech->Chinese;
     } else {
         std::string msg = "Language_不存在_";
         msg += key;
         ConfigLog::Error(msg);
         return "MS" + std::string(key);
     }
-    return ReplaceAll(*text, "<br>", "\r\n");
+    return ReplaceAll(text, "<br>", "\r\n");
 }
 
 std::string Configs::TranslateLanguage(std::string_view key, const std::vector<std::string>& args) {

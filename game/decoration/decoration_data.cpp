@@ -136,7 +136,7 @@ void DecorationAreaData::RefreshUnlockedGroupTypes() {
     for (const std::string& key : unlockedRegions) {
         const Configs::DecorationAreaItem* row = Configs::Get_DecorationArea(key);
         if (!row) continue;
-        for (const std::string& g : row->groupType)
+        for (const std::string g : row->groupType)
             if (!IsGroupUnlocked(g)) unlockedGroupTypes.push_back(g);
     }
 }

@@ -85,7 +85,7 @@ void DecorationManager::UnlockRegion(const std::string& areaKey) {
 void DecorationManager::OpenDecorationSuit(const std::string& giftKey) {
     const Configs::DecGroupGiftItem* gift = Configs::Get_DecGroupGift(giftKey);
     if (!gift) return;
-    for (const std::string& id : gift->dec) UnlockDecorationData(id);
+    for (const std::string id : gift->dec) UnlockDecorationData(id);
 }
 
 void DecorationManager::CaculateScores() {

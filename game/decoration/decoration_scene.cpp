@@ -127,7 +127,7 @@ void DecorationManager::LoadScene(std::function<void()> callback) {
 
     for (const std::string& region : areaData()->unlockedRegions)
         if (const Configs::DecorationAreaItem* row = Configs::Get_DecorationArea(region))
-            for (const std::string& g : row->groupType) ActiveGroupLocator(g);
+            for (const std::string g : row->groupType) ActiveGroupLocator(g);
     HideGroupLocators();
     LoadMainDecorations(false);
 }
@@ -244,8 +244,8 @@ void DecorationAreaAdapter::DoUnlock() {
     DecorationManager* m = DecorationManager::instance();
     m->UnlockRegion(row->id);
     m->Release(gameObject());  // this sign goes; the rest runs on the row
-    for (const std::string& g : row->groupType) m->ActiveGroupLocator(g);
-    for (const std::string& id : row->freeDec) m->UnlockDecorationData(id);
+    for (const std::string g : row->groupType) m->ActiveGroupLocator(g);
+    for (const std::string id : row->freeDec) m->UnlockDecorationData(id);
     m->Selected(nullptr);
 }
 

@@ -218,12 +218,12 @@ void StoreUI::RenderBaseMsg() {
         if (const Configs::SceneLevelItem* next = Row(v + 1)) {
             Clear();
             showMarks(*next);
-            for (const std::string& key : next->newPlay) CreateNewPlayItem(key);
+            for (const std::string key : next->newPlay) CreateNewPlayItem(key);
             canUpgrade = CanUpgradeStore(v, p, s);
             released = next->isOpen;
         }
     } else if (viewed) {
-        for (const std::string& key : viewed->newPlay) CreateNewPlayItem(key);
+        for (const std::string key : viewed->newPlay) CreateNewPlayItem(key);
     }
     SetText(Txt_LastDecorationScore, "<color=#825841>" + std::to_string(s.environment) + "</color>");
     SetText(Txt_LastEmployeeScore, "<color=#825841>" + std::to_string(s.employee) + "</color>");
@@ -361,7 +361,7 @@ void StoreUpgradeUI::SetData(int32_t level, std::function<void()> action) {
     if (Txt_Level) Txt_Level->text("店铺升至" + std::to_string(level) + "级" + (row ? "：" + Configs::TranslateLanguage(row->name) : ""));
     if (row && Img_Icon) Loader().SetSpriteIcon(Img_Icon.get(), row->icon, nullptr, false);
     if (row && Trans_NewPlayContent)
-        for (const std::string& key : row->newPlay)
+        for (const std::string key : row->newPlay)
             Loader().LoadSceneObject<NewPlayItem>(NewPlayItem::kTemplate, Trans_NewPlayContent->transform(),
                                                   [key](NewPlayItem* item) {
                                                       if (item) item->SetData(key);

@@ -45,7 +45,7 @@ BarrageItemData FromPb(const pb::BarrageItemData& m) {
 }
 
 // The review column a barrage of that kind draws its line from.
-const std::vector<std::string>& Reviews(const Configs::CustomerItem& row, eBarrageType type) {
+const std::vector<ConfigString>& Reviews(const Configs::CustomerItem& row, eBarrageType type) {
     switch (type) {
         case eBarrageType::Like: return row.goodReview;
         case eBarrageType::Bad: return row.badReview;
@@ -320,7 +320,7 @@ void EvaluateManager::SetEvaluateData(CustomerGroupController* group) {
             const std::string& who = judged[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(judged.size())))];
             const Configs::CustomerItem* row = Configs::Get_Customer(who);
             if (!row) throw std::runtime_error("no Customer row " + who);
-            const std::vector<std::string>& lines = Reviews(*row, type);
+            const std::vector<ConfigString>& lines = Reviews(*row, type);
             if (lines.empty()) throw std::runtime_error("Customer " + who + " has no review of that kind");
             BarrageItemData b{"", who, lines[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(lines.size())))], type, employee};
             if (type == eBarrageType::Gift) AddGiftBarrageData(day, std::move(b));

@@ -36,7 +36,7 @@ void MergeManager::Init() {
 void MergeManager::SeedStartingStore(MergeData& d) {
     const Configs::GlobalItem* g = Configs::instance().Global().Find(kStartingStoreRow);
     if (!g) return;
-    for (const std::string& cell : g->param2) {
+    for (const std::string cell : g->param2) {
         size_t colon = cell.find(':');
         std::string id = cell.substr(0, colon);
         int32_t count = colon == std::string::npos ? 1 : std::atoi(cell.c_str() + colon + 1);

@@ -55,7 +55,7 @@ void CustomerGroupController::SetData(const Configs::CustomerGroupItem* cfg) {
         DestroyGroup();
         return;
     }
-    for (const std::string& id : cfg->customers) {
+    for (const std::string id : cfg->customers) {
         const Configs::NPCItem* npc = Configs::Get_NPC(id);
         if (!npc) {
             // A group that cannot bring all its members would wait at the door for ever.
@@ -568,7 +568,7 @@ namespace {
 
 struct SpeakKind {
     bool (*runs)(eGroupStatus);
-    const std::vector<std::string> Configs::CustomerItem::*lines;
+    const std::vector<ConfigString> Configs::CustomerItem::*lines;
     bool translateOnly;  // the plain translation, without the recipe placeholders
     bool checkBeforeLine;
 };

@@ -24,7 +24,7 @@ std::string MergeItem(eMenuType type) {
 
 }  // namespace MenuTypes
 
-int32_t RecipeItemData::StepValue(const std::vector<std::string>& cells, int lv, int small) {
+int32_t RecipeItemData::StepValue(const std::vector<ConfigString>& cells, int lv, int small) {
     if (lv < 0 || static_cast<size_t>(lv) >= cells.size()) return 0;
     std::string_view cell = cells[static_cast<size_t>(lv)];
     int32_t v = 0;

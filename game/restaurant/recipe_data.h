@@ -54,7 +54,7 @@ struct RecipeItemData {
 
     // The value of a star/small-level cell list: below the top star the `smallLevel`-th number of
     // cell `level` split at ":"; at the top star the whole cell as one number.
-    static int32_t StepValue(const std::vector<std::string>& cells, int level, int smallLevel);
+    static int32_t StepValue(const std::vector<ConfigString>& cells, int level, int smallLevel);
 };
 
 // A holder of one Recipe row.

@@ -66,7 +66,7 @@ std::vector<RecipeItemData*> RecipeManager::GetOwnedRecipes() {
     collect();
     if (!owned.empty()) return owned;
     if (const Configs::GlobalItem* g = Configs::Get_Global("G014"))
-        for (const std::string& id : g->param2) UnlockRecipe(id);
+        for (const std::string id : g->param2) UnlockRecipe(id);
     collect();
     return owned;
 }
@@ -119,16 +119,16 @@ namespace {
 
 enum class Column { Point, Price };
 
-const std::vector<std::string>* CellsOf(const RecipeItemData* item, Column c) {
+const std::vector<ConfigString>* CellsOf(const RecipeItemData* item, Column c) {
     const Configs::RecipeItem* row = item ? item->cfg() : nullptr;
     if (!row) return nullptr;
     return c == Column::Point ? &row->starUpPoint : &row->starUpPrice;
 }
 
 // The last number of a cell split at ":".
-int32_t LastOf(const std::vector<std::string>& cells, int lv) {
+int32_t LastOf(const std::vector<ConfigString>& cells, int lv) {
     if (lv < 0 || static_cast<size_t>(lv) >= cells.size()) return 0;
-    const std::string& cell = cells[static_cast<size_t>(lv)];
+    const std::string_view cell = cells[static_cast<size_t>(lv)];
     int count = static_cast<int>(std::count(cell.begin(), cell.end(), ':'));
     // Below the top star a cell is read position by position; the top cell is one number.
     if (lv >= RecipeItemData::kMaxLevel) return RecipeItemData::StepValue(cells, lv, 0);

@@ -57,7 +57,7 @@ int64_t CellNumber(const std::string& cell, size_t index) {
     return ec == std::errc() && end == p.data() + p.size() ? v : 0;
 }
 
-std::string Cell(const std::vector<std::string>& cells, int level) {
+std::string Cell(const std::vector<ConfigString>& cells, int level) {
     return level >= 0 && static_cast<size_t>(level) < cells.size() ? cells[static_cast<size_t>(level)] : std::string();
 }
 

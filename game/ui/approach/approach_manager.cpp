@@ -46,7 +46,7 @@ bool InsideWindow(const Configs::ActivityItem& row, bool inclusive) {
 
 void Toast(const std::string& key) { UIManager::ShowMessage(Configs::TranslateLanguage(key)); }
 
-std::string TipAt(const std::vector<std::string>& tips, size_t i) { return i < tips.size() ? tips[i] : std::string(); }
+std::string TipAt(const std::vector<ConfigString>& tips, size_t i) { return i < tips.size() ? tips[i] : std::string(); }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);

@@ -75,7 +75,7 @@ void PopUpUI::SetData(std::shared_ptr<GameItemBase> item) {
         parent = Trans_Content ? Trans_Content->transform() : nullptr;
     }
     std::shared_ptr<GameItemBase> shown = gameItem;
-    for (const std::string& way : ways)
+    for (const std::string way : ways)
         Loader().LoadSceneObject(kGainItem, parent, [way, shown](engine::GameObject* row) {
             if (GainItem* g = row ? row->GetComponent<GainItem>() : nullptr) g->SetData(way, shown);
         });

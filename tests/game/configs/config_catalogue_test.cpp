@@ -111,7 +111,7 @@ TEST(ConfigCatalogue, EveryRowTypeHasTheColumnsOfItsTable) {
     *static_cast<float*>(price->address(&gift)) = 6.5f;
     EXPECT_EQ(gift.price, 6.5f);
     Configs::NPCItem npc;
-    *static_cast<std::string*>(Configs::NPCItem::Fields().Find("template")->address(&npc)) = "role_GK10001";
+    *static_cast<Tolmek_HotFix::ConfigString*>(Configs::NPCItem::Fields().Find("template")->address(&npc)) = "role_GK10001";
     EXPECT_EQ(npc.template_, "role_GK10001");
 }
 

@@ -15,6 +15,7 @@ using configs_test::BuildProbe;
 using configs_test::kProbeHeader;
 using configs_test::LogCapture;
 using Tolmek_HotFix::Configs;
+using Tolmek_HotFix::ConfigString;
 
 class ConfigCells : public kitchen_test::Test {
 protected:
@@ -121,9 +122,9 @@ TEST_F(ConfigCells, ArrayCells) {
         EXPECT_TRUE(Row(6, "").fs.empty());
         EXPECT_EQ(Row(6, "1.5^2^1,000").fs, (std::vector<float>{1.5f, 2.0f, 1000.0f}));
         EXPECT_TRUE(Row(7, "").ss.empty());
-        EXPECT_EQ(Row(7, "a^^b").ss, (std::vector<std::string>{"a", "", "b"}));
-        EXPECT_EQ(Row(7, " a ^b ").ss, (std::vector<std::string>{" a ", "b "}));
-        EXPECT_EQ(Row(7, "^").ss, (std::vector<std::string>{"", ""}));
+        EXPECT_EQ(Row(7, "a^^b").ss, (std::vector<ConfigString>{"a", "", "b"}));
+        EXPECT_EQ(Row(7, " a ^b ").ss, (std::vector<ConfigString>{" a ", "b "}));
+        EXPECT_EQ(Row(7, "^").ss, (std::vector<ConfigString>{"", ""}));
         EXPECT_TRUE(log.errors.empty());
     }
     {

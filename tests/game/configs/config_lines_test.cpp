@@ -9,6 +9,7 @@ namespace {
 using configs_test::BuildProbe;
 using configs_test::kProbeHeader;
 using configs_test::LogCapture;
+using Tolmek_HotFix::ConfigString;
 using configs_test::ProbeItem;
 using Tolmek_HotFix::ConfigMap;
 using Tolmek_HotFix::Configs;
@@ -159,7 +160,7 @@ TEST_F(ConfigLines, LinesOutliveTheTextTheyCameFrom) {
     EXPECT_EQ(dic.at(0).first, "A");
     EXPECT_EQ(dic.Find("A")->s, "long text past any inline size");
     EXPECT_EQ(dic.Find("A")->ns, (std::vector<int32_t>{4, 5}));
-    EXPECT_EQ(dic.Find("A")->ss, (std::vector<std::string>{"p", "q"}));
+    EXPECT_EQ(dic.Find("A")->ss, (std::vector<ConfigString>{"p", "q"}));
     EXPECT_EQ(dic.Find("B")->s, "y");
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include "support/test_base.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unordered_set>
 
@@ -22,6 +24,7 @@ using Tolmek_HotFix::ConfigField;
 using Tolmek_HotFix::ConfigFieldTable;
 using Tolmek_HotFix::ConfigMap;
 using Tolmek_HotFix::Configs;
+using Tolmek_HotFix::ConfigString;
 
 // ---- The plain reading -------------------------------------------------------------------------
 
@@ -110,9 +113,21 @@ std::vector<N> PlainNumbers(const std::string& cell) {
     return out;
 }
 
+// Whether a text cell is a view into one of the table's kept texts (and so no copy of its own).
+struct KeptTexts {
+    std::vector<std::string_view> texts;
+    bool Hold(std::string_view cell) const {
+        if (cell.empty()) return true;
+        return std::any_of(texts.begin(), texts.end(), [&](std::string_view t) {
+            return std::less_equal<>{}(t.data(), cell.data()) && std::less_equal<>{}(cell.data() + cell.size(), t.data() + t.size());
+        });
+    }
+};
+
 // One row as the text says it, field by field; a field without a usable cell keeps its default.
 void ExpectRowMatches(const void* row, const ConfigFieldTable& fields, const std::vector<std::string>& names,
-                      const std::vector<std::string>& types, const std::vector<std::string>& cells, const std::string& where) {
+                      const std::vector<std::string>& types, const std::vector<std::string>& cells, const std::string& where,
+                      const KeptTexts& kept) {
     for (const ConfigField& f : fields.fields()) {
         auto col = std::find(names.begin(), names.end(), std::string(f.name));
         size_t i = static_cast<size_t>(col - names.begin());
@@ -143,9 +158,12 @@ void ExpectRowMatches(const void* row, const ConfigFieldTable& fields, const std
                 EXPECT_EQ(*static_cast<const bool*>(at), v) << what;
                 break;
             }
-            case ColumnKind::String:
-                EXPECT_EQ(*static_cast<const std::string*>(at), cell) << what;
+            case ColumnKind::String: {
+                const ConfigString& got = *static_cast<const ConfigString*>(at);
+                EXPECT_EQ(std::string_view(got), cell) << what;
+                EXPECT_TRUE(!has || kept.Hold(got)) << what;
                 break;
+            }
             case ColumnKind::IntArray:
                 EXPECT_EQ(*static_cast<const std::vector<int32_t>*>(at), PlainNumbers<int32_t>(cell)) << what;
                 break;
@@ -159,11 +177,14 @@ void ExpectRowMatches(const void* row, const ConfigFieldTable& fields, const std
                 }
                 break;
             }
-            case ColumnKind::StringArray:
-                EXPECT_EQ(*static_cast<const std::vector<std::string>*>(at),
+            case ColumnKind::StringArray: {
+                const auto& got = *static_cast<const std::vector<ConfigString>*>(at);
+                EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()),
                           cell.empty() ? std::vector<std::string>{} : Cut(cell, "^"))
                     << what;
+                EXPECT_TRUE(std::all_of(got.begin(), got.end(), [&](std::string_view e) { return kept.Hold(e); })) << what;
                 break;
+            }
             case ColumnKind::Unsupported:
                 break;
         }
@@ -249,11 +270,13 @@ std::string ReadSample(const std::string& name) {
 void ExpectViewMatches(const std::string& name, const std::string& text, const BuiltRows& built,
                        const ConfigFieldTable& fields, bool list) {
     PlainTable plain = ReadPlain(text, list);
+    KeptTexts kept;
+    for (const auto& t : Configs::ConfigCache().at(name).texts) kept.texts.emplace_back(*t);
     ASSERT_EQ(built.size(), plain.rows.size()) << name;
     for (size_t r = 0; r < built.size(); ++r) {
         ASSERT_EQ(built[r].first, plain.rows[r].first) << name << " row " << r;
         ExpectRowMatches(built[r].second, fields, plain.names, plain.types, plain.rows[r].second,
-                         name + "[" + built[r].first + "]");
+                         name + "[" + built[r].first + "]", kept);
     }
 }
 

@@ -118,6 +118,36 @@ TEST_F(ConfigRegistry, SetStartsOverFromTheStoredTextsAndInitRebuildsEverything)
     EXPECT_EQ(Configs::Get_GameItem("1002")->name, "item_diamond");
 }
 
+// Text cells are views into the table's text: a row held by a caller must read the same through a
+// second text for its table, a rebuild of every view, a new registry and the raw texts dropped.
+TEST_F(ConfigRegistry, HeldRowsKeepTheirTextThroughReloads) {
+    LogCapture log;
+    const auto* held = Configs::Get_GameItem("1001");
+    const auto* heldList = Configs::Get_EmployeeSkill("S1");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(heldList, nullptr);
+    const std::string_view name = held->name;
+    auto probe = configs_test::BuildProbe("Probe", std::string(configs_test::kProbeHeader) +
+                                                       "a|1|0|true|a text longer than any inline buffer|1|1|p^q^r\r\n");
+    Configs::InjectCacheData("GameItem", "##Header##|id|name|Type\r\n##Type##|string|string|int\r\n1003|item_new|1\r\n");
+    Configs::Init();
+    Configs::Set(std::make_unique<Configs>());
+    std::vector<size_t> sizes;
+    for (const auto& [table, raw] : Configs::ConfigCache())
+        for (const auto& text : raw.texts) sizes.push_back(text->size());
+    Configs::ConfigCache().clear();
+    std::vector<std::string> noise;  // takes back any text buffer that was freed
+    for (size_t size : sizes)
+        for (int i = 0; i < 4; ++i) noise.emplace_back(size, '#');
+    EXPECT_EQ(held->name, "item_gold");
+    EXPECT_EQ(name, "item_gold");
+    EXPECT_EQ(heldList->size(), 3u);
+    EXPECT_EQ(probe.Find("a")->s, "a text longer than any inline buffer");
+    EXPECT_EQ(probe.Find("a")->ss, (std::vector<Tolmek_HotFix::ConfigString>{"p", "q", "r"}));
+    // The new registry reads what is stored now: nothing.
+    EXPECT_EQ(Configs::Get_GameItem("1001"), nullptr);
+}
+
 TEST_F(ConfigRegistry, TableListHasTheSixtyNineNamesInOrder) {
     const auto& files = Configs::ConfigFiles();
     ASSERT_EQ(files.size(), 69u);

@@ -214,7 +214,7 @@ TEST_F(CustomerTest, WithoutAFreeTableTheGroupQueuesOnTheSeatsInOrderAndLeavesAn
     for (CustomerController* c : g->Customers())
         if (std::string s = Spoken(c); !s.empty()) {
             bool overtime = false;
-            for (const std::string& key : c->cfg_customer->overtimeText) overtime |= s == Configs::TranslateLanguage(key);
+            for (const std::string key : c->cfg_customer->overtimeText) overtime |= s == Configs::TranslateLanguage(key);
             if (overtime) complaints.push_back(s);
         }
     EXPECT_EQ(complaints.size(), 1u);

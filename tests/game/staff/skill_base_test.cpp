@@ -13,7 +13,7 @@ protected:
     std::unique_ptr<SkillBase> Make(EmployeeData& owner, int type, std::vector<float> num) {
         Configs::EmployeeSkillItem row;
         row.id = "test_skill";
-        row.name = "skill_" + std::to_string(type);
+        row.name = ConfigString(texts.emplace_back("skill_" + std::to_string(type)));  // rows view their text
         row.type = type;
         row.num = std::move(num);
         rows.push_back(row);
@@ -23,6 +23,7 @@ protected:
         Frames(1);
         return Tips();
     }
+    std::deque<std::string> texts;
     std::deque<Configs::EmployeeSkillItem> rows;
 };
 
