@@ -11,7 +11,7 @@ PKGS=(
   libcurl4-openssl-dev libssl-dev openssl
   libsqlite3-dev
   libcpp-httplib-dev
-  libpng-dev
+  libpng-dev libfreetype-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth xdotool x11-apps

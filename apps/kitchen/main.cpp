@@ -14,6 +14,7 @@
 #include "adapters/adapter_settings.h"
 #include "apps/kitchen/options.h"
 #include "engine/analytics/analytics.h"
+#include "engine/backends/fonts/font_measures.h"
 #include "engine/core/load_methods.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
@@ -107,10 +108,9 @@ int main(int argc, char** argv) {
     ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
-#if KITCHEN_HAS_SDL
-    // Text is laid out with the real font's measures, headless too.
-    engine::sdl::ScopedFontMetrics fontMetrics;
-#endif
+    // Text is laid out with the real font's measures, headless too; they are read without SDL, which a
+    // headless run then never loads (a window or a screenshot opens it).
+    engine::ScopedFontMeasures fontMeasures;
 
     std::unique_ptr<engine::InputScriptPlayer> player;
     if (!opt.input.empty()) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/backends/sdl/sdl_extras.h"
+#include "engine/backends/sdl/sdl_library.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -15,21 +16,25 @@ int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(int channels) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silent");
+    if (!SdlLib()) {
+        Debug::LogWarning("Audio: no SDL library; playing silent");
+        return nullptr;
+    }
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("Audio: no sound device (") + Sdl().GetError() + "); playing silent");
         return nullptr;
     }
     const MixerLibrary* mix = MixerLib();
     if (!mix) {
         Debug::LogWarning("Audio: no mixer library; playing silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->Init(MIX_INIT_OGG);
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(std::string("Audio: the mixer could not open (") + SDL_GetError() + "); playing silent");
+        Debug::LogWarning(std::string("Audio: the mixer could not open (") + Sdl().GetError() + "); playing silent");
         mix->Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
@@ -45,14 +50,14 @@ SdlAudioOutput::~SdlAudioOutput() {
         if (chunk) mix->FreeChunk(chunk);
     mix->CloseAudio();
     mix->Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.path);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = MixerLib()->LoadWAV(clip.path.c_str());
-    if (!chunk) Debug::LogError("Audio: cannot decode " + clip.path + ": " + SDL_GetError());
+    if (!chunk) Debug::LogError("Audio: cannot decode " + clip.path + ": " + Sdl().GetError());
     chunks_.emplace(clip.path, chunk);  // a failure is reported once
     return chunk;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/backends/sdl/sdl_extras.h"
 #include "engine/backends/sdl/sdl_drawer.h"
+#include "engine/backends/sdl/sdl_library.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/frame.h"
@@ -22,32 +23,32 @@ bool DrawOffscreen(const std::function<void(DrawList&)>& build, Image& out) {
     DrawList list;
     build(list);
     int w = std::max(1, list.width), h = std::max(1, list.height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = Sdl().CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Debug::LogError(std::string("screenshot surface: ") + SDL_GetError());
+        Debug::LogError(std::string("screenshot surface: ") + Sdl().GetError());
         return false;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Renderer* renderer = Sdl().CreateSoftwareRenderer(surface);
     if (!renderer) {
-        Debug::LogError(std::string("software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
+        Debug::LogError(std::string("software renderer: ") + Sdl().GetError());
+        Sdl().FreeSurface(surface);
         return false;
     }
     {
         SdlDrawer drawer(renderer, Fonts());
         drawer.Render(list);
-        SDL_RenderPresent(renderer);
+        Sdl().RenderPresent(renderer);
     }
     out.width = w;
     out.height = h;
     out.rgba.resize(static_cast<size_t>(w) * h * 4);
-    SDL_LockSurface(surface);
+    Sdl().LockSurface(surface);
     for (int y = 0; y < h; ++y)
         std::memcpy(out.rgba.data() + static_cast<size_t>(y) * w * 4, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
                     static_cast<size_t>(w) * 4);
-    SDL_UnlockSurface(surface);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    Sdl().UnlockSurface(surface);
+    Sdl().DestroyRenderer(renderer);
+    Sdl().FreeSurface(surface);
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // the screen is opaque
     return true;
 }
@@ -94,13 +95,13 @@ Image Resize(const Image& in, int width, int height) {
 
 bool SavePng(const Image& img, const std::string& path) {
     if (!EnsureLibraries()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height, 32,
+    SDL_Surface* s = Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.width, img.height, 32,
                                                         img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     const ImageLibrary* lib = ImageLib();
     int rc = lib ? lib->SavePNG(s, path.c_str()) : -1;
-    SDL_FreeSurface(s);
-    if (rc != 0) Debug::LogError("screenshot " + path + " could not be written: " + SDL_GetError());
+    Sdl().FreeSurface(s);
+    if (rc != 0) Debug::LogError("screenshot " + path + " could not be written: " + Sdl().GetError());
     return rc == 0;
 }
 
@@ -109,18 +110,18 @@ bool LoadPng(const std::string& path, Image& out) {
     const ImageLibrary* lib = ImageLib();
     SDL_Surface* loaded = lib ? lib->Load(path.c_str()) : nullptr;
     if (!loaded) return false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* s = Sdl().ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    Sdl().FreeSurface(loaded);
     if (!s) return false;
     out.width = s->w;
     out.height = s->h;
     out.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
-    SDL_LockSurface(s);
+    Sdl().LockSurface(s);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(out.rgba.data() + static_cast<size_t>(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
                     static_cast<size_t>(s->w) * 4);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+    Sdl().UnlockSurface(s);
+    Sdl().FreeSurface(s);
     return true;
 }
 

@@ -2,19 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
 #include "engine/backends/sdl/sdl_extras.h"
+#include "engine/backends/sdl/sdl_library.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -22,11 +16,15 @@ namespace engine::sdl {
 bool EnsureLibraries() {
     static int state = 0;  // 0 not tried, 1 ok, -1 failed
     if (state != 0) return state > 0;
+    if (!SdlLib()) {
+        state = -1;
+        return false;
+    }
     // No SDL_Init: surfaces, the software renderer and memory streams need none, and the window and
     // sound start their own parts. Its start would also open the desktop bus, which a headless run
     // never uses.
-    if (TTF_Init() != 0) {
-        Debug::LogError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    if (Sdl().TTF_Init() != 0) {
+        Debug::LogError(std::string("SDL_ttf could not start: ") + Sdl().GetError());
         state = -1;
         return false;
     }
@@ -50,29 +48,15 @@ FontCache::FontCache(std::string path) : path_(std::move(path)) {
     if (!EnsureLibraries()) return;
     // Every size is a face of its own: opened from the file, each would read and seek it again
     // through small reads (tens of thousands of calls at start). One mapping serves them all.
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        Debug::LogError("font " + path_ + " could not be opened: " + std::strerror(errno));
-        if (fd >= 0) ::close(fd);
+    std::string why;
+    file_ = std::make_unique<MappedFile>(path_, &why);
+    if (!file_->data()) {
+        Debug::LogError("font " + path_ + " could not be opened: " + why);
         return;
     }
-    if (st.st_size <= 0 || st.st_size > INT_MAX) {
-        Debug::LogError("font " + path_ + " could not be opened: not a font file of a usable size");
-        ::close(fd);
-        return;
-    }
-    void* mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);  // the mapping stays valid without the descriptor
-    if (mapped == MAP_FAILED) {
-        Debug::LogError("font " + path_ + " could not be mapped: " + std::strerror(errno));
-        return;
-    }
-    data_ = mapped;
-    size_ = static_cast<size_t>(st.st_size);
     TTF_Font* probe = Open(16);
     if (!probe) {
-        Debug::LogError("font " + path_ + " could not be opened: " + TTF_GetError());
+        Debug::LogError("font " + path_ + " could not be opened: " + Sdl().GetError());
         return;
     }
     fonts_[{16, false}] = probe;
@@ -80,13 +64,13 @@ FontCache::FontCache(std::string path) : path_(std::move(path)) {
 }
 
 FontCache::~FontCache() {
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-    if (data_) ::munmap(data_, size_);  // after the faces that read it
+    for (auto& [k, f] : fonts_) Sdl().TTF_CloseFont(f);
+    file_.reset();  // after the faces that read it
 }
 
 TTF_Font* FontCache::Open(int size) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
-    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    SDL_RWops* rw = Sdl().RWFromConstMem(file_->data(), static_cast<int>(file_->size()));
+    return rw ? Sdl().TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
 TTF_Font* FontCache::Get(int size, bool bold) {
@@ -96,8 +80,8 @@ TTF_Font* FontCache::Get(int size, bool bold) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = Open(size);
     if (!f) return nullptr;
-    if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (bold) Sdl().TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    Sdl().TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts_[key] = f;
     return f;
 }
@@ -108,7 +92,7 @@ float FontCache::Advance(uint32_t cp, int fontSize, bool bold) {
     float adv = 0;
     TTF_Font* f = Get(fontSize, bold);
     int minx, maxx, miny, maxy, a = 0;
-    if (f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &a) == 0) adv = static_cast<float>(a);
+    if (f && Sdl().TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &a) == 0) adv = static_cast<float>(a);
     else adv = fontSize * 0.5f;
     advances_[key] = adv;
     return adv;
@@ -116,7 +100,7 @@ float FontCache::Advance(uint32_t cp, int fontSize, bool bold) {
 
 float FontCache::LineHeight(int fontSize) {
     TTF_Font* f = Get(fontSize, false);
-    return f ? static_cast<float>(TTF_FontHeight(f)) : std::round(fontSize * 1.2f);
+    return f ? static_cast<float>(Sdl().TTF_FontHeight(f)) : std::round(fontSize * 1.2f);
 }
 
 // ---- drawer -------------------------------------------------------------------------------------
@@ -125,8 +109,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontCache& fonts) : renderer_(rende
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [k, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.first);
+        if (t) Sdl().DestroyTexture(t);
+    for (auto& [k, t] : texts_) Sdl().DestroyTexture(t.first);
 }
 
 namespace {
@@ -168,17 +152,17 @@ SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite, bool grey) {
         SDL_Texture*& tex = textures_[key];
         if (tex) {
             int w, h;
-            SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+            Sdl().QueryTexture(tex, nullptr, nullptr, &w, &h);
             if (w != rt.width || h != rt.height) {
-                SDL_DestroyTexture(tex);
+                Sdl().DestroyTexture(tex);
                 tex = nullptr;
             }
         }
         if (!tex) {
-            tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rt.width, rt.height);
-            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            tex = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rt.width, rt.height);
+            if (tex) Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
-        if (tex) SDL_UpdateTexture(tex, nullptr, rt.pixels.data(), rt.width * 4);
+        if (tex) Sdl().UpdateTexture(tex, nullptr, rt.pixels.data(), rt.width * 4);
         return tex;
     }
     if (sprite.texturePath.empty()) return nullptr;
@@ -188,15 +172,15 @@ SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite, bool grey) {
     const ImageLibrary* lib = ImageLib();
     SDL_Surface* loaded = lib ? lib->Load(sprite.texturePath.c_str()) : nullptr;
     if (!loaded) {
-        Debug::LogWarning("sprite image " + sprite.texturePath + " could not be loaded: " + SDL_GetError());
+        Debug::LogWarning("sprite image " + sprite.texturePath + " could not be loaded: " + Sdl().GetError());
         missing_[sprite.texturePath] = true;
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = Sdl().ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    Sdl().FreeSurface(loaded);
     if (!rgba) return nullptr;
     if (grey) {
-        SDL_LockSurface(rgba);
+        Sdl().LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
             auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
             for (int x = 0; x < rgba->w; ++x) {
@@ -205,11 +189,11 @@ SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite, bool grey) {
                 p[0] = p[1] = p[2] = l;
             }
         }
-        SDL_UnlockSurface(rgba);
+        Sdl().UnlockSurface(rgba);
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, rgba);
-    SDL_FreeSurface(rgba);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, rgba);
+    Sdl().FreeSurface(rgba);
+    if (tex) Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     textures_[key] = tex;
     return tex;
 }
@@ -222,43 +206,43 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int size, bool bold
         return it->second.first;
     }
     if (texts_.size() > 1024) {
-        for (auto& [k, t] : texts_) SDL_DestroyTexture(t.first);
+        for (auto& [k, t] : texts_) Sdl().DestroyTexture(t.first);
         texts_.clear();
     }
     TTF_Font* font = fonts_.Get(size, bold);
     if (!font) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = Sdl().TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* tex = Sdl().CreateTextureFromSurface(renderer_, s);
     w = s->w;
     h = s->h;
-    SDL_FreeSurface(s);
+    Sdl().FreeSurface(s);
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     texts_[key] = {tex, {w, h}};
     return tex;
 }
 
 void SdlDrawer::ApplyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Sdl().RenderSetClipRect(renderer_, nullptr);
         return;
     }
     Rect r = clips_.back();
     SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(height_ - (r.y + r.height))),
                 static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
     if (sr.w <= 0 || sr.h <= 0) sr = {-10, -10, 1, 1};  // nothing visible
-    SDL_RenderSetClipRect(renderer_, &sr);
+    Sdl().RenderSetClipRect(renderer_, &sr);
 }
 
 void SdlDrawer::Render(const DrawList& list) {
     height_ = list.height;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Sdl().RenderSetClipRect(renderer_, nullptr);
     SDL_Color bg = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    Sdl().RenderClear(renderer_);
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
             case DrawKind::Mesh: DrawMesh(list, cmd); break;
@@ -293,7 +277,7 @@ void SdlDrawer::Render(const DrawList& list) {
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Sdl().RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlDrawer::DrawMesh(const DrawList& list, const DrawCommand& cmd) {
@@ -304,7 +288,7 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawCommand& cmd) {
     if (sprite && !tex) placeholder = true;
     Color tint = placeholder && sprite && !sprite->name.empty() ? PlaceholderColor(sprite->name) : Color::white();
     int texW = 1, texH = 1;
-    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    if (tex) Sdl().QueryTexture(tex, nullptr, nullptr, &texW, &texH);
     std::vector<SDL_Vertex> verts;
     verts.reserve(cmd.vertexCount);
     for (uint32_t i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
@@ -328,7 +312,7 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawCommand& cmd) {
     idx.reserve(cmd.indexCount);
     for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i)
         idx.push_back(static_cast<int>(list.indices[i] - cmd.firstVertex));
-    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+    Sdl().RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
     if (placeholder && sprite && !sprite->name.empty()) DrawPlaceholderLabel(cmd, list.height);
 }
@@ -338,17 +322,17 @@ void SdlDrawer::DrawPlaceholderLabel(const DrawCommand& cmd, int listHeight) {
     if (b.width < 24 || b.height < 14) return;
     // The panel's edge, then its name, fitted inside it.
     SDL_FRect edge{b.x, listHeight - (b.y + b.height), b.width, b.height};
-    SDL_SetRenderDrawColor(renderer_, 70, 70, 80, 200);
-    SDL_RenderDrawRectF(renderer_, &edge);
+    Sdl().SetRenderDrawColor(renderer_, 70, 70, 80, 200);
+    Sdl().RenderDrawRectF(renderer_, &edge);
     int size = static_cast<int>(std::clamp(std::min(b.height * 0.35f, 22.0f), 8.0f, 22.0f));
     int w = 0, h = 0;
     SDL_Texture* t = TextTexture(cmd.sprite->name, size, false, w, h);
     if (!t) return;
     float scale = w > b.width - 6 ? (b.width - 6) / w : 1.0f;
     SDL_FRect dst{b.x + (b.width - w * scale) / 2, listHeight - (b.y + b.height / 2) - h * scale / 2, w * scale, h * scale};
-    SDL_SetTextureColorMod(t, 40, 40, 50);
-    SDL_SetTextureAlphaMod(t, 230);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    Sdl().SetTextureColorMod(t, 40, 40, 50);
+    Sdl().SetTextureAlphaMod(t, 230);
+    Sdl().RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
 void SdlDrawer::DrawText(const std::string& text, float size, Color color, Vector2 topLeft, bool bold, int listHeight) {
@@ -359,10 +343,10 @@ void SdlDrawer::DrawText(const std::string& text, float size, Color color, Vecto
     SDL_Texture* t = TextTexture(text, px, bold, w, h);
     if (!t) return;
     SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+    Sdl().SetTextureColorMod(t, c.r, c.g, c.b);
+    Sdl().SetTextureAlphaMod(t, c.a);
     SDL_FRect dst{topLeft.x, listHeight - topLeft.y, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    Sdl().RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/backends/fonts/font_measures.h"
+#include "engine/backends/fonts/mapped_file.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_metrics.h"
 
@@ -16,7 +18,7 @@ struct _TTF_Font;
 
 namespace engine::sdl {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kDefaultFont = kDefaultFontFile;
 
 // Fonts by size, shared by the measures and the drawers. Needs TTF initialised (EnsureLibraries).
 class FontCache : public TextMetrics {
@@ -36,8 +38,7 @@ private:
     _TTF_Font* Open(int size);
 
     std::string path_;
-    void* data_ = nullptr;  // the font file, mapped read-only for the process
-    size_t size_ = 0;
+    std::unique_ptr<MappedFile> file_;
     bool ok_ = false;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::unordered_map<uint64_t, float> advances_;

@@ -9,6 +9,7 @@
 
 #include "engine/backends/sdl/screenshot.h"
 #include "engine/backends/sdl/sdl_drawer.h"
+#include "engine/backends/sdl/sdl_library.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/frame.h"
@@ -62,57 +63,58 @@ KeyCode MapKey(SDL_Keycode k) {
 // Window pixels to logical screen units (y up), through the letterboxed viewport.
 Vector2 ToLogical(SDL_Renderer* r, float wx, float wy) {
     float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(r, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
+    Sdl().RenderWindowToLogical(r, static_cast<int>(wx), static_cast<int>(wy), &lx, &ly);
     return {lx, static_cast<float>(Screen::height) - ly};
 }
 
 }  // namespace
 
 bool HasDisplay() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (!SdlLib()) return false;
+    if (Sdl().WasInit(SDL_INIT_VIDEO)) return true;
     const char* d = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     if ((!d || !*d) && (!w || !*w)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
 
 int RunWindowed(Runtime& runtime, const WindowOptions& o) {
     if (!EnsureLibraries()) return 1;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogError(std::string("no display for the window: ") + SDL_GetError());
+    Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("no display for the window: ") + Sdl().GetError());
         return 1;
     }
     Screen::SetSize(o.logicalWidth, o.logicalHeight);
     float scale = o.scale;
     if (scale <= 0) {
         SDL_Rect usable{0, 0, o.logicalWidth, o.logicalHeight};
-        SDL_GetDisplayUsableBounds(0, &usable);
+        Sdl().GetDisplayUsableBounds(0, &usable);
         scale = std::min(usable.w * 0.95f / o.logicalWidth, usable.h * 0.9f / o.logicalHeight);
         if (scale <= 0) scale = 0.5f;
     }
     SDL_Window* window =
-        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        Sdl().CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(o.logicalWidth * scale), static_cast<int>(o.logicalHeight * scale),
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Debug::LogError(std::string("window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Debug::LogError(std::string("window: ") + Sdl().GetError());
+        Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = Sdl().CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = Sdl().CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        Debug::LogError(std::string("renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Debug::LogError(std::string("renderer: ") + Sdl().GetError());
+        Sdl().DestroyWindow(window);
+        Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer, o.logicalWidth, o.logicalHeight);
+    Sdl().RenderSetLogicalSize(renderer, o.logicalWidth, o.logicalHeight);
     // Touches also arrive as mouse events; they are taken as touches only.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     InstallCameraRendering();
     ScopedFontMetrics metrics;
     int rc = 0;
@@ -125,10 +127,10 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
         // Typed text is taken for the whole run: switched on only while a field has the keyboard, the
         // first keys after the click that gives it the keyboard were lost, as they come in the same
         // batch of events as the click. Keys still arrive as keys; only a focused field reads the text.
-        SDL_StartTextInput();
+        Sdl().StartTextInput();
         while (running) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
+            while (Sdl().PollEvent(&e)) {
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_MOUSEBUTTONDOWN:
@@ -148,7 +150,7 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
                     case SDL_FINGERMOTION:
                     case SDL_FINGERUP: {
                         int ww = 1, wh = 1;
-                        SDL_GetWindowSize(window, &ww, &wh);
+                        Sdl().GetWindowSize(window, &ww, &wh);
                         Vector2 p = ToLogical(renderer, e.tfinger.x * ww, e.tfinger.y * wh);
                         TouchPhase ph = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
@@ -174,7 +176,7 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
             ++frames;
             BuildFrame(list);
             drawer.Render(list);
-            SDL_RenderPresent(renderer);
+            Sdl().RenderPresent(renderer);
 
             double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!shot && !o.screenshotPath.empty() &&
@@ -196,10 +198,10 @@ int RunWindowed(Runtime& runtime, const WindowOptions& o) {
             if (!SaveScreenshot(o.screenshotPath)) rc = 1;
         }
     }
-    if (SDL_IsTextInputActive()) SDL_StopTextInput();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (Sdl().IsTextInputActive()) Sdl().StopTextInput();
+    Sdl().DestroyRenderer(renderer);
+    Sdl().DestroyWindow(window);
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return rc;
 }
 
