@@ -33,10 +33,10 @@ const Configs::EmployeeClothesItem* WornClothes(const std::string& id) {
     return worn ? worn->wearCfg : nullptr;
 }
 
-engine::SkeletonGraphic* ShowEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+engine::SkeletonGraphic* ShowEmployeeFigure(const EmployeeFigurePose& pose, const engine::FigureLook& look,
                                             engine::Transform* parent) {
     if (!parent) return nullptr;
-    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(spec.asset);
+    std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(pose.asset);
     if (!data) return nullptr;
     engine::SkeletonGraphic* figure = engine::SkeletonGraphic::NewSkeletonGraphicGameObject(data, parent);
     engine::GameObject* go = figure->gameObject();
@@ -47,11 +47,11 @@ engine::SkeletonGraphic* ShowEmployeeFigure(const EmployeeFigureSpec& spec, cons
     auto* drawn = go->AddComponent<engine::FigureGraphic>();
     drawn->look = look;
     drawn->SetNativeSize();
-    rt->SetAnchoredPosition(spec.feet);
-    go->transform()->localScale = {spec.scale, spec.scale, 1};
-    if (!spec.skin.empty()) figure->skeleton.SetSkin(spec.skin);
+    rt->SetAnchoredPosition(pose.feet);
+    go->transform()->localScale = {pose.scale, pose.scale, 1};
+    if (!pose.skin.empty()) figure->skeleton.SetSkin(pose.skin);
     figure->skeleton.SetSlotsToSetupPose();
-    figure->state.SetAnimation(0, spec.clip, true);
+    figure->state.SetAnimation(0, pose.clip, true);
     return figure;
 }
 

@@ -21,13 +21,13 @@ const Configs::EmployeeClothesItem* WornClothes(const std::string& id);
 
 // What to show and where: the skeleton asset, its skin ("" keeps the data's first), the looping clip,
 // the feet's place in the parent's rectangle (from its centre) and the scale.
-struct EmployeeFigureSpec {
+struct EmployeeFigurePose {
     std::string asset, skin, clip;
     engine::Vector2 feet{0, 0};
     float scale = 1;
 };
 // The figure under `parent`, drawn in `look`; null (and nothing made) when the asset does not exist.
-engine::SkeletonGraphic* ShowEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+engine::SkeletonGraphic* ShowEmployeeFigure(const EmployeeFigurePose& pose, const engine::FigureLook& look,
                                             engine::Transform* parent);
 // Keeps `figure` showing employee `id` in what it wears, standing on the bottom edge of `slot` and
 // playing `clip`, at `scale` or less where the slot is too low: made anew for another employee, only

@@ -355,9 +355,9 @@ void EmployeeUI::OnGuideNextClicked() {
 
 // ---- the hire popup ----
 
-engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigurePose& pose, const engine::FigureLook& look,
                                             engine::Transform* parent, Tools::DelayCallOnce& reveal) {
-    engine::SkeletonGraphic* figure = ShowEmployeeFigure(spec, look, parent);
+    engine::SkeletonGraphic* figure = ShowEmployeeFigure(pose, look, parent);
     if (!figure) return nullptr;
     engine::GameObject* go = figure->gameObject();
     go->SetActive(false);

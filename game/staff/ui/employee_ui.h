@@ -166,9 +166,9 @@ private:
     Tools::DelayCallOnce showFigure_;
 };
 
-// The figure of `spec` under `parent` in the employee's look, hidden until `reveal` shows it 0.1 s
+// The figure of `pose` under `parent` in the employee's look, hidden until `reveal` shows it 0.1 s
 // later while its owner lives. Null when there is no such figure.
-engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigureSpec& spec, const engine::FigureLook& look,
+engine::SkeletonGraphic* LoadEmployeeFigure(const EmployeeFigurePose& pose, const engine::FigureLook& look,
                                             engine::Transform* parent, Tools::DelayCallOnce& reveal);
 
 // The staff screens' templates (registered when the program starts; tests register them again).
