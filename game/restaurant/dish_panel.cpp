@@ -109,6 +109,16 @@ void DishPlateGroup::OnCreate() {
         if (p) p->Clear();
 }
 
+void DishPlateGroup::EnsurePlaces() {
+    if (!buildPlaces) return;
+    auto build = std::move(buildPlaces);
+    buildPlaces = nullptr;
+    build(transform());
+    M_Dishes = RefsInHierarchy<SceneDish>(gameObject());
+    for (auto& p : M_Dishes)
+        if (p) p->Clear();
+}
+
 void DishPlateGroup::DishCookDone(Dishes* d) { LoadFirstFree(M_Dishes, d ? d->type : eMenuType::AllOK, d); }
 
 void DishPlateGroup::DishCookDone(const std::vector<std::shared_ptr<Dishes>>& dishes) {
@@ -140,7 +150,10 @@ void SceneDishPlate::SetMenu(std::shared_ptr<Menu> m) {
     else if (n == 4) curGroup = group4;
     else if (n == 2) curGroup = group2;
     HideExcept(curGroup.get());
-    if (curGroup) curGroup->SetMenu(m);
+    if (curGroup) {
+        curGroup->EnsurePlaces();
+        curGroup->SetMenu(m);
+    }
 }
 
 void SceneDishPlate::HideExcept(DishPlateGroup* group) {

@@ -46,6 +46,12 @@ class DishPlateGroup : public MainMonoBase {
 public:
     std::shared_ptr<Menu> menu;
     std::vector<engine::Ref<SceneDish>> M_Dishes;
+    // Makes the group's places under it. A table has three arrangements and shows one, so the
+    // places are made when the group is first picked rather than with the table.
+    std::function<void(engine::Transform*)> buildPlaces;
+
+    // Runs `buildPlaces` once and takes the places it made.
+    void EnsurePlaces();
 
     void SetMenu(std::shared_ptr<Menu> m) { menu = std::move(m); }
     // The first free place of the dish's type shows it; none free, nothing.

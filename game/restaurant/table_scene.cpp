@@ -107,18 +107,20 @@ SceneDish* Place(Transform* parent, eMenuType type, Vector3 local, float size, i
     return place;
 }
 
-// An arrangement of places in rows over a surface `w` wide.
-DishPlateGroup* Arrangement(const char* name, Transform* parent, const std::vector<eMenuType>& types, float w,
-                            float size, int perRow, int order) {
+// An arrangement of places in rows over a surface `w` wide, made when the group is first shown.
+DishPlateGroup* Arrangement(const char* name, Transform* parent, std::vector<eMenuType> types, float w, float size,
+                            int perRow, int order) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform()->localPosition = {};
-    int rows = (static_cast<int>(types.size()) + perRow - 1) / perRow;
-    float stepX = w / perRow, stepY = size * 1.15f;
-    for (size_t i = 0; i < types.size(); ++i) {
-        int r = static_cast<int>(i) / perRow, c = static_cast<int>(i) % perRow;
-        Place(g->transform(), types[i], {-w / 2 + stepX * (c + 0.5f), stepY * ((rows - 1) / 2.0f - r), 0}, size, order);
-    }
     auto* group = g->AddComponent<DishPlateGroup>();
+    group->buildPlaces = [types = std::move(types), w, size, perRow, order](Transform* under) {
+        int rows = (static_cast<int>(types.size()) + perRow - 1) / perRow;
+        float stepX = w / perRow, stepY = size * 1.15f;
+        for (size_t i = 0; i < types.size(); ++i) {
+            int r = static_cast<int>(i) / perRow, c = static_cast<int>(i) % perRow;
+            Place(under, types[i], {-w / 2 + stepX * (c + 0.5f), stepY * ((rows - 1) / 2.0f - r), 0}, size, order);
+        }
+    };
     return group;
 }
 

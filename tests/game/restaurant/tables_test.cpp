@@ -447,8 +447,18 @@ TEST_F(TablesTest, PanelsAtThePassTakeOrdersOldestFirst) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(groups[size_t(i)]->menu->dishPanel.get(), panels[size_t(i)].get());
     EXPECT_FALSE(groups[4]->menu->dishPanel) << "no free panel: the order waits";
     EXPECT_EQ(panels[1]->dishPlate->curGroup.get(), panels[1]->dishPlate->group4.get());
+    // Only the picked arrangement has made its places; the others make theirs when first picked.
+    SceneDishPlate* plate = panels[1]->dishPlate.get();
+    auto placesUnder = [](DishPlateGroup* g) { return g->gameObject()->GetComponentsInChildren<SceneDish>(true).size(); };
+    EXPECT_EQ(placesUnder(plate->group4.get()), 14u);
+    EXPECT_EQ(plate->group4->M_Dishes.size(), 14u);
+    EXPECT_EQ(placesUnder(plate->group2.get()) + placesUnder(plate->group7.get()), 0u);
+    if (panels.size() > 4) {
+        EXPECT_EQ(placesUnder(panels[4]->dishPlate->group4.get()), 0u) << "a panel with no order yet";
+    }
     groups[1]->menu->ClearDishPanel();
     EXPECT_EQ(groups[4]->menu->dishPanel.get(), panels[1].get()) << "the older waiting order";
+    EXPECT_EQ(placesUnder(plate->group4.get()), 14u) << "a group picked again keeps its places";
     EXPECT_FALSE(groups[5]->menu->dishPanel);
     EXPECT_EQ(MenuManager::instance()->Menus.size(), 5u);
     groups[1]->menu->ClearDishPanel();  // a waiter after the player's tap: no panel is touched
