@@ -217,7 +217,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       startingLoop(o.startingLoop),
       timeScale(o.timeScale),
       unscaledTime(o.unscaledTime),
-      freeze(o.freeze) {
+      freeze(o.freeze),
+      bodyColor(o.bodyColor) {
     skeleton.ScaleX = o.skeleton.ScaleX;
     skeleton.ScaleY = o.skeleton.ScaleY;
     skeleton.color = o.skeleton.color;

@@ -6,6 +6,7 @@
 // duration, which is all the game's logic reads.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,8 @@ public:
     float timeScale = 1;
     bool unscaledTime = false;
     bool freeze = false;
+    // Drawn in this body colour instead of its data's: one body worn in other clothes.
+    std::optional<Color> bodyColor;
 
     Skeleton skeleton;
     AnimationState state;

@@ -101,7 +101,9 @@ void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
             const Vector3 s = project({at.x + q.x, at.y + q.y, 0});
             return Vector2{s.x, s.y};
         };
-        PaintFigure(sk, FigureLook::Of(data), w, h, toScreen, light, true, list);
+        FigureLook look = FigureLook::Of(data);
+        if (sk.bodyColor) look.body = *sk.bodyColor;
+        PaintFigure(sk, look, w, h, toScreen, light, true, list);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/extensions/game_random.h"
 #include "game/staff/employee_data.h"
 #include "game/staff/skill_base.h"
+#include "game/staff/ui/employee_figure.h"
 
 namespace Tolmek_HotFix {
 
@@ -85,6 +86,7 @@ void EmployeeControllerBase::LoadBody(const std::string& path, std::function<voi
         if (employeeData && (!cfg_npc || cfg_npc->id != kPlaceholderId))
             if (EmployeeSkinData* skin = employeeData->curSkin(); skin && skin->wearCfg && !skin->wearCfg->skin.empty())
                 SkeletonAnimator->ChangeSkin(skin->wearCfg->skin);
+        ShowClothes();
         if (SkeletonAnimator->SkeletonBody) SkeletonAnimator->SkeletonBody->skeleton.ScaleX = scaleX;
         if (callback) callback();
         if (!firstLoadBody) {
@@ -95,10 +97,24 @@ void EmployeeControllerBase::LoadBody(const std::string& path, std::function<voi
 }
 
 void EmployeeControllerBase::LoadSkinBody(const std::string& assetKey) {
-    LoadBody(assetKey, [this] { SkeletonAnimator->ContinueAnim(); });
+    // Clothes without a body of their own are worn on the employee's own one: the old body goes
+    // before the new one loads, so an unknown one would leave the employee without any.
+    const std::string key = engine::Templates::Has(assetKey) ? assetKey : BodyTemplate();
+    LoadBody(key, [this] { SkeletonAnimator->ContinueAnim(); });
 }
 
-void EmployeeControllerBase::ChangeSkin(const std::string& skin) { SkeletonAnimator->ChangeSkin(skin); }
+void EmployeeControllerBase::ChangeSkin(const std::string& skin) {
+    SkeletonAnimator->ChangeSkin(skin);
+    ShowClothes();
+}
+
+void EmployeeControllerBase::ShowClothes() {
+    engine::SkeletonAnimation* sk = SkeletonAnimator ? SkeletonAnimator->SkeletonBody.get() : nullptr;
+    if (!sk || !cfg_npc || cfg_npc->id == kPlaceholderId || !employeeData) return;
+    // In the hall as on the staff screens: the colour of the figure of the clothes worn.
+    EmployeeSkinData* skin = employeeData->curSkin();
+    sk->bodyColor = EmployeeLook(cfg_npc->id, skin ? skin->wearCfg : nullptr).body;
+}
 
 void EmployeeControllerBase::BodyLoaded() {
     ControllerBase::BodyLoaded();

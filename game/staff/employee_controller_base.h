@@ -50,6 +50,8 @@ public:
     // The body's template: the worn clothes' body, or the row's own for the placeholder chef (and
     // for clothes whose body is not known here).
     std::string BodyTemplate() const;
+    // Colours the body as the worn clothes' figure (the employee's own figure without clothes).
+    void ShowClothes();
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 // the waiter's body comes into the restaurant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ constexpr const char* kFirstCardHire = "183 673";
 constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
 
-// How much of the restaurant (between the bars) shows a waiter: the waiters' red, whatever the light.
+// How much of the restaurant (between the bars) shows a waiter: the near-black cap and apron only a
+// waiter wears (a cook's are white and grey, the cashier's brown and white), whatever the light.
 int WaiterPixels(const std::string& png) {
     engine::Texture2D t;
     if (!t.LoadFromFile(png) || t.width() != 720) return -1;
@@ -41,7 +43,8 @@ int WaiterPixels(const std::string& png) {
     for (int y = 150; y < 1140; ++y)
         for (int x = 0; x < 720; ++x) {
             engine::Color32 c = t.GetPixel(x, y);
-            n += c.r > 50 && c.r >= 2 * c.g && c.r * 2 >= c.b * 3;
+            const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            n += hi <= 50 && hi - lo <= 12;
         }
     return n;
 }

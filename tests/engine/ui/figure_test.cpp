@@ -136,6 +136,19 @@ TEST_F(FigureTest, AFigureInTheSceneAndOnAScreenAreDrawnAlike) {
                                 [](const DrawCommand& c) { return c.kind == DrawKind::Text && c.text == "walk"; }))
             << "the walker's clip under its feet";
     }
+    // Other clothes on the same body: the walker in its own colour, as a screen figure given that look.
+    const Color clothes{0.2f, 0.7f, 0.4f, 1};
+    walker->bodyColor = clothes;
+    FigureLook look = FigureLook::Of(*data);
+    look.body = clothes;
+    shown->look = look;
+    DrawList list;
+    BuildFrame(list);
+    const std::vector<const DrawCommand*> meshes = Meshes(list);
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_GT(VerticesOf(list, *meshes[0], clothes), 0u);
+    EXPECT_EQ(VerticesOf(list, *meshes[0], data->color), 0u);
+    EXPECT_EQ(ColoursOf(list, *meshes[0]), ColoursOf(list, *meshes[1]));
 }
 
 TEST_F(FigureTest, OnlyASpecialStandOrAShowRaisesAWavingHand) {

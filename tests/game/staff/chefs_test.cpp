@@ -15,6 +15,7 @@
 #include "game/staff/employee_data.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/room_chef_controller.h"
+#include "game/staff/ui/employee_figure.h"
 #include "game/staff/waiter_controller.h"
 #include "game/ui/button_ext.h"
 #include "tests/game/restaurant/customer_test_support.h"
@@ -390,6 +391,28 @@ TEST_F(Chefs, ANewBodyFacesTheWayTheOldOneDid) {
     ASSERT_NE(hero->controllerBody(), old);
     ASSERT_TRUE(hero->SkeletonAnimator->SkeletonBody);
     EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->skeleton.ScaleX, -1);
+}
+
+// Clothes are worn on the employee's own body (the sample has no body per clothes), in the colour
+// the staff screens show them in.
+TEST_F(Chefs, ClothesChangedInTheHallKeepABodyInTheClothesColour) {
+    HeroController* hero = Spawn<HeroController>("YG101", eNPCType::Hero);
+    ASSERT_NE(hero, nullptr);
+    Frame();
+    EmployeeData* record = records.back().get();
+    ASSERT_GE(record->skins.size(), 2u);
+    ASSERT_TRUE(hero->SkeletonAnimator->SkeletonBody);
+    const auto colourOf = [&](const EmployeeSkinData& s) { return EmployeeLook("YG101", s.wearCfg).body; };
+    EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->bodyColor, colourOf(*record->curSkin()));
+    EmployeeSkinData& other = record->curSkin() == &record->skins[0] ? record->skins[1] : record->skins[0];
+    ASSERT_FALSE(engine::Templates::Has(other.wearCfg->template_));
+    ASSERT_NE(colourOf(other), colourOf(*record->curSkin()));
+    record->ChangeSkin(other);
+    Frame();
+    ASSERT_NE(hero->controllerBody(), nullptr) << "still in the hall";
+    ASSERT_TRUE(hero->SkeletonAnimator->SkeletonBody);
+    EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->bodyColor, colourOf(other));
+    EXPECT_EQ(hero->SkeletonAnimator->SkeletonBody->skeleton.Skin(), other.wearCfg->skin);
 }
 
 TEST_F(Chefs, TheWaiterLeavesTheServingToAPlayerWhoTapsThePassFirst) {
