@@ -1,6 +1,7 @@
 #include "engine/physics/colliders.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cstring>
 #include <memory>
 
@@ -86,6 +87,7 @@ struct State {
     const Runtime* collidersOf = nullptr;
     uint64_t collidersAt = 0;
     std::vector<KeptBounds> bounds;  // the trigger pass's, one per collider of the list
+    std::vector<const BoxCollider2D*> boundsOf;  // the collider each of `bounds` was kept for
     uint64_t boundsAt = 0;           // the list they belong to
 };
 
@@ -207,7 +209,15 @@ void Physics2D::UpdateTriggers() {
     bool anyTrigger = std::any_of(all.begin(), all.end(), [](const BoxCollider2D* c) { return c->isTrigger; });
     if (anyTrigger) {
         if (s.boundsAt != s.collidersAt || s.bounds.size() != all.size()) {
+            // A new list keeps the bounds of the colliders it still holds: whatever a collider's
+            // place in it, StillHolds tells whether they are its own.
+            std::unordered_map<const BoxCollider2D*, KeptBounds> kept;
+            for (size_t i = 0; i < s.bounds.size() && i < s.boundsOf.size(); ++i)
+                kept.emplace(s.boundsOf[i], std::move(s.bounds[i]));
             s.bounds.assign(all.size(), KeptBounds{});
+            for (size_t i = 0; i < all.size(); ++i)
+                if (auto it = kept.find(all[i]); it != kept.end()) s.bounds[i] = std::move(it->second);
+            s.boundsOf.assign(all.begin(), all.end());
             s.boundsAt = s.collidersAt;
         }
         for (size_t i = 0; i < all.size(); ++i) {

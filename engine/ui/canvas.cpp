@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
@@ -263,32 +265,33 @@ const std::vector<Canvas*>& RootCanvases() {
     return list.roots;
 }
 
-// What the batches of the canvas trees are made from, in two parts: the shape (objects, order, what is
-// on, the rectangles) and the public fields walks cannot be told about (transforms, and the settings
-// of canvases, groups and masks). While the shape count stands still only the fields are compared,
-// from the flat lists the last walk of the shape made.
-struct BatchCache {
-    uint64_t shape = 0;       // the shape count the lists below were made at
-    uint64_t version = 0;     // counts the rebuilds of `batches`
-    InputTrace shapeTrace;    // the last walk of the shape
-    InputTrace fieldTrace;    // the last reading of the fields
-    std::vector<Canvas*> roots;
-    std::vector<const Transform*> transforms;  // every object walked, and the parents of the roots
+// What the batches of one root canvas's tree are made from, in two parts: the shape (objects, order,
+// what is on, the rectangles) and the public fields walks cannot be told about (transforms, and the
+// settings of canvases, groups and masks). While the shape count stands still only the fields are
+// compared, from the flat lists the last walk of the shape made. Each root keeps its own batches, so
+// a canvas that moves over a walking character re-walks only its own tree.
+struct RootBatches {
+    Canvas* root = nullptr;
+    InputTrace shapeTrace;  // the last walk of the shape
+    InputTrace fieldTrace;  // the last reading of the fields
+    bool shapeSame = false;  // what the last walk of the shape found
+    std::vector<const Transform*> transforms;  // every object walked, and the parents of the root
     std::vector<const Component*> settings;    // the enabled canvases, groups and masks walked
-    std::vector<const Canvas*> canvasRoots;    // the root canvas of each canvas in `settings` (else null)
+    std::vector<UIBatch> batches;
+};
+
+struct BatchCache {
+    uint64_t shape = 0;    // the shape count the lists below were made at
+    uint64_t version = 0;  // counts the rebuilds of `batches`
+    std::vector<std::unique_ptr<RootBatches>> roots;  // in the order of RootCanvases()
     std::vector<UIBatch> batches;
     // Per reading of the fields: what each camera maps to, and each sorting layer's place.
-    std::vector<const Camera*> cameras;
-    std::vector<int> layerIds;
+    std::vector<std::pair<const Camera*, std::array<Vector3, 4>>> cameras;
+    std::vector<std::pair<int, int>> layers;
     void Clear() {
         shape = 0;
         ++version;
-        shapeTrace.Clear();
-        fieldTrace.Clear();
         roots.clear();
-        transforms.clear();
-        settings.clear();
-        canvasRoots.clear();
         batches.clear();
     }
 };
@@ -298,63 +301,64 @@ BatchCache& Cache() {
 }
 [[maybe_unused]] const bool kCacheJoined = Resets::Join(Resets::Floor::Engine, [] { Cache().Clear(); });
 
-// Lists what the batches read beyond the canvas subtrees: the parents above each root (their
-// transforms place the world-space canvases) and each canvas's root, which picks its camera.
-void ListOutside(BatchCache& cache) {
-    // Tables share the hall above them: each parent once.
-    std::vector<const Transform*> parents;
-    for (Canvas* root : cache.roots)
-        for (const Transform* p = root->transform()->parent(); p; p = p->parent()) parents.push_back(p);
-    std::sort(parents.begin(), parents.end());
-    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-    cache.transforms.insert(cache.transforms.end(), parents.begin(), parents.end());
-    cache.canvasRoots.clear();
-    for (const Component* c : cache.settings)
-        cache.canvasRoots.push_back(UiKindOf(c) & kUiCanvas ? static_cast<const Canvas*>(c)->rootCanvas() : nullptr);
+const std::array<Vector3, 4>& CameraMapping(BatchCache& cache, const Camera* cam) {
+    for (auto& [c, points] : cache.cameras)
+        if (c == cam) return points;
+    cache.cameras.push_back({cam, {cam->WorldToScreenPoint({0, 0, 0}), cam->WorldToScreenPoint({1, 0, 0}),
+                                   cam->WorldToScreenPoint({0, 1, 0}), cam->WorldToScreenPoint({0, 0, 1})}});
+    return cache.cameras.back().second;
 }
 
-void TraceFields(BatchCache& cache) {
-    InputTrace& trace = cache.fieldTrace;
+int LayerValue(BatchCache& cache, int layerId) {
+    for (auto& [id, value] : cache.layers)
+        if (id == layerId) return value;
+    int value = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(layerId));
+    cache.layers.push_back({layerId, value});
+    return value;
+}
+
+// Walks one root's shape again; the parents above it place a world-space canvas.
+void TraceShape(RootBatches& rb) {
+    rb.transforms.clear();
+    rb.settings.clear();
+    InputTrace& trace = rb.shapeTrace;
     trace.Begin();
-    for (const Transform* t : cache.transforms) {
+    TraceUiShape(rb.root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask, rb.transforms,
+                 rb.settings);
+    for (const Transform* p = rb.root->transform()->parent(); p; p = p->parent()) {
+        rb.transforms.push_back(p);
+        trace.Add(p);
+    }
+    rb.shapeSame = trace.End();
+}
+
+// True when the root's fields read as the last time.
+bool SameFields(BatchCache& cache, RootBatches& rb, const Camera*& mainCamera, bool& mainKnown) {
+    InputTrace& trace = rb.fieldTrace;
+    trace.Begin();
+    for (const Transform* t : rb.transforms) {
         Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
         trace.Add(v);
     }
-    // Each camera and sorting layer once, however many canvases use it.
-    cache.cameras.clear();
-    cache.layerIds.clear();
-    const Camera* mainCamera = nullptr;
-    bool mainKnown = false;
-    for (size_t i = 0; i < cache.settings.size(); ++i) {
-        const Component* c = cache.settings[i];
+    // Every canvas of the tree answers to its root's camera.
+    const Camera* cam = nullptr;
+    if (rb.root->renderMode == RenderMode::WorldSpace) {
+        cam = rb.root->worldCamera.get();
+        if (!cam) {
+            if (!mainKnown) mainCamera = Camera::main();
+            mainKnown = true;
+            cam = mainCamera;
+        }
+    }
+    trace.Add(cam);
+    if (cam) trace.Add(CameraMapping(cache, cam));
+    for (const Component* c : rb.settings) {
         uint32_t kind = UiKindOf(c);
         if (kind & kUiCanvas) {
             auto* cv = static_cast<const Canvas*>(c);
-            int v[4] = {static_cast<int>(cv->renderMode), cv->overrideSorting, cv->sortingOrder, cv->sortingLayerID};
+            int v[5] = {static_cast<int>(cv->renderMode), cv->overrideSorting, cv->sortingOrder, cv->sortingLayerID,
+                        LayerValue(cache, cv->sortingLayerID)};
             trace.Add(v);
-            if (std::find(cache.layerIds.begin(), cache.layerIds.end(), cv->sortingLayerID) == cache.layerIds.end()) {
-                cache.layerIds.push_back(cv->sortingLayerID);
-                trace.Add(SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(cv->sortingLayerID)));
-            }
-            const Canvas* root = cache.canvasRoots[i];
-            const Camera* cam = nullptr;
-            if (root->renderMode == RenderMode::WorldSpace) {
-                cam = root->worldCamera.get();
-                if (!cam) {
-                    if (!mainKnown) mainCamera = Camera::main();
-                    mainKnown = true;
-                    cam = mainCamera;
-                }
-            }
-            trace.Add(cam);
-            if (cam && std::find(cache.cameras.begin(), cache.cameras.end(), cam) == cache.cameras.end()) {
-                // What the camera maps a canvas point to.
-                cache.cameras.push_back(cam);
-                trace.Add(cam->WorldToScreenPoint({0, 0, 0}));
-                trace.Add(cam->WorldToScreenPoint({1, 0, 0}));
-                trace.Add(cam->WorldToScreenPoint({0, 1, 0}));
-                trace.Add(cam->WorldToScreenPoint({0, 0, 1}));
-            }
         } else if (kind & kUiCanvasGroup) {
             auto* cg = static_cast<const CanvasGroup*>(c);
             trace.Add(cg->alpha);
@@ -368,6 +372,7 @@ void TraceFields(BatchCache& cache) {
             trace.Add(pad);
         }
     }
+    return trace.End();
 }
 
 }  // namespace
@@ -386,28 +391,53 @@ void CollectUIBatches(std::vector<UIBatch>& out) {
 
 const std::vector<UIBatch>& CurrentUIBatches() {
     BatchCache& cache = Cache();
-    bool shapeSame = true;
+    bool changed = false;
     if (cache.shape != ShapeVersion::Current()) {
-        // Something somewhere changed shape: walk the canvases to see whether it was theirs.
-        cache.roots = RootCanvases();
-        cache.transforms.clear();
-        cache.settings.clear();
-        InputTrace& trace = cache.shapeTrace;
-        trace.Begin();
-        trace.Add(cache.roots.size());
-        for (Canvas* root : cache.roots) {
-            trace.Add(root);
-            TraceUiShape(root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask,
-                         cache.transforms, cache.settings);
+        // Something somewhere changed shape: walk the canvases to see whether it was theirs. A root
+        // keeps its entry (and its traces) while it stays a root.
+        const std::vector<Canvas*>& roots = RootCanvases();
+        std::vector<std::unique_ptr<RootBatches>> next;
+        next.reserve(roots.size());
+        for (size_t i = 0; i < roots.size(); ++i) {
+            std::unique_ptr<RootBatches> rb;
+            if (i < cache.roots.size() && cache.roots[i] && cache.roots[i]->root == roots[i]) {
+                rb = std::move(cache.roots[i]);
+            } else {
+                for (auto& old : cache.roots)
+                    if (old && old->root == roots[i]) {
+                        rb = std::move(old);
+                        break;
+                    }
+                changed = true;  // a new root, or one in a new place
+            }
+            if (!rb) {
+                rb = std::make_unique<RootBatches>();
+                rb->root = roots[i];
+            }
+            TraceShape(*rb);
+            next.push_back(std::move(rb));
         }
-        shapeSame = trace.End();
-        ListOutside(cache);
+        if (next.size() != cache.roots.size()) changed = true;
+        cache.roots = std::move(next);
         cache.shape = ShapeVersion::Current();
     }
-    TraceFields(cache);
-    bool fieldsSame = cache.fieldTrace.End();
-    if (shapeSame && fieldsSame) return cache.batches;
-    CollectUIBatches(cache.batches);
+    cache.cameras.clear();
+    cache.layers.clear();
+    const Camera* mainCamera = nullptr;
+    bool mainKnown = false;
+    for (auto& rb : cache.roots) {
+        // Both are read every time, so that each trace holds what the next call compares with.
+        const bool fieldsSame = SameFields(cache, *rb, mainCamera, mainKnown);
+        if (rb->shapeSame && fieldsSame) continue;
+        rb->shapeSame = true;  // until the shape moves again
+        rb->batches.clear();
+        CollectCanvasBatches(rb->root, rb->batches);
+        changed = true;
+    }
+    if (!changed) return cache.batches;
+    cache.batches.clear();
+    for (auto& rb : cache.roots) cache.batches.insert(cache.batches.end(), rb->batches.begin(), rb->batches.end());
+    SortBatches(cache.batches);
     ++cache.version;
     return cache.batches;
 }

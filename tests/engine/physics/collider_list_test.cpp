@@ -106,6 +106,18 @@ TEST_F(ColliderListTest, TriggerPassSeesMovesAndRemovalsOfKeptColliders) {
          }, {"enter walker"}},
         {"disabled inside", [&] { box->SetEnabled(false); }, {"exit walker"}},
         {"enabled inside", [&] { box->SetEnabled(true); }, {"enter walker"}},
+        // A new list keeps what it knew of each collider, whatever its new place in it.
+        {"a collider made ahead of it, nothing moved", [&] {
+             GameObject* early = GameObject::Create("early");
+             early->transform()->localPosition = {50, 0, 0};
+             early->AddComponent<BoxCollider2D>();
+             early->transform()->SetAsFirstSibling();
+         }, {}},
+        {"moved out as that one goes", [&] {
+             Object::Destroy(GameObject::Find("early"));
+             holder->transform()->localPosition = {-20, 0, 0};
+         }, {"exit walker"}},
+        {"moved back in", [&] { holder->transform()->localPosition = {0, -3, 0}; }, {"enter walker"}},
         {"destroyed inside", [&] { Object::Destroy(walker); }, {"exit walker"}},
     };
     for (const Step& s : steps) {

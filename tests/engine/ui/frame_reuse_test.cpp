@@ -205,6 +205,15 @@ TEST_F(FrameReuseTest, EveryChangeShowsInTheNextFrameAsIfDrawnFromScratch) {
         {"camera moved", [](Screens& s) { s.camera->transform()->localPosition.x += 1; }},
         {"camera zoomed", [](Screens& s) { s.camera->GetComponent<Camera>()->orthographicSize = 3.2f; }},
         {"table moved", [](Screens& s) { s.table->transform()->localPosition.y += 0.5f; }},
+        {"bubble moved alone", [](Screens& s) { s.bubble.transform()->localPosition.x += 0.5f; }},
+        {"a canvas switched off", [](Screens& s) { s.other.Active(false); }},
+        {"a second bubble", [](Screens& s) {
+             ui::W more = ui::RootCanvas("Bubble 2", 1, s.table->transform());
+             more.Get<Canvas>()->renderMode = RenderMode::WorldSpace;
+             more.Size(200, 80).Scale(0.01f).Pos(0, 1);
+             more.Label("Pay", "结账", 24).Size(180, 40);
+         }},
+        {"a root becomes nested", [](Screens& s) { s.bubble.transform()->SetParent(s.screen.transform(), false); }},
         {"mesh effect", [](Screens& s) { s.effect->shift = 7; }},
         {"text measures", [&](Screens&) { TextMetrics::Install(&wide); }},
         {"figure plays on", [](Screens& s) { s.figure->state.Update(0.25f); }},
