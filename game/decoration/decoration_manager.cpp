@@ -10,6 +10,7 @@
 #include "game/data/save_records.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/managers/item_manager.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/reward/reward_ui.h"
 
 namespace Tolmek_HotFix {
@@ -303,7 +304,8 @@ GameItemBase* RepeatOfOwned(GameItemBase* record, int32_t& n) {
          return area && area->IsGroupUnlocked(groupType);
      }),
      RewardUI::decorationTypeInUse.Install([](const std::string& decType) { return InUse(decType) != nullptr; }),
-     true) &&
+     // The store light reads the environment score the decorations add up to.
+     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; }), true) &&
     engine::Resets::Join(engine::Resets::Floor::Game, &DecorationManager::ResetForTests);
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/managers/game_date_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/main/bulletin_ui.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/ui/hud_test_support.h"
 
