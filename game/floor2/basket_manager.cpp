@@ -22,10 +22,14 @@ void BasketManager::Init() {
     premiumCapacity = premium ? premium->maxStone : 0;
 }
 
-void BasketManager::AddListners() { events_.Listen(this, &BasketManager::OnLingShiFinished); }
+void BasketManager::AddListners() { EventManager::AddListener<EventLingShiFinished>(&BasketManager::OnLingShiFinishedEvent); }
 void BasketManager::RemoveListners() {
-    events_.Clear();
+    EventManager::RemoveListener<EventLingShiFinished>(&BasketManager::OnLingShiFinishedEvent);
     Singleton<BasketManager>::RemoveListners();
+}
+
+void BasketManager::OnLingShiFinishedEvent(EventLingShiFinished& e) {
+    if (HasInstance()) instance()->OnLingShiFinished(e);
 }
 
 bool BasketManager::NormalExpired() { return SimulationTimer::RealTimeStamp() - normalBasketEnd() > 0; }

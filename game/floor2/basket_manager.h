@@ -46,9 +46,10 @@ public:
     std::vector<std::pair<std::string, int64_t>> Fetch();
 
 private:
+    // A plain function, not a subscription member: the instance outlives the event lists at exit.
+    static void OnLingShiFinishedEvent(EventLingShiFinished& e);
     void OnLingShiFinished(EventLingShiFinished& e);
     void TakeStone(ElfHouseSlotData* slot, bool fly);
-    EventSubscriptions events_;
 };
 
 }  // namespace Tolmek_HotFix
