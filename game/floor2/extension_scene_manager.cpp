@@ -134,6 +134,7 @@ bool ExtensionSceneManager::ExitFloor2() {
         UIManager::ShowMessage(kBusy);
         return false;
     }
+    if (!IsFloor2) return false;  // already on the ground floor: nothing to leave
     hideSides();
     showFloor1UI();
     IsFloor2 = false;

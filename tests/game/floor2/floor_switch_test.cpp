@@ -6,6 +6,7 @@
 #include "game/managers/extension_scene_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/map_manager.h"
+#include "game/restaurant/scene_button.h"
 #include "game/ui/dialogs/dialogs.h"
 #include "tests/game/floor2/floor2_test_support.h"
 
@@ -60,6 +61,8 @@ TEST_F(FloorSwitch, UpAndDownAgain) {
 }
 
 TEST_F(FloorSwitch, ASecondSwitchWhileOneRunsIsRefused) {
+    EXPECT_FALSE(m->ExitFloor2()) << "nothing to leave on the ground floor";
+    EXPECT_FALSE(UIManager::IsActive(CrossLoadingUI::kName));
     ASSERT_TRUE(m->Load(nullptr));
     EXPECT_FALSE(m->ExitFloor2()) << "not down while going up";
     EXPECT_FALSE(m->Load(nullptr)) << "nor up twice";
@@ -86,6 +89,22 @@ TEST_F(FloorSwitch, TheStairNeedsItsSystemAndRunsTheCallerOnceUp) {
     EXPECT_EQ(ran, 1);
     StairButton::LoadFloor2([&] { ++ran; });
     EXPECT_EQ(ran, 2) << "already upstairs: at once";
+}
+
+TEST_F(FloorSwitch, TheRestaurantsStairTakesThePlayerUp) {
+    engine::GameObject* map = engine::GameObject::Create(MapManager::kMapRoot);
+    MapManager::instance()->mapRoot = map;
+    StairButton::EnsureInRestaurant();
+    StairButton::EnsureInRestaurant();
+    ASSERT_NE(StairButton::Instance(), nullptr);
+    EXPECT_EQ(CountNamed("StairButton"), 1) << "one stair";
+    EXPECT_EQ(StairButton::Instance()->transform()->parent(), map->transform());
+    PlayerData::instance().SetSceneLevel(5);
+    ASSERT_NE(StairButton::Instance()->TargetButton.get(), nullptr);
+    StairButton::Instance()->TargetButton->OnMouseDown();
+    StairButton::Instance()->TargetButton->OnMouseUpAsButton();
+    Frames(120);
+    EXPECT_TRUE(m->ExtensionFloorLoaded);
 }
 
 TEST_F(FloorSwitch, PlantingPickingAndCollectingUpstairs) {
