@@ -157,6 +157,29 @@ TEST_F(Floor2Record, GoodByeKeepsTheKindInTheCodex) {
     EXPECT_EQ(Data().unlockedElves, (std::vector<std::string>{"elf001_1"}));
 }
 
+TEST_F(Floor2Record, ACodexEntryIsCompleteWhenEveryKindOfItsTypeWasObtained) {
+    ElfTuJianData& flowers = Data().elvesTuJian[0];  // type 1: elf001_1 and elf001_2
+    ASSERT_EQ(flowers.cfg->type, 1);
+    EXPECT_FALSE(flowers.Fullfilled());
+    EXPECT_FALSE(Data().HasCanFetchTuJian());
+    Data().AddUnlocked("elf001_1");
+    EXPECT_FALSE(flowers.Fullfilled());
+    Data().AddUnlocked("elf001_2");
+    EXPECT_TRUE(flowers.Fullfilled());
+    EXPECT_TRUE(Data().HasCanFetchTuJian());
+    flowers.hasFetched = true;
+    EXPECT_FALSE(Data().HasCanFetchTuJian()) << "its reward taken";
+}
+
+TEST_F(Floor2Record, TheDefaultElfIsDispatchedOnlyToAnEmptyRecord) {
+    Data().TryDispatchDefault();
+    ASSERT_EQ(Data().elves.size(), 1u);
+    EXPECT_EQ(Data().elves[0]->id, "elf001_1");
+    EXPECT_EQ(Slot(0).elf, Data().elves[0].get());
+    Data().TryDispatchDefault();
+    EXPECT_EQ(Data().elves.size(), 1u);
+}
+
 TEST_F(Floor2Record, TheTreeStopsAtItsLastLevel) {
     int levelUps = 0;
     EventSubscriptions ev;

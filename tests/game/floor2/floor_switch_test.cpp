@@ -107,6 +107,29 @@ TEST_F(FloorSwitch, TheRestaurantsStairTakesThePlayerUp) {
     EXPECT_TRUE(m->ExtensionFloorLoaded);
 }
 
+TEST_F(FloorSwitch, ElvesUpstairsLookTheirRollsAndStopForTheTutorial) {
+    Elf* plain = HouseElf("1401");
+    Elf* special = HouseElf("1402");
+    special->IsStrong = true;
+    special->IsShiny = true;
+    ASSERT_TRUE(m->Load(nullptr));
+    Frames(120);
+    ASSERT_NE(plain->controller.get(), nullptr);
+    ASSERT_NE(special->controller.get(), nullptr);
+    EXPECT_FLOAT_EQ(plain->controller->body->transform()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(special->controller->body->transform()->localScale.x, 1.5f);
+    EXPECT_FALSE(plain->controller->shiny->activeSelf());
+    EXPECT_TRUE(special->controller->shiny->activeSelf());
+    EXPECT_TRUE(plain->controller->patrolling);
+    EventManager::Dispatch(EventEnableElfMove(false));
+    EXPECT_FALSE(plain->controller->patrolling);
+    const engine::Vector3 held = plain->controller->transform()->position();
+    Frames(60);
+    EXPECT_EQ(plain->controller->transform()->position().x, held.x) << "it stands still";
+    EventManager::Dispatch(EventEnableElfMove(true));
+    EXPECT_TRUE(special->controller->patrolling);
+}
+
 TEST_F(FloorSwitch, PlantingPickingAndCollectingUpstairs) {
     ASSERT_TRUE(m->Load(nullptr));
     Frames(120);
