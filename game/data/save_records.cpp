@@ -20,7 +20,6 @@ void SensitiveStep(PlayerData& p, const C& doc, bool) {
     p.DeSerializeCloudSensitiveData(doc.sensitiveDataStr.value_or(std::string()));
 }
 void RunTimeStep(PlayerData& p, const C&, bool) { p.SetRunTime(); }
-void Floor2Step(PlayerData& p, const C& doc, bool) { p.SetFloor2Data(doc.PB_Floor2Data); }
 void SensitiveSerialize(C& live) { live.sensitiveDataStr = live.sensitiveData->ToJson(); }
 
 // The adoption order. Both adopters run it whole, each step reading the document passed in.
@@ -49,7 +48,7 @@ std::vector<AdoptStep>& Adoption() {
          &C::PB_MergeOrderActivityData, nullptr},
         {"BlessData.DeSerialize", "PB_BlessData", CloudFlag::Server, &C::PB_BlessData, nullptr},
         {"MergeData.DeSerialize", "PB_MergeData", CloudFlag::Server, &C::PB_MergeData, nullptr},
-        {"SetFloor2Data", "PB_Floor2Data", CloudFlag::None, nullptr, &Floor2Step},
+        {"SetFloor2Data", "PB_Floor2Data", CloudFlag::None, &C::PB_Floor2Data, nullptr},
         {"SimulateDecorationData.DeSerialize", "PB_SimulateDecorationData", CloudFlag::False,
          &C::PB_SimulateDecorationData, nullptr},
         {"GardenManager.DeSerialize", "PB_GardenData", CloudFlag::None, &C::PB_GardenData, nullptr},

@@ -30,7 +30,8 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
-                                                     "sensitiveDataStr", "evaluateData.Serialize"}));
+                                                     "sensitiveDataStr", "evaluateData.Serialize",
+                                                     "PB_Floor2Data"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub"}));

@@ -206,10 +206,10 @@ TEST_F(ApproachTest, DecorationJumpsHandTheItemOrTheGroupToTheDecorationScreen) 
 }
 
 TEST_F(ApproachTest, AnUnsetHookIsLoggedOnceAndDoesNothing) {
-    ApproachHooks::loadFloor2 = nullptr;
-    approach().JumpToSystem("38");
-    approach().JumpToSystem("41");
-    EXPECT_EQ(CountLogged("not built yet: StairButton.LoadFloor2"), 1);
+    // No camera adapter in this scene: the camera's home is asked of an unbound hook.
+    approach().JumpToSystem("3");
+    approach().JumpToSystem("3");
+    EXPECT_EQ(CountLogged("not built yet: CameraAdapter.OriginPos"), 1);
 }
 
 class SystemOpenAdapterTest : public ServicesTest {
