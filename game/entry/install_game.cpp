@@ -7,6 +7,7 @@
 #include "game/decoration/decoration_templates.h"
 #include "game/decoration/decoration_ui.h"
 #include "game/entry/game_entry.h"
+#include "game/garden/garden_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
 #include "game/ui/main/add_mini_program_ui.h"
@@ -68,6 +69,8 @@ void InstallGame() {
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
     MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
+    // The garden's own reading of the current garden activity, until the activity manager binds both.
+    MainUIHooks::gardenActivity.Install([] { return GardenManager::curActivity(); });
     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
     TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });
     BulletinUI::RegisterTemplate();
