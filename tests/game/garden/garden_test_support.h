@@ -79,8 +79,8 @@ inline const char* kGardenGlobals =
     "G068|stage rewards|0||0||1001:2000^1002:30|\r\n";
 inline const char* kGardenItems =
     "##Header##|id|name|Type|atlas|iconSmall\r\n##Type##|string|string|int|string|string\r\n"
-    "1001|金币|1|ItemAtlas|item_1001\r\n1002|钻石|1|ItemAtlas|item_1002\r\n1003|体力|1|ItemAtlas|item_1003\r\n"
-    "8001|骰子|1|ItemAtlas|item_8001\r\n8002|幸运骰子|1|ItemAtlas|item_8002\r\nCL1001|花园币|1|ItemAtlas|item_CL1001\r\n"
+    "1001|item_1001|1|ItemAtlas|item_1001\r\n1002|item_1002|1|ItemAtlas|item_1002\r\n1003|item_1003|1|ItemAtlas|item_1003\r\n"
+    "8001|item_8001|1|ItemAtlas|item_8001\r\n8002|item_8002|1|ItemAtlas|item_8002\r\nCL1001|item_CL1001|1|ItemAtlas|item_CL1001\r\n"
     "D1|d1|8|ItemAtlas|item_D1\r\n";
 inline const char* kGardenDecorations =
     "##Header##|id|name|groupType|decType|suit|isOpen|unlockLv|costType|price|decPoint|template|pic\r\n"
@@ -95,12 +95,18 @@ inline const char* kGardenActivities =
     "101|merge|1|2000-01-01-00:00:00|2099-01-01-00:00:00|1|tips|act_101\r\n"
     "201|garden|3|2000-01-01-00:00:00|2099-01-01-00:00:00|2|tips|suit_S2\r\n";
 
+inline const char* kGardenLanguage =
+    "##Header##|id|Chinese\r\n##Type##|string|string\r\n"
+    "item_8001|骰子\r\nitem_8002|幸运骰子\r\nitem_CL1001|花园币\r\nitem_1002|钻石\r\nitem_1003|体力\r\n"
+    "ev_back|后退{0}格\r\nev_forward|前进{0}格\r\nev_bonus|加成{0}%\r\nev_malus|减少{0}%\r\nev_sticker|发现贴纸\r\n"
+    "ev_item|获得道具×{0}\r\npage_insects|昆虫\r\npage_flowers|花卉\r\nNoItem|{0}不足\r\n";
+
 inline void InjectGardenTables() {
     for (auto [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
              {"CLMap", GardenMapTable()}, {"CLEvents", kGardenEvents}, {"CLStickers", kGardenStickers},
              {"CLTask", kGardenTasks}, {"CLShop", kGardenShop}, {"Global", kGardenGlobals},
              {"GameItem", kGardenItems}, {"DecorationItemData", kGardenDecorations},
-             {"DecorationSuit", kGardenSuits}, {"Activity", kGardenActivities}})
+             {"DecorationSuit", kGardenSuits}, {"Activity", kGardenActivities}, {"Language", kGardenLanguage}})
         Configs::InjectCacheData(name, text);
 }
 
