@@ -157,7 +157,7 @@ void GardenStickerUI::ButtonPageRewardClicked() {
         ItemManager::instance()->GetRewards(eOtherSource::CLGarden, pageReward->id, n);
     }
     RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::GardenSticker);
-    PlayerData::SaveNow();
+    PlayerData::data().Save();  // at once: a claim must not wait for the delayed save
     RefreshContent();
 }
 
@@ -168,7 +168,7 @@ void GardenStickerUI::ButtonStageRewardClicked() {
     data->recordStickerReward = stage.threshold;
     ItemManager::instance()->GetRewards(eOtherSource::CLGarden, std::vector<std::string>{*stage.reward});
     RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::GardenSticker);
-    PlayerData::SaveNow();
+    PlayerData::data().Save();  // at once: a claim must not wait for the delayed save
     RefreshContent();
 }
 

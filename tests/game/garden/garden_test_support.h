@@ -13,6 +13,7 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/garden/garden_manager.h"
 #include "game/managers/item_manager.h"
+#include "game/managers/simulation_timer.h"
 #include "tests/game/ui/ui_test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -54,8 +55,8 @@ inline const char* kGardenStickers =
 inline const char* kGardenTasks =
     "##Header##|missionID|order|type|num|reward|mode|desc|jumpID\r\n"
     "##Type##|string|int|int|string|string|int|string|string\r\n"
-    "CT01|1|7|5000|8001:2|1|累计营业收入{num}金币|3\r\n"
-    "CT02|2|2|D1|8001:1|1|解锁装饰{num}|4\r\n"
+    "CT01|1|7|5000|8001:2|1|task_income|3\r\n"
+    "CT02|2|2|D1|8001:1|1|task_decoration|4\r\n"
     "CT03|3|27|3:2|CL1001:80|1|拥有{num}星菜谱|8\r\n"
     "CT04|4|1|A1|CL1001:50|1|解锁{num}|16\r\n"
     "CT05|5|13|2|1002:5|1|招聘{num}名员工|11\r\n";
@@ -99,7 +100,8 @@ inline const char* kGardenLanguage =
     "##Header##|id|Chinese\r\n##Type##|string|string\r\n"
     "item_8001|骰子\r\nitem_8002|幸运骰子\r\nitem_CL1001|花园币\r\nitem_1002|钻石\r\nitem_1003|体力\r\n"
     "ev_back|后退{0}格\r\nev_forward|前进{0}格\r\nev_bonus|加成{0}%\r\nev_malus|减少{0}%\r\nev_sticker|发现贴纸\r\n"
-    "ev_item|获得道具×{0}\r\npage_insects|昆虫\r\npage_flowers|花卉\r\nNoItem|{0}不足\r\n";
+    "ev_item|获得道具×{0}\r\npage_insects|昆虫\r\npage_flowers|花卉\r\nNoItem|{0}不足\r\n"
+    "task_income|累计营业收入{num}金币\r\ntask_decoration|解锁装饰{num}\r\ndec_D1|花园灯\r\n";
 
 inline void InjectGardenTables() {
     for (auto [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
@@ -123,6 +125,7 @@ protected:
         UITest::SetUp();
         InjectGardenTables();
         engine::Random::InitState(11);
+        SimulationTimer::ServerDate = engine::DateTime(2026, 7, 1, 12, 0, 0);
         PlayerData::data().sensitiveData->sceneLevel = 2;
         ItemManager::DeSerializeCloudData("");
         DecorationManager::DeSerializeCloudData("", "");
