@@ -393,7 +393,8 @@ GardenActivityCutDown* AddCutDown(ui::W& parent, float x, float y) {
 }  // namespace
 
 void GardenShopUI::RegisterTemplate() {
-    RegisterScreen<GardenShopUI>("GardenShopUI", [](ui::W& root, GardenShopUI& s) {
+    RegisterScreen<GardenShopUI>("GardenShopUI", [](ui::W& screen, GardenShopUI& s) {
+        ui::W root = GardenFrame(screen);
         ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(680, 1160);
         TopText(panel, "Txt_Title", "花园商店", 44, kInk, 0, -25, 400, 60);
         AddCutDown(panel, 0, -80);
@@ -453,7 +454,8 @@ void GardenTaskUI::RegisterTemplate() {
             item->Obj_Finished = InkText(row, "Obj_Finished", "已完成", 30, Color::FromBytes(90, 150, 60)).Anchor(ui::Right).Pos(-90, 0).Size(150, 76).go();
         });
     });
-    RegisterScreen<GardenTaskUI>("GardenTaskUI", [](ui::W& root, GardenTaskUI& s) {
+    RegisterScreen<GardenTaskUI>("GardenTaskUI", [](ui::W& screen, GardenTaskUI& s) {
+        ui::W root = GardenFrame(screen);
         ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(680, 760);
         TopText(panel, "Txt_Title", "花园任务", 44, kInk, 0, -25, 400, 60);
         AddCutDown(panel, 0, -80);

@@ -7,6 +7,7 @@
 #include "game/data/player_data.h"
 #include "game/events/red_dot_manager.h"
 #include "game/garden/garden_manager.h"
+#include "game/garden/ui/garden_ui.h"
 #include "game/managers/item_manager.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_assets.h"
@@ -205,7 +206,8 @@ void GardenStickerUI::RegisterTemplate() {
             sel.Add<ButtonExt>()->targetGraphic = bg.Get<engine::Image>();
         });
     });
-    RegisterScreen<GardenStickerUI>("GardenStickerUI", [](ui::W& root, GardenStickerUI& s) {
+    RegisterScreen<GardenStickerUI>("GardenStickerUI", [](ui::W& screen, GardenStickerUI& s) {
+        ui::W root = GardenFrame(screen);
         ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(680, 1100);
         s.Txt_Title = TopText(panel, "Txt_Title", "", 44, kInk, 0, -30, 400, 60).Get<TextExt>();
         s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 250, -30, 130, 70).Get<ButtonExt>();

@@ -28,6 +28,10 @@ constinit engine::Hook<void()> openShopLimitPack{"ShopUI.OnLimitPackClicked"};
 
 const char* const kGardenColorNames[4] = {"红色", "黄色", "蓝色", "绿色"};
 
+engine::ui::W GardenFrame(engine::ui::W& screen) {
+    return screen.Node("Frame").Anchor(engine::ui::Center).Size(720, 1280).Scale(1.5f);
+}
+
 engine::Color GardenColor(int32_t colour) {
     switch (colour) {
         case 0: return engine::Color::FromBytes(230, 96, 90);
@@ -272,6 +276,9 @@ void GardenUI::RenderContent() {
                 default: break;
             }
             if (n.Txt_Tag) n.Txt_Tag->text(tag);
+        } else if (i == 0 && n.Txt_Tag) {
+            n.Txt_Tag->text("起点");  // the start never holds an event
+            SetShown(n.Txt_Tag.get(), true);
         }
     }
     // Connectors halfway between neighbours; connector 0 joins the last cell to the first.
@@ -309,20 +316,22 @@ void GardenUI::ShowFigure() {
     engine::RectTransform* map = Trans_Map.get();
     if (!map) return;
     if (!elf) {
-        engine::ui::W w = engine::ui::Wrap(map->gameObject()).Panel("Elf", GardenColor(data->map.role)).Size(spacing * 0.6f, spacing * 0.8f);
-        w.Label("Txt_Role", "", 18).Stretch();
+        // A white token with the colour inside, so that it shows on a cell of its own colour.
+        engine::ui::W w = engine::ui::Wrap(map->gameObject()).Panel("Elf", engine::Color::white()).Size(spacing * 0.62f, spacing * 0.62f);
+        w.Panel("Img_Body", GardenColor(data->map.role)).Anchor(engine::ui::Center).Size(spacing * 0.46f, spacing * 0.46f);
         elf = w.rect();
     }
     elf->gameObject()->SetActive(true);
     elf->transform()->SetAsLastSibling();
-    if (auto* img = elf->GetComponent<engine::Image>()) img->color = GardenColor(data->map.role);
+    if (engine::Transform* body = elf->transform()->Find("Img_Body"))
+        if (auto* img = body->gameObject()->GetComponent<engine::Image>()) img->color = GardenColor(data->map.role);
     elf->transform()->localScale = {1, 1, 1};
     elfAnim = "idle";
     PlaceFigure(data->map.index);
 }
 
 void GardenUI::PlaceFigure(int32_t index) {
-    if (elf && data && data->Length() > 0) elf->SetAnchoredPosition(CellPosition(index % data->Length()) + engine::Vector2{0, spacing * 0.25f});
+    if (elf && data && data->Length() > 0) elf->SetAnchoredPosition(CellPosition(index % data->Length()));
 }
 
 int64_t GardenUI::RandomDiceShown() const { return Owned(kRandomDie) + (data ? data->FreeCount() : 0); }
@@ -436,7 +445,7 @@ engine::Routine GardenUI::Move(int32_t from, int32_t value) {
     const int32_t n = std::abs(value), dir = value > 0 ? 1 : -1, len = std::max(1, data->Length());
     const float stepTime = std::clamp(static_cast<float>(n) * 0.25f, 0.5f, 1.5f) / static_cast<float>(n);
     float elapsed = 0;
-    const engine::Vector2 lift{0, spacing * 0.25f};
+    const engine::Vector2 lift{0, 0};
     for (int32_t i = 1; i <= n; ++i) {
         engine::Vector2 a = CellPosition(((from + (i - 1) * dir) % len + len) % len) + lift;
         engine::Vector2 b = CellPosition(((from + i * dir) % len + len) % len) + lift;
@@ -462,7 +471,10 @@ GardenUI::Landing GardenUI::MoveEnd(int32_t index) {
     elfAnim = "idle";
     engine::Debug::Log("走格子-事件: " + out.split.front());
     const int32_t cell = data->Length() > 0 ? index % data->Length() : 0;
-    if (static_cast<size_t>(cell) < nodes.size()) SetShown(nodes[static_cast<size_t>(cell)].Txt_Tag.get(), false);
+    if (static_cast<size_t>(cell) < nodes.size()) {
+        SetShown(nodes[static_cast<size_t>(cell)].Txt_Tag.get(), false);
+        SetShown(nodes[static_cast<size_t>(cell)].Img_EventIcon.get(), false);
+    }
     if (!out.cfg) return out;  // a row gone from the table: the cell is used up and pays nothing
     const std::string a1 = out.split.size() > 1 ? out.split[1] : "", a2 = out.split.size() > 2 ? out.split[2] : "";
     const auto type = static_cast<eGardenEvent>(out.cfg->type);
@@ -714,7 +726,8 @@ const Color kGrass = Color::FromBytes(150, 200, 120);
 }  // namespace
 
 void GardenUI::RegisterTemplate() {
-    RegisterScreen<GardenUI>("GardenUI", [](ui::W& root, GardenUI& s) {
+    RegisterScreen<GardenUI>("GardenUI", [](ui::W& screen, GardenUI& s) {
+        ui::W root = GardenFrame(screen);
         root.Panel("Bg", kGrass).Stretch();
         // The top bar: title, countdown, coins, close.
         ui::W top = root.Panel("Trans_Top", Color::FromBytes(90, 140, 70)).Anchor(ui::StretchTop).Size(0, 150);
@@ -725,7 +738,7 @@ void GardenUI::RegisterTemplate() {
         ui::W coin = top.Panel("GardenItem", Color::FromBytes(250, 230, 180)).Anchor(ui::Top).Pos(250, -40).Size(190, 64);
         auto* counter = coin.Add<GardenItem>();
         coin.Image("Img_Coin", "").Anchor(ui::Left).Pos(30, 0).Size(44, 44).Color(Color::FromBytes(240, 180, 40));
-        counter->Txt_Count = InkText(coin, "Txt_Count", "0", 30, kInk).Anchor(ui::Center).Pos(5, 0).Size(100, 60).Get<TextExt>();
+        counter->Txt_Count = InkText(coin, "Txt_Count", "0", 28, kInk).Anchor(ui::Center).Pos(-5, 0).Size(80, 60).Get<TextExt>();
         counter->Btn_Add = AddButton(coin, "Btn_Add", "+", 30).Anchor(ui::Right).Pos(-28, 0).Size(50, 50).Get<ButtonExt>();
         s.coinCounter = counter;
         // The board.
@@ -740,7 +753,8 @@ void GardenUI::RegisterTemplate() {
         cell.Image("Img_EventIcon", "").Anchor(ui::Center).Size(34, 34);
         InkText(cell, "Txt_Tag", "", 20, kInk).Anchor(ui::Bottom).Pos(0, 2).Size(50, 24);
         s.Trans_CellTemplate = cell.rect();
-        s.Txt_Next = TopText(board, "Txt_Center", "", 30, kInk, 0, -330, 400, 50).Get<TextExt>();
+        s.Txt_Next = TopText(board, "Txt_Center", "掷骰子前进，走完一圈回到起点", 26, kInk, 0, -330, 460, 50).Get<TextExt>();
+        TopText(board, "Txt_Rule", "落在自己颜色的格子上花园币更多", 24, kInk, 0, -380, 460, 50);
         // Side buttons.
         s.Btn_Sticker = TopButton(root, "Btn_Sticker", "贴纸", -270, -180, 150, 80).Get<ButtonExt>();
         s.Btn_Task = TopButton(root, "Btn_Task", "任务", 0, -180, 150, 80).Get<ButtonExt>();
@@ -788,7 +802,8 @@ void GardenUI::RegisterTemplate() {
         s.Txt_Guide = TopText(mask, "Txt_Guide", "", 30, Color::white(), 0, -1000, 600, 120).Get<TextExt>();
     }, ScreenLook{false, false});
 
-    RegisterScreen<GardenDicePopUI>("GardenDicePopUI", [](ui::W& root, GardenDicePopUI& s) {
+    RegisterScreen<GardenDicePopUI>("GardenDicePopUI", [](ui::W& screen, GardenDicePopUI& s) {
+        ui::W root = GardenFrame(screen);
         ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(620, 620);
         TopText(panel, "Txt_Title", "获取骰子", 42, kInk, 0, -30, 500, 60);
         s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 230, -30, 130, 70).Get<ButtonExt>();

@@ -13,6 +13,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/datetime.h"
 #include "engine/core/math.h"
+#include "engine/ui/builder.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_item_base.h"
@@ -27,6 +28,9 @@
 namespace Tolmek_HotFix {
 
 class GardenUI;
+
+// The garden screens are laid out on a 720 by 1280 frame, drawn at the canvas's 1080 by 1920.
+engine::ui::W GardenFrame(engine::ui::W& screen);
 
 // The colours of the four figures and their cells.
 engine::Color GardenColor(int32_t colour);

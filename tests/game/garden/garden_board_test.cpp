@@ -189,8 +189,9 @@ TEST_F(GardenBoardTest, LandingOnTheEndPaysByTheStartCellsColourAndBringsTheColo
     EXPECT_TRUE(board->selectPanel->gameObject()->activeSelf());
     EXPECT_FALSE(board->Trans_Bottom->gameObject()->activeSelf());
     // Choosing a colour starts the next round.
-    board->selectPanel->SelectColor(2, true);
-    board->selectPanel->ButtonSelectEnterClicked();
+    board->selectPanel->Tog_SelectColor[2]->OnClicked();
+    Frames(20);
+    board->selectPanel->Btn_SelectColorEnter->OnClicked();
     EXPECT_EQ(d.map.role, 2);
     EXPECT_TRUE(board->Trans_Bottom->gameObject()->activeSelf());
 }
