@@ -25,9 +25,9 @@ constexpr const char* kRandomDie = "220 1145";       // the dice bar
 constexpr const char* kStickers = "90 220";
 constexpr const char* kShop = "630 220";
 constexpr const char* kTasks = "360 220";
-constexpr const char* kAlbumClose = "610 120";
-constexpr const char* kShopClose = "610 90";
-constexpr const char* kTasksClose = "610 350";
+constexpr const char* kAlbumClose = "610 155";
+constexpr const char* kShopClose = "610 125";
+constexpr const char* kTasksClose = "610 325";
 constexpr const char* kBack = "80 40";
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -80,10 +80,10 @@ TEST(GardenAsAPlayer, TheBoardIsOpenedFromTheMainScreenRolledAndFoundTheSameOnTh
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     std::string script = std::string("wait 8\nscreenshot main.png\ntap ") + kGardenButton + "\nwait 1.5\nscreenshot choose.png\n" +
-                         "tap " + kBlueColour + "\nwait 1.5\ntap " + kStart + "\nwait 1\nscreenshot board.png\n" + "tap " +
-                         kRandomDie + "\nwait 5\nscreenshot rolled.png\n" + "tap " + kStickers + "\nwait 1\nscreenshot album.png\ntap " +
-                         kAlbumClose + "\nwait 1\n" + "tap " + kShop + "\nwait 1\nscreenshot shop.png\ntap " + kShopClose + "\nwait 1\n" +
-                         "tap " + kTasks + "\nwait 1\nscreenshot tasks.png\ntap " + kTasksClose + "\nwait 1\n" + "tap " + kBack +
+                         "tap " + kBlueColour + "\nwait 1.5\ntap " + kStart + "\nwait 1.5\nscreenshot board.png\n" + "tap " +
+                         kRandomDie + "\nwait 5\nscreenshot rolled.png\n" + "tap " + kStickers + "\nwait 1.5\nscreenshot album.png\ntap " +
+                         kAlbumClose + "\nwait 1.5\n" + "tap " + kShop + "\nwait 1.5\nscreenshot shop.png\ntap " + kShopClose + "\nwait 1.5\n" +
+                         "tap " + kTasks + "\nwait 1.5\nscreenshot tasks.png\ntap " + kTasksClose + "\nwait 1.5\n" + "tap " + kBack +
                          "\nwait 2\nscreenshot left.png\nquit\n";
     kitchen_test::GameRun run = device.Play(server, script, 60, {"--seed", "7", "--log"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();

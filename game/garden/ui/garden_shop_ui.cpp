@@ -280,7 +280,14 @@ std::string GardenTaskItem::Description(const Configs::CLTaskItem& row) {
         if (const auto* r = Configs::Get_DecorationArea(row.num)) num = Configs::TranslateLanguage(r->name);
     }
     std::string text = Configs::TranslateLanguage(row.desc);
-    for (size_t at = text.find("{num}"); at != std::string::npos; at = text.find("{num}", at + num.size())) text.replace(at, 5, num);
+    auto fill = [&text](const std::string& mark, const std::string& value) {
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) text.replace(at, mark.size(), value);
+    };
+    fill("{num}", num);
+    // A recipe-star task's target is a count and a star joined by ":".
+    std::vector<std::string> parts = SplitGardenText(row.num);
+    fill("{num1}", parts.front());
+    fill("{num2}", parts.size() > 1 ? parts[1] : "");
     return text;
 }
 
@@ -444,9 +451,9 @@ void GardenTaskUI::RegisterTemplate() {
             item->Trans_Bg = row.Panel("Img_Bg", kTile).Stretch().rect();
             item->Obj_Highlight = row.Panel("Obj_Highlight", Color{1, 0.85f, 0.4f, 0.35f}).Stretch().go();
             item->Txt_Desc = InkText(row, "Txt_Desc", "", 28, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(20, -15).Size(430, 50).Get<TextExt>();
-            item->Slider_Progress = row.Slider("Slider_Progress", 0).Anchor(ui::TopLeft).Pivot(0, 1).Pos(20, -85).Size(300, 26).Get<engine::Slider>();
+            item->Slider_Progress = row.Slider("Slider_Progress", 0).Anchor(ui::TopLeft).Pivot(0, 1).Pos(20, -85).Size(230, 26).Get<engine::Slider>();
             item->Slider_Progress->SetInteractable(false);
-            item->Txt_Progress = InkText(row, "Txt_Progress", "", 24, kInk).Anchor(ui::TopLeft).Pivot(0, 1).Pos(330, -78).Size(140, 40).Get<TextExt>();
+            item->Txt_Progress = InkText(row, "Txt_Progress", "", 24, kInk).Anchor(ui::TopLeft).Pivot(0, 1).Pos(260, -78).Size(150, 40).Get<TextExt>();
             item->Img_Reward = row.Image("Img_Reward", "").Anchor(ui::TopLeft).Pivot(0, 1).Pos(20, -120).Size(50, 50).Get<engine::Image>();
             item->Txt_Reward = InkText(row, "Txt_Reward", "", 24, kInk).Anchor(ui::TopLeft).Pivot(0, 1).Pos(80, -125).Size(100, 40).Get<TextExt>();
             item->Btn_Receive = AddButton(row, "Btn_Receive", "领取", 30).Anchor(ui::Right).Pos(-90, 0).Size(150, 76).Get<ButtonExt>();
