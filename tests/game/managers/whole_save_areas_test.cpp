@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/decoration/decoration_data.h"
+#include "game/garden/garden_manager.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -64,6 +65,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
          [] { DecorationManager::areaData()->unlockedRegions.push_back("region_9"); }},
         {"the evaluations", &CloudPlayerData::PB_EvaluateData, [] { EvaluateManager::evaluateData()->totalLike = 12; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
+        {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
     };
     for (const Case& c : cases) {
         StartFresh();
@@ -79,7 +81,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         // The other records are written as they were.
         for (Text other : {&CloudPlayerData::PB_GameItems, &CloudPlayerData::PB_MergeData, &CloudPlayerData::PB_RecipeData,
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
-                           &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData}) {
+                           &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
+                           &CloudPlayerData::PB_GardenData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }
