@@ -1,10 +1,11 @@
 // The garden board played through its screen: the colour choice, random and chosen dice, each kind
 // of cell event at the landing, chains of walk events, the free rolls of a day, the round's end,
-// and a board closed in the middle of a roll.
+// a board closed in the middle of a roll, the dice offers, the coin counter and the guide's hooks.
 #include <gtest/gtest.h>
 
 #include "game/garden/ui/garden_shop_ui.h"
 #include "game/garden/ui/garden_ui.h"
+#include "game/tools/utils.h"
 #include "tests/game/garden/garden_test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -219,6 +220,49 @@ TEST_F(GardenBoardTest, ABoardClosedMidRollFinishesTheMoveAndPaysIt) {
     EXPECT_EQ(Count("CL1001") - coins, 10) << "the landing is paid";
     EXPECT_GT(PlayerData::wholeSaveCount, saves);
     EXPECT_EQ(LastReport("garden_leave")["dice_count"], 1);
+}
+
+
+TEST_F(GardenBoardTest, DiamondDiceAreBoughtWithinTheDailyLimitAndRefusalsChangeNothing) {
+    auto* pop = Open<GardenDicePopUI>("GardenDicePopUI");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->diamondValue, 20);
+    EXPECT_EQ(pop->rewardCount, 5) << "the last part of G064";
+    EXPECT_EQ(pop->Txt_AdButton->text(), "免费(3)");
+    EXPECT_EQ(pop->Txt_DiamondTimes->text(), "今日次数: 5/5");
+    SetCount("1002", 19);
+    pop->ButtonAddByDiamondClicked();
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"钻石不足"}));
+    EXPECT_EQ(Garden().dailyDiamondDice, 0);
+    SetCount("1002", 200);
+    const int64_t dice = Count("8001");
+    for (int i = 0; i < 6; ++i) pop->ButtonAddByDiamondClicked();
+    EXPECT_EQ(Count("8001") - dice, 25) << "five purchases of five dice";
+    EXPECT_EQ(Count("1002"), 100);
+    EXPECT_EQ(Garden().dailyDiamondDice, 5);
+    EXPECT_EQ(pop->Txt_DiamondTimes->text(), "今日次数: 0/5");
+    std::vector<std::string> toasts = TakeToasts();
+    EXPECT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "今日次数已用完");
+    Garden().dailyAdDice = 3;
+    pop->RenderContent();
+    pop->ButtonAddByADClicked();
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"今日广告次数已用完，请明日再来~"}));
+    EXPECT_EQ(Count("8001") - dice, 25);
+}
+
+TEST_F(GardenBoardTest, TheCoinCounterFollowsTheBalanceAndTheGuideHearsEveryRoll) {
+    int guideAsked = 0;
+    GardenManager::tryGuide = [&](std::function<void()>) { ++guideAsked; };
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(guideAsked, 1) << "the board asks the guide line on show";
+    int rolls = 0;
+    board->guideResult = [&] { ++rolls; };
+    SetCount("CL1001", 0);
+    Chosen(board, 2);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_EQ(board->coinCounter->Txt_Count->text(), Utils::ConvertToThousand(10.0f, 1, true)) << "counted to the new balance";
 }
 
 }  // namespace
