@@ -159,6 +159,8 @@ void GardenShopUI::AddListners() {
                                   {Btn_PanelLeft.get(), &GardenShopUI::ButtonPanelLeftClicked},
                                   {Btn_PanelRight.get(), &GardenShopUI::ButtonPanelRightClicked},
                                   {Btn_Product.get(), &GardenShopUI::ButtonProductClicked},
+                                  {Btn_SuitInfo.get(), &GardenShopUI::OnGainClicked},
+                                  {Btn_SuitInfoPanel.get(), &GardenShopUI::OnRewardPanelClicked},
                                   {Btn_Close.get(), &GardenShopUI::Close}});
 }
 
@@ -179,6 +181,7 @@ void GardenShopUI::Show() {
     if (auto at = std::find(suitIds.begin(), suitIds.end(), currentSuit); at != suitIds.end() && !currentSuit.empty())
         std::rotate(suitIds.begin(), at, at + 1);
     suitIndex = itemIndex = 0;
+    SetShown(Obj_SuitInfo, false);
     productData = propPack();
     RenderContent();
 }
@@ -249,6 +252,17 @@ void GardenShopUI::ButtonPanelRightClicked() {
     ++itemIndex;
     RefreshItem();
 }
+
+void GardenShopUI::OnGainClicked() {
+    const std::string suit = suitIndex < static_cast<int32_t>(suitIds.size()) ? suitIds[static_cast<size_t>(suitIndex)] : "";
+    const Configs::DecorationSuitItem* row = suit.empty() ? nullptr : Configs::Get_DecorationSuit(suit);
+    if (!row) return;
+    if (Txt_SuitInfoName) Txt_SuitInfoName->text(Configs::TranslateLanguage(row->suitName));
+    if (Img_SuitInfo) UIAssets::SetSpriteIcon(Loader(), Img_SuitInfo.get(), row->suitPic);
+    SetShown(Obj_SuitInfo, true);
+}
+
+void GardenShopUI::OnRewardPanelClicked() { SetShown(Obj_SuitInfo, false); }
 
 bool GardenShopUI::CanBuyProduct() const { return productData && productData->buyCount > 0 && productData->isValid; }
 
@@ -408,7 +422,10 @@ void GardenShopUI::RegisterTemplate() {
         s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 250, -30, 130, 70).Get<ButtonExt>();
         ui::W suit = panel.Panel("SuitItem", kTile).Anchor(ui::Top).Pos(0, -130).Size(620, 150);
         s.Txt_SuitName = TopText(suit, "Txt_Name", "", 34, kInk, 60, -20, 360, 50).Get<TextExt>();
-        s.Img_Suit = suit.Image("Img_Suit", "").Anchor(ui::Left).Pos(110, 0).Size(120, 120).Get<engine::Image>();
+        ui::W pic = suit.Image("Img_Suit", "").Anchor(ui::Left).Pos(110, 0).Size(120, 120);
+        s.Img_Suit = pic.Get<engine::Image>();
+        s.Btn_SuitInfo = pic.Add<ButtonExt>();
+        s.Btn_SuitInfo->targetGraphic = s.Img_Suit.get();
         s.Obj_Current = TopText(suit, "Obj_Current", "限时折扣", 26, Color::FromBytes(210, 60, 40), 60, -80, 240, 40).go();
         s.Btn_SuitLeft = TopButton(panel, "Btn_SuitLeft", "<", -300, -175, 60, 100).Get<ButtonExt>();
         s.Btn_SuitRight = TopButton(panel, "Btn_SuitRight", ">", 300, -175, 60, 100).Get<ButtonExt>();
@@ -440,6 +457,13 @@ void GardenShopUI::RegisterTemplate() {
         ui::W pay = TopButton(product, "Btn_Product", "", 200, -30, 180, 70, 28);
         s.Btn_Product = pay.Get<ButtonExt>();
         s.Txt_ProductPrice = pay.Find("Txt").Get<TextExt>();
+        ui::W info = panel.Panel("Obj_SuitInfo", Color{0, 0, 0, 0.5f}).Stretch();
+        s.Obj_SuitInfo = info.go();
+        s.Btn_SuitInfoPanel = info.Add<ButtonExt>();
+        s.Btn_SuitInfoPanel->targetGraphic = info.Get<engine::Image>();
+        ui::W card = info.Panel("Card", kPaper).Anchor(ui::Center).Size(460, 520);
+        s.Txt_SuitInfoName = TopText(card, "Txt_Name", "", 36, kInk, 0, -40, 400, 60).Get<TextExt>();
+        s.Img_SuitInfo = card.Image("Img_Pic", "").Anchor(ui::Center).Pos(0, -30).Size(360, 360).Get<engine::Image>();
     }, ScreenLook{true, true});
 }
 

@@ -82,8 +82,10 @@ public:
 
     std::vector<engine::Ref<GardenShopItem>> ShopItems;
     engine::Ref<TextExt> Txt_SuitName, Txt_Page, Txt_ProductName, Txt_ProductCount, Txt_ProductPrice;
-    engine::Ref<engine::GameObject> Obj_Current, Obj_Product;
-    engine::Ref<engine::Image> Img_Suit, Img_Product;
+    engine::Ref<engine::GameObject> Obj_Current, Obj_Product, Obj_SuitInfo;
+    engine::Ref<engine::Image> Img_Suit, Img_Product, Img_SuitInfo;
+    engine::Ref<TextExt> Txt_SuitInfoName;
+    engine::Ref<ButtonExt> Btn_SuitInfo, Btn_SuitInfoPanel;
     engine::Ref<ButtonExt> Btn_SuitLeft, Btn_SuitRight, Btn_PanelLeft, Btn_PanelRight, Btn_Product, Btn_Close;
 
     void Show() override;
@@ -96,6 +98,9 @@ public:
     void ButtonPanelLeftClicked();
     void ButtonPanelRightClicked();
     void ButtonProductClicked();
+    // The suit header's picture opens its info panel (the name and the picture again); a tap hides it.
+    void OnGainClicked();
+    void OnRewardPanelClicked();
     bool CanBuyProduct() const;
     const std::vector<GardenData::ShopItem*>* CurrentArticles() const;
 

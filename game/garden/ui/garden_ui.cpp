@@ -738,7 +738,7 @@ void GardenUI::RegisterTemplate() {
         ui::W coin = top.Panel("GardenItem", Color::FromBytes(250, 230, 180)).Anchor(ui::Top).Pos(250, -40).Size(190, 64);
         auto* counter = coin.Add<GardenItem>();
         coin.Image("Img_Coin", "").Anchor(ui::Left).Pos(30, 0).Size(44, 44).Color(Color::FromBytes(240, 180, 40));
-        counter->Txt_Count = InkText(coin, "Txt_Count", "0", 28, kInk).Anchor(ui::Center).Pos(-5, 0).Size(80, 60).Get<TextExt>();
+        counter->Txt_Count = InkText(coin, "Txt_Count", "0", 26, kInk).Anchor(ui::Center).Pos(-12, 0).Size(70, 60).Get<TextExt>();
         counter->Btn_Add = AddButton(coin, "Btn_Add", "+", 30).Anchor(ui::Right).Pos(-28, 0).Size(50, 50).Get<ButtonExt>();
         s.coinCounter = counter;
         // The board.

@@ -90,6 +90,12 @@ TEST_F(GardenScreensTest, TheActivitysSuitLeadsAtItsDiscountAndBuyingSpendsTheCu
     EXPECT_EQ(shop->currentSuit, "S2") << "the activity's reward icon is suit S2's picture";
     EXPECT_EQ(shop->suitIds, (std::vector<std::string>{"S2", "S1"}));
     EXPECT_TRUE(shop->Obj_Current->activeSelf());
+    EXPECT_FALSE(shop->Obj_SuitInfo->activeSelf());
+    shop->OnGainClicked();
+    EXPECT_TRUE(shop->Obj_SuitInfo->activeSelf());
+    EXPECT_EQ(shop->Txt_SuitInfoName->text(), "田园小清新");
+    shop->OnRewardPanelClicked();
+    EXPECT_FALSE(shop->Obj_SuitInfo->activeSelf());
     GardenShopItem* dice = shop->ShopItems[0].get();
     ASSERT_EQ(dice->cfg->id, "402");
     EXPECT_TRUE(dice->IsDiscount);

@@ -101,7 +101,7 @@ inline const char* kGardenLanguage =
     "item_8001|骰子\r\nitem_8002|幸运骰子\r\nitem_CL1001|花园币\r\nitem_1002|钻石\r\nitem_1003|体力\r\n"
     "ev_back|后退{0}格\r\nev_forward|前进{0}格\r\nev_bonus|加成{0}%\r\nev_malus|减少{0}%\r\nev_sticker|发现贴纸\r\n"
     "ev_item|获得道具×{0}\r\npage_insects|昆虫\r\npage_flowers|花卉\r\nNoItem|{0}不足\r\n"
-    "task_income|累计营业收入{num}金币\r\ntask_decoration|解锁装饰{num}\r\ndec_D1|花园灯\r\n";
+    "task_income|累计营业收入{num}金币\r\ntask_decoration|解锁装饰{num}\r\ndec_D1|花园灯\r\nsuit_S2|田园小清新\r\n";
 
 inline void InjectGardenTables() {
     for (auto [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
