@@ -632,10 +632,14 @@ for lv, skin, up, cost, fruits, speed, elves, orders, star, otime in TREE:
     add('ElfTree', id=str(lv), skin=skin, upType=up, upCost=cost, fruitNum=fruits, fruitSpeed=speed, elfNum=elves, orderNum=orders,
         orderStar=star, orderTime=otime)
 
-CL_EVENTS = [('E1', '踩到香蕉皮，后退{0}格', 1, ['2'], 0, 3, 10, 'gd_back'), ('E2', '顺风而行，前进{0}格', 2, ['3'], 0, 3, 10, 'gd_forward'),
-             ('E3', '获得双倍金币效果', 3, ['2'], 3, 2, 6, 'gd_double'), ('E4', '下一次掷骰子点数+1', 4, ['1'], 2, 2, 6, 'gd_plus'),
-             ('E5', '捡到一袋花园币', 5, ['20'], 0, 4, 12, 'gd_coin'), ('E6', '发现一张贴纸', 6, [], 0, 1, 4, 'gd_sticker'),
-             ('E7', '获得{0}', 7, ['1003:10'], 0, 3, 8, 'gd_item')]
+# Coin and item events hold reward strings; a bonus or malus holds a percentage and lasts `times` landings.
+CL_EVENTS = [('E1', '踩到香蕉皮，后退{0}格', 1, ['1', '2'], 0, 3, 10, 'gd_back'),
+             ('E2', '顺风而行，前进{0}格', 2, ['2', '3'], 0, 3, 10, 'gd_forward'),
+             ('E3', '花园币加成{0}%', 3, ['50', '100'], 3, 2, 6, 'gd_double'),
+             ('E4', '花园币减少{0}%', 4, ['30'], 2, 2, 6, 'gd_minus'),
+             ('E5', '捡到一袋花园币', 5, ['CL1001:20', 'CL1001:30'], 0, 4, 12, 'gd_coin'),
+             ('E6', '发现一张贴纸', 6, [], 0, 1, 4, 'gd_sticker'),
+             ('E7', '获得道具×{0}', 7, ['1003:10', '8001:1'], 0, 3, 8, 'gd_item')]
 for eid, text, etype, num, times, maxn, weight, icon in CL_EVENTS:
     add('CLEvents', id=eid, text=L('clevent_' + eid, text), type=etype, num=num, times=times, maxEventNum=maxn, weight=weight,
         atlas='GardenAtlas', icon=icon)
@@ -1005,6 +1009,11 @@ def write_placeholder_art():
         atlases.setdefault(row['smallAtlas'], []).extend([row['iconSmall'], row['iconEmpty']])
         recipe_sizes[row['iconSmall']] = 20
         recipe_sizes[row['iconEmpty']] = 26
+    # The garden's cell events and stickers.
+    for row in ROWS['CLEvents']:
+        atlases.setdefault(row['atlas'], []).append(row['icon'])
+    for row in ROWS['CLStickers']:
+        atlases.setdefault(row['atlas'], []).append(row['icon'])
     # The skill icons of the staff details screen.
     atlases.setdefault('EmployeeSkillAtlas', []).extend(
         sorted({r['icon'] for r in ROWS['EmployeeSkill']}) + ['employee_icon_skill_2', 'employee_icon_skill_3'])

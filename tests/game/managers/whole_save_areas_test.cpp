@@ -6,6 +6,7 @@
 
 #include "game/decoration/decoration_data.h"
 #include "game/floor2/floor2_data.h"
+#include "game/garden/garden_manager.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -66,6 +67,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the evaluations", &CloudPlayerData::PB_EvaluateData, [] { EvaluateManager::evaluateData()->totalLike = 12; }},
         {"the second floor", &CloudPlayerData::PB_Floor2Data, [] { Floor2Data::Current().stonesInBasket.push_back("18013"); }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
+        {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
     };
     for (const Case& c : cases) {
         StartFresh();
@@ -82,7 +84,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         for (Text other : {&CloudPlayerData::PB_GameItems, &CloudPlayerData::PB_MergeData, &CloudPlayerData::PB_RecipeData,
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
                            &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
-                           &CloudPlayerData::PB_Floor2Data}) {
+                           &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }

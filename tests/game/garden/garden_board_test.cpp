@@ -1,0 +1,269 @@
+// The garden board played through its screen: the colour choice, random and chosen dice, each kind
+// of cell event at the landing, chains of walk events, the free rolls of a day, the round's end,
+// a board closed in the middle of a roll, the dice offers, the coin counter and the guide's hooks.
+#include <gtest/gtest.h>
+
+#include "game/garden/ui/garden_shop_ui.h"
+#include "game/garden/ui/garden_ui.h"
+#include "game/tools/utils.h"
+#include "tests/game/garden/garden_test_support.h"
+
+namespace Tolmek_HotFix::testing {
+namespace {
+
+class GardenBoardTest : public GardenTest {
+protected:
+    void SetUp() override {
+        GardenTest::SetUp();
+        RegisterGardenScreens();
+        Manager();
+        Frames(20);
+    }
+    // Playing colour 0 on a board of colour 1 everywhere, no events, standing on `index`.
+    GardenUI* Board(int32_t index = 0) {
+        GardenData& d = Garden();
+        d.map.role = 0;
+        d.map.index = index;
+        d.map.colors.assign(36, 1);
+        d.map.events.clear();
+        d.map.effect = {};
+        d.RefreshNextDice();
+        GardenUI* board = Open<GardenUI>("GardenUI");
+        EXPECT_NE(board, nullptr);
+        return board;
+    }
+    // A roll of the chosen die, played to its end.
+    void Chosen(GardenUI* board, int steps) {
+        SetCount("8002", Count("8002") + 1);
+        board->ButtonSelectDiceIndexClicked(steps);
+        Frames(480);  // a chain of three walks lasts about 5 s
+    }
+    static nlohmann::json LastReport(const std::string& name) {
+        nlohmann::json out;
+        for (const auto& [n, p] : Reports())
+            if (n == name) out = p;
+        return out;
+    }
+};
+
+TEST_F(GardenBoardTest, EachEventKindActsAtTheLandingAndTheDieAndCoinsComeOnceAtTheFinalCell) {
+    struct Case {
+        const char* what;
+        const char* event;  // on cell 3; empty for none
+        int32_t matchCell;  // a cell of the chosen colour, -1 for none
+        int32_t finalIndex;
+        int64_t coins;
+        int32_t roundEvents;
+    } cases[] = {
+        {"no event, another colour", "", -1, 3, 10, 0},
+        {"no event, the chosen colour", "", 3, 3, 20, 0},
+        {"back 2: the landing is cell 1", "E1:2", -1, 1, 10, 0},
+        {"back onto the chosen colour", "E1:2", 1, 1, 20, 0},
+        {"forward 3", "E2:3", -1, 6, 10, 0},
+        {"bonus 50% from this landing on", "E3:50", -1, 3, 15, 1},
+        {"malus 30%", "E4:30", -1, 3, 7, 1},
+        {"a bag of coins joins the colour coins", "E5:CL1001:20", -1, 3, 30, 1},
+        {"a sticker", "E6:ST101", -1, 3, 10, 1},
+        {"an item", "E7:1003:10", -1, 3, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GardenUI* board = Board(0);
+        ASSERT_NE(board, nullptr);
+        GardenData& d = Garden();
+        if (*c.event) d.map.events[3] = c.event;
+        if (c.matchCell >= 0) d.map.colors[static_cast<size_t>(c.matchCell)] = 0;
+        d.track = {};
+        const int64_t coins = Count("CL1001"), energy = Count("1003");
+        Chosen(board, 3);
+        EXPECT_FALSE(board->IsRolling());
+        EXPECT_EQ(d.map.index, c.finalIndex);
+        EXPECT_EQ(Count("CL1001") - coins, c.coins);
+        EXPECT_EQ(Count("8002"), 0) << "one chosen die spent";
+        EXPECT_EQ(d.FreeCount(), 3) << "the free rolls are for the random die";
+        EXPECT_FALSE(d.map.events.count(3)) << "an event fires once";
+        EXPECT_EQ(d.track.roundEvent, c.roundEvents);
+        EXPECT_EQ(d.track.roundDice, 1);
+        EXPECT_EQ(d.track.roundCoin, c.coins);
+        EXPECT_EQ(LastReport("garden_dice")["dice_type"], 2);
+        const std::string ev = c.event;
+        if (ev.rfind("E1", 0) == 0) {
+            EXPECT_EQ(LastReport("garden_dice")["dice_Distance"], -2) << "the last walk only";
+        }
+        if (ev.rfind("E3", 0) == 0 || ev.rfind("E4", 0) == 0) {
+            EXPECT_EQ(d.map.effect.times, ev[1] == '3' ? 2 : 1);
+        }
+        if (ev.rfind("E6", 0) == 0) {
+            EXPECT_TRUE(d.HasSticker("ST101"));
+            EXPECT_EQ(d.stickerPages[1].count, 1);
+            EXPECT_EQ(d.track.roundSticker, 1);
+        }
+        if (ev.rfind("E7", 0) == 0) {
+            EXPECT_EQ(Count("1003") - energy, 10);
+        }
+        board->Close();
+        Frames(30);
+    }
+}
+
+TEST_F(GardenBoardTest, WalkEventsChainAndAnEffectCoversItsLandings) {
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    GardenData& d = Garden();
+    // Forward 3 from cell 2 lands on 5, whose back 4 lands on 1, which holds a bonus.
+    d.map.events = {{2, "E2:3"}, {5, "E1:4"}, {1, "E3:100"}};
+    const int64_t coins = Count("CL1001");
+    Chosen(board, 2);
+    EXPECT_EQ(d.map.index, 1);
+    EXPECT_TRUE(d.map.events.empty()) << "all three fired";
+    EXPECT_EQ(Count("CL1001") - coins, 20) << "doubled once, at the final landing only";
+    EXPECT_EQ(d.track.roundDice, 1);
+    EXPECT_EQ(d.map.effect.times, 2);
+    // The next two landings are doubled too, then the effect is spent.
+    for (int64_t expected : {20, 20, 10}) {
+        const int64_t before = Count("CL1001");
+        Chosen(board, 1);
+        EXPECT_EQ(Count("CL1001") - before, expected);
+    }
+    // A back event never goes below the start.
+    d.map.events = {{6, "E1:9"}};
+    Chosen(board, 2);
+    EXPECT_EQ(d.map.index, 0);
+}
+
+TEST_F(GardenBoardTest, TheFirstThreeRandomRollsOfADayAreFreeAndTheFourthTakesADie) {
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    SetCount("8001", 1);
+    EXPECT_EQ(board->RandomDiceShown(), 4);
+    for (int roll = 1; roll <= 4; ++roll) {
+        Garden().map.index = 0;
+        board->ButtonRandomDiceClicked(GardenUI::kRandomType);
+        EXPECT_TRUE(board->IsRolling());
+        board->ButtonRandomDiceClicked(GardenUI::kRandomType);  // ignored while the roll runs
+        Frames(300);
+        EXPECT_EQ(Count("8001"), roll <= 3 ? 1 : 0) << "roll " << roll;
+        EXPECT_EQ(board->RandomDiceShown(), 4 - roll);
+        EXPECT_EQ(board->Txt_RandomCount->text(), std::to_string(4 - roll));
+    }
+    Garden().map.index = 0;
+    board->ButtonRandomDiceClicked(GardenUI::kRandomType);
+    EXPECT_FALSE(board->IsRolling()) << "no die left";
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"骰子不足"}));
+    Frames(3);
+    EXPECT_NE(UIManager::GetShowInstance<GardenDicePopUI>("GardenDicePopUI"), nullptr) << "the dice offers open";
+}
+
+TEST_F(GardenBoardTest, TheStepButtonsFitTheTrackLeftAndTheRollNeverPassesTheEnd) {
+    GardenUI* board = Board(34);
+    ASSERT_NE(board, nullptr);
+    SetCount("8002", 1);
+    board->ButtonSelectDiceClicked();
+    std::vector<bool> shown;
+    for (auto& b : board->Btn_Steps) shown.push_back(b->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false})) << "two cells left";
+    EXPECT_LE(Garden().map.next, 2) << "the random roll drawn ahead fits too";
+}
+
+TEST_F(GardenBoardTest, LandingOnTheEndPaysByTheStartCellsColourAndBringsTheColourChoiceBack) {
+    GardenUI* board = Board(33);
+    ASSERT_NE(board, nullptr);
+    GardenData& d = Garden();
+    d.map.events = {{34, "E2:5"}};  // forward, no further than the end
+    d.map.colors[0] = 0;
+    d.track = {2, 50, 0, 7};
+    const int64_t coins = Count("CL1001");
+    SetCount("8002", 1);
+    board->ButtonSelectDiceIndexClicked(1);
+    Frames(210);  // the landing on the end, before the round's second has passed
+    EXPECT_EQ(d.map.index, 36);
+    EXPECT_EQ(Count("CL1001") - coins, 20) << "cell 0 has the chosen colour";
+    nlohmann::json round = LastReport("garden_round");
+    EXPECT_EQ(round["dice_count"], 8);
+    EXPECT_EQ(round["event_count"], 2);
+    EXPECT_TRUE(d.IsPlay());
+    Frames(120);
+    EXPECT_FALSE(d.IsPlay()) << "a new round needs a colour";
+    EXPECT_EQ(d.map.index, 0);
+    EXPECT_FALSE(d.map.events.empty()) << "a new map";
+    EXPECT_EQ(d.track.roundDice, 0);
+    EXPECT_TRUE(board->selectPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(board->Trans_Bottom->gameObject()->activeSelf());
+    // Choosing a colour starts the next round.
+    board->selectPanel->Tog_SelectColor[2]->OnClicked();
+    Frames(20);
+    board->selectPanel->Btn_SelectColorEnter->OnClicked();
+    EXPECT_EQ(d.map.role, 2);
+    EXPECT_TRUE(board->Trans_Bottom->gameObject()->activeSelf());
+}
+
+TEST_F(GardenBoardTest, ABoardClosedMidRollFinishesTheMoveAndPaysIt) {
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    GardenData& d = Garden();
+    d.map.events = {{1, "E5:CL1001:20"}, {3, "E2:2"}};
+    const int64_t coins = Count("CL1001");
+    SetCount("8002", 1);
+    board->ButtonSelectDiceIndexClicked(3);
+    Frames(100);  // the die has spun; the walk is under way
+    ASSERT_TRUE(board->IsRolling());
+    board->ButtonCloseClicked();
+    Frames(2);
+    EXPECT_TRUE(UIManager::IsActive("GardenUI")) << "the close button waits for the roll";
+    const int64_t saves = PlayerData::wholeSaveCount;
+    UIManager::Close("GardenUI");  // as the task screen's go-to does
+    Frames(30);
+    EXPECT_EQ(d.map.index, 5) << "the walk and its forward event finished";
+    EXPECT_TRUE(d.map.events.count(1)) << "cell 1 was passed, not landed on";
+    EXPECT_FALSE(d.map.events.count(3));
+    EXPECT_EQ(Count("8002"), 0) << "the die is spent";
+    EXPECT_EQ(Count("CL1001") - coins, 10) << "the landing is paid";
+    EXPECT_GT(PlayerData::wholeSaveCount, saves);
+    EXPECT_EQ(LastReport("garden_leave")["dice_count"], 1);
+}
+
+
+TEST_F(GardenBoardTest, DiamondDiceAreBoughtWithinTheDailyLimitAndRefusalsChangeNothing) {
+    auto* pop = Open<GardenDicePopUI>("GardenDicePopUI");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->diamondValue, 20);
+    EXPECT_EQ(pop->rewardCount, 5) << "the last part of G064";
+    EXPECT_EQ(pop->Txt_AdButton->text(), "免费(3)");
+    EXPECT_EQ(pop->Txt_DiamondTimes->text(), "今日次数: 5/5");
+    SetCount("1002", 19);
+    pop->ButtonAddByDiamondClicked();
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"钻石不足"}));
+    EXPECT_EQ(Garden().dailyDiamondDice, 0);
+    SetCount("1002", 200);
+    const int64_t dice = Count("8001");
+    for (int i = 0; i < 6; ++i) pop->ButtonAddByDiamondClicked();
+    EXPECT_EQ(Count("8001") - dice, 25) << "five purchases of five dice";
+    EXPECT_EQ(Count("1002"), 100);
+    EXPECT_EQ(Garden().dailyDiamondDice, 5);
+    EXPECT_EQ(pop->Txt_DiamondTimes->text(), "今日次数: 0/5");
+    std::vector<std::string> toasts = TakeToasts();
+    EXPECT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "今日次数已用完");
+    Garden().dailyAdDice = 3;
+    pop->RenderContent();
+    pop->ButtonAddByADClicked();
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"今日广告次数已用完，请明日再来~"}));
+    EXPECT_EQ(Count("8001") - dice, 25);
+}
+
+TEST_F(GardenBoardTest, TheCoinCounterFollowsTheBalanceAndTheGuideHearsEveryRoll) {
+    int guideAsked = 0;
+    GardenManager::tryGuide = [&](std::function<void()>) { ++guideAsked; };
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(guideAsked, 1) << "the board asks the guide line on show";
+    int rolls = 0;
+    board->guideResult = [&] { ++rolls; };
+    SetCount("CL1001", 0);
+    Chosen(board, 2);
+    EXPECT_EQ(rolls, 1);
+    EXPECT_EQ(board->coinCounter->Txt_Count->text(), Utils::ConvertToThousand(10.0f, 1, true)) << "counted to the new balance";
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::testing
