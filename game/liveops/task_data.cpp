@@ -107,6 +107,9 @@ void TaskData::DeSerialize(const std::string& content, bool isCloudData) {
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("任务检查配置表错误 : ") + e.what());
     }
+    int received = 0;
+    for (const TaskItemData& t : live->taskItemDatas) received += t.isReceive;
+    engine::Debug::Log("任务记录: 第" + std::to_string(live->curChapter.Get()) + "章, 已领取 " + std::to_string(received) + " 个");
 }
 
 }  // namespace Tolmek_HotFix

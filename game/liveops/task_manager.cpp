@@ -107,6 +107,7 @@ void TaskManager::SetTaskReceiveStatus(const std::string& taskID) {
     TaskItemData* t = GetTaskItemData(taskID);
     if (!t) return;
     t->isReceive = true;
+    Log("任务领取: " + taskID);
     Save();
 }
 
@@ -141,6 +142,7 @@ void TaskManager::MarkChapterRewarded() {
 void TaskManager::UpgradeChapter() {
     TaskData* d = taskData();
     d->curChapter = std::min<int32_t>(d->curChapter + 1, LastChapter());
+    Log("任务章节: " + std::to_string(d->curChapter.Get()));
     Save();
 }
 

@@ -8,6 +8,8 @@
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
 #include "game/managers/day_span_manager.h"
+#include "game/merge/merge_data.h"
+#include "game/merge/merge_manager.h"
 #include "tests/game/liveops/task_test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -186,6 +188,19 @@ TEST_F(TaskTest, TheDailyResetMakesTheLoginTaskReceivableAgain) {
     EXPECT_FALSE(Task("C1").isReceive);
     EXPECT_EQ(Task("C1").progress, 1);
     EXPECT_TRUE(Task("C1").isMeets());
+}
+
+TEST_F(TaskTest, RewardsOverflowTheBoardWhenTheirPiecesOutnumberItsEmptyCells) {
+    MergeData::DeSerialize("", false);  // a new board: one piece, 41 empty cells
+    ASSERT_EQ(MergeManager::instance()->GetEmptySlotCount(), 41);
+    struct Case {
+        std::vector<std::string> rewards;
+        bool full;
+    } cases[] = {{{"2001:41"}, false}, {{"2001:40", "2001:2"}, true}, {{"2001:42"}, true},
+                 {{"1001:5000", "1002:50"}, false}, {{"2006:99"}, false} /* a top memory takes no cell */,
+                 {{"2001:x"}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TaskHooks::checkIsSlotFull(c.rewards), c.full) << ::testing::PrintToString(c.rewards);
 }
 
 }  // namespace

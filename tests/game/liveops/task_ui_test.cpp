@@ -155,5 +155,19 @@ TEST_F(TaskScreen, TheLastChaptersRewardIsGrantedOnceThoughTheChapterStaysComple
     EXPECT_EQ(Held("1002"), diamonds + 100);
 }
 
+TEST_F(TaskScreen, AChapterRewardThatWouldNotFitOnTheBoardIsRefusedAndChangesNothing) {
+    for (TaskItemData& t : TaskManager::taskData()->taskItemDatas)
+        if (t.cfg()->chapter == 1) t.isReceive = true;
+    TaskHooks::checkIsSlotFull = [](const std::vector<std::string>&) { return true; };
+    TaskUI* ui = OpenTasks();
+    ASSERT_NE(ui, nullptr);
+    const int64_t diamonds = Held("1002");
+    Press(ui->Btn_Rewawrd.get());
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{TaskUI::kBoardFull}));
+    EXPECT_EQ(Held("1002"), diamonds);
+    EXPECT_EQ(TaskManager::taskData()->curChapter, 1);
+    EXPECT_EQ(CountReports("chapter_complete"), 0);
+}
+
 }  // namespace
 }  // namespace Tolmek_HotFix::testing
