@@ -39,7 +39,8 @@ const char* kEveryKind =
     "K02|14|2|D10201|1001:10|0|t|t|1|c1|1002:1|4\r\n"
     "K18|15|18|100|1001:10|0|t|t|1|c1|1002:1|4\r\n"
     "K23|16|23|3|1001:10|0|t|t|1|c1|1002:1|16\r\n"
-    "K27|17|27|7:1|1001:10|0|t|t|1|c1|1002:1|8\r\n";
+    "K27|17|27|7:1|1001:10|0|t|t|1|c1|1002:1|8\r\n"
+    "K01|18|1|102|1001:10|0|t|t|1|c1|1002:1|16\r\n";
 
 class TaskWires : public TaskTest {
 protected:
@@ -85,6 +86,10 @@ TEST_F(TaskWires, EachReportingPlaceMovesTheTaskOfItsKind) {
              DecorationManager::instance()->UnlockRegion("101");
              DecorationManager::instance()->UnlockDecorationData("D10201");
          }, "K02", [](int32_t) { return 1; }},
+        {"an area bought, its free decoration owned", [] {
+             DecorationManager::instance()->UnlockRegion("102");
+             DecorationManager::instance()->UnlockDecorationData("D20101");
+         }, "K01", [](int32_t) { return 1; }},
         {"the environment score", [] { PlayerData::data().UpdateEnvScore(140, false); }, "K18", [](int32_t) { return 140; }},
         {"a store upgrade", [] {
              PlayerData::instance().SetSceneLevel(3);

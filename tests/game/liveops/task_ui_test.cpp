@@ -5,6 +5,8 @@
 
 #include "game/liveops/ui/task_ui.h"
 #include "game/managers/item_manager.h"
+#include "game/restaurant/recipe_data.h"
+#include "game/restaurant/recipe_manager.h"
 #include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/ui_type.h"
@@ -24,6 +26,8 @@ protected:
         TaskHooks::employeeGuideTry = [this] { guides.push_back("employee"); };
         TaskHooks::evaluateGuideTry = [this] { guides.push_back("evaluate"); };
         TaskHooks::floor2GuideTry = [this] { guides.push_back("floor2"); };
+        TaskHooks::mergeGuideTry = [this] { guides.push_back("merge"); };
+        TaskHooks::recipeGuideTry = [this] { guides.push_back("recipe"); };
         Frames(20);
     }
     static int64_t Held(const std::string& id) { return ItemManager::instance()->GetItemData(id)->count.Get(); }
@@ -167,6 +171,59 @@ TEST_F(TaskScreen, AChapterRewardThatWouldNotFitOnTheBoardIsRefusedAndChangesNot
     EXPECT_EQ(Held("1002"), diamonds);
     EXPECT_EQ(TaskManager::taskData()->curChapter, 1);
     EXPECT_EQ(CountReports("chapter_complete"), 0);
+}
+
+TEST_F(TaskScreen, AReceivedTaskStartsTheMergeLineAtItsTaskOrElseAnUnfinishedRecipeLine) {
+    TaskHooks::recipeGuideFinished = [] { return false; };
+    struct Case {
+        const char* rows;
+        std::vector<std::string> guides;
+    } cases[] = {
+        // Task 1010 becomes the last shown task and the board (open from task 1002 on) is open.
+        {"1001|101|23|1|1002:10|0|t|t|1|c1|1002:1|16\r\n1002|102|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n"
+         "1010|110|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n",
+         {"merge"}},
+        // Recipe development opens at task 1004.
+        {"1001|101|23|1|1002:10|0|t|t|1|c1|1002:1|16\r\n1002|102|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n"
+         "1003|103|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n1004|104|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n",
+         {"recipe"}},
+        // Neither: the screen stays.
+        {"1001|101|23|1|1002:10|0|t|t|1|c1|1002:1|16\r\n1002|102|3|9|1002:10|2|t|t|1|c1|1002:1|3\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        UseTaskTable(c.rows);
+        TaskData::DeSerialize("", false);
+        guides.clear();
+        TaskUI* ui = OpenTasks();
+        ASSERT_NE(ui, nullptr);
+        Press(ui->_taskItems[0]->Btn_Receive.get());
+        TakeReward();
+        EXPECT_EQ(guides, c.guides);
+        EXPECT_EQ(UIManager::GetShowInstance(eUIType::TaskUI) == nullptr, !c.guides.empty()) << "closed for a guide line";
+        UIManager::Close(eUIType::TaskUI);
+        Frames(30);
+    }
+}
+
+TEST_F(TaskScreen, ARecipeUpgradeTaskIsCompleteOnShowOnceEveryRecipeIsAtTheTop) {
+    UseTaskTable("1001|101|12|3|1002:10|2|task_2002_text|task_2002_text|1|c1|1002:1|8\r\n");
+    TaskData::DeSerialize("", false);
+    RecipeData::DeSerialize("", false);
+    auto& recipes = RecipeManager::recipeData()->recipeItemDatas;
+    ASSERT_GT(recipes.size(), 1u);
+    for (auto& r : recipes) r->level = 10;
+    recipes.back()->level = 9;
+    TaskUI* ui = OpenTasks();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->_taskItems[0]->Txt_Progress->text(), "0 / 3") << "one recipe can still be upgraded";
+    UIManager::Close(eUIType::TaskUI);
+    Frames(30);
+    recipes.back()->level = 10;
+    ui = OpenTasks();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->_taskItems[0]->Txt_Progress->text(), "3 / 3");
+    EXPECT_TRUE(Shown(ui->_taskItems[0]->Btn_Receive.get()));
 }
 
 }  // namespace
