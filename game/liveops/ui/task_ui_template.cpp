@@ -20,6 +20,8 @@ const Color kFill = Color::FromBytes(120, 200, 90);
 const Color kGo = Color::FromBytes(240, 150, 40);
 const Color kGlow = Color::FromBytes(255, 236, 150);
 const Color kDone = Color::FromBytes(60, 150, 60);
+const Color kTip = Color::FromBytes(255, 250, 238);
+const Color kTipEdge = Color::FromBytes(190, 140, 100);
 
 constexpr float kSheetHeight = 1150;
 constexpr float kRowHeight = 210;
@@ -88,12 +90,13 @@ void Build(ui::W& root, TaskUI& s) {
     Text(reward, "Txt_Reward", "章节奖励", 28).Anchor(ui::Bottom).Pos(0, 6).Size(200, 44);
     s.Btn_Rewawrd = reward.Get<ButtonExt>();
 
-    ui::W angel = body.Panel("Img_Angel", kCard).Anchor(ui::TopRight).Pos(-150, -262).Size(40, 30).RaycastTarget(false);
+    ui::W angel = body.Panel("Img_Angel", kTipEdge).Anchor(ui::TopRight).Pos(-150, -262).Size(40, 30).RaycastTarget(false);
     angel.Active(false);
     s.Img_Angel = angel.go();
-    ui::W tip = body.Panel("Trans_RewardTip", kCard).Anchor(ui::TopRight).Pos(-40, -290).Size(640, 290);
+    ui::W tip = body.Panel("Trans_RewardTip", kTipEdge).Anchor(ui::TopRight).Pos(-40, -290).Size(640, 330);
+    tip.Panel("Img_TipBg", kTip).Stretch(4, 4, 4, 4).RaycastTarget(false);
     Text(tip, "Txt_Tip", "完成本章全部任务可领取", 30).Anchor(ui::Top).Pos(0, -8).Size(620, 44);
-    ui::W cells = tip.Row("Trans_RewardItems", 20).Anchor(ui::Top).Pos(0, -54).Size(620, 230)
+    ui::W cells = tip.Row("Trans_RewardItems", 20).Anchor(ui::Top).Pos(0, -60).Size(620, 256)
                       .ChildAlign(engine::TextAnchor::MiddleCenter);
     s.Trans_RewardItems = cells.rect();
     tip.Active(false);
