@@ -826,25 +826,29 @@ for d, (stype, reward, text) in enumerate([(0, '1002:50', '50钻石'), (1, 'YG20
 CHAPTERS = {1: '小店开张', 2: '初露锋芒', 3: '声名远扬', 4: '更上一层楼', 5: '未完待续'}
 for c, n in CHAPTERS.items():
     L('chapter_%d' % c, n)
+# Chapter 1 is played in the restaurant alone: orders, a bill, a cleared table and a hire.
 TASKS = [
-    (1, [(23, '1', '店铺达到{num}'), (6, '3', '为{num}桌顾客结账'), (9, '5', '在合成面板生产{num}次'), (12, '1', '升级菜谱{num}次'),
-         (7, '1000', '累计营业收入{num}金币'), (13, '2', '招聘{num}名员工'), (2, 'D10201', '解锁装饰{num}'),
-         (10, '1', '合成出{num}个灵感'), (11, '1', '研发菜谱{num}次'), (23, '2', '店铺进阶至{num}')]),
-    (2, [(3, '20', '接待{num}桌顾客点单'), (14, '3', '升级员工{num}次'), (22, '6', '拥有{num}道菜谱'), (16, '10', '收取{num}颗爱心'),
+    (1, [(23, '1', '店铺达到{num}'), (3, '2', '接待{num}桌顾客点单'), (6, '1', '为{num}桌顾客结账'), (5, '1', '清理{num}张餐桌'),
+         (13, '2', '招聘{num}名员工')]),
+    (2, [(9, '5', '在合成面板生产{num}次'), (12, '1', '升级菜谱{num}次'), (7, '1000', '累计营业收入{num}金币'),
+         (2, 'D10201', '解锁装饰{num}'), (10, '1', '合成出{num}个灵感'), (11, '1', '研发菜谱{num}次'), (23, '2', '店铺进阶至{num}'),
+         (3, '20', '接待{num}桌顾客点单'), (14, '3', '升级员工{num}次'), (22, '6', '拥有{num}道菜谱'), (16, '10', '收取{num}颗爱心'),
          (18, '150', '环境评分达到{num}'), (1, '102', '解锁{num}'), (27, '3:1', '拥有{num1}道{num2}星菜谱'), (23, '3', '店铺进阶至{num}')]),
     (3, [(17, '3', '在商店购买{num}次道具'), (26, '2', '祈福{num}次'), (20, '300', '菜谱评分达到{num}'), (19, '200', '员工评分达到{num}'),
          (21, '3', '查看{num}次顾客评价'), (23, '4', '店铺进阶至{num}')]),
     (4, [(1, '103', '解锁{num}'), (27, '5:2', '拥有{num1}道{num2}星菜谱'), (7, '50000', '累计营业收入{num}金币'),
          (13, '5', '招聘{num}名员工'), (24, '1', '登录游戏'), (23, '5', '店铺进阶至{num}')]),
 ]
+# How reports move each kind: counted while shown, counted always (owned recipes), or set by the game.
+TASK_MODES = {3: 2, 5: 2, 6: 2, 7: 2, 9: 2, 10: 2, 11: 2, 12: 2, 13: 2, 14: 2, 16: 2, 17: 2, 20: 2, 21: 2, 26: 2, 22: 1}
 for chapter, tasks in TASKS:
     for i, (ttype, num, desc) in enumerate(tasks, start=1):
         tid = '%d%03d' % (chapter, i) if chapter < 10 else str(chapter * 1000 + i)
         add('Task', missionID=tid, order=chapter * 100 + i, type=ttype, num=num, reward=['1001:%d' % (500 * chapter), '1002:10'][i % 2],
-            mode=2 if ttype in (3, 6, 7, 9, 10, 11, 12, 13, 14, 16, 17, 21, 26) else 0, text=L('task_%s_text' % tid, desc),
+            mode=TASK_MODES.get(ttype, 0), text=L('task_%s_text' % tid, desc),
             desc='task_%s_text' % tid, chapter=chapter, chapterName='chapter_%d' % chapter,
             chapterReward=['1002:%d' % (50 * chapter), '5001:%d' % (2 * chapter)],
-            jumpID={23: '16', 6: '3', 9: '6', 12: '8', 7: '3', 13: '9', 2: '4', 10: '6', 11: '7', 3: '3', 14: '9', 22: '7', 16: '10',
+            jumpID={23: '16', 6: '3', 5: '3', 9: '6', 12: '8', 7: '3', 13: '9', 2: '4', 10: '6', 11: '7', 3: '3', 14: '9', 22: '7', 16: '10',
                     18: '4', 1: '16', 27: '8', 17: '11', 26: '32', 20: '8', 19: '9', 21: '10', 24: ''}[ttype])
 add('Task', missionID='10001', order=1001, type=23, num='11', reward='1002:10', mode=0, text=L('task_10001_text', '更多章节敬请期待'),
     desc='task_10001_text', chapter=5, chapterName='chapter_5', chapterReward=['1002:100'], jumpID='')

@@ -28,7 +28,7 @@ constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::k
 constexpr Point kHallSign{360, 545};          // the hall's lock sign
 constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
 constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
-constexpr Point kMenuPaper{360, 1100}, kMenuClose{627, 187};       // the table menu's paper and close button
+constexpr Point kMenuPaper{560, 1000}, kMenuClose{627, 187};       // the table menu's paper (over the hall floor) and close button
 constexpr Point kRecipeButton{219, 1213}, kBookPaper{360, 1000}, kBookBack{80, 53};
 constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{183, 673}, kGainClose{360, 980},
     kStaffBack{80, 40};

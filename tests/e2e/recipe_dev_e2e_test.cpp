@@ -18,6 +18,9 @@ using kitchen_test::Sandbox;
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+// Development opens once the first task is received: the task row, the first row's receive button,
+// the reward screen's button and the task screen's close.
+constexpr const char* kFirstTask = "tap 227 1077\nwait 1\ntap 613 803\nwait 1.5\ntap 360 873\nwait 1.5\ntap 646 570\nwait 1\n";
 constexpr const char* kDevButton = "359 1213";  // the main screen's development button
 constexpr const char* kMainPiece = "415 793";   // the fourth slot: the main-dish piece
 constexpr const char* kBeside = "600 1150";     // an empty spot below the slots
@@ -29,7 +32,7 @@ TEST(RecipeDevelopmentAsAPlayer, ADraggedPieceOnTheScrollDevelopsANewRecipeThatI
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     auto& device = box.Player("developer");
-    std::string script = std::string(kFirstStart) + "tap " + kDevButton + "\nwait 1\nscreenshot dev.png\n" +
+    std::string script = std::string(kFirstStart) + kFirstTask + "tap " + kDevButton + "\nwait 1\nscreenshot dev.png\n" +
                          "drag " + kMainPiece + " " + kBeside + " over 0.5\nwait 0.8\nscreenshot beside.png\n" +
                          "drag " + kMainPiece + " " + kScroll + " over 0.6\nwait 0.6\nscreenshot dropped.png\n" +
                          "tap " + kScrollTap + "\nwait 0.6\ntap " + kScrollTap + "\nwait 2.5\nscreenshot card.png\n" +

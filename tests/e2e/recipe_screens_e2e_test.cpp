@@ -53,9 +53,10 @@ TEST(RecipeScreensAsAPlayer, TheTableMenuAndTheRecipeBookOpenUpgradeAndClose) {
     GameRun run = box.Player("cook").Play(server, script, 220, {"--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     auto at = [&run](const char* shot) { return run.folder + "/" + shot; };
-    // The menu's paper in the middle, gone once closed; the book's paper covers the screen.
-    EXPECT_GT(PixelAt(at("menu.png"), 360, 1100).r, 240) << "the table menu is open";
-    EXPECT_LT(PixelAt(at("menuclosed.png"), 360, 1100).r, 240) << "the restaurant shows again";
+    // The menu's paper over the hall floor (clear of the task row), gone once closed; the book's
+    // paper covers the screen.
+    EXPECT_GT(PixelAt(at("menu.png"), 560, 1000).r, 240) << "the table menu is open";
+    EXPECT_LT(PixelAt(at("menuclosed.png"), 560, 1000).r, 240) << "the restaurant shows again";
     EXPECT_GT(PixelAt(at("book.png"), 360, 1000).r, 240) << "the recipe book is open";
     // The detail screen's paper below its button, dimmed while the result popup is over it.
     EXPECT_GT(PixelAt(at("before.png"), 360, 1050).r, 240) << "the recipe's detail screen is open";

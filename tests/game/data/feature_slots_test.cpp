@@ -28,14 +28,14 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
-                                     "GardenManager.DeSerialize"}));
+                                     "GardenManager.DeSerialize", "TaskData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
                                                      "sensitiveDataStr", "evaluateData.Serialize",
-                                                     "PB_Floor2Data", "PB_GardenData"}));
+                                                     "PB_Floor2Data", "PB_GardenData", "taskData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
-                                                 "RefreshGameClub", "RefreshGarden"}));
+                                                 "RefreshGameClub", "RefreshGarden", "RefeshLoginTask"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

@@ -113,7 +113,7 @@ std::string Reply(const std::string& id, int64_t serverTime, bool newArchive, co
     s.guideStep = "5";
     nlohmann::json doc = {{"_id", id}, {"openId", "o-" + id}, {"userName", "server"},
                           {"sensitiveDataStr", s.ToJson()}, {"newArchive", newArchive},
-                          {"PB_TaskData", "U0VSVkVS" + extra}};
+                          {"PB_ScratchData", "U0VSVkVS" + extra}};
     return nlohmann::json({{"cloudConfig", {{"serverTime", 1700000000000}, {"updateType", 0}}},
                            {"_data", doc},
                            {"error", nullptr}})
@@ -127,7 +127,7 @@ std::string DeviceDoc(int32_t level) {
     d.userName = "device";
     d.sensitiveData->sceneLevel = level;
     d.sensitiveData->guideStep = "8";
-    d.PB_TaskData = "REVWSUNF";
+    d.PB_ScratchData = "REVWSUNF";
     d.sensitiveDataStr = d.sensitiveData->ToJson();
     return d.ToJson();
 }
@@ -167,7 +167,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         CloudPlayerData& d = PlayerData::data();
         EXPECT_EQ(d.userName, c.userName);
         EXPECT_EQ(d.sensitiveData->sceneLevel, c.level);
-        EXPECT_EQ(d.PB_TaskData, c.recipe);
+        EXPECT_EQ(d.PB_ScratchData, c.recipe);
         EXPECT_EQ(d.regTime, std::nullopt);
         EXPECT_FALSE(d.newArchive);  // adopting does not copy it
         EXPECT_EQ(PlayerData::HasKey(PlayerData::SideKey("_data")), c.sideCopy);
@@ -181,7 +181,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         Run(0.3);
         EXPECT_EQ(PlayerData::wholeSaveCount, 1);
         auto written = CloudPlayerData::Parse(DeviceText());
-        EXPECT_EQ(written->PB_TaskData, c.recipe);
+        EXPECT_EQ(written->PB_ScratchData, c.recipe);
         EXPECT_TRUE(written->newArchive);
     }
     EXPECT_EQ(strength, 0);  // every copy had started the guide
@@ -330,11 +330,11 @@ TEST_F(SaveTest, ProgressSettersAndScoreEvents) {
     EXPECT_EQ(PlayerData::wholeSaveCount, 2);
 }
 
-// Until the tasks bind it, the environment-score task is named once; the score, its save and
-// its events go on.
-TEST_F(SaveTest, TheEnvironmentScoreTaskHookUnboundIsNamedAndNothingElseStops) {
+// The environment-score task hook is bound by the tasks: no missing wire is named, and the score,
+// its save and its events go on.
+TEST_F(SaveTest, TheEnvironmentScoreTaskHookIsBoundAndNothingElseStops) {
     PlayerData::SetUnicode("p1");
-    ASSERT_FALSE(CloudPlayerData::updateEnvScoreTask.IsBound());
+    ASSERT_TRUE(CloudPlayerData::updateEnvScoreTask.IsBound());
     int drops = 0;
     EventManager::AddListener<EventEnvScoreChanged>(
         EventManager::Listener<EventEnvScoreChanged>([&](EventEnvScoreChanged&) { ++drops; }));
@@ -345,7 +345,7 @@ TEST_F(SaveTest, TheEnvironmentScoreTaskHookUnboundIsNamedAndNothingElseStops) {
     EXPECT_EQ(drops, 1);
     size_t named = 0;
     for (const auto& l : log->lines) named += l.text == "not built yet: TaskManager.UpdateEnvScoreTask" ? 1 : 0;
-    EXPECT_EQ(named, 1u);
+    EXPECT_EQ(named, 0u);
     Run(0.3);
     EXPECT_EQ(PlayerData::wholeSaveCount, 1);
 }

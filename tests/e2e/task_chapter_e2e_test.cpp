@@ -1,0 +1,85 @@
+// The first chapter played as a player in the built game: the task screen opens from the main
+// screen's task row, the store-level task is received at once, a visit's orders, bill and cleared
+// table complete the next three, a hired waiter the last, and the chapter reward opens chapter 2.
+// The received tasks and the chapter are saved: the next start loads them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/game_process.h"
+
+namespace {
+
+using kitchen_test::GameRun;
+using kitchen_test::Sandbox;
+
+// Canvas points (720 x 1280, from the top-left corner).
+constexpr const char* kFirstStart =
+    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+constexpr const char* kTaskRow = "227 1077";        // the main screen's task row
+constexpr const char* kFirstReceive = "613 803";    // the task screen's first row's receive button
+constexpr const char* kChapterReward = "607 640";   // the task screen's chapter reward box
+constexpr const char* kTaskClose = "646 570";
+constexpr const char* kRewardTake = "360 873";      // the reward screen's button
+constexpr const char* kHallSign = "360 545";
+constexpr const char* kFirstTableBubble = "40 895";
+constexpr const char* kSecondTableBubble = "360 895";
+constexpr const char* kServeAtThePass = "24 352";
+constexpr const char* kStaffButton = "499 1213";
+constexpr const char* kWaitersTab = "445 160";
+constexpr const char* kFirstCardHire = "183 673";
+constexpr const char* kGainClose = "360 980";
+constexpr const char* kBack = "80 40";
+
+std::string Tap(const char* at, double thenWait) { return std::string("tap ") + at + "\nwait " + std::to_string(thenWait) + "\n"; }
+// The first row's reward received and the reward screen closed.
+std::string ReceiveFirst() { return Tap(kFirstReceive, 1.5) + Tap(kRewardTake, 1.5); }
+
+std::string FirstChapter() {
+    std::string s = std::string(kFirstStart) + "wait 2\n" + Tap(kTaskRow, 1) + "screenshot tasks_new.png\n" + ReceiveFirst() +
+                    Tap(kTaskClose, 1);
+    // A visit: both hall tables order, every dish is served, the first table pays and is cleared.
+    s += Tap(kHallSign, 30) + Tap(kFirstTableBubble, 0) + Tap(kSecondTableBubble, 12);
+    for (int i = 0; i < 20; ++i) s += Tap(kServeAtThePass, 3);
+    s += "wait 22\n" + Tap(kFirstTableBubble, 2) + Tap(kFirstTableBubble, 2);
+    s += Tap(kTaskRow, 1) + "screenshot tasks_played.png\n" + ReceiveFirst() + ReceiveFirst() + ReceiveFirst() + Tap(kTaskClose, 1);
+    // A waiter hired.
+    s += Tap(kStaffButton, 1) + Tap(kWaitersTab, 1) + Tap(kFirstCardHire, 1.5) + Tap(kGainClose, 1) + Tap(kBack, 2);
+    s += Tap(kTaskRow, 1) + ReceiveFirst() + "screenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
+    return s + "screenshot chapter2.png\nquit\n";
+}
+
+// The analytics events of a device, one JSON text a line, with that event name.
+std::vector<std::string> Events(const kitchen_test::Device& device, const std::string& name) {
+    std::ifstream in(device.userData() + "/analytics.jsonl");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"event\":\"" + name + "\"") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST(TasksAsAPlayer, TheFirstChapterIsCompletedByPlayingAndItsRewardOpensTheNextChapter) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& player = box.Player("host");
+    GameRun run = player.Play(server, FirstChapter(), 200, {"--seed", "7"}, 240);
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
+
+    std::vector<std::string> tasks = Events(player, "task_complete");
+    ASSERT_EQ(tasks.size(), 5u) << run.Describe();
+    for (size_t i = 0; i < tasks.size(); ++i)
+        EXPECT_NE(tasks[i].find("\"task_id\":\"100" + std::to_string(i + 1) + "\""), std::string::npos) << tasks[i];
+    std::vector<std::string> chapters = Events(player, "chapter_complete");
+    ASSERT_EQ(chapters.size(), 1u);
+    EXPECT_NE(chapters[0].find("\"chapter_id\":2"), std::string::npos) << chapters[0];
+
+    // The next start loads chapter 2 with the five tasks received.
+    GameRun later = player.Play(server, "", 4);
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("任务记录: 第2章, 已领取 5 个")) << later.Describe();
+}
+
+}  // namespace
