@@ -13,10 +13,12 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/events/red_dot_manager.h"
 #include "game/extensions/game_random.h"
+#include "game/liveops/task_manager.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/tools/utils.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_assets.h"
 
@@ -231,6 +233,10 @@ namespace {
     BindSerializeStep("PB_GardenData", [](CloudPlayerData&) { GardenManager::Serialize(); }) &&
     DaySpanManager::BindStep("RefreshGarden", [] { GardenManager::RefreshData(); }) &&
     (MessageUI::setEventImage.Install(&GardenManager::SetEventImage), true) &&
+    // The main screen's garden entry follows the current garden activity.
+    (MainUIHooks::gardenActivity.Install([] { return GardenManager::curActivity(); }), true) &&
+    // Every progress report of the task hub reaches the garden's tasks too.
+    (TaskHooks::gardenProgress.Install(&GardenManager::UpdateTaskProgress), true) &&
     engine::Resets::Join(engine::Resets::Floor::Game, &GardenManager::ResetForTests);
 
 }  // namespace

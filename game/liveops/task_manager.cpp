@@ -17,7 +17,6 @@
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/restaurant/table_hooks.h"
-#include "game/restaurant/ui/recipe_dev_ui.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/approach/approach_manager.h"
@@ -379,7 +378,6 @@ std::vector<TaskRef> Refs(const std::vector<TaskItemData*>& list) {
 [[maybe_unused]] const bool kInstalled = [] {
     auto* report = +[](int32_t type, int32_t value) { TaskManager::instance()->UpdateTaskProgress(type, value); };
     RestaurantHooks::updateTaskProgress.Install(report);
-    RecipeDevUI::updateTaskProgress.Install(report);
     RestaurantHooks::updateRecipeStarTask.Install([] { TaskManager::instance()->UpdateRecipeStarTask(); });
     DecorationItemData::updateDecorationTask.Install([] { TaskManager::instance()->UpdateDecorationTask(); });
     CloudPlayerData::updateEnvScoreTask.Install([] { TaskManager::instance()->UpdateEnvScoreTask(); });

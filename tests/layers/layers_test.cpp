@@ -93,7 +93,7 @@ std::string WrongArrow(const std::string& file, const std::string& included, boo
                    std::to_string(fb->second) + ")";
         // An area's screens are its own: others reach it through its manager, records, hooks and events.
         const std::string screens = "game/" + b + "/ui/";
-        if (fb->second == kAreaFloor && included.compare(0, screens.size(), screens) == 0)
+        if (fa->second == kAreaFloor && fb->second == kAreaFloor && included.compare(0, screens.size(), screens) == 0)
             return "game/" + a + " may not include the screens of game/" + b + " (" + screens + ")";
     }
     return {};
@@ -196,7 +196,7 @@ TEST(Layers, WrongWayArrowsAreNamed) {
         {"game/merge/merge_data.proto", "game/data/protected.proto", false, false},
         {"game/merge/merge_manager.cpp", "game/staff/employee_manager.h", false, false},
         {"game/staff/employee_manager.cpp", "game/restaurant/ui/menu_ui.h", false, true},
-        {"game/entry/install_game.cpp", "game/shop/ui/shop_ui.h", false, true},
+        {"game/entry/install_game.cpp", "game/shop/ui/shop_ui.h", false, false},  // the top ties the areas together
         {"game/staff/ui/employee_ui.cpp", "game/staff/ui/staff_ui_kit.h", false, false},
         {"game/staff/ui/employee_ui.cpp", "game/restaurant/recipe_manager.h", false, false},
         {"game/ui/main/main_ui.cpp", "game/entry/loading_manager.h", false, false},

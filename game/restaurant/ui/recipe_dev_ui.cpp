@@ -15,6 +15,7 @@
 #include "game/managers/item_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/restaurant/table_hooks.h"
 #include "game/restaurant/ui/recipe_dev_draw.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/ui/screen_kit.h"
@@ -25,7 +26,6 @@
 namespace Tolmek_HotFix {
 
 constinit engine::Hook<void(const std::string&)> RecipeDevUI::updateRecipeTask{"EvaluateManager.UpdateRecipeTask"};
-constinit engine::Hook<void(int32_t, int32_t)> RecipeDevUI::updateTaskProgress{"TaskManager.UpdateTaskProgress"};
 
 namespace {
 
@@ -257,7 +257,7 @@ void RecipeDevUI::UnlockRecipe(const std::string& id, bool repeat, const std::st
         ItemManager::instance()->AddItem(eOtherSource::RecipeDev, kInk, row->repeatInk);
         RefreshInkCount();
     }
-    updateTaskProgress(TaskKind::RecipeDev, 1);
+    RestaurantHooks::updateTaskProgress(TaskKind::RecipeDev, 1);
     if (!RecipeGuideDone()) {
         if (Trans_Dev) {
             Trans_Dev->transform()->SetParent(transform(), true);

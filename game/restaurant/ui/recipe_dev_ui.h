@@ -81,7 +81,6 @@ public:
     // EvaluateManager.UpdateRecipeTask(recipeID): the evaluations count a developed recipe.
     static engine::Hook<void(const std::string&)> updateRecipeTask;
     // TaskManager.UpdateTaskProgress(kind, value).
-    static engine::Hook<void(int32_t, int32_t)> updateTaskProgress;
 
     std::vector<engine::Ref<engine::RectTransform>> recipeInspirationItems;
     engine::Ref<engine::RectTransform> Trans_Dev;

@@ -15,7 +15,7 @@
 #include "game/restaurant/ui/recipe_dev_ui.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/approach/approach_manager.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 #include "tests/game/liveops/task_test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -67,7 +67,7 @@ TEST_F(TaskWires, EachReportingPlaceMovesTheTaskOfItsKind) {
         {"a bill", [] { RestaurantHooks::updateTaskProgress(TaskKind::Checkout, 1); }, "K06", [](int32_t) { return 1; }},
         {"earnings", [] { RestaurantHooks::updateTaskProgress(TaskKind::Earning, 320); }, "K07", [](int32_t) { return 320; }},
         {"a seated group", [] { RestaurantHooks::updateTaskProgress(TaskKind::Serve, 1); }, "K08", [](int32_t) { return 1; }},
-        {"a developed recipe", [] { RecipeDevUI::updateTaskProgress(TaskKind::RecipeDev, 1); }, "K11", [](int32_t) { return 1; }},
+        {"a developed recipe", [] { RestaurantHooks::updateTaskProgress(TaskKind::RecipeDev, 1); }, "K11", [](int32_t) { return 1; }},
         {"a recipe upgraded on its screen", [] { RestaurantHooks::updateTaskProgress(TaskKind::RecipeImprove, 1); }, "K12",
          [](int32_t) { return 1; }},
         {"a hire", [] { EmployeeManager::instance()->CreateNewEmployee("YG201"); }, "K13", [](int32_t) { return 2; }},

@@ -15,6 +15,7 @@
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/restaurant/ui/recipe_dev_draw.h"
+#include "game/restaurant/table_hooks.h"
 #include "game/restaurant/ui/recipe_dev_ui.h"
 #include "game/restaurant/ui/recipe_shop_ui.h"
 #include "game/shop/shop_prop_item.h"
@@ -61,7 +62,7 @@ protected:
         PlayerData::SetNewLocalData(fresh);
         SetGuideStep("200");  // past the beginner guide: corner tips show
         RecipeManager::instance()->GetOwnedRecipes();  // the starter grant
-        RecipeDevUI::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
+        RestaurantHooks::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
         RecipeDevUI::updateRecipeTask = [this](const std::string& id) { developed.push_back(id); };
         RecipeDevUI::RegisterTemplate();
         RecipeShopUI::RegisterTemplate();
@@ -162,7 +163,8 @@ TEST_F(RecipeDevTest, ANewRecipeIsUnlockedAtOnceAndRevealedTapByTap) {
     EXPECT_EQ(ui->Txt_Tips->text(), RecipeDevUI::kTipRecall);
     EXPECT_TRUE(ui->boneAnchor->transform()->Find("2206")->gameObject()->activeSelf());
     EXPECT_EQ(developed, (std::vector<std::string>{"R202"}));
-    EXPECT_EQ(tasks, (std::vector<std::pair<int32_t, int32_t>>{{TaskKind::RecipeDev, 1}}));
+    EXPECT_EQ(std::count(tasks.begin(), tasks.end(), std::pair<int32_t, int32_t>{TaskKind::RecipeDev, 1}), 1)
+        << "one development reported (beside the recipe counts and scores)";
     EXPECT_EQ(RecipeManager::recipeData()->recipeGuideStep, "305");
     EXPECT_EQ(Ink(), 0) << "a new recipe pays no ink";
     auto reports = Reports();

@@ -205,11 +205,13 @@ TEST_F(ApproachTest, DecorationJumpsHandTheItemOrTheGroupToTheDecorationScreen) 
     EXPECT_EQ(steps, (Texts{"item D10301@DecorationUI", "group room1@DecorationUI"}));
 }
 
-TEST_F(ApproachTest, AnUnsetHookIsLoggedOnceAndDoesNothing) {
-    // No camera adapter in this scene: the camera's home is asked of an unbound hook.
+TEST_F(ApproachTest, WithoutACameraTheHomeJumpGoesNowhereQuietly) {
+    // No camera adapter in this scene: the restaurant answers that the camera has no home.
+    EXPECT_EQ(ApproachHooks::cameraOriginPos(), std::nullopt);
     approach().JumpToSystem("3");
     approach().JumpToSystem("3");
-    EXPECT_EQ(CountLogged("not built yet: CameraAdapter.OriginPos"), 1);
+    EXPECT_EQ(CountLogged("not built yet: CameraAdapter.OriginPos"), 0);
+    EXPECT_EQ(CountLogged("not built yet: CameraManager.Focus"), 0);
 }
 
 class SystemOpenAdapterTest : public ServicesTest {
