@@ -777,10 +777,11 @@ for lv in range(1, 6):
     for j, (rare, iid, count) in enumerate(prizes):
         add('BlessReward', level=str(lv), rewardID='%d%02d' % (lv, j + 1), rare=rare, enterWeight=10, pickWeight=40 // rare,
             reward=iid, rewardNum=count)
-for bid, name, desc, btype, param, t, maxn in [('1001', '招财进宝', '顾客支付的金币增加', 1, 20, 600, 3),
-                                               ('1002', '宾客盈门', '顾客到店速度提升', 2, 30, 600, 3),
-                                               ('1003', '妙手生花', '员工工作速度提升', 3, 20, 600, 3),
-                                               ('1004', '大快朵颐', '顾客用餐速度提升', 4, 40, 600, 3)]:
+# The buffs' texts say what the readers do with them: staff speeds, customer speeds, doubled hearts, flashing dishes.
+for bid, name, desc, btype, param, t, maxn in [('1001', '妙手生花', '员工烹饪和走动速度提升', 1, 20, 600, 3),
+                                               ('1002', '宾客盈门', '顾客走路和用餐速度提升', 2, 30, 600, 3),
+                                               ('1003', '好评如潮', '顾客评价获得的美味心翻倍', 3, 20, 600, 3),
+                                               ('1004', '大厨附体', '每道做好的菜都会闪光', 4, 40, 600, 3)]:
     add('DailyBless', id=bid, name=L('dailybless_' + bid, name), desc=L('dailybless_%s_desc' % bid, desc + '。'), type=btype, param=param,
         time=t, maxNum=maxn)
 for rid, lv, reward in [('101', 2, '1002:10'), ('102', 5, '1002:20'), ('103', 8, '5001:3'), ('104', 12, '1002:50')]:

@@ -10,6 +10,7 @@
 #include "game/decoration/decoration_data.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
+#include "game/liveops/ui/bless_ui.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/real_date_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -98,6 +99,7 @@ void BlessData::RemoveListners() {
 
 void BlessData::Init() {
     ProtoDataBase::Init();
+    SceneBlessButton::WatchTheHall();
     RefreshConfig();
     const auto& levels = Configs::instance().BlessLevel();
     MaxLevel = 1;

@@ -5,6 +5,7 @@
 #include "engine/ui/builder.h"
 #include "engine/ui/layout.h"
 #include "game/liveops/ui/bless_ui.h"
+#include "game/liveops/ui/evaluate_screen_frame.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_type.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Color;
+using liveops_ui::Frame;
 
 const Color kBg = Color::FromBytes(238, 228, 250);
 const Color kInk = Color::FromBytes(80, 52, 110);
@@ -27,7 +29,8 @@ ui::W Button(ui::W& parent, const char* name, const char* label, float x, float 
 }
 
 void BuildBless(ui::W& root, BlessUI& s) {
-    ui::W bg = root.Panel("Bg", kBg).Stretch();
+    ui::W frame = Frame(root);
+    ui::W bg = frame.Panel("Bg", kBg).Stretch();
     TopText(bg, "Txt_Title", "祈福", 44, kInk, 0, -30, 300, 70);
     Button(bg, "CloseButton", "关闭", 270, -30, 140, 70, s.CloseButton);
     Button(bg, "TipsButton", "?", -300, -30, 70, 70, s.TipsButton);
@@ -92,7 +95,7 @@ void BuildBless(ui::W& root, BlessUI& s) {
     }
 
     // The refresh panel.
-    ui::W refresh = root.Panel("RefreshPanel", Color{0, 0, 0, 0.5f}).Stretch();
+    ui::W refresh = frame.Panel("RefreshPanel", Color{0, 0, 0, 0.5f}).Stretch();
     refresh.Add<ButtonExt>();
     s.ButtonBgCloseRefresh = refresh.Get<ButtonExt>();
     ui::W box = refresh.Panel("Box", Color::FromBytes(250, 246, 255)).Anchor(ui::Center).Size(600, 520);
@@ -107,17 +110,17 @@ void BuildBless(ui::W& root, BlessUI& s) {
     refresh.Active(false);
     s.RefreshPanel = refresh.go();
 
-    ui::W blocker = root.Panel("mask", Color{0, 0, 0, 0.01f}).Stretch();
+    ui::W blocker = frame.Panel("mask", Color{0, 0, 0, 0.01f}).Stretch();
     blocker.Active(false);
     s.mask = blocker.go();
 
     // The tutorial: a dim overlay with its text, and the free prayer button above it.
-    ui::W guide = root.Panel("GuideMask", Color{0, 0, 0, 0.55f}).Stretch();
+    ui::W guide = frame.Panel("GuideMask", Color{0, 0, 0, 0.55f}).Stretch();
     guide.Add<ButtonExt>();
     s.GuideMask = guide.Get<ButtonExt>();
     s.Text_Guide = InkText(guide, "Text_Guide", "", 34, Color::white()).Anchor(ui::Top).Pos(0, -160).Size(640, 120).Get<TextExt>();
     guide.Active(false);
-    ui::W guided = TopButton(root, "FreeGuideButton", "免费祈福", -230, -770, 210, 110);
+    ui::W guided = TopButton(frame, "FreeGuideButton", "免费祈福", -230, -770, 210, 110);
     s.FreeGuideButton = guided.Get<ButtonExt>();
     guided.Active(false);
 }

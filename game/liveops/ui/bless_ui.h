@@ -140,6 +140,8 @@ public:
 
     void OnClick();
     void Render();
+    // Builds the button in the hall once the restaurant is up (asked again at every load).
+    static void WatchTheHall();
 
 protected:
     void AddListners() override;

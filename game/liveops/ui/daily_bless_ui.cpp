@@ -8,6 +8,7 @@
 #include "game/managers/simulation_timer.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/tools/utils.h"
+#include "game/liveops/ui/evaluate_screen_frame.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Color;
+using liveops_ui::Frame;
 
 const Color kPaper = Color::FromBytes(252, 244, 222);
 const Color kInk = Color::FromBytes(94, 58, 40);
@@ -121,6 +123,7 @@ void DailyRewardItem::Start() {
             const std::string count = Utils::ConvertToThousand(static_cast<float>(item->count.Get()), 2);
             Set(Txt_Count, count);
             Set(Txt_CountGray, count);
+            Set(Txt_ItemName, item->LocalName());
             if (Img_Icon && item->cfg) Loader().SetSpriteIcon(Img_Icon.get(), item->cfg->iconSmall, nullptr, true);
         }
         Set(Txt_Need, std::to_string(t->level()));
@@ -241,6 +244,7 @@ DailyRewardItem* TierRow(ui::W& bar, int i, const std::string& id) {
     light.Active(false);
     item->LightGo = light.go();
     item->Img_Icon = t.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -10).Size(70, 70).RaycastTarget(false).Get<engine::Image>();
+    item->Txt_ItemName = InkText(t, "Txt_ItemName", "", 24, kInk).Anchor(ui::Top).Pos(0, -26).Size(140, 36).RaycastTarget(false).Get<TextExt>();
     item->Txt_Count = InkText(t, "Txt_Count", "", 24, kInk).Anchor(ui::Top).Pos(0, -84).Size(140, 30).Get<TextExt>();
     item->Txt_CountGray = InkText(t, "Txt_CountGray", "", 24, kInk).Anchor(ui::Top).Pos(0, -84).Size(140, 30).Active(false).Get<TextExt>();
     item->Txt_Need = InkText(t, "Txt_Need", "", 24, kInk).Anchor(ui::Bottom).Pos(0, 8).Size(140, 30).Get<TextExt>();
@@ -259,15 +263,16 @@ DailyRewardItem* TierRow(ui::W& bar, int i, const std::string& id) {
 }
 
 void BuildDailyBless(ui::W& root, DailyBlessUI& s) {
-    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 1160);
+    ui::W frame = Frame(root);
+    ui::W panel = frame.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 1160);
     TopText(panel, "Txt_Title", "每日增益", 44, kInk, 0, -24, 400, 70);
     s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 270, -24, 130, 64, 28).Get<ButtonExt>();
     ui::W list = panel.Node("Buffs").Anchor(ui::Top).Pos(0, -100).Size(680, 740);
     for (int i = 0; i < 4; ++i) s.dailyBlessItems.push_back(BuffRow(list, i));
     ui::W bar = panel.Panel("Rewards", Color::FromBytes(255, 240, 214)).Anchor(ui::Bottom).Pos(0, 30).Size(680, 300);
-    TopText(bar, "Lbl", "今日观看", 28, kInk, -220, -14, 180, 44);
-    s.txt_adToday = TopText(bar, "txt_adToday", "0", 32, Color::FromBytes(230, 90, 60), -110, -14, 80, 44).Get<TextExt>();
-    ui::W slider = bar.Slider("slider", 0).Anchor(ui::Top).Pos(90, -36).Size(420, 30);
+    TopText(bar, "Lbl", "今日观看", 28, kInk, -240, -14, 160, 44);
+    s.txt_adToday = TopText(bar, "txt_adToday", "0", 32, Color::FromBytes(230, 90, 60), -140, -14, 60, 44).Get<TextExt>();
+    ui::W slider = bar.Slider("slider", 0).Anchor(ui::Top).Pos(110, -36).Size(400, 30);
     slider.Interactable(false);
     s.slider = slider.Get<engine::Slider>();
     int i = 0;

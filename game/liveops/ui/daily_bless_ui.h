@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::GameObject> LightGo, FetchedGo, GrayImg, YellowImg, Complete;
     engine::Ref<engine::Image> Img_Icon;
     engine::Ref<TextExt> Txt_Count, Txt_CountGray, Txt_Need, Txt_NeedByComplete;
+    engine::Ref<TextExt> Txt_ItemName;  // the item's name where its icon has no art
 
     void Start() override;
     void Refresh();

@@ -2,6 +2,7 @@
 // the row's parts are coloured panels and short labels.
 #include "engine/ui/builder.h"
 #include "game/liveops/ui/evaluate_ui.h"
+#include "game/liveops/ui/evaluate_screen_frame.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_type.h"
@@ -13,6 +14,7 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Color;
+using liveops_ui::Frame;
 
 const Color kPaper = Color::FromBytes(252, 240, 214);
 const Color kInk = Color::FromBytes(94, 58, 40);
@@ -114,7 +116,8 @@ engine::Ref<ButtonExt> Overlay(ui::W& root, const char* name, const char* textPa
 }
 
 void BuildEvaluate(ui::W& root, EvaluateUI& s) {
-    ui::W bg = root.Panel("Bg", kPaper).Stretch();
+    ui::W frame = Frame(root);
+    ui::W bg = frame.Panel("Bg", kPaper).Stretch();
     TopText(bg, "Txt_Title", "评价", 44, kInk, 0, -30, 300, 70);
     s.Btn_Close = TopButton(bg, "Btn_Close", "关闭", 270, -30, 140, 70, 30).Get<ButtonExt>();
     struct TabDef {
@@ -149,22 +152,23 @@ void BuildEvaluate(ui::W& root, EvaluateUI& s) {
     stats.Active(false);
     tasks.Active(false);
 
-    ui::W mask = root.Panel("Img_Mask", Color{0, 0, 0, 0.01f}).Stretch();
+    ui::W mask = frame.Panel("Img_Mask", Color{0, 0, 0, 0.01f}).Stretch();
     mask.Add<ButtonExt>();
     mask.Active(false);
     s.Img_Mask = mask.go();
-    s.Btn_GuideStep1 = Overlay(root, "Btn_GuideStep1", "realhole");
-    s.Btn_GuideStep2 = Overlay(root, "Btn_GuideStep2", "realhole");
-    ui::W enable = root.Panel("Img_Enable", Color{0, 0, 0, 0.01f}).Stretch();
+    s.Btn_GuideStep1 = Overlay(frame, "Btn_GuideStep1", "realhole");
+    s.Btn_GuideStep2 = Overlay(frame, "Btn_GuideStep2", "realhole");
+    ui::W enable = frame.Panel("Img_Enable", Color{0, 0, 0, 0.01f}).Stretch();
     enable.Active(false);
     s.Img_Enable = enable.go();
-    s.Btn_TaskGuideStep1 = Overlay(root, "Btn_TaskGuideStep1", "guideContent");
-    s.Btn_TaskGuideStep2 = Overlay(root, "Btn_TaskGuideStep2", "guideContent");
-    s.Btn_TaskGuideStep3 = Overlay(root, "Btn_TaskGuideStep3", "guideContent");
+    s.Btn_TaskGuideStep1 = Overlay(frame, "Btn_TaskGuideStep1", "guideContent");
+    s.Btn_TaskGuideStep2 = Overlay(frame, "Btn_TaskGuideStep2", "guideContent");
+    s.Btn_TaskGuideStep3 = Overlay(frame, "Btn_TaskGuideStep3", "guideContent");
 }
 
 void BuildAddHeart(ui::W& root, AddHeartUI& s) {
-    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(620, 560);
+    ui::W frame = Frame(root);
+    ui::W panel = frame.Panel("Panel", kPaper).Anchor(ui::Center).Size(620, 560);
     TopText(panel, "Txt_Title", "领取美味心", 42, kInk, 0, -30, 400, 70);
     ui::W plain = panel.Panel("Plain", Color::FromBytes(255, 246, 226)).Anchor(ui::Top).Pos(-150, -130).Size(260, 300);
     s.Txt_Count = TopText(plain, "Txt_Count", "x0", 48, Color::FromBytes(230, 70, 90), 0, -60, 220, 80).Get<TextExt>();
