@@ -45,16 +45,16 @@ void BuildBless(ui::W& root, BlessUI& s) {
     s.Text_Progress = TopText(bg, "Text_Progress", "", 26, kInk, 60, -170, 440, 40).Get<TextExt>();
 
     // The ring: six cells around the centre.
-    ui::W ring = bg.Node("BlessRotateRoot").Anchor(ui::Top).Pos(0, -430).Size(10, 10);
+    ui::W ring = bg.Node("BlessRotateRoot").Anchor(ui::Top).Pos(0, -450).Size(10, 10);
     s.BlessRotateRoot = ring.rect();
-    ring.Panel("Centre", Color::FromBytes(255, 240, 200)).Anchor(ui::Center).Size(160, 160).RaycastTarget(false);
+    ring.Panel("Centre", Color::FromBytes(255, 240, 200)).Anchor(ui::Center).Size(130, 130).RaycastTarget(false);
     ui::W light2 = ring.Panel("LightGraphic", Color{1, 1, 0.7f, 0.6f}).Anchor(ui::Center).Size(240, 240).RaycastTarget(false);
     light2.Active(false);
     s.LightGraphic = light2.go();
     for (int i = 0; i < BlessData::kRingSize; ++i) {
         const float a = static_cast<float>(M_PI / 2 - i * M_PI / 3);
-        const float x = 220 * std::cos(a), y = 220 * std::sin(a);
-        ui::W cell = ring.Panel("Cell" + std::to_string(i), Color::white()).Anchor(ui::Center).Pos(x, y).Size(120, 120);
+        const float x = 190 * std::cos(a), y = 190 * std::sin(a);
+        ui::W cell = ring.Panel("Cell" + std::to_string(i), Color::white()).Anchor(ui::Center).Pos(x, y).Size(110, 110);
         cell.RaycastTarget(false);
         auto* item = cell.Add<BlessRewardItem>();
         item->bgIcon = cell.Get<engine::Image>();

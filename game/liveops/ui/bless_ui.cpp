@@ -88,6 +88,7 @@ void BlessPreviewRewardItem::SetData(int itemId, int count) {
     gameItem = std::shared_ptr<GameItemBase>(GameItemBase::CreateNew(std::to_string(itemId), count));
     if (icon && gameItem->cfg) Loader().SetSpriteIcon(icon.get(), gameItem->cfg->iconSmall, nullptr, true);
     Set(Text_Count, "X" + K(static_cast<float>(count)));
+    Set(Text_Name, gameItem->LocalName());
 }
 
 int BlessPreviewItem::ShownCount() const {
@@ -115,13 +116,16 @@ void BlessPreviewItem::SetData(int level, int rarity) {
             item = g->GetComponent<BlessPreviewRewardItem>();
         } else {
             ui::W w = ui::Wrap(ContentRect->gameObject());
-            ui::W tile = w.Panel("Item" + std::to_string(i), Color::FromBytes(255, 250, 240)).LayoutSize(110, 110);
-            ui::W ic = tile.Image("Icon", "").Anchor(ui::Top).Pos(0, -8).Size(70, 70).RaycastTarget(false);
-            ui::W count = InkText(tile, "Text_Count", "", 22, Color::FromBytes(94, 58, 40)).Anchor(ui::Bottom).Pos(0, 2).Size(110, 30);
+            ui::W tile = w.Panel("Item" + std::to_string(i), Color::FromBytes(255, 250, 240)).Size(120, 58).LayoutSize(120, 58);
+            ui::W ic = tile.Image("Icon", "").Anchor(ui::Left).Pos(4, 0).Size(0, 0).RaycastTarget(false);
+            ui::W name = InkText(tile, "Text_Name", "", 20, Color::FromBytes(94, 58, 40)).Anchor(ui::Top).Pos(0, -2).Size(120, 28);
+            name.RaycastTarget(false);
+            ui::W count = InkText(tile, "Text_Count", "", 22, Color::FromBytes(94, 58, 40)).Anchor(ui::Bottom).Pos(0, 2).Size(120, 28);
             count.RaycastTarget(false);
             tile.Add<ButtonExt>();
             item = tile.Add<BlessPreviewRewardItem>();
             item->icon = ic.Get<engine::Image>();
+            item->Text_Name = name.Get<TextExt>();
             item->Text_Count = count.Get<TextExt>();
             item->ButtonSelf = tile.Get<ButtonExt>();
             item->ButtonSelf->AddClickListner([item] {

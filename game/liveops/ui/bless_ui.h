@@ -43,6 +43,7 @@ class BlessPreviewRewardItem : public MainMonoBase {
 public:
     engine::Ref<engine::Image> icon;
     engine::Ref<TextExt> Text_Count;
+    engine::Ref<TextExt> Text_Name;  // the item's name where its icon has no art
     engine::Ref<ButtonExt> ButtonSelf;
     std::shared_ptr<GameItemBase> gameItem;
     void SetData(int itemId, int count);
