@@ -438,6 +438,8 @@ void EvaluateUI::OnCreate() {
         n.redDotActive = EvaluateManager::hasDailyTaskReward() || !PlayerData::GetBool(kCheckEvaluateTask, false);
     }));
     RedDotManager::instance()->InitRedDotTree(nodes_);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Evaluate_Message);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Evaluate_Task);
 }
 
 void EvaluateUI::OnTeardown() {
