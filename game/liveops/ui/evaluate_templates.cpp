@@ -3,6 +3,7 @@
 #include "engine/ui/builder.h"
 #include "game/liveops/ui/evaluate_ui.h"
 #include "game/liveops/ui/evaluate_screen_frame.h"
+#include "game/ui/approach/approach_hooks.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_type.h"
@@ -190,7 +191,14 @@ void EvaluateUI::RegisterTemplates() {
 }
 
 namespace {
-[[maybe_unused]] const bool kInstalled = (EvaluateUI::RegisterTemplates(), true);
+[[maybe_unused]] const bool kInstalled = [] {
+    EvaluateUI::RegisterTemplates();
+    // A feature jump to the message wall.
+    ApproachHooks::evaluateMessageWall.Install([](UIBase* ui) {
+        if (auto* screen = dynamic_cast<EvaluateUI*>(ui)) screen->OnTab(EvaluateUI::eTab::MessageWall);
+    });
+    return true;
+}();
 }  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -493,6 +493,11 @@ void EvaluateUI::Show() {
     OnTab(taskFirst ? eTab::DailyTask : eTab::MessageWall);
 }
 
+void EvaluateUI::Close() {
+    if (!isClosing()) AudioManager::PlaySound("audio_evaluate_open");
+    UIBase::Close();
+}
+
 void EvaluateUI::OnTab(eTab tab) {
     curTab = tab;
     Shown(StatisticPanelGo, tab == eTab::Statistic);

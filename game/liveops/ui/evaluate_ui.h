@@ -152,6 +152,7 @@ public:
     static engine::Hook<bool(engine::GameObject* parent)> buildDailyTaskPanel;
 
     void Show() override;
+    void Close() override;
     void OnTab(eTab tab);
     // The evaluation guide's overlays: the text typed, a tap once typed hides it and runs `done`.
     void ShowGuideStep1(const std::string& text, std::function<void()> done);

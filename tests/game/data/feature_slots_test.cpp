@@ -27,13 +27,15 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
               (std::set<std::string>{"SetID", "SetOpenID", "SetUserName", "DeSerializeCloudSensitiveData", "SetRunTime",
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
-                                     "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize"}));
+                                     "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
+                                     "BlessData.DeSerialize", "DailyBlessData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
-                                                     "sensitiveDataStr", "evaluateData.Serialize"}));
+                                                     "sensitiveDataStr", "evaluateData.Serialize",
+                                                     "blessData.Serialize", "PB_DailyBlessData"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
-                                                 "RefreshGameClub"}));
+                                                 "RefreshGameClub", "RefreshDailyBless"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

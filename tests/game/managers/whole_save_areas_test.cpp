@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "game/decoration/decoration_data.h"
+#include "game/liveops/bless_data.h"
+#include "game/liveops/daily_bless_data.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -63,6 +65,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the decoration areas", &CloudPlayerData::PB_DecorationAreaData,
          [] { DecorationManager::areaData()->unlockedRegions.push_back("region_9"); }},
         {"the evaluations", &CloudPlayerData::PB_EvaluateData, [] { EvaluateManager::evaluateData()->totalLike = 12; }},
+        {"the blessing pool", &CloudPlayerData::PB_BlessData, [] { BlessData::Live()->serverTable += 3; }},
+        {"a daily buff", &CloudPlayerData::PB_DailyBlessData, [] { DailyBlessData::Current().buffs.front().count += 1; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
     };
     for (const Case& c : cases) {
@@ -79,7 +83,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         // The other records are written as they were.
         for (Text other : {&CloudPlayerData::PB_GameItems, &CloudPlayerData::PB_MergeData, &CloudPlayerData::PB_RecipeData,
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
-                           &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData}) {
+                           &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
+                           &CloudPlayerData::PB_BlessData, &CloudPlayerData::PB_DailyBlessData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }
