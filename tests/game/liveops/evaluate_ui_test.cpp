@@ -169,5 +169,50 @@ TEST_F(EvaluateScreen, TheWallOpensFirstAndTheTaskTabIsMarkedSeen) {
     EXPECT_EQ(RedDotManager::instance()->Find(eRedDotDefine::Evaluate_Task), nullptr) << "the screen's nodes go with it";
 }
 
+TEST_F(EvaluateScreen, TheGuidesSecondOverlayWritesItsBarrageOnceAndTakesATapOnlyWhenTyped) {
+    EvaluateUI* ui = OpenScreen();
+    ASSERT_NE(ui, nullptr);
+    int done = 0;
+    ui->ShowGuideStep2("留言墙", [&] { ++done; });
+    EvaluateManager* ev = EvaluateManager::instance();
+    ASSERT_EQ(ev->barrageDatas[12].size(), 1u) << "today had no barrage";
+    EXPECT_EQ(ev->barrageDatas[12][0].employeeID, EvaluateManager::kGuideEmployee);
+    EXPECT_EQ(Centre(ui->wall.get())->queue.size(), 1u) << "the wall shows it";
+    EXPECT_TRUE(Shown(ui->Btn_GuideStep2));
+    ui->Btn_GuideStep2->OnClicked();
+    EXPECT_EQ(done, 0) << "still typing";
+    Frames(30);
+    Press(ui->Btn_GuideStep2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Shown(ui->Btn_GuideStep2));
+    ui->ShowGuideStep2("留言墙", [&] { ++done; });
+    EXPECT_EQ(ev->barrageDatas[12].size(), 1u) << "not again while today has one";
+}
+
+TEST_F(EvaluateScreen, TheTaskTutorialRunsOnceFromStoreLevelThree) {
+    PlayerData::data().sensitiveData->sceneLevel = 3;
+    EvaluateUI* ui = OpenScreen();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->Btn_DailyTask);
+    EXPECT_TRUE(Shown(ui->Img_Enable));
+    const engine::Ref<ButtonExt>* steps[] = {&ui->Btn_TaskGuideStep1, &ui->Btn_TaskGuideStep2, &ui->Btn_TaskGuideStep3};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Frames(40);  // 0.5 s later
+        ASSERT_TRUE(Shown(*steps[i]));
+        Frames(120);  // typed
+        if (i == 2) {
+            EXPECT_FALSE(Shown(ui->Img_Enable)) << "the last text typed frees the screen";
+        }
+        Press(*steps[i]);
+        EXPECT_FALSE(Shown(*steps[i]));
+    }
+    EXPECT_TRUE(PlayerData::data().sensitiveData->evaluateTaskGuide);
+    Press(ui->Btn_MessageWall);
+    Press(ui->Btn_DailyTask);
+    Frames(40);
+    EXPECT_FALSE(Shown(ui->Btn_TaskGuideStep1)) << "once";
+}
+
 }  // namespace
 }  // namespace Tolmek_HotFix::testing
