@@ -1,7 +1,7 @@
 // The evaluations, the blessing pool and the daily buffs as a player reaches them in the built game:
 // a new player buys the hall and raises the store to level 2, opens the evaluation screen from the
 // main screen's 评价 button and the daily buffs from 每日增益, switches a buff on by a video and
-// collects the first tier, then opens the blessing pool and prays with gold.
+// collects the first tier, then opens the blessing pool from the hall's button and makes the tutorial's free prayer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
