@@ -781,10 +781,11 @@ for lv in range(1, 6):
     for j, (rare, iid, count) in enumerate(prizes):
         add('BlessReward', level=str(lv), rewardID='%d%02d' % (lv, j + 1), rare=rare, enterWeight=10, pickWeight=40 // rare,
             reward=iid, rewardNum=count)
-for bid, name, desc, btype, param, t, maxn in [('1001', '招财进宝', '顾客支付的金币增加', 1, 20, 600, 3),
-                                               ('1002', '宾客盈门', '顾客到店速度提升', 2, 30, 600, 3),
-                                               ('1003', '妙手生花', '员工工作速度提升', 3, 20, 600, 3),
-                                               ('1004', '大快朵颐', '顾客用餐速度提升', 4, 40, 600, 3)]:
+# The buffs' texts say what the readers do with them: staff speeds, customer speeds, doubled hearts, flashing dishes.
+for bid, name, desc, btype, param, t, maxn in [('1001', '妙手生花', '员工烹饪和走动速度提升', 1, 20, 600, 3),
+                                               ('1002', '宾客盈门', '顾客走路和用餐速度提升', 2, 30, 600, 3),
+                                               ('1003', '好评如潮', '顾客评价获得的美味心翻倍', 3, 20, 600, 3),
+                                               ('1004', '大厨附体', '每道做好的菜都会闪光', 4, 40, 600, 3)]:
     add('DailyBless', id=bid, name=L('dailybless_' + bid, name), desc=L('dailybless_%s_desc' % bid, desc + '。'), type=btype, param=param,
         time=t, maxNum=maxn)
 for rid, lv, reward in [('101', 2, '1002:10'), ('102', 5, '1002:20'), ('103', 8, '5001:3'), ('104', 12, '1002:50')]:
@@ -933,8 +934,9 @@ for key, text in [
         ('LimitBuyTimes', '限购{0}/{1}'), ('getWay_shopGoods_tips', '前往商店购买'), ('NoItem', '暂无物品'),
         ('Guide_204', '点击合成面板，开始准备食材吧！'), ('Guide_205', '把两个相同的食材拖到一起就能合成哦。'),
         ('Guide_504_1', '顾客的评价会出现在留言墙上。'), ('Guide_701', '花金币升级菜谱，售价和菜谱评分都会提高！'), ('Guide_702', '升星进度攒满4格就能升星，星级越高，菜品越容易闪光。'),
-        ('Guide_801', '欢迎来到精灵二楼！'), ('Guide_802', '精灵树会结出精灵果实。'), ('Guide_803', '果实成熟后就能孵化出精灵。'),
-        ('Guide_901', '这里是刮刮乐。'), ('Guide_902', '用刮刮铲刮开卡片吧！'), ('Guide_903', '集齐印花可以兑换奖励。'),
+        ('Guide_801', '这里是私信，客人们会托你办事哦。'), ('Guide_802', '完成委托可以获得紫薯积分。'), ('Guide_803', '积分攒够就能打开每日宝箱！'),
+        ('Guide_901', '这里是祈福池，转盘上有六份祝福奖励。'), ('Guide_902', '第一次祈福免费，点这里试试吧！'),
+        ('Guide_903', '每次祈福都会增加祈福池的经验，等级越高奖励越丰厚。'),
         ('Guide_1004', '精灵住进小屋后会生产灵石。'), ('Guide_1102', '欢迎来到梦幻花园！'), ('Guide_1103', '掷出骰子向前走吧。'),
         ('Guide_1105', '走到格子上会触发各种事件。'), ('Guide_601', '店铺进阶后，员工也可以升级啦！点这里花费钞票为员工升级。'),
         ('Guide_602', '每升4级就能升星，升星后员工的技能会变得更强哦！'), ('tech_only_hint', '这段文字只写在技术文本表里'),

@@ -21,9 +21,16 @@
 #include "game/restaurant/dishes.h"
 #include "game/restaurant/menu.h"
 #include "game/restaurant/table_hooks.h"
+#include "game/managers/item_manager.h"
+#include "game/sdk/sdk_manager.h"
 #include "game/ui/approach/approach_manager.h"
+#include "game/ui/setting/setting_ui.h"
+#include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
+
+constinit engine::Hook<void(int32_t, int32_t)> EvaluateManager::updateTaskProgress{"TaskManager.UpdateTaskProgress"};
+constinit engine::Hook<bool()> EvaluateManager::hasDailyTaskReward{"EvaluateManager.HasTaskReceive", [] { return false; }};
 
 namespace {
 
@@ -241,6 +248,85 @@ void EvaluateManager::AddGiftBarrageData(int32_t day, BarrageItemData barrage) {
     evaluateData()->giftBarrageDatas[day].push_back(std::move(barrage));
 }
 
+void EvaluateManager::RemoveBarrageData(const std::string& id) {
+    const size_t cut = id.find('_');
+    int32_t day = 0;
+    try {
+        day = std::stoi(id.substr(0, cut));
+    } catch (const std::exception&) {
+        return;
+    }
+    EvaluateData* d = evaluateData();
+    auto it = d->giftBarrageDatas.find(day);
+    if (it == d->giftBarrageDatas.end()) return;
+    auto& list = it->second;
+    auto hit = std::find_if(list.begin(), list.end(), [&](const BarrageItemData& b) { return b.id == id; });
+    if (hit == list.end()) return;
+    list.erase(hit);
+    d->Save();
+}
+
+void EvaluateManager::AddLikeBarrage() {
+    EvaluateData* d = evaluateData();
+    d->likeBarrageProgress = d->likeBarrageProgress - 100;
+    AddBarrageData(Today(), {"", "", kGuideLine, eBarrageType::Like, kGuideEmployee});
+    d->totalLike = d->totalLike + 1;
+    SaveBarrageData();
+}
+
+void EvaluateManager::AddGiftBarrage() {
+    EvaluateData* d = evaluateData();
+    d->giftBarrageProgress = d->giftBarrageProgress + 100;
+    if (d->giftBarrageProgress < 100) return;
+    d->giftBarrageProgress = d->giftBarrageProgress - 100;
+    static const char* const kWriters[] = {"GK10001", "GK10002", "GK10003", "GK10004"};
+    const std::string who = kWriters[GameRandom::Range(0, 4)];
+    const Configs::CustomerItem* row = Configs::Get_Customer(who);
+    if (!row || row->giftReview.empty()) {
+        LogError("AddGiftBarrage: no gift review of " + who);
+        return;
+    }
+    const std::string line = row->giftReview[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(row->giftReview.size())))];
+    AddGiftBarrageData(Today(), {"", who, line, eBarrageType::Gift, ""});
+    d->totalGift = d->totalGift + 1;
+    d->Save();
+}
+
+void EvaluateManager::ResetHeartCount() {
+    EvaluateData* d = evaluateData();
+    d->heartCount = 0;
+    d->Save();
+}
+
+void EvaluateManager::CollectHearts(int32_t count, bool byVideo, std::function<void()> done) {
+    if (count <= 0) return UIManager::ShowMessage(kNoHeart);
+    if (!byVideo) {
+        ItemManager::instance()->GetRewards(eOtherSource::XiaoZiShu, kHeart, count, true);
+        updateTaskProgress(kHeartCountTask, count);
+        ResetHeartCount();
+        if (done) done();
+        return;
+    }
+    if (evaluateData()->AdDoubleCount <= 0) return UIManager::ShowMessage(kNoVideoLeft);
+    SDKManager::instance()->WatchVideo(eVideoType::AddHeart, [count, done = std::move(done)](bool ok) {
+        if (!ok) return;
+        EvaluateData* d = evaluateData();
+        d->AdDoubleCount = d->AdDoubleCount - 1;
+        PlayerData::Save();
+        ItemManager::instance()->GetRewards(eOtherSource::AD, kHeart, int64_t{2} * count, true);
+        updateTaskProgress(kHeartCountTask, 2 * count);
+        instance()->ResetHeartCount();
+        if (done) done();
+    });
+}
+
+bool EvaluateManager::HeartsFull() const {
+    const Configs::SceneLevelItem* level = Configs::Get_SceneLevel(std::to_string(PlayerData::data().sceneLevel()));
+    return level && evaluateData()->heartCount >= level->heartMax;
+}
+
+bool EvaluateManager::HasRewardToFetch() const { return GetGiftBarrageCount() > 0 || HeartsFull() || hasDailyTaskReward(); }
+
 int32_t EvaluateManager::GetGiftBarrageCount() const {
     const EvaluateData* d = evaluateData();
     int32_t n = 0;
@@ -373,6 +459,10 @@ namespace {
 
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
+    SettingUI::evaluateTotals.Install([] {
+        const EvaluateData* d = EvaluateManager::evaluateData();
+        return SettingUI::EvaluateTotals{d->totalLike, d->totalGift, d->totalSkill, d->totalBad};
+    });
     RestaurantHooks::setEvaluateData.Install([](CustomerGroupController* g) { EvaluateManager::instance()->SetEvaluateData(g); });
     DaySpanManager::resetEvaluateCounters.Install([] { EvaluateManager::evaluateData()->ResetDailyCounters(); });
     DaySpanManager::saveEvaluateData.Install([] { EvaluateManager::instance()->Save(); });

@@ -4,11 +4,13 @@
 // one. Normal, like and bad barrages live on the device by in-game day ("barrageData"); gift
 // barrages live in the saved record. Both keep the current day and the two before it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "game/core/singleton.h"
 #include "game/data/protected.h"
 #include "game/data/proto_data_base.h"
@@ -73,6 +75,13 @@ public:
     static constexpr const char* kLocalKey = "barrageData";
     static constexpr const char* kSkillLikeEmployee = "Yg203";
     static constexpr const char* kSkillGiftEmployee = "Yg301";
+    static constexpr const char* kGuideEmployee = "YG101";
+    static constexpr const char* kGuideLine = "Guide_504_1";
+    static constexpr const char* kHeart = "3001";
+    static constexpr const char* kNoHeart = "暂无美味心可领取哦~";
+    static constexpr const char* kNoVideoLeft = "今日广告次数已用完，请明日再来~";
+    static constexpr int32_t kHeartCountTask = 16;
+    static constexpr int32_t kCheckEvaluateTask = 21;
 
     // The local store: normal, like and bad barrages by in-game day, in the order they came.
     BarrageDays barrageDatas;
@@ -82,6 +91,21 @@ public:
     void SetEvaluateData(CustomerGroupController* group);
     void AddBarrageData(int32_t day, BarrageItemData barrage);
     void AddGiftBarrageData(int32_t day, BarrageItemData barrage);
+    // A claimed gift barrage leaves the gift store (the day is the number before the first "_").
+    void RemoveBarrageData(const std::string& id);
+    // The evaluation guide's like barrage, added to today's local list.
+    void AddLikeBarrage();
+    // The test gift barrage of the administrator tool.
+    void AddGiftBarrage();
+    void ResetHeartCount();
+    // Collects `count` hearts: at once, or doubled after a rewarded video while today's doublings
+    // last. The hearts are granted (and the count cleared) before `done` runs; a refusal shows its
+    // toast and changes nothing.
+    void CollectHearts(int32_t count, bool byVideo, std::function<void()> done);
+    // A gift barrage is stored or the hearts are at the limit (and, once bound, a daily task or box
+    // can be claimed).
+    bool HasRewardToFetch() const;
+    bool HeartsFull() const;
     // Gift barrages of today and the two days before it.
     int32_t GetGiftBarrageCount() const;
     void Save();
@@ -97,6 +121,11 @@ public:
     static int32_t Today();
     // The day `back` days before `day`, over 1..365.
     static int32_t DaysBefore(int32_t day, int32_t back);
+
+    // TaskManager.UpdateTaskProgress(kind, value): hearts collected, the screen opened.
+    static engine::Hook<void(int32_t, int32_t)> updateTaskProgress;
+    // The purple daily tasks: a task or a daily box can be claimed (bound by the daily tasks).
+    static engine::Hook<bool()> hasDailyTaskReward;
 
 protected:
     void AddListners() override;

@@ -33,11 +33,13 @@ TEST_F(DaySpanTest, TheStepsRunInTheirOrderAsADayListener) {
     std::vector<std::string> ran;
     DaySpanManager::beforeStep = [&](const std::string& s) { ran.push_back(s); };
     DaySpanManager::instance();
-    EXPECT_EQ(RealDateManager::instance()->ListenerCount(), 1u);
+    // Other records of the save listen too (the blessing pool's daily counts).
+    const size_t listeners = RealDateManager::instance()->ListenerCount();
+    EXPECT_GE(listeners, 1u);
     // Registering twice keeps one listener.
     RealDateManager::instance()->RegisterEvents_Day(
         RealDateManager::DayCallback::Bind(DaySpanManager::instance(), &DaySpanManager::RefreshData));
-    EXPECT_EQ(RealDateManager::instance()->ListenerCount(), 1u);
+    EXPECT_EQ(RealDateManager::instance()->ListenerCount(), listeners);
     RealDateManager::instance()->DispatchEvents_Day();
     EXPECT_EQ(ran, kOrder);
 }

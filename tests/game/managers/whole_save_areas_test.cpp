@@ -7,6 +7,8 @@
 #include "game/decoration/decoration_data.h"
 #include "game/floor2/floor2_data.h"
 #include "game/garden/garden_manager.h"
+#include "game/liveops/bless_data.h"
+#include "game/liveops/daily_bless_data.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -66,6 +68,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
          [] { DecorationManager::areaData()->unlockedRegions.push_back("region_9"); }},
         {"the evaluations", &CloudPlayerData::PB_EvaluateData, [] { EvaluateManager::evaluateData()->totalLike = 12; }},
         {"the second floor", &CloudPlayerData::PB_Floor2Data, [] { Floor2Data::Current().stonesInBasket.push_back("18013"); }},
+        {"the blessing pool", &CloudPlayerData::PB_BlessData, [] { BlessData::Live()->serverTable += 3; }},
+        {"a daily buff", &CloudPlayerData::PB_DailyBlessData, [] { DailyBlessData::Current().buffs.front().count += 1; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
         {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
     };
@@ -84,7 +88,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         for (Text other : {&CloudPlayerData::PB_GameItems, &CloudPlayerData::PB_MergeData, &CloudPlayerData::PB_RecipeData,
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
                            &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
-                           &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData}) {
+                           &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData, &CloudPlayerData::PB_BlessData, &CloudPlayerData::PB_DailyBlessData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }
