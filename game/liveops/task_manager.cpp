@@ -13,6 +13,8 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/store_ui.h"
 #include "game/events/red_dot_manager.h"
+#include "game/liveops/bless_data.h"
+#include "game/liveops/evaluate_manager.h"
 #include "game/managers/day_span_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -378,6 +380,9 @@ std::vector<TaskRef> Refs(const std::vector<TaskItemData*>& list) {
 [[maybe_unused]] const bool kInstalled = [] {
     auto* report = +[](int32_t type, int32_t value) { TaskManager::instance()->UpdateTaskProgress(type, value); };
     RestaurantHooks::updateTaskProgress.Install(report);
+    BlessData::updateTaskProgress.Install(report);
+    EvaluateManager::updateTaskProgress.Install(report);
+    TaskHooks::blessServerProgress.Install([] { BlessManager::instance()->AddServerProgress(); });
     RestaurantHooks::updateRecipeStarTask.Install([] { TaskManager::instance()->UpdateRecipeStarTask(); });
     DecorationItemData::updateDecorationTask.Install([] { TaskManager::instance()->UpdateDecorationTask(); });
     CloudPlayerData::updateEnvScoreTask.Install([] { TaskManager::instance()->UpdateEnvScoreTask(); });

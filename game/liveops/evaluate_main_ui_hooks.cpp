@@ -2,7 +2,7 @@
 #include "game/liveops/bless_data.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/liveops/evaluate_manager.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 
 namespace Tolmek_HotFix {
 namespace {
