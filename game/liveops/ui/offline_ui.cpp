@@ -12,7 +12,6 @@
 #include "game/sdk/sdk_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/button_ext.h"
-#include "game/ui/main/main_ui_hooks.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
@@ -197,7 +196,6 @@ void OfflineButton::OnClicked() {
 
 namespace {
 [[maybe_unused]] const bool kInstalled =
-    (MainUIHooks::offlineTryPopUp.Install([] { OfflineUI::TryPopUp(); }), true) &&
     (SimulationTimer::offlineTimeReceiver.Install([](const engine::DateTime& lastSeen) { OfflineUI::offlineTime = lastSeen; }),
      true) &&
     (OfflineUI::RegisterTemplate(), OfflineButton::RegisterTemplate(), true) &&
