@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
@@ -72,6 +73,7 @@ void OfflineManager::Collect(int64_t gold) {
     // The gold and the emptied clock reach the device together: a restart can neither lose the
     // gold nor pay the same minutes again.
     PlayerData::SaveNow();
+    engine::Debug::Log("离线收益领取 " + std::to_string(paid) + " 金币");
     EventManager::Dispatch(EventRefreshOfflineBtn());
 }
 
