@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/input.h"
 #include "game/core/core.h"
+#include "game/events/event_manager.h"
+#include "game/events/events.h"
 #include "game/data/player_data.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
@@ -84,13 +86,20 @@ void AdminTool::Poll() {
         items.AddStrength(eStrengthSource::None, 100);
         for (const char* id : {"5001", "5002", "4001", "3001", "3002", "MA10101"}) items.AddItem(eOtherSource::None, id, 10'000);
     }
-    if (Input::GetMouseButtonDown(0)) TryShowDebug(static_cast<float>(engine::Time::time()));
+    if (Input::PrimaryPressedThisFrame()) TryShowDebug(static_cast<float>(engine::Time::time()));
 }
 
 namespace {
-// The tool is carried by the game of a debug build once its first scene is there.
+// The game of a debug build carries the tool from the moment it runs (the start-up's scenes come and
+// go before that).
 [[maybe_unused]] const bool kRegistered =
-    engine::LoadMethods::Register(engine::LoadMethods::When::AfterSceneLoad, "AdminTool", [] { AdminTool::Instance(); });
+    engine::LoadMethods::Register(engine::LoadMethods::When::AfterSceneLoad, "AdminTool", [] {
+        EventManager::AddListener<EventGameLoaded>(EventManager::Listener<EventGameLoaded>([](EventGameLoaded&) {
+            if (AdminTool::HasInstance()) return;
+            AdminTool::Instance();
+            engine::Debug::Log("AdminTool: 调试工具已就绪");
+        }));
+    });
 }  // namespace
 
 }  // namespace Tolmek_HotFix

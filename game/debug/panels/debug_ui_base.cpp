@@ -302,7 +302,7 @@ void DebugUIBase::Update() {
     engine::CanvasGroup* fade = toggleCanvasGroup.get();
     if (!t->isOn() && t->interactable()) {
         if (fade) fade->alpha = std::clamp(fade->alpha - engine::Time::unscaledDeltaTime() / 5.0f, 0.0f, 1.0f);
-        if (engine::Input::GetMouseButtonDown(0)) CountPress(static_cast<float>(engine::Time::time()));
+        if (engine::Input::PrimaryPressedThisFrame()) CountPress(static_cast<float>(engine::Time::time()));
     } else if (fade) {
         fade->alpha = 1;
     }
