@@ -2,6 +2,7 @@
 // toggle at the top right, the groups above, the log list with its filters, search and clear below).
 #include "engine/ui/builder.h"
 #include "game/debug/panels/debug_ui_base.h"
+#include "game/debug/panels/test_pages.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/text_ext.h"
@@ -44,6 +45,11 @@ void DebugUIBase::RegisterTemplate() {
             ui::W toggle = root.Toggle("Toggle", "", false).Anchor(ui::TopRight).Pos(-20, -20).Size(90, 90);
             s.toggle = toggle.Get<engine::Toggle>();
             s.toggleCanvasGroup = toggle.Add<engine::CanvasGroup>();
+            // The test pages beside the console build their groups when they are created.
+            root.Add<NorraModules::TestAd>();
+            root.Add<NorraModules::TestAuth>();
+            root.Add<NorraModules::TestNative>();
+            root.Add<NorraModules::TestTools>();
         },
         ScreenLook{false, false});
 }

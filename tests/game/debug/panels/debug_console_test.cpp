@@ -8,6 +8,7 @@
 
 #include "framework/native/native_api.h"
 #include "game/debug/panels/debug_ui_base.h"
+#include "game/debug/panels/test_pages.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "tests/game/ui/ui_test_support.h"
@@ -147,8 +148,8 @@ TEST_F(DebugConsole, GroupsBuildControlsWithLiveLabels) {
     std::string seen;
     int tick = 0;
     console->toggle->SetIsOn(true);  // the panels show
-    DebugUIBase::Group& g = console->CreateGroup("工具相关", true);
-    EXPECT_EQ(&console->CreateGroup("工具相关"), &g) << "a name in use gives its group";
+    DebugUIBase::Group& g = console->CreateGroup("测试组", true);
+    EXPECT_EQ(&console->CreateGroup("测试组"), &g) << "a name in use gives its group";
     g.Text([&] { return "tick " + std::to_string(tick); })
         .Button("按钮", [&] { ++presses; })
         .Toggle("开关", [&](bool) { ++changes; }, true)
@@ -161,7 +162,7 @@ TEST_F(DebugConsole, GroupsBuildControlsWithLiveLabels) {
     ASSERT_FALSE(g.updateFunc.empty());
     EXPECT_EQ(g.updateFunc.front().first->text(), "tick 5");
     // A hidden group's labels wait until it shows.
-    DebugUIBase::Group& closed = console->CreateGroup("广告相关");
+    DebugUIBase::Group& closed = console->CreateGroup("关闭的组");
     closed.Text([&] { return "t" + std::to_string(tick); });
     tick = 6;
     Frames(1);
@@ -183,6 +184,29 @@ TEST_F(DebugConsole, TheToggleOpensOnTheEleventhQuickPress) {
     t += 0.5f;
     for (int i = 0; i < 10; ++i, t += 0.15f) console->CountPress(t);
     EXPECT_FALSE(console->toggle->isOn());
+}
+
+// The service pages beside the console: one closed group each.
+TEST_F(DebugConsole, TheServicePagesBuildTheirGroups) {
+    for (const char* name : {"广告相关", "登录相关", "原生相关", "工具相关"}) {
+        DebugUIBase::Group* g = console->GetGroup(name);
+        ASSERT_NE(g, nullptr) << name;
+        EXPECT_FALSE(g->content->gameObject()->activeSelf()) << name;
+    }
+    // Signed out, both sign-in lines say so.
+    const auto& auth = console->GetGroup("登录相关")->updateFunc;
+    ASSERT_GE(auth.size(), 4u);  // the default service, its button, then the two lines
+    EXPECT_EQ(auth[2].first->text(), "NULL");
+    EXPECT_EQ(auth[3].first->text(), "Type: NULL");
+}
+
+TEST(DebugTestTools, OnlyWebLinksAreOpened) {
+    struct Case {
+        const char* text;
+        bool opened;
+    } cases[] = {{"https://example.org/a", true}, {"http://127.0.0.1:8080", true}, {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false}, {"", false}, {"rm -rf /", false}, {" https://x", false}};
+    for (const Case& c : cases) EXPECT_EQ(NorraModules::TestTools::OpenLink(c.text), c.opened) << c.text;
 }
 
 }  // namespace

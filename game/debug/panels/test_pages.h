@@ -1,0 +1,58 @@
+#pragma once
+// The service test pages of the debug screen (debug builds only): advertisements, sign-in, the
+// native device functions and general tools, each a component beside the console that builds one
+// closed group of controls when it is created.
+#include <string>
+
+#include "framework/tools/callback.h"
+#include "game/core/main_mono_base.h"
+
+namespace Tolmek_HotFix {
+class DebugUIBase;
+}
+
+namespace NorraModules {
+
+class TestPage : public Tolmek_HotFix::MainMonoBase {
+protected:
+    void OnCreate() override;
+    virtual void Build(Tolmek_HotFix::DebugUIBase& debug) = 0;
+};
+
+class TestAd : public TestPage {
+protected:
+    void Build(Tolmek_HotFix::DebugUIBase& debug) override;
+};
+
+class TestAuth : public TestPage {
+protected:
+    void Build(Tolmek_HotFix::DebugUIBase& debug) override;
+};
+
+class TestNative : public TestPage {
+public:
+    float speed = 0;
+    int angle = 0;
+    bool focus = true;
+    bool frame = false;
+
+protected:
+    void Build(Tolmek_HotFix::DebugUIBase& debug) override;
+    void OnTeardown() override;
+
+private:
+    Callback<void(float)> onSpeed_;
+    Callback<void(int)> onAngle_;
+    Callback<void(bool)> onFocus_;
+};
+
+class TestTools : public TestPage {
+public:
+    // Only web links are handed on; any other typed text is refused (and said so in the log).
+    static bool OpenLink(const std::string& text);
+
+protected:
+    void Build(Tolmek_HotFix::DebugUIBase& debug) override;
+};
+
+}  // namespace NorraModules
