@@ -50,6 +50,7 @@ void DebugUIBase::RegisterTemplate() {
             root.Add<NorraModules::TestAuth>();
             root.Add<NorraModules::TestNative>();
             root.Add<NorraModules::TestTools>();
+            root.Add<NorraModules::TestPay>();
         },
         ScreenLook{false, false});
 }

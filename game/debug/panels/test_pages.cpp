@@ -1,5 +1,6 @@
 #include "game/debug/panels/test_pages.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "framework/ads/ad_manager.h"
 #include "framework/auth/auth_manager.h"
 #include "framework/native/native_api.h"
+#include "framework/purchasing/iap_manager.h"
 #include "framework/native/native_event.h"
 #include "framework/tools/delay_async.h"
 #include "framework/tools/delay_game.h"
@@ -134,6 +136,73 @@ void TestTools::Build(DebugUIBase& debug) {
         .Input("输入链接", "link");
     DebugUIBase::Group* self = &g;
     g.Button("跳转链接", [self] { OpenLink((*self)["link"]); });
+}
+
+}  // namespace NorraModules
+
+namespace NorraModules {
+
+namespace {
+std::vector<std::string> NoProducts() { return {}; }
+}  // namespace
+
+constinit engine::Hook<std::vector<std::string>()> TestPay::productItems{"PayManager.productItems", &NoProducts};
+constinit engine::Hook<void(const std::string&, bool)> TestPay::supplement{"PayManager.SupplementCallBack"};
+
+std::optional<ProductMetadata> TestPay::Placeholder(const std::string& id) {
+    auto row = [](const char* price, const char* title, const char* desc, double value) {
+        return ProductMetadata{price, title, desc, "CNY", value};
+    };
+    if (id == "test") return row("￥1", "1元测试", "1元测试描述", 1);
+    if (id == "diamond_1") return row("￥6", "钻石", "钻石", 6);
+    if (id == "diamond_2") return row("￥30", "一小堆钻石", "一小堆钻石", 30);
+    if (id == "dailyGift_cash") return row("￥1", "每日钞票礼包", "每日钞票礼包", 1);
+    return row("￥6", "测试标题", "测试描述", 6);
+}
+
+std::string TestPay::StoreId(const std::string& id) {
+    std::string lower = id;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "com.quillon.kitchen." + lower;
+}
+
+void TestPay::SetUp() {
+    IAPManager& iap = *IAPManager::Inst();
+    if (iap.IsReady()) return;
+    for (const std::string& id : productList) iap.SetProduct(id, ProductType::Consumable);
+    iap.SetProduct("error", ProductType::Consumable);
+    iap.SetRestoreCallBack([](Product*) { return true; });
+    iap.SetSubscribeStateCallBack([](Product*, bool) {});
+    iap.SetStoreFormat("GooglePlay", &StoreId);
+    iap.SetDefaultMetaData(&Placeholder);
+    iap.Initialize();
+}
+
+void TestPay::Build(DebugUIBase& debug) {
+    auto iap = [] { return IAPManager::Inst(); };
+    debug.CreateGroup("内购相关")
+        .Text([iap] { return "内购助理: " + iap()->GetPurchasingName(); })
+        .Text([iap] {
+            if (!iap()->IsReady()) return std::string("未初始化");
+            return std::string(iap()->IsPurchasing() ? "购买中" : "正常运行");
+        })
+        .Button("初始化(预设/恢复/订阅)", [] { SetUp(); })
+        .Button("检查商品信息", [iap] {
+            Product* p = nullptr;
+            for (const auto& [id, type] : iap()->presetProducts) (void)iap()->TryGetProduct(id, p);
+        })
+        .Button("请求恢复购买", [iap] { iap()->RestoreTransactions([](bool) {}); })
+        .Button("清除购买记录", [iap] { iap()->ClearTransactionLog(); });
+    DebugUIBase::Group& items = debug.CreateGroup("内购道具");
+    items.Button("模拟发货失败", [iap] {
+        iap()->Purchase("dailyGift_cash", [](Product*) { engine::Debug::LogException("模拟失败 dailyGift_cash"); },
+                        [](Product*, PurchaseFailureReason, const std::string&) {});
+    });
+    // The buttons are made now: products added to the game's list later get none.
+    for (const std::string& id : productItems())
+        items.Button(id, [iap, id] {
+            iap()->Purchase(id, [id](Product*) { supplement(id, false); }, [](Product*, PurchaseFailureReason, const std::string&) {});
+        });
 }
 
 }  // namespace NorraModules

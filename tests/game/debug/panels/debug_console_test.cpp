@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "framework/native/native_api.h"
+#include "framework/purchasing/iap_manager.h"
 #include "game/debug/panels/debug_ui_base.h"
 #include "game/debug/panels/test_pages.h"
 #include "game/ui/button_ext.h"
@@ -207,6 +208,35 @@ TEST(DebugTestTools, OnlyWebLinksAreOpened) {
     } cases[] = {{"https://example.org/a", true}, {"http://127.0.0.1:8080", true}, {"file:///etc/passwd", false},
                  {"javascript:alert(1)", false}, {"", false}, {"rm -rf /", false}, {" https://x", false}};
     for (const Case& c : cases) EXPECT_EQ(NorraModules::TestTools::OpenLink(c.text), c.opened) << c.text;
+}
+
+TEST(DebugTestPay, TheSetUpsProductsTheirStoreIdsAndPlaceholderData) {
+    EXPECT_EQ(NorraModules::TestPay::StoreId("Diamond_1"), "com.quillon.kitchen.diamond_1");
+    struct Case {
+        const char* id;
+        const char* price;
+        const char* title;
+        double value;
+    } cases[] = {{"test", "￥1", "1元测试", 1}, {"diamond_2", "￥30", "一小堆钻石", 30}, {"dailyGift_cash", "￥1", "每日钞票礼包", 1},
+                 {"other", "￥6", "测试标题", 6}};
+    for (const Case& c : cases) {
+        auto data = NorraModules::TestPay::Placeholder(c.id);
+        ASSERT_TRUE(data) << c.id;
+        EXPECT_EQ(data->localizedPriceString, c.price) << c.id;
+        EXPECT_EQ(data->localizedTitle, c.title) << c.id;
+        EXPECT_EQ(data->isoCurrencyCode, "CNY") << c.id;
+        EXPECT_DOUBLE_EQ(data->localizedPrice, c.value) << c.id;
+    }
+}
+
+TEST_F(DebugConsole, ThePurchasePageRegistersThePlaceholderProductsAndBuysTheGamesProducts) {
+    ASSERT_NE(console->GetGroup("内购相关"), nullptr);
+    ASSERT_NE(console->GetGroup("内购道具"), nullptr);
+    NorraModules::TestPay::SetUp();
+    auto& iap = *NorraModules::IAPManager::Inst();
+    for (const char* id : {"test", "diamond_1", "error"}) EXPECT_TRUE(iap.presetProducts.ContainsKey(id)) << id;
+    ASSERT_TRUE(iap.restoreCallback);
+    EXPECT_TRUE(iap.restoreCallback(nullptr)) << "every restore is accepted on the test page";
 }
 
 }  // namespace
