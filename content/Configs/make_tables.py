@@ -822,7 +822,7 @@ for qid, lv, q, a, b, ra, rb, reward in QA:
         timeOut=L('qa_timeout', '老板太忙了，我先走啦。'))
 for d, (stype, reward, text) in enumerate([(0, '1002:50', '50钻石'), (1, 'YG201:1', '前菜师小雅'), (0, '1001:5000', '5000金币'),
                                           (0, '5001:5', '5本培训手册'), (2, '6001:3', '3个能量核桃'), (0, '5002:2', '2张进阶证书'),
-                                          (0, '1002:200', '200钻石')], start=1):
+                                          (2, 'D10301:1', '青花瓷瓶装饰')], start=1):
     add('SignSevenReward', id=str(d), type=stype, reward=reward, rewardText=L('sign_%d' % d, text))
 CHAPTERS = {1: '小店开张', 2: '初露锋芒', 3: '声名远扬', 4: '更上一层楼', 5: '未完待续'}
 for c, n in CHAPTERS.items():

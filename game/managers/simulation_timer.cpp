@@ -39,6 +39,13 @@ double SimulationTimer::EngineNow() {
     return rt ? rt->unscaledTime() : 0.0;
 }
 
+namespace {
+void NoReceiver(const engine::DateTime&) {}
+}  // namespace
+
+constinit engine::Hook<void(const engine::DateTime&)> SimulationTimer::offlineTimeReceiver{"OfflineUI.offlineTime",
+                                                                                         &NoReceiver};
+
 engine::DateTime SimulationTimer::RealNow() { return ServerDate.AddSeconds(EngineNow() - startTime); }
 
 int64_t SimulationTimer::RealTimeStamp() {
@@ -66,7 +73,7 @@ void SimulationTimer::Run() {
     preDay = lastSeen.DayOfYear();
     preYear = lastSeen.Year();
     preMinute = lastSeen.Minute();
-    if (offlineTimeReceiver) offlineTimeReceiver(lastSeen);
+    offlineTimeReceiver(lastSeen);
     DoTimeLoop();
     if (loop_) host_->StopCoroutine(loop_);
     loop_ = host_->StartCoroutine(Loop());
@@ -142,7 +149,6 @@ void SimulationTimer::ResetForTests() {
     NowTimeStamp = 0;
     ServerDate = engine::DateTime();
     IsAsyncing = false;
-    offlineTimeReceiver = nullptr;
 }
 
 namespace {

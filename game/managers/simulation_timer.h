@@ -10,6 +10,7 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/core/datetime.h"
+#include "engine/core/hook.h"
 #include "engine/core/object.h"
 #include "game/core/singleton.h"
 
@@ -28,8 +29,9 @@ public:
     static inline engine::DateTime ServerDate;
     static inline bool IsAsyncing = false;
 
-    // The last-seen time handed to the offline-earnings screen when the clock starts.
-    static inline std::function<void(const engine::DateTime&)> offlineTimeReceiver;
+    // OfflineUI.offlineTime: the last-seen time handed to the offline earnings when the clock starts
+    // (before the first tick overwrites it); bound by the offline earnings.
+    static engine::Hook<void(const engine::DateTime&)> offlineTimeReceiver;
 
     ~SimulationTimer() override;
 

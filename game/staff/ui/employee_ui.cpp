@@ -11,6 +11,7 @@
 #include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_manager.h"
+#include "game/liveops/seven_sign_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/ui/employee_info_ui.h"
@@ -391,5 +392,15 @@ void EmployeeGainUI::SetData(const std::string& id) {
         figure = LoadEmployeeFigure({id + "_UI", "", kFigureAnim, kFigureFeet, 2.0f}, EmployeeLook(id, WornClothes(id)),
                                     light->transform(), showFigure_);
 }
+
+// The hire pop-up of an employee granted elsewhere (the seven-day sign-in).
+namespace {
+[[maybe_unused]] const bool kGainInstalled = (SevenSignManager::showEmployeeGain.Install([](const std::string& id) {
+                                                  UIManager::Show<EmployeeGainUI>(eUIType::EmployeeGainUI, [id](EmployeeGainUI* ui) {
+                                                      if (ui) ui->SetData(id);
+                                                  });
+                                              }),
+                                              true);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -209,6 +209,8 @@ void MainUI::RegisterTemplate() {
                 s.Floor2RedPoint = red.go();
                 s.Btn_Floor2 = stair.Get<ButtonExt>();
             }
+            // The offline earnings' button above the stair, registered by its feature.
+            if (engine::Templates::Has("OfflineButton")) engine::Templates::Instantiate("OfflineButton", down.go()->transform());
             AddButton(down, "Btn_Basket", "篮子", 36).Anchor(ui::BottomRight).Pos(-20, 220).Size(200, 150)
                 .Active(false);
             s.Btn_Basket = down.Find("Btn_Basket").Get<ButtonExt>();

@@ -1,0 +1,119 @@
+// The administrator tool of debug builds: each key command's effect, released keys read through
+// the engine's input, and the console's opener on quick presses.
+#if KITCHEN_DEBUG_PANELS
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
+#include "game/core/core.h"
+#include "game/debug/panels/admin_tool.h"
+#include "game/managers/item_manager.h"
+#include "game/managers/simulation_timer.h"
+#include "tests/game/liveops/offline_test_support.h"
+
+namespace Tolmek_HotFix::testing {
+namespace {
+
+using K = engine::KeyCode;
+
+class AdminKeys : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        LiveOpsTest::SetUp();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        AdminTool::Instance();
+        Frames(2);
+    }
+    // The keys down in one frame and released together in the next.
+    void Release(std::initializer_list<K> keys) {
+        for (K k : keys) engine::Input::QueueKey(k, true);
+        Frames(1);
+        for (K k : keys) engine::Input::QueueKey(k, false);
+        Frames(1);
+    }
+};
+
+TEST_F(AdminKeys, TheClockKeysAddWholeSecondsOfPlay) {
+    struct Case {
+        K key;
+        double seconds;
+    } cases[] = {{K::O, 4}, {K::P, 25}, {K::LeftBracket, 600}, {K::RightBracket, 18000}};
+    for (const Case& c : cases) {
+        const double before = Core::runTime;
+        Release({c.key});
+        EXPECT_DOUBLE_EQ(Core::runTime - before, c.seconds) << static_cast<int>(c.key);
+        EXPECT_DOUBLE_EQ(Counters().runTime.Get(), Core::runTime);
+    }
+}
+
+TEST_F(AdminKeys, TheTimeScaleKeysStepByOneAndNeverFallBelowOne) {
+    engine::Time::SetTimeScale(1);
+    Release({K::DownArrow});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    Release({K::UpArrow});
+    Release({K::UpArrow});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3);
+    Release({K::DownArrow});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(AdminKeys, GrantsTheServerDayAndTheGuideSkip) {
+    const int64_t gold = Count("1001"), diamonds = Count("1002"), manuals = Count("5001");
+    Release({K::KeypadPlus});
+    EXPECT_EQ(Count("1001"), gold + 1'000'000);
+    EXPECT_EQ(Count("1002"), diamonds + 10'000);
+    EXPECT_EQ(Count("5001"), manuals + 10'000);
+    Release({K::U});
+    EXPECT_EQ(Count("1002"), diamonds + 10'200);
+
+    const engine::DateTime day = SimulationTimer::ServerDate;
+    Release({K::Q});
+    EXPECT_EQ((SimulationTimer::ServerDate - day).TotalDays(), 1.0);
+    EXPECT_EQ(SimulationTimer::NowTimeStamp, static_cast<int64_t>(Utils::ConverDateTimeToTimeStamp(SimulationTimer::ServerDate)));
+
+    int finished = 0;
+    AdminTool::finishCurrentGuide = [&] { ++finished; };
+    Counters().guideStep = "3";
+    SettleToasts();
+    Release({K::G});
+    EXPECT_EQ(Counters().guideStep, "125");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"跳过引导"});
+}
+
+// A task record without "10001": the toast and a warning, and the keys after it wait a frame.
+TEST_F(AdminKeys, ATaskJumpThatFindsNothingStopsTheFrame) {
+    const int64_t gold = Count("1001");
+    std::vector<std::string> asked;
+    AdminTool::jumpTasks = [&](const char* id) {
+        asked.push_back(id);
+        return false;
+    };
+    Release({K::B, K::KeypadPlus});
+    EXPECT_EQ(asked, std::vector<std::string>{"10001"});
+    EXPECT_EQ(Count("1001"), gold) << "keypad + in the same frame does nothing";
+    AdminTool::jumpTasks = [](const char*) { return true; };
+    Release({K::B, K::KeypadPlus});
+    EXPECT_EQ(Count("1001"), gold + 1'000'000);
+}
+
+TEST_F(AdminKeys, TheConsoleOpensOnTheEleventhQuickPressOrTheKeypadStar) {
+    AdminTool& tool = *AdminTool::Instance();
+    float t = 50;
+    for (int i = 0; i < 10; ++i, t += 0.1f) EXPECT_FALSE(tool.TryShowDebug(t)) << i;
+    EXPECT_TRUE(tool.TryShowDebug(t));
+    Frames(3);
+    EXPECT_TRUE(UIManager::IsActive(AdminTool::kDebugUI));
+    UIManager::GetShowInstance(AdminTool::kDebugUI)->Close();
+    Frames(3);
+    t += 1;
+    for (int i = 0; i < 5; ++i, t += 0.1f) tool.TryShowDebug(t);
+    t += 0.3f;
+    for (int i = 0; i < 10; ++i, t += 0.1f) EXPECT_FALSE(tool.TryShowDebug(t)) << "the pause started again " << i;
+    Release({K::KeypadMultiply});
+    Frames(2);
+    EXPECT_TRUE(UIManager::IsActive(AdminTool::kDebugUI));
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::testing
+#endif
