@@ -7,6 +7,8 @@
 #include "game/core/core.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
+#include "game/liveops/evaluate_manager.h"
+#include "game/liveops/task_manager.h"
 #include "game/data/player_data.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
@@ -90,6 +92,11 @@ void AdminTool::Poll() {
 }
 
 namespace {
+// The keys' features that are built answer here.
+[[maybe_unused]] const bool kInstalled =
+    (AdminTool::updateTaskByTest.Install([] { TaskManager::instance()->UpdateTaskByTest(); }),
+     AdminTool::addGiftBarrage.Install([] { EvaluateManager::instance()->AddGiftBarrage(); }), true);
+
 // The game of a debug build carries the tool from the moment it runs (the start-up's scenes come and
 // go before that).
 [[maybe_unused]] const bool kRegistered =

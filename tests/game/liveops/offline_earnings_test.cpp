@@ -9,7 +9,7 @@
 #include "game/liveops/offline_manager.h"
 #include "game/liveops/ui/offline_ui.h"
 #include "game/ui/button_ext.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_type.h"
 

@@ -1,7 +1,6 @@
-// The main screen's entry into the offline earnings, one second after it shows (the main screen
-// sits above the areas, so the binding is made here).
+// The main screen's entry into the offline earnings, one second after it shows.
 #include "game/liveops/ui/offline_ui.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 
 namespace Tolmek_HotFix {
 namespace {
