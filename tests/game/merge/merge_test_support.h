@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/configs/configs.h"
+#include "game/core/core.h"
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
@@ -25,11 +26,11 @@ using namespace Tolmek_HotFix;
 inline const char* kMerge =
     "##Header##|id|name|introduce|level|show|weight|type|mergeResult|product|time|Cost|price\r\n"
     "##Type##|string|string|string|int|bool|int|int|string[]|string[]|int|int|int\r\n"
-    "2001|青菜籽|种子|1|true|10|0|2001:2002|||0|0|5\r\n"
-    "2002|嫩芽|芽|2|true|0|0|2002:2006|||0|0|20\r\n"
-    "2006|前菜灵感|灵感|6|false|0|0||||0|0|180\r\n"
-    "2101|茶叶|叶|1|true|0|1|2001:2102|||0|0|5\r\n"
-    "2102|茶包|包|2|true|0|1||||0|0|20\r\n"
+    "2001|青菜籽|种子|1|true|10|0|2001:2002||0|0|5\r\n"
+    "2002|嫩芽|芽|2|true|0|0|2002:2006||0|0|20\r\n"
+    "2006|前菜灵感|灵感|6|false|0|0|||0|0|180\r\n"
+    "2101|茶叶|叶|1|true|0|1|2001:2102||0|0|5\r\n"
+    "2102|茶包|包|2|true|0|1|||0|0|20\r\n"
     "2601|菜篮子|篮|1|true|0|0||2001:1|3|2|0\r\n";
 inline const char* kItems =
     "##Header##|id|name|Type|atlas|iconSmall\r\n##Type##|string|string|int|string|string\r\n"
@@ -51,6 +52,7 @@ protected:
         MergeData::DeSerialize("", false);
         RewardUI::RegisterTemplate();
         Manager();
+        Core::GameLoaded = true;  // the frame lists run
         Frames(2);
     }
     bool LogHas(const std::string& part) const {
