@@ -435,7 +435,7 @@ void MergeUI::Report() {
                          {"total_strength", consumeStrength},
                          {"left_strength", PlayerData::data().GetStrength()},
                          {"merge_duration", static_cast<int64_t>(std::trunc(seconds))}};
-    if (SDKManager::HasInstance()) SDKManager::instance()->Report(eEventName::merge_complete, props);
+    SDKManager::instance()->Report(eEventName::merge_complete, props);
 }
 
 void MergeUI::BindSlots() {
