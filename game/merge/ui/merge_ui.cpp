@@ -265,10 +265,13 @@ void MergeItem::MergeInto(MergeItem* b) {
     AudioManager::PlaySound(AudioNames::audio_merge_merge);
     const bool guideWasRunning = ui && !ui->GuideDone();
     MergeItemData* target = b->mergeItemData;
+    // Read before the merge: a top piece's record leaves the board with it.
+    const Configs::MergeItem* result = Configs::instance().Merge().Find(MergeManager::MergeResultOf(*mergeItemData, *target));
+    const bool topPiece = result && !result->show;
+    const int32_t targetSlot = target->index.Get();
     if (!Board().UpgradeMergeItem(mergeItemData, target)) return GoBack();
     mergeItemData = nullptr;  // the record is gone
-    const Configs::MergeItem* result = Configs::instance().Merge().Find(target->mergeID);
-    const bool topPiece = result && !result->show;
+    if (topPiece) target = nullptr;
     if (ui) {
         ui->StopMatchTip();
         ++ui->mergeTime;
@@ -291,7 +294,7 @@ void MergeItem::MergeInto(MergeItem* b) {
     }
     if (guideWasRunning) {
         Board().SetMergeGuide();
-        if (engine::RectTransform* slot = ui->SlotObject(target->index.Get()); slot && !topPiece) {
+        if (engine::RectTransform* slot = ui->SlotObject(targetSlot); slot && !topPiece) {
             Seat(b->transform(), slot->transform());
         }
         SetShown(ui->Trans_Guide.get(), false);

@@ -108,6 +108,25 @@ TEST_F(MergeScreen, ADroppedPieceMovesMergesSwapsOrGoesBack) {
     EXPECT_EQ(ui->Txt_SellPrice->text(), "5");
 }
 
+TEST_F(MergeScreen, AMergeIntoATopPieceEmptiesBothPlacesAndLeavesNothingToSell) {
+    Lay({"2002", "2002", "2001"});
+    MergeUI* ui = OpenBoard();
+    ASSERT_NE(ui, nullptr);
+    const int32_t stored = Board().GetMaxMergeItemCount("2006");
+    Drag(SlotPoint(ui, 1), SlotPoint(ui, 0));
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"2:2001"}));
+    EXPECT_EQ(Board().GetMaxMergeItemCount("2006"), stored + 1);
+    EXPECT_EQ(ui->mergeTime, 1);
+    EXPECT_EQ(ui->maxMergeTime, 1);
+    Frames(40);
+    EXPECT_EQ(ui->_MergeItems.size(), 1u) << "both widgets are gone";
+    EXPECT_NE(UIManager::GetShowInstance(eUIType::RewardUI), nullptr);
+    const int64_t gold = Count("1001");
+    ui->OnSellClicked();
+    EXPECT_EQ(Count("1001"), gold);
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"2:2001"}));
+}
+
 TEST_F(MergeScreen, TheRoleProducesWithEnergyAtItsPaceAndCountsOnlyWhatItPlaced) {
     MergeUI* ui = OpenBoard();
     ASSERT_NE(ui, nullptr);
