@@ -2,7 +2,7 @@
 // player opens the board with the main screen's merge button, hits the role twice for two more
 // first-level pieces, drags one onto the other (the first merge, which also ends the tutorial and
 // opens the help), moves the other into an empty slot, and finds the board as it left it on the next
-// start.
+// start, where the energy spent comes back while the board is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,8 @@
 
 namespace {
 
+using kitchen_test::BlockOf;
+using kitchen_test::CanvasBlock;
 using kitchen_test::GameRun;
 using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
@@ -28,6 +30,8 @@ struct Point {
     int x, y;
 };
 Point Slot(int i) { return {(26 + (i % 7) * 148 + 70) * 2 / 3, (560 + (i / 7) * 148 + 70) * 2 / 3}; }
+// The digits of the energy widget's count ("29/100") in the board's top bar.
+constexpr CanvasBlock kEnergyCount{{540, 30}, {612, 54}};
 std::string At(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 TEST(MergeBoardAsAPlayer, PiecesAreProducedMergedAndMovedAndTheBoardIsKeptAcrossAStart) {
@@ -56,8 +60,10 @@ TEST(MergeBoardAsAPlayer, PiecesAreProducedMergedAndMovedAndTheBoardIsKeptAcross
     EXPECT_EQ(shot(f, "moved.png", Slot(2)).g, empty.g) << "the other piece left slot 2";
     EXPECT_EQ(shot(f, "moved.png", Slot(10)).g, firstPiece.g) << "... for slot 10";
 
-    // The next start shows the same board.
-    GameRun later = device.Play(server, std::string("wait 2\ntap ") + kMergeButton + "\nwait 1.5\nscreenshot again.png\nquit\n", 20);
+    // The next start shows the same board, and with the board open a spent point comes back.
+    GameRun later = device.Play(server, std::string("wait 2\ntap ") + kMergeButton +
+                                            "\nwait 1.5\nscreenshot again.png\nwait 125\nscreenshot rested.png\nquit\n",
+                                140);
     ASSERT_EQ(later.exitCode, 0) << later.Describe();
     // Slot centres only: the frame of the selected piece lies outside them.
     for (int i = 0; i < 42; ++i) {
@@ -65,6 +71,9 @@ TEST(MergeBoardAsAPlayer, PiecesAreProducedMergedAndMovedAndTheBoardIsKeptAcross
         EXPECT_EQ(std::vector<int>({before.r, before.g, before.b}), std::vector<int>({after.r, after.g, after.b}))
             << "slot " << i << " is the same after the restart";
     }
+    EXPECT_NE(BlockOf(later.folder + "/again.png", kEnergyCount), BlockOf(later.folder + "/rested.png", kEnergyCount))
+        << "the energy count rose while the board was open";
+    EXPECT_FALSE(BlockOf(later.folder + "/again.png", kEnergyCount).empty());
 }
 
 }  // namespace

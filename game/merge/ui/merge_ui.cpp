@@ -299,7 +299,10 @@ void MergeItem::MergeInto(MergeItem* b) {
         }
         SetShown(ui->Trans_Guide.get(), false);
         ui->FingerLoopCall.Clear();
-        if (ui->click_callback) ui->click_callback();
+        if (auto step = std::move(ui->click_callback)) {
+            ui->click_callback = nullptr;
+            step();
+        }
         ui->explainCall_.DoDelayCall(0.5f, [] { UIManager::Show(eUIType::MergeExplainUI); });
     }
     if (!topPiece) {
@@ -581,7 +584,11 @@ void MergeUI::Produce(const std::string& id) {
         if (!s) return;
         SetShown(s->Trans_Unenable.get(), false);
         SetShown(s->Trans_Finger.get(), false);
-        if (s->click_callback) s->click_callback();
+        // Once: a later piece must not end the tutorial's step a second time.
+        if (auto step = std::move(s->click_callback)) {
+            s->click_callback = nullptr;
+            step();
+        }
     });
 }
 

@@ -282,6 +282,11 @@ TEST_F(MergeScreen, TheTutorialStepsReachTheBoardThroughItsManager) {
     EXPECT_EQ(Layout(), (std::vector<std::string>{"0:2001", "1:2001"}));
     EXPECT_EQ(landed, 1);
     EXPECT_FALSE(ui->Trans_Guide->gameObject()->activeSelf());
+    ui->OnProductClicked();
+    Frames(60);
+    EXPECT_EQ(landed, 1) << "the step ends once, not with every later piece";
+    Board().RemoveMergeItem(Board().PieceAt(2));
+    ui->RenderMergeItems();
 
     int merged = 0;
     MergeManager::focusMergePieces("拖到一起", [&] { ++merged; });
