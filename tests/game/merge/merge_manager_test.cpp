@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/player_data.h"
+#include "game/data/proto_buf_extension.h"
 #include "game/merge/merge_manager.h"
 #include "tests/game/merge/merge_test_support.h"
 
@@ -161,6 +162,17 @@ TEST_F(MergeBoardLogic, TheBoardTravelsWithTheSaveAndAnUnreadableOneIsSetAside) 
     EXPECT_EQ(Layout(), (std::vector<std::string>{"0:2001", "2:2601"}));
     EXPECT_EQ(Board().PieceAt(2)->clickTime.Get(), 2);
     EXPECT_TRUE(Record().hasGuide);
+    EXPECT_TRUE(Invariants());
+
+    // A record without its slots, two pieces claiming one slot: each gets a slot, nothing is lost.
+    MergeData broken;
+    for (const char* id : {"2001", "2101"}) {
+        broken.mergeItemDatas.push_back(std::make_unique<MergeItemData>());
+        broken.mergeItemDatas.back()->mergeID = id;
+        broken.mergeItemDatas.back()->index = 3;
+    }
+    MergeData::DeSerialize(ProtoBufExtension::PB_SerializeToString(broken.ToProto()), false);
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"0:2101", "3:2001"}));
     EXPECT_TRUE(Invariants());
 
     MergeData::DeSerialize("not*base64!", false);
