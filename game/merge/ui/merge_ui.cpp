@@ -306,7 +306,7 @@ void MergeItem::MergeInto(MergeItem* b) {
         ui->explainCall_.DoDelayCall(0.5f, [] { UIManager::Show(eUIType::MergeExplainUI); });
     }
     if (!topPiece) {
-        if (Img_Icon || b->Img_Bg) {
+        {
             engine::Transform* icon = b->transform();
             engine::Sequence pulse = engine::Tweens::Sequence()
                                          .Append(engine::Tweens::Scale(icon, 1.2f, 0.15f))

@@ -111,7 +111,6 @@ void StrengthItem::OnCreate() {
 void StrengthItem::AddListners() {
     events.Listen(this, &StrengthItem::OnStrength);
     events.Listen(this, &StrengthItem::OnStrengthTime);
-    engine::Ref<StrengthItem> self(this);
     if (ButtonExt* b = Btn_Click.get()) b->AddClickListner([] { UIManager::Show(eUIType::AddStrengthUI); });
 }
 
