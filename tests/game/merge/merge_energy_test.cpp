@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/builder.h"
+#include "framework/ads/ad_manager.h"
+#include "game/sdk/sdk_manager.h"
+#include "support/scripted_ad_helper.h"
 #include "game/merge/ui/merge_ui.h"
 #include "game/merge/ui/strength_item.h"
 #include "game/tools/utils.h"
@@ -163,6 +166,37 @@ TEST_F(MergeEnergy, TheShopSellsEnergyForAVideoDiamondsOrAWalnut) {
     EXPECT_EQ(Count("6001"), 1);
     EXPECT_EQ(Energy(), 73);
     EXPECT_EQ(ui->Txt_WalnutCost->text(), "<color=#FCF4C9>1/1</color>");
+}
+
+TEST_F(MergeEnergy, AWatchedVideoGivesEnergyAndTheOfferShowsItsCooldown) {
+    auto helper = std::make_unique<kitchen_test::ScriptedAdHelper>();
+    kitchen_test::ScriptedAdHelper* ads = helper.get();
+    NorraModules::IAdHelper::Register(std::move(helper));
+    int64_t wall = 1'800'000'000'000;
+    SDKManager::nowMs = [&wall] { return wall; };
+    SDKManager::instance()->InitSdk();
+    Frames(10);
+    SetCount("1003", 3);
+    AddStrengthUI* ui = Open<AddStrengthUI>(eUIType::AddStrengthUI);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Txt_AdTime->text(), "免费");
+    auto* handler = NorraModules::AdManager::Inst()->GetEventHandler();
+    ASSERT_NE(handler, nullptr);
+
+    ui->OnAdClicked();
+    ASSERT_EQ(ads->shows, 1);
+    handler->OnAdClose(NorraModules::AdType::Reward, false);  // closed before the end
+    Frames(3);
+    EXPECT_EQ(Energy(), 3) << "an unfinished video gives nothing";
+    SDKManager::instance()->adCooldownList.clear();
+    wall += 60'000;
+
+    ui->OnAdClicked();
+    ASSERT_EQ(ads->shows, 2);
+    handler->OnAdClose(NorraModules::AdType::Reward, true);
+    Frames(3);
+    EXPECT_EQ(Energy(), 33);
+    EXPECT_NE(ui->Txt_AdTime->text(), "免费") << "the time left of the cooldown";
 }
 
 }  // namespace

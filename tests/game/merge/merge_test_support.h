@@ -38,7 +38,7 @@ inline const char* kItems =
     "2001|p|2||\r\n2002|p|2||\r\n2006|top|2||\r\n2101|p|2||\r\n2102|p|2||\r\n2601|p|2||\r\n";
 inline const char* kGlobal =
     "##Header##|id|const1|param1|param2\r\n##Type##|string|int|int[]|string[]\r\n"
-    "G001|20||\r\nG002|60||\r\nG003|0|10^50|\r\nG004|20||\r\nG005|5||\r\nG006|30||\r\n";
+    "G001|20||\r\nG002|60||\r\nG003|0|10^50|\r\nG004|20||\r\nG005|5||\r\nG006|30||\r\nG022|30||\r\n";
 
 class MergeTest : public Tolmek_HotFix::testing::UITest {
 protected:
