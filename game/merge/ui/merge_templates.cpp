@@ -79,6 +79,7 @@ engine::GameObject* BuildPiece(engine::Transform* parent) {
         item->Img_Icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -14).Size(56, 56).Alpha(0.35f)
                              .RaycastTarget(false).Get<engine::Image>();
         item->Txt_Name = Label(root, "Txt_Name", "", 24).Anchor(ui::Bottom).Pos(0, 10).Size(130, 56).Get<TextExt>();
+        item->Txt_Level = Label(root, "Txt_Level", "", 22).Anchor(ui::TopLeft).Pos(10, -8).Size(40, 30).Get<TextExt>();
         ui::W shiny = root.Node("Spine_Shiny").Anchor(ui::TopRight).Pos(-4, -4).Size(36, 36);
         item->Spine_Shiny = Figure(shiny, Clips("merge_shiny", 36, 36, {{"idle", 1.0f}}), "idle", true);
         shiny.Active(false);

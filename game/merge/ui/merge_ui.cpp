@@ -103,6 +103,7 @@ void MergeItem::Refresh() {
     cfg = mergeItemData ? Configs::instance().Merge().Find(mergeItemData->mergeID) : nullptr;
     if (!cfg) return;
     if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(cfg->name));
+    if (Txt_Level) Txt_Level->text(IsProducerGlow(cfg->id) ? std::string() : std::to_string(cfg->level));
     if (const Configs::GameItemItem* item = Configs::instance().GameItem().Find(cfg->id); item && Img_Icon)
         Loader().GetSpriteAtlas(Img_Icon.get(), item->atlas, item->iconSmall);
     if (Img_Bg) {

@@ -50,7 +50,7 @@ public:
     engine::Ref<ButtonExt> Btn_Select;
     engine::Ref<engine::GameObject> Trans_Select;
     engine::Ref<engine::Image> Img_Icon, Img_Bg;
-    engine::Ref<TextExt> Txt_Name;
+    engine::Ref<TextExt> Txt_Name, Txt_Level;  // the level until there is art that shows it
     engine::Ref<engine::SkeletonGraphic> Spine_Merge, Spine_Shiny;
 
     MergeItemData* mergeItemData = nullptr;
