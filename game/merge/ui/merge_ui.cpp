@@ -433,7 +433,7 @@ void MergeUI::OnTeardown() {
 }
 
 void MergeUI::Report() {
-    if (reported_) return;
+    if (reported_ || !PlayerData::instance()._data) return;
     reported_ = true;
     const double seconds = (SimulationTimer::RealNow() - startTime).TotalSeconds();
     nlohmann::json props{{"merge_count", mergeTime},

@@ -117,7 +117,8 @@ void StrengthItem::AddListners() {
 void StrengthItem::OnTeardown() {
     stampCall_.Clear();
     events.Clear();
-    if (PlayerData::data().sensitiveData) Stamp();
+    // At the very end of a run the save may be gone already.
+    if (const auto& doc = PlayerData::instance()._data; doc && doc->sensitiveData) Stamp();
     MainMonoBase::OnTeardown();
 }
 
