@@ -516,10 +516,16 @@ for c, chain in enumerate(CHAINS):
             price=5 * lv * lv)
         if lv == 6:
             item(mid, name, '集齐%s可以解锁新的%s菜谱。' % (name, MENU[c]), type_=2, quality=4)
-item('2001', CHAINS[0][0], '最基础的食材。', type_=2, quality=1)
+        elif mid == '2001':
+            item('2001', CHAINS[0][0], '最基础的食材。', type_=2, quality=1)
+        else:
+            # Every board piece is an item too: rewards and gift packs hand pieces out by item id.
+            item(mid, name, '合成面板上的食材。', type_=2, quality=min(4, (lv + 1) // 2))
+# The producers come rarely from the role; each serves 40 taps before it is used up.
 for pid, name, outs in [('2601', '菜篮子', ['2001:4', '2101:3', '2201:3']), ('2701', '冰柜', ['2301:3', '2401:4', '2501:3'])]:
     add('Merge', id=pid, name=L('merge_' + pid, name), introduce=L('merge_%s_intro' % pid, '点击%s生产一级食材。' % name), level=1,
-        show=True, weight=0, type=0, product=outs, product_num=1, time=40, Cost=1, price=0)
+        show=True, weight=1, type=0, product=outs, product_num=1, time=40, Cost=1, price=0)
+    item(pid, name, '选中后点击，免费生产一级食材。', type_=2, quality=3)
 
 DM_CHAINS = [('DM11', ['木屑', '木条', '木板', '木凳', '木桌', '雕花木桌']), ('DM12', ['棉线', '布头', '布匹', '坐垫', '桌布', '刺绣屏风'])]
 for prefix, chain in DM_CHAINS:

@@ -3,7 +3,9 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/builder.h"
@@ -143,7 +145,11 @@ void DropJiYi::OnClick() {
             return;
         }
         if (!self) return;
-        const engine::Vector3 from = Utils::WorldToScreenPoint(self->transform()->position());
+        // Where the drop lies on the screen, in the screen's own points (the icon is placed from them).
+        engine::Camera* camera = engine::Camera::main();
+        const engine::Vector3 world = self->transform()->position();
+        const engine::Vector3 seen = camera ? camera->WorldToScreenPoint(world) : engine::Vector3{world.x, world.y, 0};
+        const engine::Vector2 from{seen.x, seen.y};
         M_Loader().Release(self->gameObject());
         const engine::Ref<UIBase>* shown = UIManager::Showing().Find(eUIType::MainUI);
         UIBase* main = shown ? shown->get() : nullptr;
@@ -153,7 +159,11 @@ void DropJiYi::OnClick() {
             DropJiYiUIItem::kTemplate, main->transform(), [from, row, button = engine::Ref<GameObject>(button)](DropJiYiUIItem* fly) {
                 if (!fly) return;
                 fly->SetData(row);
-                fly->transform()->SetPosition(from);
+                engine::Transform* parent = fly->transform()->parent();
+                auto* rect = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+                engine::Vector2 local;
+                if (rect && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, from, nullptr, local))
+                    fly->transform()->localPosition = {local.x, local.y, 0};
                 engine::Ref<GameObject> flying(fly->gameObject());
                 auto done = [flying] {
                     if (flying) M_Loader().Release(flying.get());

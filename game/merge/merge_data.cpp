@@ -1,5 +1,8 @@
 #include "game/merge/merge_data.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
@@ -53,11 +56,48 @@ std::unique_ptr<MergeData> MergeData::FromProto(const Message& m) {
     return d;
 }
 
+bool MergeData::Normalize() {
+    bool changed = mergeSlotDatas.size() != static_cast<size_t>(kSlotCount);
+    mergeSlotDatas.resize(kSlotCount);
+    for (int i = 0; i < kSlotCount; ++i)
+        if (mergeSlotDatas[static_cast<size_t>(i)].index.Get() != i) {
+            mergeSlotDatas[static_cast<size_t>(i)].index = i;
+            changed = true;
+        }
+    std::vector<bool> used(kSlotCount, false);
+    std::vector<MergeItemData*> homeless;
+    for (const auto& piece : mergeItemDatas) {
+        const int32_t i = piece->index.Get();
+        if (i >= 0 && i < kSlotCount && !used[static_cast<size_t>(i)]) used[static_cast<size_t>(i)] = true;
+        else homeless.push_back(piece.get());
+    }
+    for (MergeItemData* piece : homeless) {
+        auto free = std::find(used.begin(), used.end(), false);
+        if (free == used.end()) {
+            engine::Debug::LogError("合成面板已满，无法放回 " + piece->mergeID);
+            std::erase_if(mergeItemDatas, [piece](const auto& p) { return p.get() == piece; });
+        } else {
+            *free = true;
+            piece->index = static_cast<int32_t>(free - used.begin());
+        }
+        changed = true;
+    }
+    for (int i = 0; i < kSlotCount; ++i) {
+        MergeSlotData& slot = mergeSlotDatas[static_cast<size_t>(i)];
+        if (slot.hasAnything != used[static_cast<size_t>(i)]) {
+            slot.hasAnything = used[static_cast<size_t>(i)];
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void MergeData::DeSerialize(const std::string& content, bool isCloudData) {
     auto& live = PlayerData::data().Live<MergeData>();
     if (!content.empty()) {
         try {
             live = FromProto(ProtoBufExtension::PB_DeserializeFromString<Message>(content));
+            if (live->Normalize()) engine::Debug::LogWarning("mergeData 已修复");
             if (isCloudData) live->Save();
             return;
         } catch (const std::exception& e) {

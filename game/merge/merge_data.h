@@ -43,6 +43,10 @@ public:
 
     Message ToProto() const;
     static std::unique_ptr<MergeData> FromProto(const Message& m);
+    // Puts a board read back in order: 42 slots with their indexes, each piece in a slot of its own (a
+    // piece without one moves to the first free slot), the occupied marks following the pieces.
+    // True when something had to change.
+    bool Normalize();
     // Loads the live record from the document text (an empty or unreadable text gives a new board).
     static void DeSerialize(const std::string& content, bool isCloudData);
 };

@@ -1,5 +1,6 @@
 #include "game/merge/merge_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,8 +10,15 @@
 #include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "game/managers/day_span_manager.h"
+#include "game/managers/item_manager.h"
 
 namespace Tolmek_HotFix {
+
+constinit engine::Hook<void(int32_t, int32_t)> MergeManager::updateTaskProgress{"TaskManager.UpdateTaskProgress"};
+constinit engine::Hook<void(const std::string&, std::function<void()>)> MergeManager::focusMergeRole{
+    "MergeUI.SetMergeRoleGuide"};
+constinit engine::Hook<void(const std::string&, std::function<void()>)> MergeManager::focusMergePieces{
+    "MergeUI.SetMergeGuide"};
 
 MergeData* MergeManager::mergeData() { return PlayerData::data().Live<MergeData>().get(); }
 
@@ -24,7 +32,7 @@ void MergeManager::Init() {
         d->strengthADTime = g ? g->const1 : 0;
         d->mergeSlotDatas.clear();
         for (int i = 0; i < MergeData::kSlotCount; ++i) d->mergeSlotDatas.push_back(MergeSlotData{i, false});
-        AddMergeItem("2001");
+        AddMergeItem(kFirstPiece);
         for (const auto& [key, row] : Configs::instance().Merge())
             if (!row.show && !d->maxMergeItemDatas.contains(key)) d->maxMergeItemDatas[key] = 0;
         SeedStartingStore(*d);
@@ -92,6 +100,11 @@ void MergeManager::AddMergeItem(const std::string& mergeID, const std::function<
 }
 
 void MergeManager::AddMergeItems(const std::string& mergeID, int32_t count, const std::function<void(bool)>& callback) {
+    // A piece without a row could never be shown, merged or sold: it would only block its slot.
+    if (!Configs::instance().Merge().Find(mergeID)) {
+        LogError("配置表不存在ID ：" + mergeID);
+        count = 0;
+    }
     for (int32_t i = 0; i < count; ++i) {
         MergeSlotData* slot = FirstEmptySlot();
         if (!slot) continue;
@@ -115,6 +128,152 @@ void MergeManager::AddMaxMergeItem(const std::string& mergeID, int32_t count) {
     }
     it->second += count;
     EventManager::Dispatch(EventRefreshMaxMerge());
+    Save();
+}
+
+MergeSlotData* MergeManager::SlotOf(int32_t index) {
+    for (auto& slot : mergeData()->mergeSlotDatas)
+        if (slot.index.Get() == index) return &slot;
+    return nullptr;
+}
+
+MergeItemData* MergeManager::PieceAt(int32_t index) const {
+    for (const auto& piece : mergeData()->mergeItemDatas)
+        if (piece->index.Get() == index) return piece.get();
+    return nullptr;
+}
+
+std::string MergeManager::MergeResultOf(const MergeItemData& a, const MergeItemData& b) {
+    const Configs::MergeItem* row = Configs::instance().Merge().Find(a.mergeID);
+    if (!row) return {};
+    for (const std::string rule : row->mergeResult) {
+        size_t colon = rule.find(':');
+        if (colon == std::string::npos) continue;
+        if (rule.compare(0, colon, b.mergeID) == 0) return rule.substr(colon + 1);
+    }
+    return {};
+}
+
+bool MergeManager::UpgradeMergeItem(MergeItemData* a, MergeItemData* b) {
+    if (!a || !b || a == b) return false;
+    std::string resultId = MergeResultOf(*a, *b);
+    const Configs::MergeItem* result = resultId.empty() ? nullptr : Configs::instance().Merge().Find(resultId);
+    if (!result) {
+        // Both pieces stay: a table fault must not eat the player's pieces.
+        if (!resultId.empty()) LogError("配置表不存在ID ：" + resultId);
+        return false;
+    }
+    b->mergeID = resultId;
+    b->clickTime = result->time;
+    if (!result->show) {
+        // Granted as an item: the store counts it through the merge-piece item type.
+        ItemManager::instance()->GetRewards(eOtherSource::Merge, resultId, 1, true);
+        updateTaskProgress(kTaskMaxMerge, 1);
+        RemoveMergeItem(b);
+        EventManager::Dispatch(EventRefreshMaxMerge());
+    }
+    RemoveMergeItem(a);
+    return true;
+}
+
+void MergeManager::RemoveMergeItem(MergeItemData* element) {
+    if (!element) return;
+    auto& pieces = mergeData()->mergeItemDatas;
+    auto it = std::find_if(pieces.begin(), pieces.end(), [element](const auto& p) { return p.get() == element; });
+    if (it == pieces.end()) return;
+    if (MergeSlotData* slot = SlotOf(element->index.Get())) slot->hasAnything = false;
+    pieces.erase(it);
+    Save();
+}
+
+void MergeManager::ExchangeMergeItemPos(MergeItemData* a, MergeItemData* b) {
+    if (!a || !b) return;
+    int32_t ia = a->index.Get();
+    a->index = b->index.Get();
+    b->index = ia;
+    Save();
+}
+
+void MergeManager::AddIntoSlot(MergeItemData* piece, int32_t index, const std::function<void(bool)>& callback) {
+    if (!piece) {
+        LogError("合成元素为null");
+        if (callback) callback(false);
+        return;
+    }
+    MergeSlotData* target = SlotOf(index);
+    if (!target) {
+        if (callback) callback(false);
+        return;
+    }
+    if (MergeSlotData* old = SlotOf(piece->index.Get())) old->hasAnything = false;
+    piece->index = index;
+    target->hasAnything = true;
+    if (callback) callback(true);
+    Save();
+}
+
+void MergeManager::SortMergeItem() {
+    MergeData* d = mergeData();
+    for (auto& slot : d->mergeSlotDatas) slot.hasAnything = false;
+    std::stable_sort(d->mergeItemDatas.begin(), d->mergeItemDatas.end(),
+                     [](const auto& x, const auto& y) { return std::atoi(x->mergeID.c_str()) < std::atoi(y->mergeID.c_str()); });
+    int32_t i = 0;
+    for (auto& piece : d->mergeItemDatas) {
+        piece->index = i;
+        if (MergeSlotData* slot = SlotOf(i)) slot->hasAnything = true;
+        ++i;
+    }
+    Save();
+}
+
+void MergeManager::SetMergeClickTime(MergeItemData* piece, int32_t count) {
+    if (!piece) return;
+    piece->clickTime = piece->clickTime.Get() + count;
+    Save();
+}
+
+int32_t MergeManager::BoardPieceCount(const std::string& id, int64_t count) const {
+    const Configs::GameItemItem* item = Configs::instance().GameItem().Find(id);
+    const Configs::MergeItem* merge = Configs::instance().Merge().Find(id);
+    if (!item || item->Type != GameItemBase::kTypeMergePiece || !merge || !merge->show) return 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(count, 0, 1 << 20));
+}
+
+bool MergeManager::CheckIsSlotFull(const std::vector<GameItemBase*>& items) const {
+    int64_t sum = 0;
+    for (const GameItemBase* item : items)
+        if (item) sum += BoardPieceCount(item->id, item->count.Get());
+    return sum > GetEmptySlotCount();
+}
+
+bool MergeManager::CheckIsSlotFull(const std::vector<std::string>& rewards) const {
+    int64_t sum = 0;
+    for (const std::string& reward : rewards) {
+        size_t colon = reward.find(':');
+        std::string id = reward.substr(0, colon);
+        int64_t count = 0;
+        if (colon != std::string::npos) {
+            char* end = nullptr;
+            const char* text = reward.c_str() + colon + 1;
+            long long n = std::strtoll(text, &end, 10);
+            if (end != text && *end == 0) count = n;
+        }
+        sum += BoardPieceCount(id, count);
+    }
+    return sum > GetEmptySlotCount();
+}
+
+void MergeManager::SetStrengthADTime(int32_t count) {
+    MergeData* d = mergeData();
+    const Configs::GlobalItem* g = Configs::Get_Global("G005");
+    int32_t limit = g ? g->const1 : 0;
+    int32_t next = d->strengthADTime.Get() + count;
+    d->strengthADTime = next >= limit ? limit : next;
+    Save();
+}
+
+void MergeManager::SetMergeGuide() {
+    mergeData()->hasGuide = true;
     Save();
 }
 

@@ -383,6 +383,21 @@ bool VirtualDisplay::WindowPoint(float x, float y, int& wx, int& wy) const {
     return true;
 }
 
+bool VirtualDisplay::Drag(float x1, float y1, float x2, float y2, int steps) {
+    int wx = 0, wy = 0;
+    if (!WindowPoint(x1, y1, wx, wy)) {
+        error_ = "no window was found";
+        return false;
+    }
+    if (!Xdo({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy), "mousedown", "1"})) return false;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        WindowPoint(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, wx, wy);
+        if (!Xdo({"sleep", "0.05", "mousemove", "--window", window_, std::to_string(wx), std::to_string(wy)})) return false;
+    }
+    return Xdo({"sleep", "0.1", "mouseup", "1"}).has_value();
+}
+
 bool VirtualDisplay::Tap(float x, float y) {
     int wx = 0, wy = 0;
     if (!WindowPoint(x, y, wx, wy)) {

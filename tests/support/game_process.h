@@ -159,6 +159,8 @@ public:
     bool FindWindow(const std::string& title, double seconds);
     // Clicks the canvas point (720x1280, y from the top) in the window found last.
     bool Tap(float x, float y);
+    // Presses the left button at one canvas point, moves through `steps` points to the other and lets go.
+    bool Drag(float x1, float y1, float x2, float y2, int steps = 6);
     // What the display shows now (xwd), as rows of RGB, top first; false (and `error()`) on failure.
     struct Shot {
         int width = 0, height = 0;

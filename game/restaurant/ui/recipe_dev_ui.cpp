@@ -300,11 +300,6 @@ void RecipeDevUI::HideMaxMergeByScorll() {
 }
 
 void RecipeDevUI::OnMergeClicked() {
-    // Without the board the player stays here rather than landing on nothing.
-    if (!engine::Templates::Has(eUIType::MergeUI)) {
-        UIManager::ShowMessage("合成面板敬请期待");
-        return;
-    }
     UIManager::Show(eUIType::MergeUI);
     Close();
 }

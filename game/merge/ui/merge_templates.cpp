@@ -1,0 +1,250 @@
+// The templates of the merge board, its pieces, the energy widget, the energy shop and the help
+// screen. Figures have no art here: the role and the flashes are skeletons drawn with their clip.
+#include <memory>
+#include <string>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/selectable.h"
+#include "game/merge/ui/merge_ui.h"
+#include "game/merge/ui/strength_item.h"
+#include "game/ui/screen_kit.h"
+#include "game/ui/ui_type.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+
+const Color kPaper = Color::FromBytes(252, 240, 214);
+const Color kBoard = Color::FromBytes(214, 184, 140);
+const Color kSlot = Color::FromBytes(238, 220, 186);
+const Color kInk = Color::FromBytes(94, 58, 40);
+const Color kBar = Color::FromBytes(120, 72, 40, 240);
+
+constexpr int kColumns = 7;
+constexpr float kCell = 140, kGap = 8;
+
+std::shared_ptr<const engine::SkeletonData> Clips(const char* name, float w, float h,
+                                                  std::initializer_list<std::pair<const char*, float>> clips) {
+    std::string json = std::string(R"({"name": ")") + name + R"(", "width": )" + std::to_string(static_cast<int>(w)) +
+                       R"(, "height": )" + std::to_string(static_cast<int>(h)) +
+                       R"(, "bones": [{"name": "root"}], "animations": [)";
+    bool first = true;
+    for (const auto& [clip, seconds] : clips) {
+        json += std::string(first ? "" : ",") + R"({"name": ")" + clip + R"(", "duration": )" + std::to_string(seconds) + "}";
+        first = false;
+    }
+    return engine::SkeletonData::Parse(json + "]}");
+}
+
+// Shows the clip a figure plays on a label beside it, until there is art.
+class SkeletonClipLabel : public engine::Cloneable<SkeletonClipLabel> {
+public:
+    engine::Ref<engine::SkeletonGraphic> figure;
+    engine::Ref<TextExt> label;
+    void Update() override {
+        if (!figure || !label) return;
+        std::string clip = figure->CurrentAnimationName();
+        if (clip != label->text()) label->text(clip);
+    }
+};
+
+engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::SkeletonData> data, const char* start, bool loop) {
+    auto* figure = at.Add<engine::SkeletonGraphic>();
+    figure->skeletonDataAsset = std::move(data);
+    figure->startingAnimation = start;
+    figure->startingLoop = loop;
+    return figure;
+}
+
+ui::W Label(ui::W& parent, const char* name, const std::string& text, int size, Color ink = kInk) {
+    ui::W w = AddText(parent, name, text, size);
+    w.Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false);
+    w.Get<TextExt>()->color = ink;
+    return w;
+}
+
+engine::GameObject* BuildPiece(engine::Transform* parent) {
+    return BuildInactive(MergeItem::kTemplate, parent, [](ui::W& root) {
+        // A fixed size: the piece keeps it while it flies or is dragged above the board.
+        root.Anchor(ui::Center).Size(kCell, kCell);
+        auto* item = root.Add<MergeItem>();
+        item->canvasGroup = root.Add<engine::CanvasGroup>();
+        item->Trans_Select = root.Panel("Trans_Select", Color::FromBytes(255, 214, 60)).Stretch(-8, -8, -8, -8)
+                                 .RaycastTarget(false).Active(false).go();
+        item->Img_Bg = root.Panel("Img_Bg", kSlot).Stretch(6, 6, 6, 6).Get<engine::Image>();
+        item->Img_Icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -14).Size(56, 56).Alpha(0.35f)
+                             .RaycastTarget(false).Get<engine::Image>();
+        item->Txt_Name = Label(root, "Txt_Name", "", 24).Anchor(ui::Bottom).Pos(0, 10).Size(130, 56).Get<TextExt>();
+        item->Txt_Level = Label(root, "Txt_Level", "", 22).Anchor(ui::TopLeft).Pos(10, -8).Size(40, 30).Get<TextExt>();
+        ui::W shiny = root.Node("Spine_Shiny").Anchor(ui::TopRight).Pos(-4, -4).Size(36, 36);
+        item->Spine_Shiny = Figure(shiny, Clips("merge_shiny", 36, 36, {{"idle", 1.0f}}), "idle", true);
+        shiny.Active(false);
+        ui::W flash = root.Node("Spine_Merge").Stretch();
+        item->Spine_Merge = Figure(flash, Clips("merge_light", 120, 120, {{"merge_light", 0.4f}}), "", false);
+        flash.Active(false);
+        auto* button = root.Add<ButtonExt>();
+        button->enableAnim = false;
+        item->Btn_Select = button;
+    });
+}
+
+engine::GameObject* BuildStrength(engine::Transform* parent) {
+    return BuildInactive(StrengthItem::kTemplate, parent, [](ui::W& root) {
+        root.Size(420, 110);
+        auto* item = root.Add<StrengthItem>();
+        ui::W button = AddButton(root, "Btn_Click", "", 28).Stretch();
+        button.Color(Color::FromBytes(90, 60, 40, 230));
+        button.Get<ButtonExt>()->enableAnim = false;
+        item->Btn_Click = button.Get<ButtonExt>();
+        Label(button, "Txt_Icon", "体力", 30, kPaper).Anchor(ui::Left).Pos(10, 0).Size(80, 60);
+        ui::W bar = button.Slider("Img_Bar", 0).Anchor(ui::Left).Pos(96, 12).Size(250, 40);
+        bar.Find("Handle Slide Area").Active(false);
+        item->Img_Bar = bar.Get<engine::Slider>();
+        item->Img_Bar->SetInteractable(false);
+        bar.Find("Fill Area/Fill").Color(Color::FromBytes(120, 220, 90));
+        item->Img_BarHead = bar.Panel("Img_BarHead", Color::FromBytes(255, 255, 200)).Anchor(ui::Right).Size(8, 40)
+                                .RaycastTarget(false).rect();
+        item->Txt_Num = Label(button, "Txt_Num", "", 28, kPaper).Anchor(ui::Left).Pos(96, 12).Size(250, 40).Get<TextExt>();
+        item->Txt_Time = Label(button, "Txt_Time", "", 24, kPaper).Anchor(ui::Left).Pos(96, -30).Size(250, 34).Get<TextExt>();
+        Label(button, "Txt_Add", "+", 48, kPaper).Anchor(ui::Right).Pos(-8, 0).Size(60, 80);
+    });
+}
+
+void BuildBoard(ui::W& root, MergeUI& s) {
+    root.Panel("Bg", kPaper).Stretch();
+    ui::W top = root.Node("Trans_Top").Anchor(ui::StretchTop).Size(0, 150);
+    top.Panel("Bar", kBar).Stretch();
+    Label(top, "Txt_Title", "合成", 46, kPaper).Anchor(ui::Center).Size(300, 80);
+    s.Btn_Back = TopButton(root, "Btn_Back", "返回", -420, -27, 180, 96).Get<ButtonExt>();
+    if (engine::GameObject* energy = engine::Templates::Instantiate(StrengthItem::kTemplate, top.transform())) {
+        if (auto* rt = energy->GetComponent<engine::RectTransform>()) {
+            rt->SetAnchors({1, 0.5f}, {1, 0.5f});
+            rt->SetAnchoredPosition({-230, 0});
+        }
+    }
+
+    ui::W role = AddButton(root, "Btn_Product", "", 30).Anchor(ui::Top).Pos(0, -180).Size(340, 340);
+    role.Color(Color::FromBytes(255, 226, 170));
+    role.Get<ButtonExt>()->enableAnim = false;
+    s.Btn_Product = role.Get<ButtonExt>();
+    ui::W figure = role.Node("Spine_Role").Anchor(ui::Center).Pos(0, 20).Size(200, 240);
+    figure.Panel("Body", Color::FromBytes(250, 250, 250)).Stretch(30, 50, 30, 10).RaycastTarget(false);
+    Label(figure, "Txt_Name", "厨师", 32).Anchor(ui::Top).Pos(0, -30).Size(180, 50);
+    s.Spine_Role = Figure(figure, Clips("merge_role", 200, 240,
+                                        {{"idle_normal", 1.2f}, {"idle_tired", 1.6f}, {"hit_normal", 0.4f}, {"hit_sp", 0.5f}}),
+                          "idle_normal", true);
+    ui::W clip = Label(figure, "ClipLabel", "idle_normal", 24).Anchor(ui::Bottom).Pos(0, 56).Size(200, 36);
+    auto* shows = figure.Add<SkeletonClipLabel>();
+    shows->figure = s.Spine_Role;
+    shows->label = clip.Get<TextExt>();
+    Label(role, "Txt_Hint", "点我生产", 30).Anchor(ui::Bottom).Pos(0, 8).Size(300, 50);
+    s.Trans_Finger = role.Panel("Trans_Finger", Color::FromBytes(255, 240, 220)).Anchor(ui::BottomRight).Pos(30, -30)
+                         .Size(80, 90).RaycastTarget(false).Active(false).rect();
+    ui::W fingerOnRole = ui::Wrap(s.Trans_Finger->gameObject());
+    Label(fingerOnRole, "Txt", "☝", 52).Stretch();
+
+    s.Btn_Guide = TopButton(root, "Btn_Guide", "说明", -400, -200, 180, 96).Get<ButtonExt>();
+    s.Btn_Recipe = TopButton(root, "Btn_Recipe", "研发", 400, -200, 180, 96).Get<ButtonExt>();
+    s.Btn_Sort = TopButton(root, "Btn_Sort", "整理", 400, -400, 180, 96).Get<ButtonExt>();
+
+    const float width = kColumns * kCell + (kColumns - 1) * kGap;
+    const int rows = (MergeUI::kSlotCount + kColumns - 1) / kColumns;
+    const float height = static_cast<float>(rows) * kCell + static_cast<float>(rows - 1) * kGap;
+    root.Panel("BoardBg", kBoard).Anchor(ui::Top).Pos(0, -546).Size(width + 28, height + 28).RaycastTarget(false);
+    ui::W content = root.Node("Trans_Content").Anchor(ui::Top).Pos(0, -560).Size(width, height);
+    s.Trans_Content = content.rect();
+    for (int i = 0; i < MergeUI::kSlotCount; ++i) {
+        const float x = static_cast<float>(i % kColumns) * (kCell + kGap), y = static_cast<float>(i / kColumns) * (kCell + kGap);
+        // Pivoted at the centre: a slot's position is where its piece sits.
+        ui::W slot = content.Panel("Slot_" + std::to_string(i), Color::FromBytes(196, 164, 122)).Anchor(ui::TopLeft)
+                         .Pivot(0.5f, 0.5f).Pos(x + kCell / 2, -y - kCell / 2).Size(kCell, kCell);
+        slot.Add<MergeSlot>();
+    }
+
+    ui::W msg = root.Panel("Trans_Msg", Color::FromBytes(255, 250, 236)).Anchor(ui::Top).Pos(0, -1470).Size(1000, 300);
+    s.Trans_Msg = msg.rect();
+    s.Txt_MergeName = TopText(msg, "Txt_MergeName", "", 40, kInk, -150, -20, 600, 60).Get<TextExt>();
+    s.Txt_MergeDesc = TopText(msg, "Txt_MergeDesc", "", 28, kInk, -150, -90, 640, 120).Get<TextExt>();
+    TopText(msg, "Lbl_Price", "售价", 28, kInk, 330, -40, 200, 50);
+    s.Txt_SellPrice = TopText(msg, "Txt_SellPrice", "", 34, kInk, 330, -90, 200, 50).Get<TextExt>();
+    s.Btn_Sell = TopButton(msg, "Btn_Sell", "出售", 330, -170, 200, 96).Get<ButtonExt>();
+
+    s.Trans_DragParent = root.Node("Trans_DragParent").Stretch().rect();
+    s.Trans_Unenable = root.Panel("Trans_Unenable", Color{1, 1, 1, 0.01f}).Stretch().Active(false).rect();
+
+    // The tutorial layer: the dimmer, the two holes, the text, the finger (the pieces go at 4).
+    ui::W guide = root.Node("Trans_Guide").Stretch();
+    s.Trans_Guide = guide.rect();
+    guide.Panel("Mask", Color{0, 0, 0, 0.55f}).Stretch();
+    s.Rect_MaskHole = guide.Panel("Rect_MaskHole", Color{1, 1, 1, 0.18f}).Anchor(ui::Center).Pos(0, -250).Size(300, 150)
+                          .RaycastTarget(false).rect();
+    s.Rect_RealHole = guide.Node("Rect_RealHole").Anchor(ui::Center).Pos(0, -250).Size(300, 150).rect();
+    ui::W say = guide.Panel("Txt_GuideBox", kPaper).Anchor(ui::Center).Pos(0, 200).Size(900, 160).RaycastTarget(false);
+    s.Txt_GuideContent = Label(say, "Txt_GuideContent", "", 34).Stretch(20, 10, 20, 10).Get<TextExt>();
+    ui::W finger = guide.Panel("Finger", Color::FromBytes(255, 240, 220)).Anchor(ui::Center).Size(80, 90).RaycastTarget(false);
+    Label(finger, "Txt", "☝", 52).Stretch();
+    s.Finger = finger.go();
+    finger.Active(false);
+    guide.Active(false);
+}
+
+void BuildAddStrength(ui::W& root, AddStrengthUI& s) {
+    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(900, 980);
+    TopText(panel, "Txt_Title", "补充体力", 48, kInk, 0, -40, 600, 80);
+    auto offer = [&](const char* name, float y, const char* what, engine::Ref<TextExt>& amount, const char* buttonName,
+                     engine::Ref<ButtonExt>& button, const char* costName, engine::Ref<TextExt>& cost) {
+        ui::W row = panel.Panel(name, Color::FromBytes(236, 214, 176)).Anchor(ui::Top).Pos(0, y).Size(820, 220);
+        TopText(row, "Lbl", what, 34, kInk, -230, -30, 320, 60);
+        amount = TopText(row, "Txt_Amount", "", 40, kInk, -230, -110, 320, 70).Get<TextExt>();
+        ui::W b = TopButton(row, buttonName, "", 200, -60, 300, 110);
+        button = b.Get<ButtonExt>();
+        cost = Label(b, costName, "", 34).Stretch().Get<TextExt>();
+    };
+    offer("Row_AD", -150, "看视频", s.Txt_AddStrengthByAD, "Btn_AddStrengthByAD", s.Btn_AddStrengthByAD, "Txt_AdTime", s.Txt_AdTime);
+    offer("Row_Diamond", -390, "钻石购买", s.Txt_AddStrengthByDiamond, "Btn_AddStrengthByDiamond", s.Btn_AddStrengthByDiamond,
+          "Txt_DiamondCost", s.Txt_DiamondCost);
+    offer("Row_Walnut", -630, "能量核桃", s.Txt_AddStrengthByWalnut, "Btn_AddStrengthByWalnut", s.Btn_AddStrengthByWalnut,
+          "Txt_WalnutCost", s.Txt_WalnutCost);
+    s.Btn_Close = AddButton(panel, "Btn_Close", "关闭", 34).Anchor(ui::Bottom).Pos(0, 30).Size(260, 96).Get<ButtonExt>();
+}
+
+void BuildExplain(ui::W& root, MergeExplainUI& s) {
+    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(900, 900);
+    TopText(panel, "Txt_Title", "合成说明", 48, kInk, 0, -40, 600, 80);
+    ui::W merge = panel.Node("Trans_MergeInfo").Anchor(ui::Top).Pos(0, -160).Size(800, 500);
+    TopText(merge, "Txt", "把两个相同的食材拖到一起，就能合成更高级的食材。\n最高级的食材会变成灵感，用来研发菜谱。", 34, kInk, 0, 0,
+            780, 400);
+    s.Trans_MergeInfo = merge.rect();
+    ui::W product = panel.Node("Trans_ProductInfo").Anchor(ui::Top).Pos(0, -160).Size(800, 500);
+    TopText(product, "Txt", "点击上方的厨师生产食材，每次消耗1点体力。\n选中菜篮子或冰柜后再点一次，可以免费生产食材。", 34, kInk, 0, 0,
+            780, 400);
+    s.Trans_ProductInfo = product.rect();
+    s.Btn_Prev = AddButton(panel, "Btn_Prev", "上一页", 32).Anchor(ui::Bottom).Pos(-280, 40).Size(220, 96).Get<ButtonExt>();
+    s.Btn_Next = AddButton(panel, "Btn_Next", "下一页", 32).Anchor(ui::Bottom).Pos(280, 40).Size(220, 96).Get<ButtonExt>();
+    s.Btn_Close = AddButton(panel, "Btn_Close", "关闭", 32).Anchor(ui::Bottom).Pos(0, 40).Size(220, 96).Get<ButtonExt>();
+}
+
+}  // namespace
+
+void MergeUI::RegisterTemplates() {
+    if (!engine::Templates::Has(MergeItem::kTemplate)) engine::Templates::Register(MergeItem::kTemplate, BuildPiece);
+    if (!engine::Templates::Has(StrengthItem::kTemplate)) engine::Templates::Register(StrengthItem::kTemplate, BuildStrength);
+    RegisterScreen<MergeUI>(eUIType::MergeUI, BuildBoard, ScreenLook{false, false});
+    RegisterScreen<MergeExplainUI>(eUIType::MergeExplainUI, BuildExplain, ScreenLook{true, true});
+    AddStrengthUI::RegisterTemplate();
+}
+
+void AddStrengthUI::RegisterTemplate() {
+    RegisterScreen<AddStrengthUI>(eUIType::AddStrengthUI, BuildAddStrength, ScreenLook{true, true});
+}
+
+namespace {
+// The board is reached by its name from the main screen, recipe development and the tutorial.
+[[maybe_unused]] const bool kInstalled = (MergeUI::RegisterTemplates(), true);
+}  // namespace
+
+}  // namespace Tolmek_HotFix
