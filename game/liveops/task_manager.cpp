@@ -381,6 +381,10 @@ std::vector<TaskRef> Refs(const std::vector<TaskItemData*>& list) {
     auto* report = +[](int32_t type, int32_t value) { TaskManager::instance()->UpdateTaskProgress(type, value); };
     RestaurantHooks::updateTaskProgress.Install(report);
     BlessData::updateTaskProgress.Install(report);
+    MergeManager::updateTaskProgress.Install(report);
+    // Whether a chapter's pieces fit on the board is the board's own answer.
+    TaskHooks::checkIsSlotFull.Install(
+        [](const std::vector<std::string>& rewards) { return MergeManager::instance()->CheckIsSlotFull(rewards); });
     EvaluateManager::updateTaskProgress.Install(report);
     TaskHooks::blessServerProgress.Install([] { BlessManager::instance()->AddServerProgress(); });
     RestaurantHooks::updateRecipeStarTask.Install([] { TaskManager::instance()->UpdateRecipeStarTask(); });

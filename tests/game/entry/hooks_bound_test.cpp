@@ -88,7 +88,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "GardenGuideManager.TryGuide",
     "GuideManager.curGuide.hasFinished",
     "MergeGuideManager.TryGuide",
-    "MergeManager.CheckIsSlotFull",
     "MergeOrderActivity.EndGameTime",
     "MergeOrderActivity.HasTaskToReceive",
     "MergeOrderActivityData.Save",
