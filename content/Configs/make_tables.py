@@ -989,6 +989,17 @@ def write_day_night_strip(path, width=256, height=16):
         f.write(png)
 
 
+# ---------------------------------------------------------------------------------------------
+# Guides and dialogue
+# ---------------------------------------------------------------------------------------------
+
+def graph_entries():
+    """The node graphs of content/graphs (guide lines and conversations), addressed by their name."""
+    folder = os.path.join(ROOT, 'content', 'graphs')
+    names = sorted(f[:-len('.graph.json')] for f in os.listdir(folder) if f.endswith('.graph.json'))
+    return [{'address': n, 'kind': 'nodegraph', 'file': 'graphs/%s.graph.json' % n} for n in names]
+
+
 def write_placeholder_art():
     """The item atlas (its sprites are placeholders of their size until there is art) and the
     catalogue entries of the item, where-to-get and badge pictures and of the tables."""
@@ -1029,6 +1040,7 @@ def write_placeholder_art():
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
     # Tables are text assets addressed by their name, so a content update can ship a new one.
     entries += [{'address': name, 'kind': 'text', 'file': 'Configs/%s.txt' % name} for name, _, _ in TABLES]
+    entries += graph_entries()
     catalog['entries'] = entries
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(catalog, f, ensure_ascii=False, indent=1)
