@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/assets/addressables.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "engine/services/texture.h"
 #include "game/core/global.h"
 #include "game/guide/guide_graph.h"
@@ -57,6 +59,9 @@ protected:
         UITest::SetUp();
         // Logs stay on when the main screen shows (it applies this switch).
         Global::OpenLog = true;
+        // Input reaches the frame (presses, releases) through the event system.
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::Input::ResetForTests();
         static const bool registered = RegisterSubStep<RecordStep>("RecordStep");
         (void)registered;
         RecordStep::journal.clear();
