@@ -846,6 +846,24 @@ add('Task', missionID='10001', order=1001, type=23, num='11', reward='1002:10', 
     desc='task_10001_text', chapter=5, chapterName='chapter_5', chapterReward=['1002:100'], jumpID='')
 
 # ---------------------------------------------------------------------------------------------
+# Guides and dialogue
+# ---------------------------------------------------------------------------------------------
+
+# The sample conversation of the dialogue player (F7 in the window): its lines and branch texts.
+for key, text in [('Talk_1001', '今天的客人好像特别多。'), ('Talk_1002', '要不要先把菜单准备好？'),
+                  ('Talk_1003', '好，先把菜单写清楚，客人点菜更快。'), ('Talk_1004', '客人到了可不能让他们久等。'),
+                  ('Talk_1005', '那就开张吧！')]:
+    L(key, text)
+
+
+def graph_entries():
+    """The node graphs of content/graphs (guide lines and conversations), addressed by their name."""
+    folder = os.path.join(ROOT, 'content', 'graphs')
+    names = sorted(f[:-len('.graph.json')] for f in os.listdir(folder) if f.endswith('.graph.json'))
+    return [{'address': n, 'kind': 'nodegraph', 'file': 'graphs/%s.graph.json' % n} for n in names]
+
+
+# ---------------------------------------------------------------------------------------------
 # Global values
 # ---------------------------------------------------------------------------------------------
 
@@ -987,17 +1005,6 @@ def write_day_night_strip(path, width=256, height=16):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
         f.write(png)
-
-
-# ---------------------------------------------------------------------------------------------
-# Guides and dialogue
-# ---------------------------------------------------------------------------------------------
-
-def graph_entries():
-    """The node graphs of content/graphs (guide lines and conversations), addressed by their name."""
-    folder = os.path.join(ROOT, 'content', 'graphs')
-    names = sorted(f[:-len('.graph.json')] for f in os.listdir(folder) if f.endswith('.graph.json'))
-    return [{'address': n, 'kind': 'nodegraph', 'file': 'graphs/%s.graph.json' % n} for n in names]
 
 
 def write_placeholder_art():

@@ -1,6 +1,8 @@
 #include "game/guide/dialogue_manager.h"
 
+#include "engine/core/load_methods.h"
 #include "engine/core/log.h"
+#include "engine/ui/input.h"
 #include "game/configs/configs.h"
 #include "game/core/loader_base.h"
 #include "game/ui/ui_manager.h"
@@ -197,8 +199,21 @@ void DialogueManager::CloseDialogue() {
     UIManager::Close(eUIType::DialogueUI);
 }
 
+void DialogueDebugKey::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::F7)) DialogueManager::instance()->InitDialogue(kTalk);
+}
+
+void DialogueDebugKey::Install() {
+    if (engine::GameObject::Find("DialogueDebugKey")) return;
+    engine::GameObject* go = engine::GameObject::Create("DialogueDebugKey");
+    go->AddComponent<DialogueDebugKey>();
+    go->DontDestroyOnLoad();
+}
+
 namespace {
 [[maybe_unused]] const bool kKinds = (RegisterDialogueGraphKinds(), true);
+[[maybe_unused]] const bool kDebugKey = engine::LoadMethods::Register(engine::LoadMethods::When::AfterSceneLoad,
+                                                                      "dialogue debug key", &DialogueDebugKey::Install);
 }  // namespace
 
 }  // namespace Tolmek_HotFix

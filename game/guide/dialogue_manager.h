@@ -71,6 +71,15 @@ private:
     void CloseDialogue();
 };
 
+// F7 in the window plays the sample conversation "ShopTalk" (a developer's check of the player).
+class DialogueDebugKey : public engine::Component {
+public:
+    static constexpr const char* kTalk = "ShopTalk";
+    void Update() override;
+    // The watcher, kept across scene loads (the program starts it once the first scene is there).
+    static void Install();
+};
+
 // Registers the conversation node kinds (done when the program starts; tests call it too).
 void RegisterDialogueGraphKinds();
 
