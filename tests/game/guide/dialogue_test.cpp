@@ -5,6 +5,9 @@
 #include "engine/ui/input.h"
 #include "game/configs/configs.h"
 #include "game/guide/dialogue_manager.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/runtime.h"
+#include "game/guide/ui/dialogue_item.h"
 #include "game/guide/ui/dialogue_ui.h"
 #include "game/ui/text/text_printer.h"
 #include "game/ui/ui_type.h"
@@ -19,7 +22,7 @@ const char* kLanguage =
     "chat_1|第一句\r\nchat_2|第二句\r\nchat_3|第三句\r\n";
 const char* kNpc =
     "##Header##|id|name|template|iconAtlas|iconCircle|employee\r\n##Type##|string|string|string|string|string|int\r\n"
-    "NPC_boss|npc_boss|role_boss|HeadAtlas|head_boss|0\r\nNPC_elf|npc_elf|role_elf|HeadAtlas|head_elf|0\r\n";
+    "NPC_boss|npc_boss|role_boss|HeadAtlas|head_boss|0\r\nNPC_elf|npc_elf|YG001|HeadAtlas|head_elf|0\r\n";
 
 class DialogueTest : public GuideTest {
 protected:
@@ -256,6 +259,64 @@ TEST_F(DialogueGraphTest, AConversationStartingWithAChatNodeShowsItAtOnce) {
     Frames(15);
     ui->SkipButton->OnClicked();
     EXPECT_EQ(Content(ui), "第二句");
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::guide_test
+
+namespace Tolmek_HotFix::guide_test {
+namespace {
+
+// Speech rows: the side by the line's direction, the speaker by the quiz row or the role list, the
+// figure by the NPC row (a missing one is logged), and a pair of choices.
+class DialogueItemTest : public DialogueTest {
+protected:
+    void SetUp() override {
+        DialogueTest::SetUp();
+        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";  // the figures
+        Configs::InjectCacheData("RandomQA", "##Header##|id|leftRole|createRole\r\n##Type##|string|string|string\r\nQA1|NPC_boss|NPC_elf\r\n");
+        row = engine::Templates::Instantiate(DialogueItem::kTemplate)->GetComponent<DialogueItem>();
+        ASSERT_NE(row, nullptr);
+    }
+    DialogueItem* row = nullptr;
+    std::vector<std::string> said;
+};
+
+TEST_F(DialogueItemTest, ALineTakesItsSideFromItsDirectionAndItsSpeakerFromTheQuizOrTheRoles) {
+    auto say = [this](const std::string& line) { said.push_back(line); };
+    row->SetData(say, "1:line_hi", std::string("QA1"));
+    EXPECT_EQ(row->dialogeuDir, eDialogeuDir::Right);
+    EXPECT_TRUE(row->Trans_RightRole->activeSelf());
+    EXPECT_FALSE(row->Trans_LeftRole->activeSelf());
+    EXPECT_EQ(row->Txt_RightName->text(), "小灵") << "the quiz's visitor";
+    EXPECT_EQ(row->contentId, "line_hi");
+    EXPECT_EQ(said, std::vector<std::string>{"你好"});
+    ASSERT_TRUE(row->roleGraphic);
+    EXPECT_EQ(row->roleGraphic->transform()->localScale.x, 2.3f);
+    EXPECT_EQ(row->roleGraphic->CurrentAnimationName(0), "front_stand_idle");
+
+    // Not a number: the left, with the first of the roles; its figure is missing and logged.
+    row->SetData(say, "x:line_ten", std::vector<std::string>{"NPC_boss", "NPC_elf"});
+    EXPECT_EQ(row->dialogeuDir, eDialogeuDir::Left);
+    EXPECT_TRUE(row->Trans_LeftRole->activeSelf());
+    EXPECT_EQ(row->Txt_LeftName->text(), "老板");
+    EXPECT_EQ(said.back(), "一二三四五六七八九十");
+    EXPECT_TRUE(Logged(engine::LogType::Log, "role_boss_SkeletonData加载失败"));
+}
+
+TEST_F(DialogueItemTest, PickingAChoiceReportsItOnceAndHidesTheOther) {
+    std::vector<std::string> picked;
+    row->SetData([&](const std::string& c) { picked.push_back(c); }, std::vector<std::string>{"chat_1", "chat_2"}, "QA1");
+    EXPECT_TRUE(row->Btn_ChoiceA->gameObject()->activeSelf() && row->Btn_ChoiceB->gameObject()->activeSelf());
+    EXPECT_EQ(row->Txt_ChoiceA_Desc->text(), "第一句");
+    EXPECT_EQ(row->Txt_ChoiceB_Desc->text(), "第二句");
+    EXPECT_EQ(row->Txt_LeftName->text(), "老板");
+    Frames(15);
+    row->Btn_ChoiceB->OnClicked();
+    row->Btn_ChoiceB->OnClicked();  // within the repeat guard
+    EXPECT_EQ(picked, std::vector<std::string>{"B"});
+    EXPECT_FALSE(row->Btn_ChoiceA->gameObject()->activeSelf());
+    EXPECT_TRUE(row->Btn_ChoiceB->gameObject()->activeSelf());
 }
 
 }  // namespace
