@@ -54,7 +54,6 @@ void GuideLine::TryGuide(std::function<void()> cb) {
 void GuideLine::StartGuide() {
     RegisterGuideGraphKinds();
     guiding_ = true;
-    BeforeLoad();
     std::string graphName = GraphName();
     GraphLoader().Load<engine::NodeGraph>(graphName, [this](std::shared_ptr<engine::NodeGraph> asset) {
         OnGraphLoaded(asset, asset ? std::string() : "cannot load the graph");
@@ -76,6 +75,7 @@ void GuideLine::OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& as
     engine::StableSortByText(guideNodes, [](const GuideNodeBase* n) -> const std::string& { return n->guideId; });
     curGuide = guideNodes.empty() ? nullptr : ChooseStart();
     if (!curGuide) return OnGraphMissing("the graph has no guide node");
+    BeforeStart();
     StartNode(*curGuide);
 }
 
@@ -136,7 +136,9 @@ void GuideManager::TryGuide(std::function<void()> cb) {
     if (!IsGuiding()) StartGuide();
 }
 
-void GuideManager::BeforeLoad() { UIManager::Show(eUIType::MainUI); }
+// The main screen is asked for as the line starts (it comes up a frame later, under the line's
+// overlays); the game itself runs when the line ends.
+void GuideManager::BeforeStart() { UIManager::Show(eUIType::MainUI); }
 
 GuideNodeBase* GuideManager::ChooseStart() {
     if (!testGuideId.empty())

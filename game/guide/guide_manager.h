@@ -60,7 +60,8 @@ protected:
     virtual bool Replayed(const GuideNodeBase& node) const { return node.HasGuide(SavedStep()); }
     // The start node: by default the first node whose id is the saved step, else the first node.
     virtual GuideNodeBase* ChooseStart();
-    virtual void BeforeLoad() {}
+    // Runs when the graph is there, before the start node starts.
+    virtual void BeforeStart() {}
     virtual void OnLineEnd();
     // The start rule of a line whose steps and graph are not in the game yet: logs and refuses.
     static bool LineNotBuilt(const char* line);
@@ -91,7 +92,7 @@ public:
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
     GuideNodeBase* ChooseStart() override;
-    void BeforeLoad() override;
+    void BeforeStart() override;
     void OnLineEnd() override;
 };
 
