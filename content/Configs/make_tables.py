@@ -854,6 +854,9 @@ for key, text in [('Talk_1001', '今天的客人好像特别多。'), ('Talk_100
                   ('Talk_1003', '好，先把菜单写清楚，客人点菜更快。'), ('Talk_1004', '客人到了可不能让他们久等。'),
                   ('Talk_1005', '那就开张吧！')]:
     L(key, text)
+# The recipe line's two stages on the development screen.
+L('Guide_302', '这里是灵感槽，合成得到的菜品碎片会放在这里。')
+L('Guide_303', '把碎片拖到研发区，研发一道新菜谱吧！')
 
 
 def graph_entries():

@@ -10,6 +10,7 @@
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/sdk/sdk_manager.h"
+#include "game/ui/approach/approach_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/rows/gain_item.h"
 #include "game/ui/ui_manager.h"
@@ -191,6 +192,7 @@ void EvaluateGuideManager::RecordGuide(GuideNodeBase& node) {
 
 std::string RecipeGuideManager::SavedStep() const { return RecipeManager::recipeData()->recipeGuideStep; }
 bool RecipeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "307"); }
+bool RecipeGuideManager::MayStart() const { return ApproachManager::instance()->IsOpen("20", false); }
 void RecipeGuideManager::RecordGuide(GuideNodeBase& node) {
     RecipeManager::recipeData()->recipeGuideStep = node.guideId;
     RecipeManager::recipeData()->Save();

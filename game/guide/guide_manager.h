@@ -150,7 +150,8 @@ public:
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    bool MayStart() const override { return LineNotBuilt("菜谱引导"); }
+    // Recipe development (system "20") is open.
+    bool MayStart() const override;
 };
 
 }  // namespace Tolmek_HotFix
