@@ -76,8 +76,8 @@ void GuideLine::OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& as
     engine::StableSortByText(guideNodes, [](const GuideNodeBase* n) -> const std::string& { return n->guideId; });
     curGuide = guideNodes.empty() ? nullptr : ChooseStart();
     if (!curGuide) return OnGraphMissing("the graph has no guide node");
-    BeforeStart();
     StartNode(*curGuide);
+    AfterStart();
 }
 
 bool GuideLine::LineNotBuilt(const char* line) {
@@ -137,9 +137,12 @@ void GuideManager::TryGuide(std::function<void()> cb) {
     if (!IsGuiding()) StartGuide();
 }
 
-// The main screen is asked for as the line starts (it comes up a frame later, under the line's
-// overlays); the game itself runs when the line ends.
-void GuideManager::BeforeStart() { UIManager::Show(eUIType::MainUI); }
+// The main screen comes up under a line that waits for the player. A line that ended at once has
+// already run the game, which shows the main screen itself (a second request while it loads would
+// be dropped, and with it the game's shown-callback).
+void GuideManager::AfterStart() {
+    if (IsGuiding() && !UIManager::GetShowInstance(eUIType::MainUI)) UIManager::Show(eUIType::MainUI);
+}
 
 GuideNodeBase* GuideManager::ChooseStart() {
     if (!testGuideId.empty())
@@ -192,7 +195,7 @@ void EvaluateGuideManager::RecordGuide(GuideNodeBase& node) {
 
 std::string RecipeGuideManager::SavedStep() const { return RecipeManager::recipeData()->recipeGuideStep; }
 bool RecipeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "307"); }
-bool RecipeGuideManager::MayStart() const { return ApproachManager::instance()->IsOpen("20", false); }
+bool RecipeGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("20", false); }
 void RecipeGuideManager::RecordGuide(GuideNodeBase& node) {
     RecipeManager::recipeData()->recipeGuideStep = node.guideId;
     RecipeManager::recipeData()->Save();

@@ -60,8 +60,8 @@ protected:
     virtual bool Replayed(const GuideNodeBase& node) const { return node.HasGuide(SavedStep()); }
     // The start node: by default the first node whose id is the saved step, else the first node.
     virtual GuideNodeBase* ChooseStart();
-    // Runs when the graph is there, before the start node starts.
-    virtual void BeforeStart() {}
+    // Runs once the start node has started (its steps may be waiting, or the line may have ended).
+    virtual void AfterStart() {}
     virtual void OnLineEnd();
     // The start rule of a line whose steps and graph are not in the game yet: logs and refuses.
     static bool LineNotBuilt(const char* line);
@@ -92,7 +92,7 @@ public:
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
     GuideNodeBase* ChooseStart() override;
-    void BeforeStart() override;
+    void AfterStart() override;
     void OnLineEnd() override;
 };
 
@@ -150,8 +150,13 @@ public:
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    // Recipe development (system "20") is open.
-    bool MayStart() const override;
+    // Held back: its rule is recipe development (system "20") open, which holds for every returning
+    // player, and the players' scripted runs do not yet go through the line (see RuleOpen).
+    bool MayStart() const override { return LineNotBuilt("菜谱引导"); }
+
+public:
+    // The line's own start rule, for when it is switched on.
+    static bool RuleOpen();
 };
 
 }  // namespace Tolmek_HotFix

@@ -1,6 +1,7 @@
 #include "game/guide/recipe_guide_steps.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/configs/configs.h"
 #include "game/guide/ui/dig_hole_ui.h"
@@ -58,7 +59,13 @@ void FocusRecipeBtnStep::Run() {
     UIManager::Show<DigHoleUI>(eUIType::DigHoleUI, [this, target](DigHoleUI* mask) {
         ButtonExt* b = target.get();
         if (!mask || !b) return;
+        // The button's centre (its pivot may sit on an edge).
         engine::Vector3 at = b->transform()->position();
+        if (auto* rect = b->gameObject()->GetComponent<engine::RectTransform>()) {
+            engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+        }
         mask->SetData(at.x, at.y, kHoleWidth, kHoleHeight, [this, target] {
             UIManager::Close(eUIType::DigHoleUI);
             End();
