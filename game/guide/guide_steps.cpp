@@ -6,7 +6,10 @@
 #include "game/configs/configs.h"
 #include "game/core/delay_calls.h"
 #include "game/data/player_data.h"
+#include "engine/ui/rect_transform.h"
+#include "game/guide/ui/dig_hole_ui.h"
 #include "game/guide/ui/guide_overlays.h"
+#include "game/restaurant/camera_adapter.h"
 #include "game/managers/game_date_manager.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -129,6 +132,63 @@ void Show6DishesStep::OnEnd() {
         for (const auto& id : row->param2) RecipeManager::instance()->UnlockRecipe(std::string(id));
 }
 
+// ---- switches and the task button ----
+
+constinit engine::Hook<void(bool)> GuideParamSetStep::showMainUI{"MainUI.ShowMainUI"};
+
+void GuideParamSetStep::Init(const engine::GraphNode& node) {
+    SubStep::Init(node);
+    enableDrag = node.Bool("enableDrag", true);
+    blackScreen = node.Bool("blackScreen");
+    blockClick = node.Bool("blockClick");
+    showMain = node.Bool("showMain");
+}
+
+void GuideParamSetStep::Run() {
+    SubStep::Run();
+    if (CameraAdapterBase* camera = CameraManager::instance()->CameraAdapter.get()) camera->EnableMove(enableDrag);
+    BlackUI::Create();
+    BlackUI::Show100Black(blackScreen);
+    BlackUI::BlockAll(blockClick);
+    showMainUI(showMain);
+    End();
+}
+
+namespace {
+engine::Transform* FindNamed(engine::Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (engine::Transform* found = FindNamed(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void FocusTaskStep::Run() {
+    SubStep::Run();
+    UIBase* main = UIManager::GetShowInstance(eUIType::MainUI);
+    engine::Transform* button = main ? FindNamed(main->transform(), "Btn_Task") : nullptr;
+    UIManager::Show<DigHoleUI>(eUIType::DigHoleUI, [button = engine::Ref<engine::GameObject>(button ? button->gameObject() : nullptr)](
+                                                        DigHoleUI* mask) {
+        if (!mask) return;
+        engine::Vector3 at{};
+        if (engine::GameObject* b = button.get()) {
+            at = b->transform()->position();
+            if (auto* rect = b->GetComponent<engine::RectTransform>()) {
+                engine::Vector3 c[4];
+                rect->GetWorldCorners(c);
+                at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
+            }
+        }
+        mask->SetData(at.x, at.y, kWidth, kHeight, nullptr, true);
+    });
+    // The highlight lasts a second whatever the player does.
+    Tools::DelayCallOnce::Do(kSeconds, [this] {
+        UIManager::Close(eUIType::DigHoleUI);
+        End();
+    });
+}
+
 void ShowAwakeUIStep::Run() {
     SubStep::Run();
     UIManager::Show<AwakeEffectUI>(eUIType::AwakeEffectUI, [this](AwakeEffectUI* ui) {
@@ -145,7 +205,8 @@ void ForgetDreamClip() { PlayDreamClipStep::hasPlay = false; }
     RegisterSubStep<CameraFocusStep>("CameraFocusStep") && RegisterSubStep<GuideDialogStep>("GuideDialogStep") &&
     RegisterSubStep<PlayBGMStep>("PlayBGMStep") && RegisterSubStep<PlayDreamClipStep>("PlayDreamClipStep") &&
     RegisterSubStep<SetNameStep>("SetNameStep") && RegisterSubStep<Show6DishesStep>("Show6DishesStep") &&
-    RegisterSubStep<ShowAwakeUIStep>("ShowAwakeUIStep");
+    RegisterSubStep<ShowAwakeUIStep>("ShowAwakeUIStep") && RegisterSubStep<GuideParamSetStep>("GuideParamSetStep") &&
+    RegisterSubStep<FocusTaskStep>("FocusTaskStep");
 }  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/hook.h"
 #include "engine/core/math.h"
 #include "game/guide/guide_graph.h"
 #include "game/guide/ui/dialogue_ui.h"
@@ -74,6 +75,26 @@ public:
 protected:
     // Unlocks the starting recipes of the Global row "G014" (a replay too).
     void OnEnd() override;
+};
+
+// The tutorial's switches: camera dragging, the black overlay, the input blocker, the main screen.
+// A replay applies them again (RunFinish is Run), so the last replayed one wins.
+class GuideParamSetStep : public SubStep {
+public:
+    // MainUI.ShowMainUI (bound by the main screen).
+    static engine::Hook<void(bool)> showMainUI;
+    bool enableDrag = true;
+    bool blackScreen = false, blockClick = false, showMain = false;
+    void Init(const engine::GraphNode& node) override;
+    void Run() override;
+    void RunFinish() override { Run(); }
+};
+
+// A one-second highlight of the main screen's task button (a tap in the hole reaches the button).
+class FocusTaskStep : public SubStep {
+public:
+    static constexpr float kWidth = 329, kHeight = 128, kSeconds = 1;
+    void Run() override;
 };
 
 class ShowAwakeUIStep : public SubStep {

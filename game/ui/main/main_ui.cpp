@@ -14,6 +14,7 @@
 #include "game/core/delay_calls.h"
 #include "game/data/player_data.h"
 #include "game/entry/loading_manager.h"
+#include "game/guide/guide_steps.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -616,6 +617,8 @@ namespace {
     MainUI::Instance = nullptr;
     MainUI::needHide = false;
 });
+// The guide's switch step shows or hides this screen.
+[[maybe_unused]] const bool kGuideSwitch = (GuideParamSetStep::showMainUI.Install([](bool on) { MainUI::ShowMainUI(on); }), true);
 }  // namespace
 
 }  // namespace Tolmek_HotFix

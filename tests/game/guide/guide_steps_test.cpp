@@ -7,6 +7,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/guide/guide_steps.h"
+#include "game/guide/ui/guide_overlays.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/ui/setting/setting_ui.h"
 #include "game/ui/ui_type.h"
@@ -97,6 +98,45 @@ TEST_F(GuideStepsTest, TheDialogueStepEndsWhenThePlayerContinuesAndShowsNothingO
     Start();
     EXPECT_EQ(UIManager::GetShowInstance(eUIType::DialogueUI), nullptr);
     EXPECT_EQ(gameRuns, 2);
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::guide_test
+
+namespace Tolmek_HotFix::guide_test {
+namespace {
+
+TEST_F(GuideStepsTest, TheSwitchStepSetsEveryLayerAndTheLastReplayedOneWins) {
+    std::vector<bool> mainShown;
+    GuideParamSetStep::showMainUI = [&](bool on) { mainShown.push_back(on); };
+    WriteSteps({{"GuideParamSetStep", R"("blackScreen":true,"blockClick":true,"showMain":true)"},
+                {"GuideParamSetStep", R"("enableDrag":false)"}});
+    SetGuideStep("102");  // both replayed
+    Start();
+    ASSERT_NE(BlackUI::Instance.get(), nullptr);
+    EXPECT_FALSE(BlackUI::Instance->black100percent->activeSelf()) << "the last one cleared the overlay";
+    EXPECT_FALSE(BlackUI::Instance->blockAll->activeSelf());
+    EXPECT_EQ(mainShown, (std::vector<bool>{true, false}));
+    WriteSteps({{"GuideParamSetStep", R"("blackScreen":true,"blockClick":true,"showMain":true)"}});
+    engine::Addressables::Configure({"", content, dir + "/cache"});  // a fresh asset system reads the new file
+    SetGuideStep("0");
+    Start();
+    EXPECT_TRUE(BlackUI::Instance->black100percent->activeSelf());
+    EXPECT_TRUE(BlackUI::Instance->blockAll->activeSelf());
+    EXPECT_EQ(mainShown.back(), true);
+}
+
+TEST_F(GuideStepsTest, TheTaskHighlightEndsAfterASecondWithoutATap) {
+    WriteSteps({{"FocusTaskStep", ""}});
+    SetGuideStep("0");
+    Start();
+    EXPECT_NE(UIManager::GetShowInstance(eUIType::DigHoleUI), nullptr);
+    Frames(50);
+    EXPECT_EQ(gameRuns, 0);
+    Frames(20);
+    EXPECT_EQ(gameRuns, 1);
+    Frames(20);
+    EXPECT_EQ(UIManager::GetShowInstance(eUIType::DigHoleUI), nullptr);
 }
 
 }  // namespace
