@@ -81,12 +81,12 @@ bool NodeKinds::IsA(std::string_view kind, std::string_view base) {
     return false;
 }
 
-const PortSpec* NodeKinds::Port(std::string_view kind, std::string_view port) {
+const PortDef* NodeKinds::Port(std::string_view kind, std::string_view port) {
     std::lock_guard<std::mutex> lock(TablesMutex());
     for (int depth = 0; depth < 64 && !kind.empty(); ++depth) {
         const NodeKind* k = FindLocked(kind);
         if (!k) return nullptr;
-        for (const PortSpec& p : k->ports)
+        for (const PortDef& p : k->ports)
             if (p.name == port) return &p;
         kind = k->base;
     }
@@ -181,7 +181,7 @@ std::shared_ptr<NodeGraph> NodeGraph::Parse(std::string_view text, const std::st
             return nullptr;
         }
         for (auto& [portName, targets] : n["out"].items()) {
-            const PortSpec* port = NodeKinds::Port(node.kind, portName);
+            const PortDef* port = NodeKinds::Port(node.kind, portName);
             if (!port || !port->output) {
                 error = Where(file, node.id) + "kind \"" + node.kind + "\" has no output port \"" + portName + "\"";
                 return nullptr;
@@ -213,7 +213,7 @@ std::shared_ptr<NodeGraph> NodeGraph::Parse(std::string_view text, const std::st
                     for (std::string_view k = targetKind; targetPort.empty() && !k.empty();) {
                         const NodeKind* nk = NodeKinds::Find(k);
                         if (!nk) break;
-                        for (const PortSpec& p : nk->ports)
+                        for (const PortDef& p : nk->ports)
                             if (!p.output) {
                                 targetPort = p.name;
                                 break;
@@ -221,7 +221,7 @@ std::shared_ptr<NodeGraph> NodeGraph::Parse(std::string_view text, const std::st
                         k = nk->base;
                     }
                 }
-                const PortSpec* in = targetPort.empty() ? nullptr : NodeKinds::Port(targetKind, targetPort);
+                const PortDef* in = targetPort.empty() ? nullptr : NodeKinds::Port(targetKind, targetPort);
                 if (!in || in->output) {
                     error = Where(file, node.id) + "port \"" + portName + "\" leads to no input port of node \"" + targetId +
                             "\" (\"" + to + "\")";

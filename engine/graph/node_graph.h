@@ -25,7 +25,7 @@
 
 namespace engine {
 
-struct PortSpec {
+struct PortDef {
     std::string name;
     bool output = false;
     // The node kind (or a kind derived from it) a connection of this output must lead to; empty: any.
@@ -36,7 +36,7 @@ struct PortSpec {
 struct NodeKind {
     std::string kind;
     std::string base;  // the kind this one derives from (its ports come along); empty: none
-    std::vector<PortSpec> ports;
+    std::vector<PortDef> ports;
 };
 
 struct GraphKind {
@@ -54,7 +54,7 @@ public:
     // True when `kind` is `base` or derives from it.
     static bool IsA(std::string_view kind, std::string_view base);
     // The port of that name of the kind or of one of its bases; null when none.
-    static const PortSpec* Port(std::string_view kind, std::string_view port);
+    static const PortDef* Port(std::string_view kind, std::string_view port);
 };
 
 struct PortLink {

@@ -16,7 +16,7 @@ void RegisterDialogueGraphKinds() {
         engine::NodeKinds::Register({"StartNode", "", {{"start", true}}});
         engine::NodeKinds::Register({ChatNode::kKind, "", {{"Input", false}, {"nextDialogue", true, ChatNode::kKind},
                                                           {"nextBranch", true, OptionsNode::kKind}}});
-        std::vector<engine::PortSpec> options = {{"pre", false}};
+        std::vector<engine::PortDef> options = {{"pre", false}};
         // Option nodes take up to 16 branches, one port each.
         for (int i = 0; i < 16; ++i) options.push_back({"branchs " + std::to_string(i), true});
         engine::NodeKinds::Register({OptionsNode::kKind, "", options});

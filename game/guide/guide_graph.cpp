@@ -30,7 +30,7 @@ void RegisterGuideGraphKinds() {
     (void)once;
 }
 
-bool RegisterSubStepKind(const std::string& kind, SubStepMaker make, std::vector<engine::PortSpec> ports) {
+bool RegisterSubStepKind(const std::string& kind, SubStepMaker make, std::vector<engine::PortDef> ports) {
     RegisterGuideGraphKinds();
     engine::NodeKinds::Register({kind, kSubStep, std::move(ports)});
     Makers()[kind] = std::move(make);

@@ -116,9 +116,9 @@ private:
 
 using SubStepMaker = std::function<std::unique_ptr<SubStep>()>;
 // Registers a sub-step kind (deriving from "SubStep", with extra ports when it has some).
-bool RegisterSubStepKind(const std::string& kind, SubStepMaker make, std::vector<engine::PortSpec> ports = {});
+bool RegisterSubStepKind(const std::string& kind, SubStepMaker make, std::vector<engine::PortDef> ports = {});
 template <typename T>
-bool RegisterSubStep(const std::string& kind, std::vector<engine::PortSpec> ports = {}) {
+bool RegisterSubStep(const std::string& kind, std::vector<engine::PortDef> ports = {}) {
     return RegisterSubStepKind(kind, [] { return std::make_unique<T>(); }, std::move(ports));
 }
 // The kinds of guide graphs; registered once when the program starts (tests call it too).
