@@ -10,6 +10,9 @@
 #include "game/restaurant/recipe_manager.h"
 #include "game/restaurant/ui/recipe_dev_draw.h"
 #include "game/restaurant/ui/recipe_dev_ui.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/ui/main/main_ui.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/guide/guide_test_support.h"
 
@@ -99,6 +102,38 @@ TEST_F(RecipeLineTest, ALineResumedAfterTheGuidedDevelopmentReplaysToTheEnd) {
     EXPECT_EQ(Step(), "307");
     EXPECT_EQ(UIManager::GetShowInstance(eUIType::RecipeDevUI), nullptr) << "replayed stages show nothing";
     EXPECT_EQ(UIManager::GetShowInstance(eUIType::DigHoleUI), nullptr);
+}
+
+TEST_F(RecipeLineTest, ANewLineStartsWithTheDevelopmentButtonUnderTheMaskAndATapThereOpensTheScreen) {
+    MainUI::RegisterTemplate();
+    auto* main = Open<MainUI>(eUIType::MainUI);
+    ASSERT_NE(main, nullptr);
+    RecipeManager::recipeData()->recipeGuideStep = "0";
+    RecipeGuideManager::instance()->StartGuide();
+    Frames(5);
+    EXPECT_EQ(Step(), "301");
+    ASSERT_NE(UIManager::GetShowInstance(eUIType::DigHoleUI), nullptr);
+    ButtonExt* dev = main->Btn_RecipeDev.get();
+    ASSERT_NE(dev, nullptr);
+    auto* selectable = dev->gameObject()->GetComponent<engine::Selectable>();
+    EXPECT_FALSE(selectable->interactable()) << "the button itself waits under the mask";
+    engine::Vector3 c[4];
+    dev->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    auto tap = [&](engine::Vector2 at) {
+        engine::Input::QueueMouseButton(0, true, at);
+        Frames(1);
+        engine::Input::QueueMouseButton(0, false, at);
+        Frames(3);
+    };
+    tap({(c[0].x + c[2].x) / 2, c[2].y + 200});  // on the dark surround: nothing
+    EXPECT_EQ(Step(), "301");
+    tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    EXPECT_EQ(UIManager::GetShowInstance(eUIType::DigHoleUI), nullptr) << "the mask closed";
+    EXPECT_TRUE(selectable->interactable());
+    EXPECT_EQ(Step(), "302") << "the next stage started";
+    auto* ui = UIManager::GetShowInstance<RecipeDevUI>(eUIType::RecipeDevUI);
+    ASSERT_NE(ui, nullptr) << "the development screen opened";
+    EXPECT_TRUE(ui->Btn_GuideStep1->gameObject()->activeSelf());
 }
 
 }  // namespace
