@@ -861,6 +861,27 @@ add('Task', missionID='10001', order=1001, type=23, num='11', reward='1002:10', 
     desc='task_10001_text', chapter=5, chapterName='chapter_5', chapterReward=['1002:100'], jumpID='')
 
 # ---------------------------------------------------------------------------------------------
+# Guides and dialogue
+# ---------------------------------------------------------------------------------------------
+
+# The sample conversation of the dialogue player (F7 in the window): its lines and branch texts.
+for key, text in [('Talk_1001', '今天的客人好像特别多。'), ('Talk_1002', '要不要先把菜单准备好？'),
+                  ('Talk_1003', '好，先把菜单写清楚，客人点菜更快。'), ('Talk_1004', '客人到了可不能让他们久等。'),
+                  ('Talk_1005', '那就开张吧！')]:
+    L(key, text)
+# The recipe line's two stages on the development screen.
+L('Guide_302', '这里是灵感槽，合成得到的菜品碎片会放在这里。')
+L('Guide_303', '把碎片拖到研发区，研发一道新菜谱吧！')
+
+
+def graph_entries():
+    """The node graphs of content/graphs (guide lines and conversations), addressed by their name."""
+    folder = os.path.join(ROOT, 'content', 'graphs')
+    names = sorted(f[:-len('.graph.json')] for f in os.listdir(folder) if f.endswith('.graph.json'))
+    return [{'address': n, 'kind': 'nodegraph', 'file': 'graphs/%s.graph.json' % n} for n in names]
+
+
+# ---------------------------------------------------------------------------------------------
 # Global values
 # ---------------------------------------------------------------------------------------------
 
@@ -1050,6 +1071,7 @@ def write_placeholder_art():
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
     # Tables are text assets addressed by their name, so a content update can ship a new one.
     entries += [{'address': name, 'kind': 'text', 'file': 'Configs/%s.txt' % name} for name, _, _ in TABLES]
+    entries += graph_entries()
     catalog['entries'] = entries
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(catalog, f, ensure_ascii=False, indent=1)

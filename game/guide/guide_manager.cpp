@@ -1,65 +1,214 @@
 #include "game/guide/guide_manager.h"
 
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
+#include "game/core/loader_base.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/sdk/sdk_manager.h"
+#include "game/ui/approach/approach_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/rows/gain_item.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
 
 namespace {
-// Steps are compared as texts, the way the guide lines store them.
+
+// Steps are compared as texts, the way the lines store them.
 bool AtLeast(const std::string& step, const char* last) { return step.compare(last) >= 0; }
+
+std::map<eGuideType, std::function<GuideLine*()>>& Lines() {
+    static std::map<eGuideType, std::function<GuideLine*()>> lines;
+    return lines;
+}
+
 }  // namespace
 
-bool GuideManager::GuideFinished() const { return AtLeast(PlayerData::data().sensitiveData->guideStep, kLastStep); }
+// ---- the common pattern ----
 
-void GuideManager::TryGuide(std::function<void()> cb) {
-    callback = std::move(cb);
-    bool finished = GuideFinished();
-    engine::Debug::LogError(std::string("GuideFinished ") + (finished ? "True" : "False"));
-    if (finished) {
-        if (callback) callback();
+bool GuideLine::Bind(eGuideType type, std::function<GuideLine*()> line) {
+    Lines()[type] = std::move(line);
+    return true;
+}
+
+GuideLine* GuideLine::Find(eGuideType type) {
+    auto it = Lines().find(type);
+    return it == Lines().end() ? nullptr : it->second();
+}
+
+void GuideLine::TryGuide(std::function<void()> cb) {
+    guideFinished = std::move(cb);
+    if (GuideFinished()) {
+        if (auto done = guideFinished) done();
         return;
     }
+    if (guiding_ || !MayStart()) return;
     StartGuide();
 }
 
-void GuideManager::StartGuide() {
-    // The beginner guide's graph is not in the game yet: its line ends at once.
-    Log("新手引导图尚未加入，直接结束引导");
-    OnGuideEnd();
+void GuideLine::StartGuide() {
+    RegisterGuideGraphKinds();
+    guiding_ = true;
+    std::string graphName = GraphName();
+    GraphLoader().Load<engine::NodeGraph>(graphName, [this](std::shared_ptr<engine::NodeGraph> asset) {
+        OnGraphLoaded(asset, asset ? std::string() : "cannot load the graph");
+    });
 }
 
-void GuideManager::OnGuideEnd() {
-    PlayerData::data().sensitiveData->guideStep = kLastStep;
-    PlayerData::data().Save();
-    PlayerDataUploaderManager::instance()->SilenceUploadData();
-    if (auto cb = callback) cb();
+void GuideLine::OnGraphMissing(const std::string& why) {
+    guiding_ = false;
+    engine::Debug::LogError(std::string("引导图加载失败 ") + GraphName() + ": " + why);
 }
 
-void FeatureGuide::TryGuide(std::function<void()> cb) {
-    if (GuideFinished()) {
-        if (cb) cb();
+void GuideLine::OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& asset, std::string error) {
+    if (!asset) return OnGraphMissing(error);
+    auto built = GuideGraph::Build(asset, error);
+    if (!built) return OnGraphMissing(error);
+    retired_ = std::move(guideGraph);
+    guideGraph = std::move(built);
+    guideNodes = guideGraph->Nodes();
+    engine::StableSortByText(guideNodes, [](const GuideNodeBase* n) -> const std::string& { return n->guideId; });
+    curGuide = guideNodes.empty() ? nullptr : ChooseStart();
+    if (!curGuide) return OnGraphMissing("the graph has no guide node");
+    StartNode(*curGuide);
+    AfterStart();
+}
+
+bool GuideLine::LineNotBuilt(const char* line) {
+    engine::Debug::Log(std::string(line) + " 未完成，引导线尚未加入");
+    return false;
+}
+
+GuideNodeBase* GuideLine::ChooseStart() {
+    std::string resume = SavedStep();
+    for (GuideNodeBase* n : guideNodes)
+        if (n->guideId == resume) return n;
+    return guideNodes.front();
+}
+
+void GuideLine::StartNode(GuideNodeBase& node) {
+    node.isGuiding = true;
+    node.hasFinished = Replayed(node);
+    node.FindAllSteps();
+    node.RenderContent();
+    engine::Debug::Log(StartText() + node.guideId);
+    if (node.hasFinished) {
+        node.RunSteps(true);
         return;
     }
-    ++startsAsked;
-    engine::Debug::Log(std::string(LineName()) + " 未完成，引导图尚未加入");
+    RecordGuide(node);
+    node.RunSteps(false);
 }
 
+void GuideLine::MoveNext(GuideNodeBase& node) {
+    auto it = std::find(guideNodes.begin(), guideNodes.end(), &node);
+    if (it != guideNodes.end() && ++it != guideNodes.end()) {
+        StartNode(**it);
+        return;
+    }
+    guiding_ = false;
+    OnLineEnd();
+}
+
+void GuideLine::OnLineEnd() {
+    if (auto done = guideFinished) done();
+}
+
+// ---- the beginner line ----
+
+std::string GuideManager::SavedStep() const { return PlayerData::data().sensitiveData->guideStep; }
+
+bool GuideManager::GuideFinished() const { return !IsGuiding() && AtLeast(SavedStep(), kLastStep); }
+
+void GuideManager::TryGuide(std::function<void()> cb) {
+    guideFinished = std::move(cb);
+    bool finished = GuideFinished();
+    engine::Debug::LogError(std::string("GuideFinished ") + (finished ? "True" : "False"));
+    if (finished) {
+        if (auto done = guideFinished) done();
+        return;
+    }
+    if (!IsGuiding()) StartGuide();
+}
+
+// The main screen comes up under a line that waits for the player. A line that ended at once has
+// already run the game, which shows the main screen itself (a second request while it loads would
+// be dropped, and with it the game's shown-callback).
+void GuideManager::AfterStart() {
+    if (IsGuiding() && !UIManager::GetShowInstance(eUIType::MainUI)) UIManager::Show(eUIType::MainUI);
+}
+
+GuideNodeBase* GuideManager::ChooseStart() {
+    if (!testGuideId.empty())
+        for (GuideNodeBase* n : guideNodes)
+            if (n->guideId == testGuideId) return n;
+    return guideNodes.front();
+}
+
+void GuideManager::RecordGuide(GuideNodeBase& node) {
+    PlayerData::data().sensitiveData->guideStep = node.guideId;
+    PlayerData::data().sensitiveData->Save();
+    nlohmann::json props = {{"guide_id", node.guideId}, {"guide_name", node.name}};
+    SDKManager::instance()->Report(eEventName::guide_complete, props);
+}
+
+void GuideManager::OnLineEnd() {
+    // The order is fixed: the flag (IsGuiding is already false), the game, the upload, the report.
+    if (auto done = guideFinished) done();
+    PlayerDataUploaderManager::instance()->SilenceUploadData();
+    const CloudPlayerData& doc = PlayerData::data();
+    nlohmann::json props = {{"scene_id", static_cast<int32_t>(doc.sceneLevel())},
+                            {"left_decorationscore", static_cast<int32_t>(doc.envScore())},
+                            {"left_recipescore", RecipeManager::instance()->GetRecipeScore()},
+                            {"left_empscore", EmployeeManager::GetEmployeeTotalScore()}};
+    SDKManager::instance()->Report(eEventName::Scenelevelup_complete, props);
+}
+
+// ---- the feature lines ----
+
+std::string MergeGuideManager::SavedStep() const { return MergeManager::mergeData()->guideStep; }
 bool MergeGuideManager::GuideFinished() const { return MergeManager::mergeData()->hasGuide; }
-bool EmployeeGuideManager::GuideFinished() const {
-    return AtLeast(PlayerData::data().sensitiveData->employeeGuideStep, "407");
+void MergeGuideManager::RecordGuide(GuideNodeBase& node) {
+    MergeManager::mergeData()->guideStep = node.guideId;
+    MergeManager::mergeData()->Save();
 }
-bool EvaluateGuideManager::GuideFinished() const {
-    return AtLeast(PlayerData::data().sensitiveData->evaluateGuideStep, "506");
+
+std::string EmployeeGuideManager::SavedStep() const { return PlayerData::data().sensitiveData->employeeGuideStep; }
+bool EmployeeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "407"); }
+void EmployeeGuideManager::RecordGuide(GuideNodeBase& node) {
+    PlayerData::data().sensitiveData->employeeGuideStep = node.guideId;
+    PlayerData::data().sensitiveData->Save();
 }
-bool RecipeGuideManager::GuideFinished() const { return AtLeast(RecipeManager::recipeData()->recipeGuideStep, "307"); }
+
+std::string EvaluateGuideManager::SavedStep() const { return PlayerData::data().sensitiveData->evaluateGuideStep; }
+bool EvaluateGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "506"); }
+void EvaluateGuideManager::RecordGuide(GuideNodeBase& node) {
+    PlayerData::data().sensitiveData->evaluateGuideStep = node.guideId;
+    PlayerData::data().sensitiveData->Save();
+}
+
+std::string RecipeGuideManager::SavedStep() const { return RecipeManager::recipeData()->recipeGuideStep; }
+bool RecipeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "307"); }
+bool RecipeGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("20", false); }
+void RecipeGuideManager::RecordGuide(GuideNodeBase& node) {
+    RecipeManager::recipeData()->recipeGuideStep = node.guideId;
+    RecipeManager::recipeData()->Save();
+}
 
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
+    RegisterGuideGraphKinds();
+    GuideLine::Bind(eGuideType::Beginner, [] { return static_cast<GuideLine*>(GuideManager::instance()); });
+    GuideLine::Bind(eGuideType::Merge, [] { return static_cast<GuideLine*>(MergeGuideManager::instance()); });
+    GuideLine::Bind(eGuideType::Employee, [] { return static_cast<GuideLine*>(EmployeeGuideManager::instance()); });
+    GuideLine::Bind(eGuideType::Evaluate, [] { return static_cast<GuideLine*>(EvaluateGuideManager::instance()); });
+    GuideLine::Bind(eGuideType::Recipe, [] { return static_cast<GuideLine*>(RecipeGuideManager::instance()); });
     GainItem::employeeGuideFinished.Install([] { return EmployeeGuideManager::instance()->GuideFinished(); });
     return true;
 }();

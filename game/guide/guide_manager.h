@@ -1,60 +1,162 @@
 #pragma once
-// The tutorial lines as far as the start of the game uses them: whether each is finished, and
-// TryGuide. The guide graphs (their steps, focus masks and dialogue) are not built yet;
-// until then an unfinished beginner guide is recorded as finished when it is offered, so that a new
-// player reaches the main screen, and the feature guides only report that they would start.
+// The tutorial lines. Each line is a graph asset of guide nodes (guide_graph.h) run by its manager:
+// TryGuide starts it when it is unfinished (and its start rule holds), each node's id is saved as the
+// line's step before its sub-steps run, and after a restart the nodes up to the saved one replay at
+// once (their steps go straight through RunFinish to End). The line is finished by its saved step.
+//
+//   RecipeGuideManager::instance()->TryGuide();                 // start the line when it may
+//   if (!RecipeGuideManager::instance()->GuideFinished()) ...   // the screen's guided behaviour
+//   GuideLine::Find(eGuideType::Recipe)->IsGuiding()            // a line is running now
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/singleton.h"
+#include "game/guide/guide_graph.h"
 
 namespace Tolmek_HotFix {
 
-class GuideManager : public Singleton<GuideManager> {
-public:
-    static constexpr const char* kLastStep = "125";
-    std::function<void()> callback;
+class LoaderBase;
 
-    // The saved step compared with "125" as text is at least 0.
-    bool GuideFinished() const;
-    void TryGuide(std::function<void()> cb);
+class GuideLine {
+public:
+    virtual ~GuideLine() = default;
+
+    std::function<void()> guideFinished;  // the callback of the last TryGuide
+    std::shared_ptr<GuideGraph> guideGraph;
+    std::vector<GuideNodeBase*> guideNodes;  // in run order
+    GuideNodeBase* curGuide = nullptr;       // the node the line was started at
+
+    virtual eGuideType Type() const = 0;
+    virtual const char* GraphName() const = 0;
+    virtual const char* StartText() const = 0;  // the log text of a node start
+    virtual std::string SavedStep() const = 0;
+    virtual bool GuideFinished() const = 0;
+
+    // Remembers the callback; calls it when the line is finished (when not empty), starts the line
+    // when it is not and its start rule holds, else does nothing.
+    virtual void TryGuide(std::function<void()> cb = {});
+    // Loads the graph and starts the start node.
+    virtual void StartGuide();
+    // Saves the node's id as the line's step.
+    virtual void RecordGuide(GuideNodeBase& node) = 0;
+    // Starts the node after `node`; after the last one the line ends.
+    void MoveNext(GuideNodeBase& node);
+    // Starts a node for this line: record and save before its steps, or replay when reached.
+    void StartNode(GuideNodeBase& node);
+    // From StartGuide until the line has ended.
+    bool IsGuiding() const { return guiding_; }
+
+    // The manager of a line; null for a line that is not built.
+    static GuideLine* Find(eGuideType type);
+    static bool Bind(eGuideType type, std::function<GuideLine*()> line);
+
+protected:
+    virtual LoaderBase& GraphLoader() = 0;
+    // The line's own start rule (the feature lines' Parts); the engine starts when it holds.
+    virtual bool MayStart() const { return true; }
+    // The node's replay test.
+    virtual bool Replayed(const GuideNodeBase& node) const { return node.HasGuide(SavedStep()); }
+    // The start node: by default the first node whose id is the saved step, else the first node.
+    virtual GuideNodeBase* ChooseStart();
+    // Runs once the start node has started (its steps may be waiting, or the line may have ended).
+    virtual void AfterStart() {}
+    virtual void OnLineEnd();
+    // The start rule of a line whose steps and graph are not in the game yet: logs and refuses.
+    static bool LineNotBuilt(const char* line);
+    // A graph that cannot be had: logged, the line stays unstarted and unfinished.
+    void OnGraphMissing(const std::string& why);
 
 private:
-    void StartGuide();
-    void OnGuideEnd();
+    void OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& asset, std::string error);
+    bool guiding_ = false;
+    std::shared_ptr<GuideGraph> retired_;  // the previous graph, alive while its last call returns
 };
 
-// The feature guide lines share one shape: a finished test and a start.
-class FeatureGuide {
+// The beginner line: runs before the restaurant starts; its callback runs the game.
+class GuideManager : public Singleton<GuideManager>, public GuideLine {
 public:
-    virtual ~FeatureGuide() = default;
-    virtual bool GuideFinished() const = 0;
-    virtual const char* LineName() const = 0;
-    // Starts the line when it is not finished; with a finished line calls the callback when given.
-    void TryGuide(std::function<void()> cb = {});
-    // How often a start was asked for an unfinished line (the graphs are not in the game yet).
-    int startsAsked = 0;
-};
+    static constexpr const char* kLastStep = "125";
+    std::string testGuideId;  // a development override of the start node
 
-class MergeGuideManager : public Singleton<MergeGuideManager>, public FeatureGuide {
-public:
+    eGuideType Type() const override { return eGuideType::Beginner; }
+    const char* GraphName() const override { return "GuideGraph"; }
+    const char* StartText() const override { return "正在引导 "; }
+    std::string SavedStep() const override;
+    // False while the line runs; otherwise the saved step compared with "125" as text is at least 0.
     bool GuideFinished() const override;
-    const char* LineName() const override { return "合成引导"; }
+    void TryGuide(std::function<void()> cb = {}) override;
+    void RecordGuide(GuideNodeBase& node) override;
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    GuideNodeBase* ChooseStart() override;
+    void AfterStart() override;
+    void OnLineEnd() override;
 };
-class EmployeeGuideManager : public Singleton<EmployeeGuideManager>, public FeatureGuide {
+
+class MergeGuideManager : public Singleton<MergeGuideManager>, public GuideLine {
 public:
+    eGuideType Type() const override { return eGuideType::Merge; }
+    const char* GraphName() const override { return "MergeGuideGraph"; }
+    const char* StartText() const override { return "正在合成引导 "; }
+    std::string SavedStep() const override;
+    bool GuideFinished() const override;  // MergeData.hasGuide
+    void RecordGuide(GuideNodeBase& node) override;
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    bool MayStart() const override { return LineNotBuilt("合成引导"); }
+    bool Replayed(const GuideNodeBase&) const override { return GuideFinished(); }
+};
+
+class EmployeeGuideManager : public Singleton<EmployeeGuideManager>, public GuideLine {
+public:
+    eGuideType Type() const override { return eGuideType::Employee; }
+    const char* GraphName() const override { return "EmployeeGuideGraph"; }
+    const char* StartText() const override { return "正在员工引导 "; }
+    std::string SavedStep() const override;
     bool GuideFinished() const override;  // employeeGuideStep >= "407" as text
-    const char* LineName() const override { return "员工引导"; }
+    void RecordGuide(GuideNodeBase& node) override;
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    bool MayStart() const override { return LineNotBuilt("员工引导"); }
 };
-class EvaluateGuideManager : public Singleton<EvaluateGuideManager>, public FeatureGuide {
+
+class EvaluateGuideManager : public Singleton<EvaluateGuideManager>, public GuideLine {
 public:
-    bool GuideFinished() const override;
-    const char* LineName() const override { return "评价引导"; }
+    eGuideType Type() const override { return eGuideType::Evaluate; }
+    const char* GraphName() const override { return "EvaluateGuideGraph"; }
+    const char* StartText() const override { return "正在小紫薯引导 "; }
+    std::string SavedStep() const override;
+    bool GuideFinished() const override;  // evaluateGuideStep >= "506"
+    void RecordGuide(GuideNodeBase& node) override;
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    bool MayStart() const override { return LineNotBuilt("评价引导"); }
 };
-class RecipeGuideManager : public Singleton<RecipeGuideManager>, public FeatureGuide {
+
+class RecipeGuideManager : public Singleton<RecipeGuideManager>, public GuideLine {
 public:
-    bool GuideFinished() const override;
-    const char* LineName() const override { return "菜谱引导"; }
+    eGuideType Type() const override { return eGuideType::Recipe; }
+    const char* GraphName() const override { return "RecipeGuideGraph"; }
+    const char* StartText() const override { return "正在菜谱引导 "; }
+    std::string SavedStep() const override;
+    bool GuideFinished() const override;  // recipeGuideStep >= "307"
+    void RecordGuide(GuideNodeBase& node) override;
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    // Held back: its rule is recipe development (system "20") open, which holds for every returning
+    // player, and the players' scripted runs do not yet go through the line (see RuleOpen).
+    bool MayStart() const override { return LineNotBuilt("菜谱引导"); }
+
+public:
+    // The line's own start rule, for when it is switched on.
+    static bool RuleOpen();
 };
 
 }  // namespace Tolmek_HotFix

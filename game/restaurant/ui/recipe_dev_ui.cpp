@@ -12,6 +12,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/guide/guide_manager.h"
+#include "game/guide/recipe_guide_steps.h"
 #include "game/managers/item_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
@@ -479,5 +480,18 @@ void RecipeDevUI::ShowGuideStep2(const std::string& text, std::function<void()> 
         s->isClick = true;
     });
 }
+
+namespace {
+// The recipe guide line's two stages on this screen.
+[[maybe_unused]] const bool kGuideStages = [] {
+    RecipeGuideSteps::showGuideStep1.Install([](UIBase* screen, const std::string& text, std::function<void()> cb) {
+        if (auto* ui = dynamic_cast<RecipeDevUI*>(screen)) ui->ShowGuideStep1(text, std::move(cb));
+    });
+    RecipeGuideSteps::showGuideStep2.Install([](UIBase* screen, const std::string& text, std::function<void()> cb) {
+        if (auto* ui = dynamic_cast<RecipeDevUI*>(screen)) ui->ShowGuideStep2(text, std::move(cb));
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

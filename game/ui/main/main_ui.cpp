@@ -15,6 +15,7 @@
 #include "game/data/player_data.h"
 #include "game/decoration/decoration_ui.h"
 #include "game/entry/loading_manager.h"
+#include "game/guide/guide_steps.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -620,6 +621,8 @@ namespace {
 // The decoration screen hides and brings back the main screen's sides.
 [[maybe_unused]] const bool kInstalled =
     (DecorationUI::hideSides.Install(&MainUI::HideSides), DecorationUI::showSides.Install(&MainUI::ShowSides), true);
+// The guide's switch step shows or hides this screen.
+[[maybe_unused]] const bool kGuideSwitch = (GuideParamSetStep::showMainUI.Install([](bool on) { MainUI::ShowMainUI(on); }), true);
 }  // namespace
 
 }  // namespace Tolmek_HotFix
