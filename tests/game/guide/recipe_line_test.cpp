@@ -8,6 +8,7 @@
 #include "game/managers/item_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/restaurant/table_hooks.h"
 #include "game/restaurant/ui/recipe_dev_draw.h"
 #include "game/restaurant/ui/recipe_dev_ui.h"
 #include "engine/ui/rect_transform.h"
@@ -53,7 +54,7 @@ protected:
         PlayerData::SetNewLocalData(fresh);
         SetGuideStep("200");
         RecipeManager::instance()->GetOwnedRecipes();
-        RecipeDevUI::updateTaskProgress = [](int32_t, int32_t) {};
+        RestaurantHooks::updateTaskProgress = [](int32_t, int32_t) {};
         RecipeDevUI::updateRecipeTask = [](const std::string&) {};
         RecipeDevUI::RegisterTemplate();
         Manager();
