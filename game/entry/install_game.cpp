@@ -15,6 +15,8 @@
 #include "game/ui/main/main_ui.h"
 #include "game/ui/main/main_ui_hooks.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/shop/pay_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/sdk/ta_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/data/player_data.h"
@@ -67,6 +69,8 @@ void InstallGame() {
     MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
     MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
     MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); });
+    MainUIHooks::queryOrderByLogin.Install([] { PayManager::Instance()->QueryOrderByLogin(); });
+    MainUIHooks::growFundFinished.Install([] { return ShopManager::instance()->shopData().growFundFinished.Get(); });
     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
     TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });

@@ -27,13 +27,16 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
               (std::set<std::string>{"SetID", "SetOpenID", "SetUserName", "DeSerializeCloudSensitiveData", "SetRunTime",
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
-                                     "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize"}));
+                                     "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
+                                     "ShopData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
-                                                     "sensitiveDataStr", "evaluateData.Serialize"}));
+                                                     "sensitiveDataStr", "evaluateData.Serialize",
+                                                     "shopData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
-                                                 "RefreshGameClub"}));
+                                                 "RefreshGameClub", "RefreshMonthlyCard", "RefreshAdFree",
+                                                 "RefreshShopAD", "RefeshShopRefreshTime"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

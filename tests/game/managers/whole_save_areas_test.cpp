@@ -8,6 +8,7 @@
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/shop/shop_data.h"
 #include "game/staff/employee_manager.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the decoration areas", &CloudPlayerData::PB_DecorationAreaData,
          [] { DecorationManager::areaData()->unlockedRegions.push_back("region_9"); }},
         {"the evaluations", &CloudPlayerData::PB_EvaluateData, [] { EvaluateManager::evaluateData()->totalLike = 12; }},
+        {"the shop", &CloudPlayerData::PB_ShopData, [] { PlayerData::data().Live<ShopData>()->stampCount = 3; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
     };
     for (const Case& c : cases) {
