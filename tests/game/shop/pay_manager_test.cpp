@@ -145,6 +145,23 @@ TEST_F(PayTest, ARestoredOrderOutsideItsWindowIsNotDeliveredAndStaysForLater) {
     EXPECT_EQ(Diamonds() - before, 680);
 }
 
+// A live purchase that grants nothing now throws out of the purchase's finish, which the purchase
+// service answers "pending": the store keeps the order. Only a granted purchase counts as paid.
+TEST_F(PayTest, ALivePurchaseThatGrantsNothingKeepsItsOrderAndCountsNoPayment) {
+    SetNow(engine::DateTime(2028, 1, 1, 12, 0, 0));
+    Product late = Paid("gift_spring");
+    EXPECT_THROW(PayManager::PaySuccess(&late), std::runtime_error);
+    EXPECT_EQ(PlayerData::data().sensitiveData->totalPay, 0.0f);
+    EXPECT_TRUE(FirstPay());
+    Product pack = Paid("diamond300");
+    PayManager::PaySuccess(&pack);
+    EXPECT_EQ(PlayerData::data().sensitiveData->totalPay, 6.0f);
+    Run(0.1);
+    auto payments = Reported("payment");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0]["is_reissue"], false);
+}
+
 // What a grant changed is on the device when the commit that takes the order's removal ends, not
 // a debounce later; nothing is reported before that commit.
 TEST_F(PayTest, AGrantIsInTheStoredSaveWithinTheDeliveryCommit) {
