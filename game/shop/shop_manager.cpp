@@ -202,7 +202,8 @@ void ShopManager::SetShopGiftPackBuyCount(const std::string& id) {
 
 bool ShopManager::AdFreeIsValid() {
     if (Subscription().IsValid("ad103") || Subscription().IsValid("ad102")) return true;
-    return ItemManager::instance()->adCard()->count.Get() > 0;
+    GameItemBase* cards = ItemManager::instance()->adCard();
+    return cards && cards->count.Get() > 0;
 }
 
 void ShopManager::UseAdFree() {
@@ -211,7 +212,8 @@ void ShopManager::UseAdFree() {
         return;
     }
     ItemManager::instance()->AddItem(eOtherSource::AD, "20001", -1);
-    int64_t left = ItemManager::instance()->adCard()->count.Get();
+    GameItemBase* cards = ItemManager::instance()->adCard();
+    int64_t left = cards ? cards->count.Get() : 0;
     UIManager::ShowMessage("消耗了免广告卡~(剩余:" + std::to_string(left) + ")");
     EventManager::Dispatch(EventRefreshAdCard{});
 }
