@@ -1,6 +1,8 @@
 #include "game/shop/shop_manager.h"
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "game/decoration/store_ui.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
-#include "game/extensions/enumerable_extensions.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -36,6 +37,13 @@ std::vector<std::string> Rewards(const std::vector<ConfigString>& cells) {
     std::vector<std::string> out;
     for (const auto& c : cells) out.push_back(c.str());
     return out;
+}
+
+// The shop's offers draw from a stream of their own: a roll at load (a new record) must not move
+// the seeded sequence the restaurant's day is played from.
+std::mt19937_64& ShopRandom() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return engine;
 }
 
 double ServerNowStamp() { return Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow()); }
@@ -80,17 +88,28 @@ void ShopManager::RandomShopPropData() {
     int32_t level = PlayerData::data().sensitiveData->sceneLevel;
     // Pools in the order they are first met; a row joins only from its store level on.
     std::vector<int> order;
-    std::map<int, NorraModules::OrderedMap<std::string, int32_t>> pools;
+    std::map<int, std::vector<std::pair<std::string, int64_t>>> pools;
     for (const auto& [key, row] : Configs::instance().ShopProp()) {
         if (!pools.count(row.poolId)) {
             order.push_back(row.poolId);
             pools[row.poolId];
         }
-        if (level >= row.minSceneLevel) pools[row.poolId].Set(row.id.str(), row.weight);
+        if (level >= row.minSceneLevel) pools[row.poolId].emplace_back(row.id.str(), std::max(0, row.weight));
     }
     for (int pool : order) {
-        std::string id = IEnumerableExtensions::mWeightRandom(pools[pool], std::string());
-        if (!id.empty()) d.shopPropDatas.push_back({id, false});
+        // r from 1 to the weight sum; the first row whose running sum reaches it.
+        int64_t total = 0;
+        for (const auto& [id, w] : pools[pool]) total += w;
+        if (total <= 0) continue;
+        int64_t r = std::uniform_int_distribution<int64_t>(1, total)(ShopRandom());
+        int64_t running = 0;
+        for (const auto& [id, w] : pools[pool]) {
+            running += w;
+            if (running >= r) {
+                d.shopPropDatas.push_back({id, false});
+                break;
+            }
+        }
     }
     Save();
 }
