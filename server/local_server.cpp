@@ -226,6 +226,7 @@ bool LocalServer::Start(std::string* error) {
         impl_->payments = PaymentService::Open((std::filesystem::path(options_.dataDir) / "server.sqlite").string(),
                                                [this] { return Now(); }, std::move(products), &storeError);
         if (!impl_->payments) return fail(storeError);
+        impl_->payments->maxBodyBytes = options_.maxBodyBytes;
     }
 
     // A client that hangs up mid-reply must not kill the process.

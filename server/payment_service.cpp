@@ -124,6 +124,7 @@ std::unique_ptr<PaymentService> PaymentService::Open(const std::string& path, Cl
 PaymentService::~PaymentService() { sqlite3_close(db_); }
 
 Reply PaymentService::Handle(std::string_view request, std::string_view body) {
+    if (body.size() > maxBodyBytes) return Refuse(413, "请求内容过大");
     std::lock_guard lock(mutex_);
     std::string b(body);
     if (request == "appLogin") return AppLogin(b);
@@ -139,6 +140,7 @@ Reply PaymentService::AppLogin(const std::string& body) {
     if (!j) return Refuse(400, "请求无效");
     // The stand-in app's codes are "<account>.<nonce>"; each is good for one sign-in.
     std::string code = Str(*j, "code");
+    if (code.size() > kMaxCodeBytes) return Refuse(40029, "invalid code");
     size_t dot = code.find('.');
     std::string account = dot == std::string::npos ? std::string() : code.substr(0, dot);
     if (!AccountText(account) || code.size() - dot < 9) return Refuse(40029, "invalid code");
@@ -185,6 +187,10 @@ Reply PaymentService::CreateOrder(const std::string& body) {
     auto uid = Int(*j, "uid");
     auto amount = Int(*j, "amount");
     if (openId.empty() || !uid || productId.empty() || !amount) return Refuse(400, "请求无效");
+    std::string title = Str(*j, "title"), desc = Str(*j, "desc"), os = Str(*j, "os");
+    if (title.size() > kMaxTitleBytes) return Refuse(400, "title 过长");
+    if (desc.size() > kMaxDescBytes) return Refuse(400, "desc 过长");
+    if (os.size() > kMaxOsBytes) return Refuse(400, "os 过长");
     {
         Stmt user(db_, "SELECT uid FROM pay_accounts WHERE open_id = ?");
         user.Bind(1, openId);
@@ -203,7 +209,7 @@ Reply PaymentService::CreateOrder(const std::string& body) {
               "INSERT INTO pay_orders (order_id, open_id, uid, product_id, amount, title, descr, os, status,"
               " prepay_id, sign, created_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
              .Bind(1, orderId).Bind(2, openId).Bind(3, *uid).Bind(4, productId).Bind(5, *amount)
-             .Bind(6, Str(*j, "title")).Bind(7, Str(*j, "desc")).Bind(8, Str(*j, "os"))
+             .Bind(6, title).Bind(7, desc).Bind(8, os)
              .Bind(9, static_cast<int64_t>(kNotPaid)).Bind(10, prepayId).Bind(11, sign).Bind(12, now).Run())
         return Refuse(500, "服务器错误");
     return Json({{"code", 0}, {"msg", ""}, {"order_id", orderId}, {"prepayId", prepayId}, {"partnerId", merchantId},

@@ -39,6 +39,14 @@ public:
     static constexpr int kClosed = 3;
     static constexpr int kRefunded = 4;
     static constexpr int64_t kTokenLifetimeMs = 7LL * 24 * 3600 * 1000;
+    // The longest free texts an order or a sign-in may carry (bytes of UTF-8); a longer one is
+    // refused with code 400, so what one order stores stays small whatever a client sends.
+    static constexpr size_t kMaxTitleBytes = 128;
+    static constexpr size_t kMaxDescBytes = 512;
+    static constexpr size_t kMaxOsBytes = 32;
+    static constexpr size_t kMaxCodeBytes = 128;
+    // A request body over this is refused (code 413) before it is read as JSON (--max-body).
+    size_t maxBodyBytes = 4 * 1024 * 1024;
 
     // Opens (and creates) its tables in the store file at `path`.
     static std::unique_ptr<PaymentService> Open(const std::string& path, Clock clock,

@@ -78,6 +78,8 @@ void WeChatAppStore::Load() {
 }
 
 void WeChatAppStore::Save() {
+    // Both lists in one commit: an order is never listed without the product it was made for.
+    engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
     auto write = [](const std::string& key, const std::map<std::string, std::string>& from) {
         if (from.empty()) {
             engine::PlayerPrefs::DeleteKey(key);
@@ -89,7 +91,6 @@ void WeChatAppStore::Save() {
     };
     write(keyQueryOrder + WeChatAppHelper::OpenId, queryOrderList);
     write(keyOrderProducts + WeChatAppHelper::OpenId, orderProducts);
-    engine::PlayerPrefs::Save();
 }
 
 void WeChatAppStore::RemoveOrder(const std::string& orderId) {
@@ -108,6 +109,9 @@ void WeChatAppStore::Initialize(engine::purchasing::IStoreCallback* cb) {
         subscribed_ = true;
         NativeEvent::Inst()->AddFocusListener(Callback<void(bool)>::Bind(this, &WeChatAppStore::OnFocus));
     }
+    // Orders paid while the game was away (or killed before it delivered them) are asked about
+    // now, not only at the next return to the game.
+    if (!queryOrderList.empty()) DelayGame::Inst()->StartCoroutine(Restore(nullptr));
 }
 
 void WeChatAppStore::OnFocus(bool focus) {

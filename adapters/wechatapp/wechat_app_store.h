@@ -1,9 +1,10 @@
 #pragma once
 // The store of the purchasing service that sells through the sign-in and payment app: an order is
 // created at the payment server, paid in the app, then confirmed by asking the server. Pending
-// orders are kept per open id in the preferences and asked about again after the player comes back
-// to the game (5 s after focus, then every 30 s) until they are finished, refused or an hour old and
-// still unpaid. Only a paid order for the product that was ordered is delivered.
+// orders are kept per open id in the preferences and asked about when the store is set up and again
+// after the player comes back to the game (5 s after focus, then every 30 s) until they are finished,
+// refused or an hour old and still unpaid. Only a paid order for the product that was ordered is
+// delivered; the order leaves the list in the same commit as what the game stored for it.
 #include <cstdint>
 #include <functional>
 #include <map>

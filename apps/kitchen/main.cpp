@@ -22,8 +22,10 @@
 #include "engine/core/load_methods.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/services/folder_lock.h"
+#include "engine/services/preferences_probe.h"
 #include "engine/services/web_request.h"
 #include "engine/ui/input_script.h"
 #include "game/core/global.h"
@@ -141,6 +143,20 @@ int main(int argc, char** argv) {
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
     if (opt.keepLog) Tolmek_HotFix::Global::OpenLog = true;
+    // Crash tests: KITCHEN_KILL_IN_GRANT=k ends the program by SIGKILL at the k-th write of the
+    // device store after a paid product's grant begins (0: as it begins).
+    if (const char* kill = std::getenv("KITCHEN_KILL_IN_GRANT"); kill && *kill) {
+        static int left = -1;
+        static const int writes = std::atoi(kill);
+        engine::Debug::AddSink([](engine::LogType, std::string_view line) {
+            if (left >= 0 || line.find("发奖励_productId=") == std::string_view::npos) return;
+            left = writes;
+            if (left == 0) std::raise(SIGKILL);
+        });
+        engine::PreferencesProbe::afterWrite = [] {
+            if (left > 0 && --left == 0) std::raise(SIGKILL);
+        };
+    }
     // Noted at the end of the frame that showed the main screen; the run then quits after it.
     std::optional<Clock::time_point> mainScreenAt;
     if (opt.untilMainScreen)

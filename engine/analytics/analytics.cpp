@@ -79,6 +79,8 @@ void Analytics::Track(const std::string& name, nlohmann::json properties) {
     double t = Runtime::TryCurrent() ? Runtime::Current().unscaledTime() : 0.0;
     Debug::Log("analytics: " + name + " " + properties.dump());
     Append({{"type", "track"}, {"event", name}, {"properties", properties}, {"time", t}});
+    if (s.events.size() >= kMaxKeptEvents)
+        s.events.erase(s.events.begin(), s.events.begin() + static_cast<std::ptrdiff_t>(kMaxKeptEvents / 2));
     s.events.push_back({name, std::move(properties), t});
 }
 
@@ -88,21 +90,41 @@ void Analytics::UserSet(nlohmann::json properties) {
     Append({{"type", "user_set"}, {"properties", properties}});
 }
 
-void Analytics::SetEventFile(const std::string& path) {
-    State().eventFile = path;
+void Analytics::SetEventFile(const std::string& path, uint64_t maxBytes) {
+    auto& s = State();
+    s.eventFile = path;
+    s.eventFileMax = maxBytes;
+    s.eventFileBytes = 0;
     if (path.empty()) return;
     std::error_code ec;
     auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec) s.eventFileBytes = size;
 }
 
 void Analytics::Append(const nlohmann::json& line) {
-    const std::string& file = State().eventFile;
+    auto& s = State();
+    const std::string& file = s.eventFile;
     if (file.empty()) return;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
     // Texts that are not valid UTF-8 are written with replacement characters, never refused.
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) Debug::LogWarning("analytics: cannot append to " + file);
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (s.eventFileBytes > 0 && s.eventFileBytes + text.size() > s.eventFileMax) {
+        std::error_code ec;
+        std::filesystem::rename(file, file + ".1", ec);
+        if (ec) {
+            Debug::LogWarning("analytics: cannot rotate " + file + ": " + ec.message() + "; starting it again");
+            std::filesystem::remove(file, ec);
+        }
+        s.eventFileBytes = 0;
+    }
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (out) out << text;
+    if (!out) {
+        Debug::LogWarning("analytics: cannot append to " + file);
+        return;
+    }
+    s.eventFileBytes += text.size();
 }
 
 void Analytics::SetDynamicSuperProperties(std::function<nlohmann::json()> provider) {

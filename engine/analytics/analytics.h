@@ -5,6 +5,9 @@
 // an event file is set, appended to it as JSON lines: {"type":"track","event":...,"properties":...,
 // "time":...} and {"type":"user_set","properties":...}, so a player or a test can read what was
 // reported. The super-property provider is asked on the thread that tracks (the main thread).
+// Both are bounded: the file is rotated once a line would take it past kMaxEventFileBytes (the full
+// file becomes "<file>.1", replacing the one before, so the two hold at most twice that), and the
+// memory keeps the newest kMaxKeptEvents events.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,8 @@ namespace engine {
 class Analytics {
 public:
     enum AutoTrackType : uint32_t { AppStart = 1u << 0, AppEnd = 1u << 1, AppInstall = 1u << 5 };
+    static constexpr uint64_t kMaxEventFileBytes = 4ull << 20;
+    static constexpr size_t kMaxKeptEvents = 10000;
 
     struct Event {
         std::string name;
@@ -41,7 +46,8 @@ public:
     static void OnApplicationQuit();
 
     // Appends every later event and user-property set to this file (its folder is made); empty: none.
-    static void SetEventFile(const std::string& path);
+    // `maxBytes` is the size at which it is rotated (tests pass a small one).
+    static void SetEventFile(const std::string& path, uint64_t maxBytes = kMaxEventFileBytes);
     static const std::string& eventFile() { return State().eventFile; }
 
     static const std::vector<Event>& Events() { return State().events; }
@@ -52,6 +58,7 @@ private:
     struct Data {
         bool initialized = false;
         std::string appKey, serverUrl, deviceId, eventFile;
+        uint64_t eventFileBytes = 0, eventFileMax = kMaxEventFileBytes;
         uint32_t autoTrack = 0;
         std::vector<Event> events;
         nlohmann::json userProperties = nlohmann::json::object();

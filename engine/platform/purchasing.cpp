@@ -2,6 +2,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/core/log.h"
+#include "engine/services/preferences.h"
 
 namespace engine::purchasing {
 
@@ -90,6 +91,10 @@ public:
         p->transactionID = tx;
         p->receipt = receipt.empty() ? "{\"Store\":\"" + storeName + "\",\"TransactionID\":\"" + tx + "\"}" : receipt;
         if (!listener) return;
+        // What the listener stores for the purchase and what the store drops with the finished
+        // transaction go to the device in one commit: a kill in between neither loses the grant
+        // (the order is still there to be delivered again) nor doubles it (both are gone).
+        PreferenceStore::Batch batch(PlayerPrefs::Store());
         if (listener->ProcessPurchase(*p) == PurchaseProcessingResult::Complete) {
             Finish(*p, tx);
         } else {
@@ -121,6 +126,7 @@ public:
         auto it = pending.find(product->definition.id);
         if (it == pending.end()) return;
         std::string tx = it->second;
+        PreferenceStore::Batch batch(PlayerPrefs::Store());
         Finish(*product, tx);
     }
     GooglePlayExtensions* GooglePlay() override { return &googlePlay; }

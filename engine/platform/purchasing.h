@@ -2,7 +2,9 @@
 // A stand-in in-app purchasing service: a product catalogue built from a configuration, one store
 // chosen from the configured modules, a store controller that starts purchases, and a transaction
 // log so that a transaction already completed is never delivered twice. It holds data only and
-// runs on the main thread; stores call back on the main thread.
+// runs on the main thread; stores call back on the main thread. A completed purchase is processed by
+// the listener and finished at the store inside one batch of the preferences store: what the
+// listener writes for it (a grant) and what the store writes to finish it commit together.
 //
 // The standard module registers a "GooglePlay" store. There is no such store on this machine: it
 // lists the configured products and refuses every purchase as unavailable.

@@ -1,4 +1,5 @@
 #include "engine/services/preferences.h"
+#include "engine/services/preferences_probe.h"
 
 #include <sqlite3.h>
 
@@ -162,6 +163,7 @@ bool PreferenceStore::Put(std::string_view key, Type type, const void* blob, siz
 
 void PreferenceStore::Committed() {
     if (sqlite3_get_autocommit(db_)) ++commits_;
+    if (PreferencesProbe::afterWrite) PreferencesProbe::afterWrite();
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
@@ -174,6 +176,7 @@ PreferenceStore::Batch::~Batch() {
     if (--store_.batchDepth_ == 0 && store_.db_ && !sqlite3_get_autocommit(store_.db_)) {
         if (store_.Exec("COMMIT")) {
             ++store_.commits_;
+            if (PreferencesProbe::afterWrite) PreferencesProbe::afterWrite();
         } else {
             // The batch's writes are lost: the log says so rather than leave the store in a transaction
             // that every later write would silently join.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -49,6 +51,7 @@ struct WebRequest::Transfer {
     // (polled, or its request is gone).
     std::atomic<int> claim{0};
     bool overLimit = false;  // worker only: the body passed maxBytes
+    bool sizeChecked = false;  // worker only: the announced length was looked at
 
     // Written by the worker before `finished` turns true; read by the main thread after.
     WebResult result = WebResult::InProgress;
@@ -82,11 +85,51 @@ std::string Trim(std::string s) {
     return s.substr(i);
 }
 
+std::optional<uint64_t> AnnouncedPlainLength(const Transfer& t) {
+    auto lower = [](std::string v) {
+        std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
+        return v;
+    };
+    std::optional<uint64_t> length;
+    for (const auto& [name, value] : t.responseHeaders) {
+        std::string key = lower(name);
+        if (key == "content-encoding" && lower(value) != "identity") return std::nullopt;
+        if (key == "transfer-encoding") return std::nullopt;
+        if (key == "content-length") {
+            uint64_t n = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size()) return std::nullopt;
+            length = n;
+        }
+    }
+    return length;
+}
+
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    if (t->maxBytes && t->received.size() + size * n > t->maxBytes) {
+    if (!t->sizeChecked) {
+        // The headers are all in: a body announced over the cap is refused at its first bytes, and
+        // one within it gets its whole buffer at once. A coded body's length says nothing of what
+        // it decodes to; that one is counted as it comes.
+        t->sizeChecked = true;
+        std::optional<uint64_t> announced = AnnouncedPlainLength(*t);
+        if (announced && t->maxBytes && *announced > t->maxBytes) {
+            t->overLimit = true;
+            return 0;
+        }
+        if (announced && t->maxBytes) t->received.reserve(static_cast<size_t>(*announced));
+    }
+    size_t need = t->received.size() + size * n;
+    if (t->maxBytes && need > t->maxBytes) {
         t->overLimit = true;
         return 0;  // curl ends the transfer with a write error
+    }
+    // Grown by doubling, but never past the cap: a reply that ends near the cap holds about the
+    // cap, not the doubled buffer and the copy it is moved from.
+    if (need > t->received.capacity()) {
+        size_t grown = std::max(need, t->received.capacity() * 2);
+        if (t->maxBytes) grown = std::min<size_t>(grown, static_cast<size_t>(t->maxBytes));
+        t->received.reserve(grown);
     }
     t->received.append(data, size * n);
     return size * n;
@@ -100,7 +143,8 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
         t->statusLine = Trim(line);
         t->responseHeaders.clear();
     } else if (auto colon = line.find(':'); colon != std::string::npos) {
-        t->responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        std::string name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
+        t->responseHeaders.emplace_back(std::move(name), std::move(value));
     }
     return size * n;
 }

@@ -19,14 +19,13 @@
 #include "game/managers/item_manager.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/sdk/ta_manager.h"
+#include "game/shop/pay_manager.h"
 
 namespace Tolmek_HotFix {
 
 namespace ui = engine::ui;
 using NorraModules::IAPManager;
 using NorraModules::Product;
-using NorraModules::ProductMetadata;
-using NorraModules::ProductType;
 
 namespace {
 
@@ -35,23 +34,13 @@ std::string& LastResult() {
     return text;
 }
 
-// The shop table's row of a goods id.
-const Configs::ShopDimondItem* Pack(const std::string& goodsId) {
-    for (const auto& [key, row] : Configs::instance().ShopDimond())
-        if (row.goodsID == goodsId) return &row;
-    return nullptr;
-}
-
-void Deliver(Product* p, bool reissue) {
+// A paid product goes through the shop's one grant rule; the panel shows what it gave.
+void Deliver(Product* p) {
     if (!p) return;
-    const auto* row = Pack(p->definition.id);
-    if (!row) {
-        engine::Debug::LogError("platform panel: no shop row for " + p->definition.id);
-        return;
-    }
-    ItemManager::instance()->AddDiamond(eDiamondSource::None, row->count);
-    TAManager::instance()->DoFullUserSet();
-    PlatformDebugPanel::SetStatus(std::string(reissue ? "补发成功" : "购买成功") + "，钻石 " + std::to_string(row->count));
+    int64_t before = ItemManager::instance()->diamondItem()->count.Get();
+    PayManager::PaySuccess(p);
+    int64_t got = ItemManager::instance()->diamondItem()->count.Get() - before;
+    PlatformDebugPanel::SetStatus("购买成功，钻石 " + std::to_string(got));
 }
 
 // A piece of the lowest level, at most three lying, as the memory skill drops them.
@@ -80,7 +69,7 @@ void Buy(const std::string& goodsId) {
         return;
     }
     IAPManager::Inst()->Purchase(
-        goodsId, [](Product* p) { Deliver(p, false); },
+        goodsId, [](Product* p) { Deliver(p); },
         [](Product*, NorraModules::PurchaseFailureReason r, const std::string& message) {
             PlatformDebugPanel::SetStatus("购买失败(" + std::to_string(static_cast<int>(r)) + ") " + message);
         });
@@ -166,23 +155,7 @@ void PlatformDebugPanel::SetStatus(const std::string& text) {
     engine::Debug::Log("platform panel: " + text);
 }
 
-void PlatformDebugPanel::SetUpProducts() {
-    IAPManager* iap = IAPManager::Inst();
-    if (iap->IsReady() || iap->isInitialized) return;
-    for (const auto& [key, row] : Configs::instance().ShopDimond()) iap->SetProduct(row.goodsID, ProductType::Consumable);
-    iap->SetDefaultMetaData([](const std::string& id) -> std::optional<ProductMetadata> {
-        const auto* row = Pack(id);
-        if (!row) return std::nullopt;
-        char price[32];
-        std::snprintf(price, sizeof price, "￥%g", row->price);
-        return ProductMetadata{price, row->payText, row->payText, "CNY", row->price};
-    });
-    iap->SetRestoreCallBack([](Product* p) {
-        Deliver(p, true);
-        return true;
-    });
-    iap->Initialize();
-}
+void PlatformDebugPanel::SetUpProducts() { PayManager::Instance(); }
 
 void PlatformDebugPanel::InstallKey() {
     if (engine::GameObject::Find("PlatformDebugKey")) return;

@@ -443,7 +443,7 @@ TEST_F(WeChatPurchaseTest, WithoutASignInThePurchaseFailsAsNotLoggedIn) {
     EXPECT_EQ(Overlays::Find("WeChatPay"), nullptr);
 }
 
-TEST_F(WeChatPurchaseTest, PendingOrdersSurviveARestartAndTheFirstReturnPollsFiveSecondsLater) {
+TEST_F(WeChatPurchaseTest, PendingOrdersSurviveARestartAndAreAskedAboutWhenTheStoreIsSetUp) {
     ASSERT_TRUE(SignIn(true));
     // Nothing pending: a restore answers true at once and no polling starts.
     std::optional<bool> none;
@@ -460,17 +460,55 @@ TEST_F(WeChatPurchaseTest, PendingOrdersSurviveARestartAndTheFirstReturnPollsFiv
     IAPManager::Inst()->ClearPurchaseCallback();
     ASSERT_TRUE(server->Payments().SetOrderStatus(order, PaymentService::kPaid));
 
-    // A new start of the game: a new store reads the orders of this open id back.
+    // A new start of the game: a new store reads the orders of this open id back and asks about
+    // them at once, with no return to the game needed (a start in the background never gets one).
     auto again = std::make_unique<WeChatAppStore>();
     again->Initialize(&callbackSink);
     EXPECT_EQ(again->queryOrderList.count(order), 1u);
-    again->OnFocus(true);
-    RunHeld(4.9);
-    EXPECT_TRUE(callbackSink.succeeded.empty());
     ASSERT_TRUE(StepUntil([&] { return !callbackSink.succeeded.empty(); }));
+    EXPECT_LT(runtime->unscaledTime(), 4.0);
     EXPECT_EQ(callbackSink.succeeded, std::vector<std::string>{"diamond300 " + order});
     again->ClearTransactionLog();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("wechatapp.order." + WeChatAppHelper::OpenId));
+}
+
+// A paid order reaches the game's restore callback; what the callback stores and the order's
+// removal from both pending lists are one commit of the device store, so a kill at any moment
+// leaves either the order to deliver again or the delivery, never neither or both.
+TEST_F(WeChatPurchaseTest, ADeliveryAndTheRemovalOfItsOrderAreOneCommit) {
+    ASSERT_TRUE(SignIn(true));
+    server->Faults().Add({"standin/pay", 1, {FaultType::GarbageJson, 0, "", 200, 0, R"({"code":0})"}});
+    Buy("diamond60");
+    std::string order = PendingOrder();
+    Answer("WeChatPay", "Btn_Pay");
+    ASSERT_TRUE(StepUntil([&] { return server->Faults().Hits() >= 1; }));
+    IAPManager::Inst()->ClearPurchaseCallback();
+    ASSERT_TRUE(server->Payments().SetOrderStatus(order, PaymentService::kPaid));
+    const std::string orders = "wechatapp.order." + WeChatAppHelper::OpenId;
+    const std::string products = "wechatapp.orderproduct." + WeChatAppHelper::OpenId;
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(orders));
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(products));
+
+    int64_t commitsAtGrant = -1;
+    bool listedAtGrant = false;
+    IAPManager::Inst()->SetRestoreCallBack([&](Product* p) {
+        restored.push_back(p->definition.id);
+        engine::PlayerPrefs::SetInt("granted", 60);
+        commitsAtGrant = engine::PlayerPrefs::Store().commits();
+        listedAtGrant = engine::PlayerPrefs::HasKey(orders);
+        return true;
+    });
+    int64_t before = engine::PlayerPrefs::Store().commits();
+    std::optional<bool> result;
+    IAPManager::Inst()->RestoreTransactions([&](bool ok) { result = ok; });
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(restored, std::vector<std::string>{"diamond60"});
+    EXPECT_EQ(commitsAtGrant, before) << "the grant is not committed on its own";
+    EXPECT_TRUE(listedAtGrant);
+    EXPECT_EQ(engine::PlayerPrefs::Store().commits(), before + 1) << "grant and both lists: one commit";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("granted"), 60);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(orders));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(products));
 }
 
 }  // namespace

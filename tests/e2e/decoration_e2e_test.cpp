@@ -64,8 +64,11 @@ TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothK
 
 // The decoration screen by a player's taps: diamonds bought on the platform panel pay for a table of
 // the hall, the room's area is refused below its level, and the store level rises on the score.
-constexpr const char* kBuyDiamonds =  // the platform panel's 60 diamonds: sign in, pay, close
-    "key F9\nwait 0.5\ntap 190 1113\nwait 1\ntap 500 765\nwait 1.5\ntap 500 765\nwait 2\nkey F9\nwait 0.5\n";
+// The platform panel's 60 diamonds (120: a first purchase doubles): sign in, pay, close the panel,
+// then take the reward (收下).
+constexpr const char* kBuyDiamonds =
+    "key F9\nwait 0.5\ntap 190 1113\nwait 1\ntap 500 765\nwait 1.5\ntap 500 765\nwait 2\nkey F9\nwait 0.5\n"
+    "tap 360 872\nwait 1\n";
 constexpr const char* kDecorate = "639 1213";     // the main screen's decoration button
 constexpr const char* kDiningLocator = "200 753";  // the hall's dining group in the scene, camera on the hall
 constexpr const char* kSecondSlot = "232 833";    // the second slot title of the details (six tables: a row of tabs)
@@ -105,7 +108,7 @@ TEST(DecorationsAsAPlayer, TheDecorationScreenSellsForDiamondsRefusesAnAreaBelow
     // The next start reads the purchase back: diamonds spent, the table's points, the new level.
     GameRun later = device.Play(server, "wait 2\nquit\n", 20);
     ASSERT_EQ(later.exitCode, 0) << later.Describe();
-    EXPECT_TRUE(later.Logged("\"tmp_diamond\":30")) << later.Describe();
+    EXPECT_TRUE(later.Logged("\"tmp_diamond\":90")) << later.Describe();
     EXPECT_TRUE(later.Logged("\"tmp_money\":0")) << "the refused area took no gold: " << later.Describe();
     EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":40")) << later.Describe();
     EXPECT_TRUE(later.Logged("\"tmp_scenelevel\":2")) << later.Describe();

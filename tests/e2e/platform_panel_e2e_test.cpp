@@ -93,7 +93,8 @@ TEST(PlatformPanel, ANewPlayerWatchesVideosWithTheirCooldownAndBuysDiamonds) {
     for (auto& l : lines)
         if (l.value("type", "") == "user_set" && l["properties"].contains("tmp_diamond"))
             fullSets.push_back(l["properties"]["tmp_diamond"].get<int64_t>());
-    EXPECT_EQ(fullSets, std::vector<int64_t>{before + 60}) << "one delivery; its loop's next set is 60 s away";
+    // A pack's first purchase gives twice its diamonds.
+    EXPECT_EQ(fullSets, std::vector<int64_t>{before + 120}) << "one delivery; its loop's next set is 60 s away";
     EXPECT_EQ(server.Count("appCreateOrder -> 200"), 1) << server.Log();
     EXPECT_GE(server.Count("queryOrder -> 200"), 1) << server.Log();
     EXPECT_TRUE(device.HasPreference("wechatapp.openid"));

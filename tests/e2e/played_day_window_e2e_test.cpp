@@ -184,7 +184,8 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     play.Pause(1.5);
     ASSERT_TRUE(play.TapUntilLogged(kSheetOk, "overlay WeChatPay", 3, 4)) << play.Failed("no pay sheet");
     play.Pause(1.5);
-    ASSERT_TRUE(play.TapUntilLogged(kSheetOk, "购买成功，钻石 60", 3, 5)) << play.Failed("the diamond pack was not bought");
+    // A pack's first purchase gives twice its diamonds.
+    ASSERT_TRUE(play.TapUntilLogged(kSheetOk, "购买成功，钻石 120", 3, 5)) << play.Failed("the diamond pack was not bought");
     play.Pause(1);
     ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: closed")) << play.Failed("the platform panel did not close");
     ASSERT_TRUE(WaitUntil([&] { return diamonds() != diamondsBefore; }, 10)) << play.Failed("the diamonds did not reach the counter");

@@ -16,6 +16,7 @@ protected:
     nlohmann::ordered_json Pay(const std::string& request, const nlohmann::ordered_json& body) {
         HttpOptions opt;
         opt.method = "POST";
+        opt.contentType = "application/json";  // as the game's payment requests
         auto r = Http(Url("/app-korvanda/") + request, body.dump(), opt);
         EXPECT_TRUE(r.ok());
         return Json(r.body);
@@ -71,6 +72,51 @@ TEST_F(PaymentServer, OrdersArePricedByTheServerAndBelongToTheirPlayer) {
     EXPECT_EQ(Pay("standin/pay", {{"prepayId", made["prepayId"]}, {"sign", "forged"}})["code"], 6);
     EXPECT_EQ(Pay("standin/pay", {{"prepayId", made["prepayId"]}, {"sign", made["sign"]}})["code"], 0);
     EXPECT_EQ(Pay("queryOrder", {{"open_id", openId}, {"order_id", id}})["status"], PaymentService::kPaid);
+}
+
+TEST_F(PaymentServer, FreeTextsAreCappedAndNothingOverACapIsStored) {
+    auto user = Login("acct1.0123456789abcdef");
+    std::string openId = user["open_id"];
+    int64_t uid = user["uid"];
+    struct Case {
+        const char* field;
+        size_t bytes;
+        int code;
+    } cases[] = {
+        {"title", PaymentService::kMaxTitleBytes, 0}, {"title", PaymentService::kMaxTitleBytes + 1, 400},
+        {"title", 3'000'000, 400},                    {"desc", PaymentService::kMaxDescBytes, 0},
+        {"desc", PaymentService::kMaxDescBytes + 1, 400}, {"os", PaymentService::kMaxOsBytes, 0},
+        {"os", PaymentService::kMaxOsBytes + 1, 400},
+    };
+    for (const Case& c : cases) {
+        nlohmann::ordered_json body{{"open_id", openId}, {"uid", uid}, {"product_id", "diamond60"}, {"amount", 600},
+                                    {"os", "android"}};
+        body[c.field] = std::string(c.bytes, 'x');
+        auto reply = Pay("appCreateOrder", body);
+        EXPECT_EQ(reply["code"], c.code) << c.field << " " << c.bytes << " " << reply.dump().substr(0, 200);
+        EXPECT_EQ(reply.contains("order_id"), c.code == 0) << c.field << " " << c.bytes;
+    }
+    // A sign-in code is stored to be used once: a long one is refused before it is kept.
+    EXPECT_EQ(Login("acct9." + std::string(PaymentService::kMaxCodeBytes, 'a'))["code"], 40029);
+}
+
+TEST_F(PaymentServer, ABodyOverTheLimitIsRefusedInTheProtocolsForm) {
+    server->Stop();
+    server.reset();
+    ServerOptions o = Options();
+    o.productTables = std::string(KITCHEN_SOURCE_DIR) + "/content/Configs";
+    o.maxBodyBytes = 2048;
+    StartServer(o);
+    auto user = Login("acct1.0123456789abcdef");
+    ASSERT_TRUE(user.contains("open_id")) << user.dump();
+    // Padding in a field the server does not read: only the size is over.
+    nlohmann::ordered_json big{{"open_id", user["open_id"]}, {"uid", user["uid"]}, {"product_id", "diamond60"},
+                               {"amount", 600}, {"pad", std::string(4096, 'p')}};
+    auto reply = Pay("appCreateOrder", big);
+    EXPECT_EQ(reply["code"], 413);
+    EXPECT_EQ(reply["msg"], "请求内容过大");
+    big.erase("pad");
+    EXPECT_EQ(Pay("appCreateOrder", big)["code"], 0);
 }
 
 TEST_F(PaymentServer, ProductTablesGiveGoodsIdsAndPricesInFen) {

@@ -56,6 +56,7 @@ struct HttpOptions {
     bool followRedirects = true;
     std::optional<std::string> caPem;  // trust exactly this CA (TLS)
     std::string range;                 // "0-3", "10-", ... sent as a Range header
+    std::string contentType = "application/x-www-form-urlencoded";
 };
 
 inline size_t CollectBody(char* data, size_t size, size_t n, void* user) {
@@ -79,11 +80,11 @@ inline size_t CollectHeader(char* data, size_t size, size_t n, void* user) {
     return size * n;
 }
 
-// One request the way the game sends function requests: form content type, no 100-continue.
+// One request the way the game sends function requests: form content type (unless told), no 100-continue.
 inline HttpResult Http(const std::string& url, const std::string& body, const HttpOptions& opt = {}) {
     HttpResult r;
     CURL* curl = curl_easy_init();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    curl_slist* headers = curl_slist_append(nullptr, ("Content-Type: " + opt.contentType).c_str());
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);

@@ -310,6 +310,8 @@ TEST_F(WebRequests, ABodyPastItsExpectedSizeOrTheCapEndsTheTransfer) {
         {"/endless", 0, 256 * 1024, WebResult::DataProcessingError,
          "Response larger than 262144 bytes; transfer ended"},
         {"/huge", 0, 1 << 20, WebResult::DataProcessingError, "Response larger than 1048576 bytes; transfer ended"},
+        // Announced over the cap: refused at its head, before the cap's worth is buffered.
+        {"/huge", 0, 64 << 20, WebResult::DataProcessingError, "Response larger than 67108864 bytes; transfer ended"},
         {"/hello", 6, 64 << 20, WebResult::Success, ""},  // exactly the expected size
         {"/hello", 0, 64 << 20, WebResult::Success, ""},
     };
@@ -326,6 +328,9 @@ TEST_F(WebRequests, ABodyPastItsExpectedSizeOrTheCapEndsTheTransfer) {
             EXPECT_TRUE(req->bytes().empty()) << c.path;
             // Ended early: what the peer managed to send is what the socket buffers took, not 300 MB.
             EXPECT_LT(served.load(), uint64_t{64} << 20) << c.path;
+            if (std::string(c.path) == "/huge" && c.cap == (uint64_t{64} << 20)) {
+                EXPECT_LT(served.load(), uint64_t{16} << 20) << "the announced size alone ends it";
+            }
         }
     }
     engine::WebSettings::maxResponseBytes = savedCap;

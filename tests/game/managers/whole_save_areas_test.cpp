@@ -12,6 +12,7 @@
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
+#include "game/shop/shop_data.h"
 #include "game/staff/employee_manager.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the second floor", &CloudPlayerData::PB_Floor2Data, [] { Floor2Data::Current().stonesInBasket.push_back("18013"); }},
         {"the blessing pool", &CloudPlayerData::PB_BlessData, [] { BlessData::Live()->serverTable += 3; }},
         {"a daily buff", &CloudPlayerData::PB_DailyBlessData, [] { DailyBlessData::Current().buffs.front().count += 1; }},
+        {"the shop", &CloudPlayerData::PB_ShopData, [] { PlayerData::data().Live<ShopData>()->stampCount = 3; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
         {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
     };
