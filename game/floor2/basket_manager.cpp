@@ -6,6 +6,7 @@
 #include "game/floor2/floor2_data.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/managers/simulation_timer.h"
+#include "game/shop/pay_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -111,5 +112,11 @@ std::vector<std::pair<std::string, int64_t>> BasketManager::Fetch() {
     Floor2Data::refreshBasketButton();
     return counts;
 }
+
+namespace {
+// A basket bought in the shop starts collecting the stones that are done.
+[[maybe_unused]] const bool kInstalled =
+    (PayManager::unlockBasket.Install([] { BasketManager::instance()->UnlockBasket(); }), true);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

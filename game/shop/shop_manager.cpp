@@ -14,11 +14,14 @@
 #include "game/decoration/store_ui.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
+#include "game/liveops/offline_manager.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/sdk/sdk_manager.h"
+#include "game/shop/pay_manager.h"
 #include "game/tools/utils.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -184,7 +187,10 @@ void ShopManager::SetMonthlyCardTime(double time) {
     Save();
 }
 
-bool ShopManager::HasMonthlyExpired() { return CurStamp() - shopData().monthlyCardTime > 0; }
+// A card time of 0 is no card at all, whatever the clock says.
+bool ShopManager::HasMonthlyExpired() {
+    return shopData().monthlyCardTime <= 0 || CurStamp() - shopData().monthlyCardTime > 0;
+}
 
 int ShopManager::GetMonthlyDailyRewardTimes() {
     if (HasMonthlyExpired()) {
@@ -276,6 +282,15 @@ namespace {
     SDKManager::adFreeIsValid.Install([] { return ShopManager::instance()->AdFreeIsValid(); });
     SDKManager::useAdFree.Install([] { ShopManager::instance()->UseAdFree(); });
     StoreUI::setPropRefreshTime.Install([] { ShopManager::instance()->SetPropRefreshTime(); });
+    // The main screen asks the payments again a second after it shows, and whether the grow fund is done.
+    MainUIHooks::queryOrderByLogin.Install([] { PayManager::Instance()->QueryOrderByLogin(); });
+    MainUIHooks::growFundFinished.Install([] { return ShopManager::instance()->shopData().growFundFinished.Get(); });
+    // The offline pop-up pays the monthly card's daily reward first.
+    OfflineManager::monthlyDailyRewardTimes.Install([] { return ShopManager::instance()->GetMonthlyDailyRewardTimes(); });
+    OfflineManager::setLastGetMonthlyRewardDate.Install([] { ShopManager::instance()->SetLastGetMonthlyRewardDate(); });
+    OfflineManager::hasMonthlyExpired.Install([] { return ShopManager::instance()->HasMonthlyExpired(); });
+    OfflineManager::setMonthlyCardTime.Install([](double t) { ShopManager::instance()->SetMonthlyCardTime(t); });
+    OfflineManager::monthlyCardTime.Install([] { return static_cast<double>(ShopManager::instance()->shopData().monthlyCardTime); });
     return true;
 }() && BindAdoptStep("ShopData.DeSerialize", [](PlayerData&, const CloudPlayerData& doc, bool isCloudData) {
     ShopData::DeSerialize(doc.PB_ShopData, isCloudData);
