@@ -7,7 +7,16 @@ std::mt19937& Random::Engine() {
     return gen;
 }
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+namespace {
+uint32_t lastSeed = 12345u;
+}  // namespace
+
+void Random::InitState(uint32_t seed) {
+    lastSeed = seed;
+    Engine().seed(seed);
+}
+
+uint32_t Random::Seed() { return lastSeed; }
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -8,6 +8,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint32_t seed);
+    // The seed of the last InitState (a stream of one's own may start from it).
+    static uint32_t Seed();
     // [min, max) for integers; min when min >= max.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
     // [min, max] for floats.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "game/configs/configs.h"
 #include "game/data/cloud_player_data.h"
 #include "game/data/player_data.h"
@@ -43,11 +46,22 @@ std::vector<std::string> Rewards(const std::vector<ConfigString>& cells) {
 }
 
 // The shop's offers draw from a stream of their own: a roll at load (a new record) must not move
-// the seeded sequence the restaurant's day is played from.
+// the seeded sequence the restaurant's day is played from. It starts from the run's seed, so a seeded
+// run repeats its offers too, and starts again after a reset.
+std::optional<uint32_t>& ShopSeed() {
+    static std::optional<uint32_t> seed;
+    return seed;
+}
 std::mt19937_64& ShopRandom() {
-    static std::mt19937_64 engine{std::random_device{}()};
+    static std::mt19937_64 engine;
+    const uint32_t seed = engine::Random::Seed();
+    if (ShopSeed() != seed) {
+        engine.seed(uint64_t{seed} * 0x9E3779B97F4A7C15ull + 0x5107);
+        ShopSeed() = seed;
+    }
     return engine;
 }
+[[maybe_unused]] const bool kShopSeedReset = engine::Resets::Join(engine::Resets::Floor::Game, [] { ShopSeed().reset(); });
 
 double ServerNowStamp() { return Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow()); }
 double CurStamp() { return Utils::GetCurTimestamp(); }
