@@ -43,9 +43,15 @@ void EventSystem::OnDestroy() {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    // UI: batches are in draw order, so walk them backwards for the top-most first.
+    // UI: the top-most first, in the draw order walked backwards: the screens draw over the world-space
+    // canvases whatever their sorting, so they are asked first.
     const std::vector<UIBatch>& batches = CurrentUIBatches();
-    for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+    std::vector<const UIBatch*> order;
+    order.reserve(batches.size());
+    for (bool world : {false, true})
+        for (auto b = batches.rbegin(); b != batches.rend(); ++b)
+            if ((b->map.camera != nullptr) == world) order.push_back(&*b);
+    for (const UIBatch* b : order) {
         for (auto it = b->items.rbegin(); it != b->items.rend(); ++it) {
             const UIItem& item = *it;
             Graphic* g = item.graphic;

@@ -24,6 +24,26 @@ TEST_F(RaycastTest, TopMostCanvasAndGraphicComeFirst) {
     SortingLayer::Define({});
 }
 
+// The screens draw over the world-space canvases (a customer's bubble over a table) whatever their
+// sorting orders, so they take the tap first.
+TEST_F(RaycastTest, ScreensAreHitBeforeTheWorldSpaceCanvasesTheyDrawOver) {
+    GameObject* cam = GameObject::Create("Cam");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 0, -10};
+    cam->AddComponent<Camera>()->orthographicSize = 6.4f;
+    GameObject* table = GameObject::Create("Table");
+    ui::W bubble = ui::RootCanvas("Bubble", 50, table->transform());
+    bubble.Get<Canvas>()->renderMode = RenderMode::WorldSpace;
+    bubble.Size(400, 400).Scale(0.01f);
+    bubble.transform()->localPosition = {0, 0, 0};  // over the table, at the middle of the view
+    bubble.Panel("BubblePanel").Size(400, 400);
+    ui::W screen = ui::RootCanvas("Screen", 1);
+    screen.Panel("ScreenPanel").Size(200, 200);
+    Frame();
+    EXPECT_EQ(AllHits({360, 640}), (std::vector<std::string>{"ScreenPanel", "BubblePanel"}));
+    EXPECT_EQ(TopHit({360 + 150, 640}), "BubblePanel") << "beside the screen's panel the bubble answers";
+}
+
 TEST_F(RaycastTest, OverridingSubCanvasLiftsItsSubtreeAndNeedsARaycaster) {
     ui::W root = ui::RootCanvas("Root", 0);
     ui::W other = ui::RootCanvas("Other", 5);

@@ -22,6 +22,7 @@ protected:
 
     void SetUp() override {
         StaffTest::SetUp();
+        engine::Application::streamingAssetsPath = std::string(KITCHEN_SOURCE_DIR) + "/content";  // the floor's layout
         SimulationTimer::NowTimeStamp = kNow;
         SimulationTimer::startTime = SimulationTimer::EngineNow();
         ItemManager::DeSerializeCloudData("");
