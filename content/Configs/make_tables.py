@@ -590,6 +590,11 @@ for i, (atype, num, reward, text) in enumerate([(9, '20', 'MA10301:20', '在茶�
 # ---------------------------------------------------------------------------------------------
 
 ELF_TYPES = ['花之精灵', '水之精灵', '火之精灵', '风之精灵']
+# The fruit screen's plant items, one per elf type, and the two speed-ups of the elf screens.
+for t, n in enumerate(['花之灵气', '水之灵气', '火之灵气', '风之灵气'], start=1):
+    item(str(18003 + t), n, '在精灵椿树上种下一颗%s的果实。' % ELF_TYPES[t - 1], quality=2, getWay=['way_elf_shop'])
+item('18008', '催熟露珠', '使精灵果实的生长时间减少。', quality=2, getWay=['way_elf_shop'])
+item('18009', '灵石催化剂', '使灵石的生产时间减少。', quality=2, getWay=['way_elf_shop'])
 for t, n in enumerate(ELF_TYPES, start=1):
     L('elf_type_%d' % t, n)
 ELVES = [('elf001_1', '小花', 1, 1), ('elf001_2', '花蕾', 1, 2), ('elf002_1', '露珠', 2, 1), ('elf002_2', '浪花', 2, 2),

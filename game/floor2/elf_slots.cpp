@@ -182,9 +182,11 @@ void ElfHouseSlotData::SpeedUp(int32_t minutes) {
 }
 
 void ElfHouseSlotData::RipeNow() {
+    // A finished stone has had its event: a second one would let an active basket take two stones.
+    const bool wasFinished = HasFinished();
     willFinishAt = Now();
     speedUpTime = 0;
-    EventManager::Dispatch(EventLingShiFinished(this));
+    if (!wasFinished) EventManager::Dispatch(EventLingShiFinished(this));
     Floor2Data::Current().Save();
 }
 
