@@ -682,26 +682,26 @@ void ElfTuJianUI::Show() {
     for (ElfTuJianData& d : Floor2Data::Current().elvesTuJian) {
         Part p;
         p.elfTuJianData = &d;
-        ui::W row = list.Panel("TuJianPartItem", Color::FromBytes(240, 232, 214)).Size(900, 300);
-        p.title = TopText(row, "title", "", 30, kInk, -300, -10, 260, 44).Get<TextExt>();
-        p.tabName = TopText(row, "tabName", "", 26, kInk, -80, -10, 160, 44).Get<TextExt>();
-        p.txtProgress = TopText(row, "txtProgress", "", 26, kInk, 120, -10, 120, 44).Get<TextExt>();
-        p.progress = row.Slider("progress", 0).Anchor(ui::Top).Pos(-40, -60).Size(500, 20).Get<engine::Slider>();
+        ui::W row = list.Panel("TuJianPartItem", Color::FromBytes(240, 232, 214)).Size(660, 290);
+        p.title = TopText(row, "title", "", 28, kInk, -220, -10, 200, 44).Get<TextExt>();
+        p.tabName = TopText(row, "tabName", "", 26, kInk, -50, -10, 120, 44).Get<TextExt>();
+        p.txtProgress = TopText(row, "txtProgress", "", 26, kInk, 80, -10, 100, 44).Get<TextExt>();
+        p.progress = row.Slider("progress", 0).Anchor(ui::Top).Pos(-60, -60).Size(400, 20).Get<engine::Slider>();
         if (p.progress) p.progress->SetInteractable(false);
-        p.lightGo = row.Panel("lightGo", Color::FromBytes(255, 220, 90)).Anchor(ui::TopRight).Pos(-90, -60).Size(150, 110).go();
-        ui::W reward = TopButton(row, "ButtonReward", "", 360, -40, 130, 90, 22);
+        p.lightGo = row.Panel("lightGo", Color::FromBytes(255, 220, 90)).Anchor(ui::TopRight).Pos(-70, -55).Size(130, 100).go();
+        ui::W reward = TopButton(row, "ButtonReward", "", 260, -15, 110, 80, 20);
         p.ButtonReward = reward.Get<ButtonExt>();
         p.Itemicon = reward.Find("Txt").Get<TextExt>();
         p.amount = InkText(reward, "amount", "", 22, kInk).Anchor(ui::Bottom).Pos(0, -14).Size(120, 30).Get<TextExt>();
         p.RenderContent();
-        ui::W cells = row.Row("content", 12).Anchor(ui::Top).Pos(0, -110).Size(860, 170);
+        ui::W cells = row.Row("content", 12).Anchor(ui::Top).Pos(0, -190).Size(640, 170);
         for (const std::string& key : p.elfs) {
             const Configs::ElfItem* e = Configs::Get_Elf(key);
             const bool got = std::find(unlocked.begin(), unlocked.end(), key) != unlocked.end();
             ui::W cell = cells.Panel("TuJianItem", got ? Color::FromBytes(220, 240, 220) : Color::FromBytes(200, 200, 200)).Size(150, 160);
             ui::W q = cell.Node("qualityTrans").Anchor(ui::Top).Pos(0, -10).Size(140, 30);
             for (int r = 1; r <= 3; ++r) {
-                ui::W star = InkText(q, "rare" + std::to_string(r), std::string(static_cast<size_t>(r) * 3, ' ').replace(0, static_cast<size_t>(r) * 3, r == 1 ? "★" : r == 2 ? "★★" : "★★★"), 22, Color::FromBytes(220, 160, 40));
+                ui::W star = InkText(q, "rare" + std::to_string(r), r == 1 ? "★" : r == 2 ? "★★" : "★★★", 22, Color::FromBytes(220, 160, 40));
                 star.Stretch().Active(e && e->rare == r);
             }
             p.cellNames.push_back(InkText(cell, "elfName", got && e ? Configs::TranslateLanguage(e->name) : "???", 26, kInk).Anchor(ui::Bottom).Pos(0, 30).Size(140, 60).Get<TextExt>());
@@ -746,8 +746,8 @@ ElfInHouseItem Tile(ui::W& parent, float w, float h) {
 }
 
 engine::GameObject* BuildGridCell(engine::Transform* parent) {
-    ui::W cell = ui::W(parent->gameObject()).Node("ElfInHouseGridItem").Size(200, 200);
-    Tile(cell, 190, 190);
+    ui::W cell = ui::W(parent->gameObject()).Node("ElfInHouseGridItem").Size(150, 150);
+    Tile(cell, 144, 144);
     InkText(cell, "livingGo", "看家中", 20, Color::FromBytes(40, 140, 60)).Anchor(ui::Top).Pos(0, -40).Size(120, 30).RaycastTarget(false);
     return cell.go();
 }
@@ -756,20 +756,20 @@ void RegisterHouse() {
     RegisterScreen<ElfHouseUI>(
         eUIType::ElfHouseUI,
         [](ui::W& root, ElfHouseUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(1000, 1500);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 1240);
             TopText(panel, "Title", "精灵屋", 44, kInk, 0, -20, 400, 60);
-            s.txtHouseUse = TopText(panel, "txtHouseUse", "", 30, kInk, -380, -30, 160, 50).Get<TextExt>();
-            s.CloseButton = TopButton(panel, "CloseButton", "关闭", 420, -20, 120, 60, 28).Get<ButtonExt>();
+            s.txtHouseUse = TopText(panel, "txtHouseUse", "", 30, kInk, -260, -30, 140, 50).Get<TextExt>();
+            s.CloseButton = TopButton(panel, "CloseButton", "关闭", 280, -20, 110, 60, 28).Get<ButtonExt>();
             s.CloseButton->AddClickListner([&s] { s.Close(); }, 0.2f);
             for (int i = 0; i < ElfHouseData::kSlots; ++i) {
                 ElfHouseUI::SlotItem item;
-                const float x = -345.0f + 230.0f * static_cast<float>(i % 4), y = -110.0f - 230.0f * static_cast<float>(i / 4);
-                ui::W slot = panel.Panel("ElfInHouseSlotItem" + std::to_string(i + 1), Color::FromBytes(235, 225, 205)).Anchor(ui::Top).Pos(x, y - 100).Size(210, 210);
+                const float x = -255.0f + 170.0f * static_cast<float>(i % 4), y = -90.0f - 180.0f * static_cast<float>(i / 4);
+                ui::W slot = panel.Panel("ElfInHouseSlotItem" + std::to_string(i + 1), Color::FromBytes(235, 225, 205)).Anchor(ui::Top).Pos(x, y - 80).Size(160, 160);
                 item.root = slot.go();
-                item.elfInHouseItem = Tile(slot, 200, 160);
+                item.elfInHouseItem = Tile(slot, 150, 120);
                 item.elfInHouseItem.isInUpperSlot = true;
-                item.plusButton = AddButton(slot, "plusButton", "+", 60).Size(200, 200).Get<ButtonExt>();
-                item.CancelButton = AddButton(slot, "CancelButton", "撤下", 22).Anchor(ui::Bottom).Pos(0, 20).Size(120, 40).Get<ButtonExt>();
+                item.plusButton = AddButton(slot, "plusButton", "+", 60).Size(150, 150).Get<ButtonExt>();
+                item.CancelButton = AddButton(slot, "CancelButton", "撤下", 20).Anchor(ui::Bottom).Pos(0, 0).Size(100, 34).Get<ButtonExt>();
                 ui::W locked = slot.Panel("LockedGo", Color::FromBytes(150, 150, 150, 220)).Stretch();
                 item.LockedGo = locked.go();
                 item.LockedText = InkText(locked, "LockedText", "", 24, Color::FromBytes(255, 255, 255)).Stretch().Get<TextExt>();
@@ -781,17 +781,17 @@ void RegisterHouse() {
                 }, 0.2f);
                 s.elfInHouseSlotItems.push_back(item);
             }
-            s.addtiveButton = TopButton(panel, "addtiveButton", "加成总览", -150, -580, 260, 80, 28).Get<ButtonExt>();
-            ui::W tj = TopButton(panel, "tuJianButton", "图鉴", 150, -580, 260, 80, 28);
+            s.addtiveButton = TopButton(panel, "addtiveButton", "加成总览", -150, -470, 240, 70, 28).Get<ButtonExt>();
+            ui::W tj = TopButton(panel, "tuJianButton", "图鉴", 150, -470, 240, 70, 28);
             s.tuJianButton = tj.Get<ButtonExt>();
             s.TuJianRedPoint = tj.Panel("TuJianRedPoint", Color::FromBytes(230, 50, 50)).Anchor(ui::TopRight).Size(24, 24).RaycastTarget(false).go();
             s.addtiveButton->AddClickListner([] { UIManager::Show(eUIType::ElfAddtiveUI); }, 0.2f);
             s.tuJianButton->AddClickListner([] { UIManager::Show(eUIType::ElfTuJianUI); }, 0.2f);
-            ui::W sv = panel.ScrollView("Grid", true).Anchor(ui::Top).Pos(0, -680).Size(940, 800);
+            ui::W sv = panel.ScrollView("Grid", true).Anchor(ui::Top).Pos(0, -880).Size(660, 660);
             auto* list = sv.Add<engine::RecycleList>();
             list->direction = engine::RecycleList::Direction::Vertical;
-            list->cellSize = {200, 200};
-            list->spacing = {20, 20};
+            list->cellSize = {150, 150};
+            list->spacing = {12, 12};
             list->constraintCount = 4;
             ui::W cellTemplate = panel.Node("CellTemplate").Active(false);
             auto* grid = sv.Add<BetterInitOnStart>();
@@ -801,7 +801,7 @@ void RegisterHouse() {
             // the dimmer hides the mask only.
             ui::W mask = root.Node("elfHouseDigHolePanel").Stretch().Active(false);
             s.elfHouseDigHolePanel = mask.go();
-            s.MaskHoleTop = mask.Panel("MaskHoleTop", Color::FromBytes(255, 230, 120, 90)).Size(210, 210).RaycastTarget(false).go();
+            s.MaskHoleTop = mask.Panel("MaskHoleTop", Color::FromBytes(255, 230, 120, 90)).Size(160, 160).RaycastTarget(false).go();
             TopText(mask, "Tip", "点选下方一只精灵入住", 30, Color::FromBytes(255, 255, 255), 0, -120, 500, 50).RaycastTarget(false);
         },
         ScreenLook{true, false});
@@ -829,7 +829,7 @@ void RegisterInfo() {
     RegisterScreen<ElfInfoUI>(
         eUIType::ElfInfoUI,
         [](ui::W& root, ElfInfoUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(760, 1240);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 1180);
             s.elfName = TopText(panel, "elfName", "", 44, kInk, 0, -30, 500, 70).Get<TextExt>();
             s.elfName2 = TopText(panel, "elfName2", "", 28, kInk, 0, -100, 400, 44).Get<TextExt>();
             s.roleRoot = panel.Panel("roleRoot", Color::FromBytes(150, 210, 150)).Anchor(ui::Top).Pos(0, -200).Size(60, 60).go();
@@ -837,13 +837,13 @@ void RegisterInfo() {
             s.Attr_Color = TopText(panel, "Attr_Color", "多彩", 24, Color::FromBytes(200, 90, 220), -200, -300, 120, 40).go();
             s.Attr_Strong = TopText(panel, "Attr_Strong", "强壮", 24, Color::FromBytes(220, 120, 40), 0, -300, 120, 40).go();
             s.Attr_Shiny = TopText(panel, "Attr_Shiny", "闪光", 24, Color::FromBytes(200, 160, 20), 200, -300, 120, 40).go();
-            s.desc = TopText(panel, "desc", "", 26, kInk, 0, -350, 640, 60).Get<TextExt>();
-            ui::W stone = panel.Panel("LingShi", Color::FromBytes(220, 240, 230)).Anchor(ui::Top).Pos(-170, -560).Size(320, 260);
+            s.desc = TopText(panel, "desc", "", 26, kInk, 0, -350, 620, 60).Get<TextExt>();
+            ui::W stone = panel.Panel("LingShi", Color::FromBytes(220, 240, 230)).Anchor(ui::Top).Pos(-165, -560).Size(310, 260);
             TopText(stone, "Title", "灵石", 28, kInk, 0, -10, 260, 44);
             s.lingShiIcon = TopText(stone, "lingShiIcon", "", 26, kInk, 0, -60, 300, 44).Get<TextExt>();
             s.lingShiTime = TopText(stone, "lingShiTime", "", 26, kInk, 0, -110, 300, 44).Get<TextExt>();
             s.RefreshLingShiButton = TopButton(stone, "RefreshLingShiButton", "重塑灵石", 0, -180, 220, 60, 24).Get<ButtonExt>();
-            ui::W sk = panel.Panel("Skill", Color::FromBytes(230, 230, 250)).Anchor(ui::Top).Pos(170, -560).Size(320, 260);
+            ui::W sk = panel.Panel("Skill", Color::FromBytes(230, 230, 250)).Anchor(ui::Top).Pos(165, -560).Size(310, 260);
             s.skillName = TopText(sk, "skillName", "", 28, kInk, 0, -10, 280, 44).Get<TextExt>();
             s.skillDesc = TopText(sk, "skillDesc", "", 22, kInk, 0, -60, 300, 100).Get<TextExt>();
             s.RefreshSkillButton = TopButton(sk, "RefreshSkillButton", "重塑技能", 0, -180, 220, 60, 24).Get<ButtonExt>();
@@ -851,7 +851,7 @@ void RegisterInfo() {
             s.IsKanJiaButton = TopButton(panel, "IsKanJiaButton", "看家中", -180, -880, 300, 90).Grey(true).Get<ButtonExt>();
             s.GoodByeButton = TopButton(panel, "GoodByeButton", "送别", 180, -880, 300, 90).Get<ButtonExt>();
             s.TuJianButton = TopButton(panel, "TuJianButton", "图鉴", 0, -1000, 300, 90).Get<ButtonExt>();
-            s.CloseButton = TopButton(panel, "CloseButton", "关闭", 300, -30, 120, 60, 28).Get<ButtonExt>();
+            s.CloseButton = TopButton(panel, "CloseButton", "关闭", 280, -30, 110, 60, 28).Get<ButtonExt>();
             s.ArrangeButton->AddClickListner([&s] { s.ArrangeButtonClicked(); }, 0.2f);
             s.IsKanJiaButton->AddClickListner([&s] { s.IsKanJiaButtonClicked(); }, 0.2f);
             s.GoodByeButton->AddClickListner([&s] { s.GoodByeButtonClicked(); }, 0.2f);
@@ -918,17 +918,17 @@ void RegisterTuJian() {
     RegisterScreen<ElfTuJianUI>(
         eUIType::ElfTuJianUI,
         [](ui::W& root, ElfTuJianUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(980, 1500);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 1200);
             TopText(panel, "Title", "精灵图鉴", 44, kInk, 0, -20, 400, 60);
-            s.textProgress = TopText(panel, "textProgress", "", 28, kInk, 300, -100, 160, 44).Get<TextExt>();
-            s.progress = panel.Slider("progress", 0).Anchor(ui::Top).Pos(-80, -115).Size(600, 24).Get<engine::Slider>();
+            s.textProgress = TopText(panel, "textProgress", "", 28, kInk, 250, -100, 140, 44).Get<TextExt>();
+            s.progress = panel.Slider("progress", 0).Anchor(ui::Top).Pos(-70, -115).Size(460, 24).Get<engine::Slider>();
             if (s.progress) s.progress->SetInteractable(false);
-            ui::W sv = panel.ScrollView("scrollRect", true).Anchor(ui::Top).Pos(0, -160).Size(940, 1300);
+            ui::W sv = panel.ScrollView("scrollRect", true).Anchor(ui::Top).Pos(0, -160).Size(680, 1020);
             s.scrollRect = sv.go();
-            ui::W col = sv.Content().Column("content", 16).Anchor(ui::Top).Pivot(0.5f, 1).Size(940, 1300);
+            ui::W col = sv.Content().Column("content", 16).Anchor(ui::Top).Pivot(0.5f, 1).Size(680, 1020);
             col.FitContent(false, true).ChildAlign(engine::TextAnchor::UpperCenter);
             s.content = col.rect();
-            s.ButtonClose = TopButton(panel, "ButtonClose", "关闭", 410, -20, 120, 60, 28).Get<ButtonExt>();
+            s.ButtonClose = TopButton(panel, "ButtonClose", "关闭", 280, -20, 110, 60, 28).Get<ButtonExt>();
             s.ButtonClose->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
         ScreenLook{true, true});

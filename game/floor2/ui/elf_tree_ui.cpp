@@ -763,13 +763,13 @@ void RegisterFruit() {
     RegisterScreen<ElfFruitUI>(
         eUIType::ElfFruitUI,
         [](ui::W& root, ElfFruitUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Bottom).Pos(0, 40).Size(1000, 760);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Bottom).Pos(0, 40).Size(700, 760);
             TopText(panel, "Title", "精灵果实", 40, kInk, 0, -20, 400, 60);
-            s.ButtonClose = TopButton(panel, "ButtonClose", "关闭", 420, -20, 120, 60, 28).Get<ButtonExt>();
+            s.ButtonClose = TopButton(panel, "ButtonClose", "关闭", 280, -20, 110, 60, 28).Get<ButtonExt>();
             s.ButtonClose->AddClickListner([&s] { s.Close(); }, 0.2f);
             for (int i = 0; i < Floor2Data::kFruitSlots; ++i) {
                 ElfFruitUI::ElfFruitItem item;
-                ui::W b = TopButton(panel, "ElfFruitItem" + std::to_string(i + 1), "", -380.0f + 190.0f * i, -110, 160, 160, 26);
+                ui::W b = TopButton(panel, "ElfFruitItem" + std::to_string(i + 1), "", -260.0f + 130.0f * static_cast<float>(i), -90, 120, 120, 26);
                 item.ButtonSelf = b.Get<ButtonExt>();
                 item.selectedGo = b.Panel("selectedGo", Color::FromBytes(250, 200, 60, 120)).Stretch().RaycastTarget(false).go();
                 item.lockedGo = b.Panel("lockedGo", Color::FromBytes(120, 120, 120, 200)).Stretch().RaycastTarget(false).go();
@@ -784,39 +784,39 @@ void RegisterFruit() {
                 item.ButtonSelf->AddClickListner([&s, index] { s.ItemClicked(index); }, 0.2f);
                 s.elfFruitItems.push_back(item);
             }
-            s.bottomImgsGo = Group(panel, "bottomImgsGo", 0, -290, 940, 8, Color::FromBytes(200, 170, 120)).go();
-            ui::W plates = panel.Node("PlatesPanel").Anchor(ui::Top).Pos(0, -330).Size(940, 380);
+            s.bottomImgsGo = Group(panel, "bottomImgsGo", 0, -240, 660, 8, Color::FromBytes(200, 170, 120)).go();
+            ui::W plates = panel.Node("PlatesPanel").Anchor(ui::Top).Pos(0, -460).Size(680, 380);
             s.PlatesPanel = plates.go();
             const char* names[] = {"花之灵气", "水之灵气", "火之灵气", "风之灵气"};
             for (int t = 0; t < 4; ++t) {
                 ElfFruitUI::LingQiItem q;
                 q.itemId = std::to_string(18004 + t);
                 q.menuType = t + 1;
-                ui::W b = TopButton(plates, "LingQiItem" + std::to_string(t + 1), names[t], -345.0f + 230.0f * t, -20, 200, 200, 28);
+                ui::W b = TopButton(plates, "LingQiItem" + std::to_string(t + 1), names[t], -255.0f + 170.0f * static_cast<float>(t), -20, 150, 150, 26);
                 q.ButtonSelf = b.Get<ButtonExt>();
                 q.desc = b.Find("Txt").Get<TextExt>();
-                q.count = InkText(b, "count", "", 26, kInk).Anchor(ui::Bottom).Pos(0, 20).Size(180, 40).Get<TextExt>();
+                q.count = InkText(b, "count", "", 24, kInk).Anchor(ui::Bottom).Pos(0, 20).Size(140, 40).Get<TextExt>();
                 const int index = t;
                 q.ButtonSelf->AddClickListner([&s, index] { s.LingQiClicked(index); }, 0.2f);
                 s.lingQiItems.push_back(q);
             }
             FruitGrowthingInfoPanel& g = s.growthingInfoPanel;
             g.owner = &s;
-            ui::W gp = panel.Node("growthingInfoPanel").Anchor(ui::Top).Pos(0, -330).Size(940, 400);
+            ui::W gp = panel.Node("growthingInfoPanel").Anchor(ui::Top).Pos(0, -470).Size(680, 400);
             g.root = gp.go();
-            g.progress = gp.Slider("progress", 0).Anchor(ui::Top).Pos(0, -20).Size(600, 30).Get<engine::Slider>();
+            g.progress = gp.Slider("progress", 0).Anchor(ui::Top).Pos(0, -20).Size(560, 30).Get<engine::Slider>();
             if (g.progress) g.progress->SetInteractable(false);
             g.ripeLeftTime = TopText(gp, "ripeLeftTime", "", 30, kInk, 0, -60, 400, 50).Get<TextExt>();
-            ui::W ad = TopButton(gp, "AdFreeButton", "", -300, -140, 280, 100, 26);
+            ui::W ad = TopButton(gp, "AdFreeButton", "", -225, -140, 210, 100, 24);
             g.AdFreeButton = ad.Get<ButtonExt>();
             g.AdDesc = ad.Find("Txt").Get<TextExt>();
-            g.AdTimes = TopText(gp, "AdTimes", "", 24, kInk, -300, -250, 280, 36).Get<TextExt>();
-            ui::W item = TopButton(gp, "SpeedUp10Button", "", 0, -140, 280, 100, 26);
+            g.AdTimes = TopText(gp, "AdTimes", "", 24, kInk, -225, -250, 210, 36).Get<TextExt>();
+            ui::W item = TopButton(gp, "SpeedUp10Button", "", 0, -140, 210, 100, 24);
             g.SpeedUp10Button = item.Get<ButtonExt>();
             g.GameItemDesc = item.Find("Txt").Get<TextExt>();
-            g.count = TopText(gp, "count", "", 24, kInk, 0, -250, 280, 36).Get<TextExt>();
-            g.RipeNowButton = TopButton(gp, "RipeNowButton", "立即成熟", 300, -140, 280, 100, 26).Get<ButtonExt>();
-            g.diamondCount = TopText(gp, "diamondCount", "", 26, Color::FromBytes(60, 120, 200), 300, -250, 280, 36).Get<TextExt>();
+            g.count = TopText(gp, "count", "", 24, kInk, 0, -250, 210, 36).Get<TextExt>();
+            g.RipeNowButton = TopButton(gp, "RipeNowButton", "立即成熟", 225, -140, 210, 100, 24).Get<ButtonExt>();
+            g.diamondCount = TopText(gp, "diamondCount", "", 26, Color::FromBytes(60, 120, 200), 225, -250, 210, 36).Get<TextExt>();
             g.AdFreeButton->AddClickListner([&g] { g.AdFreeButtonClicked(); }, 0.2f);
             g.SpeedUp10Button->AddClickListner([&g] { g.SpeedUp10ButtonClicked(); }, 0.2f);
             g.RipeNowButton->AddClickListner([&g] { g.RipeNowButtonClicked(); }, 0.2f);
