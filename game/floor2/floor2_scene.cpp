@@ -88,6 +88,19 @@ ui::W WorldCanvas(const char* name, Transform* parent, Vector3 local, float w, f
     return canvas;
 }
 
+// The scene's buttons sit on world canvases that win the hit over the screens; while a screen is
+// open they take no taps, or a tap on a screen would also press the tree behind it.
+bool SceneTapsAllowed() {
+    for (const auto& [name, ui] : UIManager::Showing())
+        if (ui && name != eUIType::MainUI && name != eUIType::MessageUI && ui->gameObject()->activeInHierarchy()) return false;
+    return true;
+}
+
+void AllowTaps(ButtonExt* b, bool on) {
+    if (!b) return;
+    if (auto* g = b->GetComponent<engine::Graphic>(); g && g->raycastTarget != on) g->raycastTarget = on;
+}
+
 std::string Clock(int64_t seconds) {
     if (seconds < 0) seconds = 0;
     return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" + std::to_string(seconds % 60);
@@ -264,6 +277,14 @@ void ElfTree::OnCreate() {
             });
         }, 0.2f);
     PlayTreeIdle();
+}
+
+void ElfTree::Update() {
+    const bool on = SceneTapsAllowed();
+    AllowTaps(TreeButton.get(), on);
+    for (auto& s : slots)
+        if (ElfFruitSlot* f = s.get()) AllowTaps(f->SlotButton.get(), on);
+    if (ElfTreeBrand* b = ElfTreeBrand::Instance()) AllowTaps(b->BrandButton.get(), on);
 }
 
 void ElfTree::OnTeardown() {
@@ -600,6 +621,10 @@ void ElfPanel::OnFinished(EventLingShiFinished& e) {
 }
 
 void ElfPanel::Update() {
+    const bool taps = SceneTapsAllowed();
+    AllowTaps(ButtonSelf.get(), taps);
+    AllowTaps(ButtonLingShiFinished.get(), taps);
+    AllowTaps(ButtonSpeedUp.get(), taps);
     if (Floor2Data::guideAvailable() && Floor2Data::Current().guideStep != Floor2Data::kGuideDone) return;
     if (!ProgressGo || !ProgressGo->activeSelf() || !engine::Input::GetMouseButton(0)) return;
     if (ignoreFrameCount == static_cast<int>(engine::Time::frameCount()) || (slot && slot->HasFinished())) return;

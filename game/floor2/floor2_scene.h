@@ -81,6 +81,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
     void OnTeardown() override;
 
 private:

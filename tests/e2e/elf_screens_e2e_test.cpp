@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 #include "engine/services/texture.h"
@@ -50,6 +49,10 @@ constexpr const char* kFruitClose = "547 780";
 constexpr const char* kBrand = "520 710";
 constexpr const char* kDetailsClose = "527 373";
 constexpr const char* kHouseButton = "218 1213";
+constexpr const char* kCodexButton = "460 610";
+constexpr const char* kCodexClose = "547 273";
+constexpr const char* kBonusButton = "260 610";
+constexpr const char* kBonusClose = "513 420";
 constexpr const char* kFirstSlotTile = "190 394";
 constexpr const char* kGoodBye = "480 864";
 constexpr const char* kEnsure = "447 737";
@@ -61,6 +64,8 @@ std::string Script() {
     s += "tap " + std::string(kHarvestClose) + "\nwait 1\ntap " + kFruitClose + "\nwait 1\nscreenshot closed.png\n";
     s += "tap " + std::string(kBrand) + "\nwait 1\nscreenshot tree.png\ntap " + kDetailsClose + "\nwait 1\n";
     s += "tap " + std::string(kHouseButton) + "\nwait 1\nscreenshot house.png\n";
+    s += "tap " + std::string(kCodexButton) + "\nwait 1\nscreenshot codex.png\ntap " + kCodexClose + "\nwait 1\n";
+    s += "tap " + std::string(kBonusButton) + "\nwait 1\nscreenshot bonus.png\ntap " + kBonusClose + "\nwait 1\n";
     s += "tap " + std::string(kFirstSlotTile) + "\nwait 1\nscreenshot info.png\n";
     s += "tap " + std::string(kGoodBye) + "\nwait 1\nscreenshot goodbye.png\n";
     s += "tap " + std::string(kEnsure) + "\nwait 1\nscreenshot reward.png\nquit\n";
@@ -92,10 +97,12 @@ TEST(ElfScreensAsAPlayer, PlantFinishRevealHouseDetailsAndGoodBye) {
     Sandbox box;
     GameRun run = Play(box, Script(), 200);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
-    std::cerr << run.folder << "\n";
     EXPECT_TRUE(run.Logged("种下精灵果实 elf001_1 果实位1")) << run.Describe();
     EXPECT_TRUE(run.Logged("采摘精灵 elf001_1 入住精灵屋1")) << "the growth panel's ripe-now picks the fruit: " << run.Describe();
     EXPECT_TRUE(run.Logged("送别精灵 小花开始了它的旅行")) << run.Describe();
+    for (const char* screen : {"ElfFruitUI", "ElfFriutHarvestUI", "ElfTreeDetailsUI", "ElfHouseUI", "ElfTuJianUI", "ElfAddtiveUI",
+                               "ElfInfoUI", "ElfGoodByeUI", "RewardUI"})
+        EXPECT_TRUE(run.Logged(std::string("Show ") + screen)) << screen << " was not opened: " << run.Describe();
     EXPECT_FALSE(run.Logged("[Error] 【")) << run.Describe();
 #endif
 }

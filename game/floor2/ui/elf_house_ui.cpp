@@ -781,13 +781,13 @@ void RegisterHouse() {
                 }, 0.2f);
                 s.elfInHouseSlotItems.push_back(item);
             }
-            s.addtiveButton = TopButton(panel, "addtiveButton", "加成总览", -150, -470, 240, 70, 28).Get<ButtonExt>();
-            ui::W tj = TopButton(panel, "tuJianButton", "图鉴", 150, -470, 240, 70, 28);
+            s.addtiveButton = TopButton(panel, "addtiveButton", "加成总览", -150, -540, 240, 70, 28).Get<ButtonExt>();
+            ui::W tj = TopButton(panel, "tuJianButton", "图鉴", 150, -540, 240, 70, 28);
             s.tuJianButton = tj.Get<ButtonExt>();
             s.TuJianRedPoint = tj.Panel("TuJianRedPoint", Color::FromBytes(230, 50, 50)).Anchor(ui::TopRight).Size(24, 24).RaycastTarget(false).go();
             s.addtiveButton->AddClickListner([] { UIManager::Show(eUIType::ElfAddtiveUI); }, 0.2f);
             s.tuJianButton->AddClickListner([] { UIManager::Show(eUIType::ElfTuJianUI); }, 0.2f);
-            ui::W sv = panel.ScrollView("Grid", true).Anchor(ui::Top).Pos(0, -880).Size(660, 660);
+            ui::W sv = panel.ScrollView("Grid", true).Anchor(ui::Top).Pos(0, -630).Size(660, 580);
             auto* list = sv.Add<engine::RecycleList>();
             list->direction = engine::RecycleList::Direction::Vertical;
             list->cellSize = {150, 150};
