@@ -694,7 +694,7 @@ void ElfTuJianUI::Show() {
         p.Itemicon = reward.Find("Txt").Get<TextExt>();
         p.amount = InkText(reward, "amount", "", 22, kInk).Anchor(ui::Bottom).Pos(0, -14).Size(120, 30).Get<TextExt>();
         p.RenderContent();
-        ui::W cells = row.Row("content", 12).Anchor(ui::Top).Pos(0, -190).Size(640, 170);
+        ui::W cells = row.Row("content", 12).Anchor(ui::Top).Pos(0, -100).Size(640, 170);
         for (const std::string& key : p.elfs) {
             const Configs::ElfItem* e = Configs::Get_Elf(key);
             const bool got = std::find(unlocked.begin(), unlocked.end(), key) != unlocked.end();
@@ -748,7 +748,7 @@ ElfInHouseItem Tile(ui::W& parent, float w, float h) {
 engine::GameObject* BuildGridCell(engine::Transform* parent) {
     ui::W cell = ui::W(parent->gameObject()).Node("ElfInHouseGridItem").Size(150, 150);
     Tile(cell, 144, 144);
-    InkText(cell, "livingGo", "看家中", 20, Color::FromBytes(40, 140, 60)).Anchor(ui::Top).Pos(0, -40).Size(120, 30).RaycastTarget(false);
+    InkText(cell, "livingGo", "看家中", 20, Color::FromBytes(40, 140, 60)).Anchor(ui::Top).Pos(0, -8).Size(120, 30).RaycastTarget(false);
     return cell.go();
 }
 
