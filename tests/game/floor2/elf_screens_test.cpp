@@ -5,6 +5,7 @@
 
 #include "game/floor2/ui/elf_house_ui.h"
 #include "game/floor2/ui/elf_tree_ui.h"
+#include "game/sdk/sdk_manager.h"
 #include "game/ui/reward/reward_ui.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/floor2/floor2_test_support.h"
@@ -101,7 +102,7 @@ TEST_F(ElfScreensTest, StoneItemAndDiamondButtonsChargeOnlyWhatTheyDo) {
 }
 
 TEST_F(ElfScreensTest, FreeRipeNowDuringTheTutorialAnnouncesAStoneOnce) {
-    Floor2Data::guideAvailable.Install([] { return true; });
+    Floor2Data::guideAvailable = [] { return true; };
     Data().guideStep = "1010";
     Elf* e = HouseElf("1401");
     ElfHouseSlotData& s = *e->elfHouseSlotData;
@@ -114,7 +115,44 @@ TEST_F(ElfScreensTest, FreeRipeNowDuringTheTutorialAnnouncesAStoneOnce) {
     Seconds(2);
     EXPECT_EQ(finishedSlots.size(), 1u) << "an active basket would take a second stone";
     EXPECT_EQ(Diamonds(), 0);
-    Floor2Data::guideAvailable.Install([] { return false; });
+}
+
+TEST_F(ElfScreensTest, OneFreeVideoPerStoneAndPerFruit) {
+    SDKManager::adFreeIsValid = [] { return true; };  // a watched video, answered at once
+    Elf* e = HouseElf("1401");
+    ElfHouseSlotData& s = *e->elfHouseSlotData;
+    s.willFinishAt = Now() + 3 * 3'600'000;
+    auto* stone = Open<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI);
+    ASSERT_NE(stone, nullptr);
+    stone->SetData(&s);
+    EXPECT_EQ(Text(stone->AdTimes), "免费(1)");
+    stone->AdFreeButtonClicked();
+    EXPECT_EQ(s.speedUpTime, int64_t{ElfScreens::GlobalConst1("G033")} * 60'000);
+    EXPECT_EQ(Text(stone->AdTimes), "免费(0)");
+    SettleToasts();
+    stone->AdFreeButtonClicked();
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"免费次数不足"});
+    EXPECT_EQ(s.speedUpTime, int64_t{ElfScreens::GlobalConst1("G033")} * 60'000);
+    s.PickUpLingShi();
+    s.StartProduceLingShi();
+    stone->SetData(&s);
+    EXPECT_EQ(Text(stone->AdTimes), "免费(1)") << "the next stone has its own video";
+    UIManager::Close(eUIType::ElfStoneSpeedUpUI);
+    Frames(60);
+
+    ElfFruitSlotData& f = *Data().elfFruitSlotDatas[0];
+    f.PlantingELF(1);
+    f.willRipeAt = f.startAt + 3 * 3'600'000;
+    auto* ui = Open<ElfFruitUI>(eUIType::ElfFruitUI);
+    ASSERT_NE(ui, nullptr);
+    ui->SetData(&f);
+    FruitGrowthingInfoPanel& g = ui->growthingInfoPanel;
+    g.AdFreeButtonClicked();
+    EXPECT_EQ(f.adTime, 1);
+    EXPECT_EQ(f.speedUpTime, int64_t{ElfScreens::GlobalConst1("G030")} * 60'000);
+    g.AdFreeButtonClicked();
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"免费次数不足"});
+    EXPECT_EQ(f.adTime, 1);
 }
 
 // ---- tree ----
@@ -281,7 +319,7 @@ TEST_F(ElfScreensTest, HarvestRevealPacksTheFlagsAndRefusesToCloseUntilItEnds) {
 }
 
 TEST_F(ElfScreensTest, HarvestCloseWaitsForTheFloorTwoTutorial) {
-    Floor2Data::guideAvailable.Install([] { return true; });
+    Floor2Data::guideAvailable = [] { return true; };
     Data().guideStep = "1010";
     Data().elves.push_back(Elf::Create("elf001_1"));
     ElfFruitSlotData slot;
@@ -297,7 +335,6 @@ TEST_F(ElfScreensTest, HarvestCloseWaitsForTheFloorTwoTutorial) {
     ui->Close();
     Frames(60);
     EXPECT_FALSE(UIManager::IsActive(eUIType::ElfFriutHarvestUI));
-    Floor2Data::guideAvailable.Install([] { return false; });
 }
 
 // ---- house ----
