@@ -676,6 +676,7 @@ void ElfTuJianUI::Show() {
     if (engine::Slider* p = progress.get()) p->SetValueWithoutNotify(all ? static_cast<float>(owned) / static_cast<float>(all) : 0.0f);
     engine::RectTransform* c = content.get();
     if (!c) return;
+    for (int i = c->transform()->childCount() - 1; i >= 0; --i) engine::Object::Destroy(c->transform()->GetChild(i)->gameObject());
     ui::W list(c->gameObject());
     parts.clear();
     const auto& unlocked = Floor2Data::Current().unlockedElves;
