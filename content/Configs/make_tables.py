@@ -625,7 +625,8 @@ for sid, t in ELF_SKILLS:
         name, text = '%s售价提升' % MENU[t - 7], '%s的售价提升' % MENU[t - 7]
     else:
         name, text = {13: ('员工健步', '员工的行走速度提升'), 14: ('顾客健步', '顾客的行走速度提升'), 15: ('食欲大开', '顾客的用餐速度提升')}[t]
-    add('ElfSkill', id=str(sid), name=L('elfskill_%d' % sid, name), info=L('elfskill_%d_info' % sid, text + '。'), bonusText=name,
+    add('ElfSkill', id=str(sid), name=L('elfskill_%d' % sid, name), info=L('elfskill_%d_info' % sid, text + '。'),
+        bonusText=L('elfskill_%d_bonus' % sid, name),
         weight=10, type=t, num=5 if t <= 12 else 10, pic='elfskill_%d' % t)
 for sid, sname, key, color in STONES:
     add('ElfStone', id=sid, weight=10, name=sname, key=key, color=color, type=color + 1, bornTime=300 + 120 * color,

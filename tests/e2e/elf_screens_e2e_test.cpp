@@ -54,6 +54,8 @@ constexpr const char* kCodexClose = "547 273";
 constexpr const char* kBonusButton = "260 610";
 constexpr const char* kBonusClose = "513 420";
 constexpr const char* kFirstSlotTile = "190 394";
+constexpr const char* kStoneReroll = "249 759";
+constexpr const char* kRerollClose = "533 440";
 constexpr const char* kGoodBye = "480 864";
 constexpr const char* kEnsure = "447 737";
 
@@ -67,6 +69,7 @@ std::string Script() {
     s += "tap " + std::string(kCodexButton) + "\nwait 1\nscreenshot codex.png\ntap " + kCodexClose + "\nwait 1\n";
     s += "tap " + std::string(kBonusButton) + "\nwait 1\nscreenshot bonus.png\ntap " + kBonusClose + "\nwait 1\n";
     s += "tap " + std::string(kFirstSlotTile) + "\nwait 1\nscreenshot info.png\n";
+    s += "tap " + std::string(kStoneReroll) + "\nwait 1\nscreenshot reroll.png\ntap " + kRerollClose + "\nwait 1\n";
     s += "tap " + std::string(kGoodBye) + "\nwait 1\nscreenshot goodbye.png\n";
     s += "tap " + std::string(kEnsure) + "\nwait 1\nscreenshot reward.png\nquit\n";
     return s;
@@ -101,7 +104,7 @@ TEST(ElfScreensAsAPlayer, PlantFinishRevealHouseDetailsAndGoodBye) {
     EXPECT_TRUE(run.Logged("采摘精灵 elf001_1 入住精灵屋1")) << "the growth panel's ripe-now picks the fruit: " << run.Describe();
     EXPECT_TRUE(run.Logged("送别精灵 小花开始了它的旅行")) << run.Describe();
     for (const char* screen : {"ElfFruitUI", "ElfFriutHarvestUI", "ElfTreeDetailsUI", "ElfHouseUI", "ElfTuJianUI", "ElfAddtiveUI",
-                               "ElfInfoUI", "ElfGoodByeUI", "RewardUI"})
+                               "ElfInfoUI", "ElfLingShiRebuildUI", "ElfGoodByeUI", "RewardUI"})
         EXPECT_TRUE(run.Logged(std::string("Show ") + screen)) << screen << " was not opened: " << run.Describe();
     EXPECT_FALSE(run.Logged("[Error] 【")) << run.Describe();
 #endif

@@ -351,8 +351,8 @@ void ElfAddtiveUI::RenderContent() {
         ui::W list(c->gameObject());
         for (const ElfSkill& e : entries) {
             ui::W row = list.Panel("ElfSkillAddtiveItem", Color::FromBytes(240, 232, 214)).Size(520, 64);
-            InkText(row, "desc", Configs::TranslateLanguage(e.name), 28, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::Left).Pos(150, 0).Size(280, 60);
-            InkText(row, "addtiveValue", "+" + std::to_string(e.value) + "%", 28, Color::FromBytes(40, 150, 60)).Anchor(ui::Right).Pos(-80, 0).Size(140, 60);
+            InkText(row, "desc", Configs::TranslateLanguage(e.name), 28, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::Left).Pos(30, 0).Size(330, 60);
+            InkText(row, "addtiveValue", "+" + std::to_string(e.value) + "%", 28, Color::FromBytes(40, 150, 60)).Anchor(ui::Right).Pos(-30, 0).Size(140, 60);
         }
     }
     SetActive(AddtiveGo, !entries.empty());

@@ -405,6 +405,7 @@ TEST_F(ElfScreensTest, BonusOverviewSumsHousedSkillsByType) {
     ASSERT_EQ(ui->entries.size(), 2u);
     EXPECT_EQ(ui->entries[0].type, 13);
     EXPECT_EQ(ui->entries[0].value, 20);
+    EXPECT_EQ(Configs::TranslateLanguage(ui->entries[0].name), "员工健步") << "the bonus text is a text key";
     EXPECT_EQ(ui->entries[1].type, 1);
     EXPECT_EQ(ui->entries[1].value, 5);
     EXPECT_EQ(ui->content->transform()->childCount(), 2);
