@@ -596,6 +596,11 @@ for i, (atype, num, reward, text) in enumerate([(9, '20', 'MA10301:20', '在茶�
 # ---------------------------------------------------------------------------------------------
 
 ELF_TYPES = ['花之精灵', '水之精灵', '火之精灵', '风之精灵']
+# The fruit screen's plant items, one per elf type, and the two speed-ups of the elf screens.
+for t, n in enumerate(['花之灵气', '水之灵气', '火之灵气', '风之灵气'], start=1):
+    item(str(18003 + t), n, '在精灵椿树上种下一颗%s的果实。' % ELF_TYPES[t - 1], quality=2, getWay=['way_elf_shop'])
+item('18008', '催熟露珠', '使精灵果实的生长时间减少。', quality=2, getWay=['way_elf_shop'])
+item('18009', '灵石催化剂', '使灵石的生产时间减少。', quality=2, getWay=['way_elf_shop'])
 for t, n in enumerate(ELF_TYPES, start=1):
     L('elf_type_%d' % t, n)
 ELVES = [('elf001_1', '小花', 1, 1), ('elf001_2', '花蕾', 1, 2), ('elf002_1', '露珠', 2, 1), ('elf002_2', '浪花', 2, 2),
@@ -626,7 +631,8 @@ for sid, t in ELF_SKILLS:
         name, text = '%s售价提升' % MENU[t - 7], '%s的售价提升' % MENU[t - 7]
     else:
         name, text = {13: ('员工健步', '员工的行走速度提升'), 14: ('顾客健步', '顾客的行走速度提升'), 15: ('食欲大开', '顾客的用餐速度提升')}[t]
-    add('ElfSkill', id=str(sid), name=L('elfskill_%d' % sid, name), info=L('elfskill_%d_info' % sid, text + '。'), bonusText=name,
+    add('ElfSkill', id=str(sid), name=L('elfskill_%d' % sid, name), info=L('elfskill_%d_info' % sid, text + '。'),
+        bonusText=L('elfskill_%d_bonus' % sid, name),
         weight=10, type=t, num=5 if t <= 12 else 10, pic='elfskill_%d' % t)
 for sid, sname, key, color in STONES:
     add('ElfStone', id=sid, weight=10, name=sname, key=key, color=color, type=color + 1, bornTime=300 + 120 * color,

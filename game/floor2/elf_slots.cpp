@@ -176,14 +176,19 @@ bool ElfHouseSlotData::SimulateOfflimeProfit(int64_t endStamp) {
 bool ElfHouseSlotData::HasFinished() const { return willFinishAt != 0 && Now() + speedUpTime >= willFinishAt; }
 
 void ElfHouseSlotData::SpeedUp(int32_t minutes) {
+    const bool wasFinished = HasFinished();
     speedUpTime += static_cast<int64_t>(minutes) * kMinuteMs;
-    if (HasFinished()) EventManager::Dispatch(EventLingShiFinished(this));
+    if (!wasFinished && HasFinished()) {
+        check_.Clear();
+        EventManager::Dispatch(EventLingShiFinished(this));
+    }
     Floor2Data::Current().Save();
 }
 
 void ElfHouseSlotData::RipeNow() {
     willFinishAt = Now();
     speedUpTime = 0;
+    check_.Clear();  // announced here; the check would announce it once more
     EventManager::Dispatch(EventLingShiFinished(this));
     Floor2Data::Current().Save();
 }

@@ -18,6 +18,7 @@
 #include "game/data/player_data.h"
 #include "game/extensions/game_random.h"
 #include "game/floor2/floor2_data.h"
+#include "game/floor2/ui/elf_tree_ui.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/restaurant/map_manager.h"
@@ -26,6 +27,7 @@
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
 
@@ -86,7 +88,18 @@ ui::W WorldCanvas(const char* name, Transform* parent, Vector3 local, float w, f
     return canvas;
 }
 
-void ComingSoon() { UIManager::ShowMessage(Floor2Texts::kComingSoon); }
+// The scene's buttons sit on world canvases that win the hit over the screens; while a screen is
+// open they take no taps, or a tap on a screen would also press the tree behind it.
+bool SceneTapsAllowed() {
+    for (const auto& [name, ui] : UIManager::Showing())
+        if (ui && name != eUIType::MainUI && name != eUIType::MessageUI && ui->gameObject()->activeInHierarchy()) return false;
+    return true;
+}
+
+void AllowTaps(ButtonExt* b, bool on) {
+    if (!b) return;
+    if (auto* g = b->GetComponent<engine::Graphic>(); g && g->raycastTarget != on) g->raycastTarget = on;
+}
 
 std::string Clock(int64_t seconds) {
     if (seconds < 0) seconds = 0;
@@ -128,6 +141,7 @@ GameObject* BuildTree(Transform* parent) {
         b.Stretch().Color(Color::FromBytes(250, 240, 200, 235));
         slot->SlotButton = b.Get<ButtonExt>();
         slot->label = b.Find("Txt").Get<TextExt>();
+        slot->SelectedArrow = c.Panel("SelectedArrow", Color::FromBytes(250, 180, 40)).Anchor(ui::Top).Pos(0, 24).Size(30, 30).RaycastTarget(false).Active(false).go();
         tree->slots.emplace_back(slot);
     }
     const json brandAt = layout.value("brand", json::array({1.8, -0.8}));
@@ -256,8 +270,21 @@ void ElfTree::OnCreate() {
     auto& fruits = Floor2Data::Current().elfFruitSlotDatas;
     for (size_t i = 0; i < slots.size() && i < fruits.size(); ++i)
         if (ElfFruitSlot* s = slots[i].get()) s->SetData(fruits[i].get());
-    if (ButtonExt* b = TreeButton.get()) b->AddClickListner([] { ComingSoon(); }, 0.2f);
+    if (ButtonExt* b = TreeButton.get())
+        b->AddClickListner([] {
+            UIManager::Show<ElfFruitUI>(eUIType::ElfFruitUI, [](ElfFruitUI* ui) {
+                if (ui) ui->SetData();
+            });
+        }, 0.2f);
     PlayTreeIdle();
+}
+
+void ElfTree::Update() {
+    const bool on = SceneTapsAllowed();
+    AllowTaps(TreeButton.get(), on);
+    for (auto& s : slots)
+        if (ElfFruitSlot* f = s.get()) AllowTaps(f->SlotButton.get(), on);
+    if (ElfTreeBrand* b = ElfTreeBrand::Instance()) AllowTaps(b->BrandButton.get(), on);
 }
 
 void ElfTree::OnTeardown() {
@@ -312,7 +339,17 @@ void ElfFruitSlot::OnSlotButtonClicked() {
         Refresh();
         return;
     }
-    ComingSoon();
+    if (ElfTree* tree = ElfTree::Instance())
+        for (auto& s : tree->slots)
+            if (ElfFruitSlot* f = s.get()) f->Select(f == this);
+    ElfFruitSlotData* slot = data;
+    UIManager::Show<ElfFruitUI>(eUIType::ElfFruitUI, [slot](ElfFruitUI* ui) {
+        if (ui) ui->SetData(slot);
+    });
+}
+
+void ElfFruitSlot::Select(bool on) {
+    if (SelectedArrow) SelectedArrow->SetActive(on);
 }
 
 // ---- sign ----
@@ -322,7 +359,7 @@ void ElfTreeBrand::OnCreate() {
     instance_ = this;
     events_.Listen(this, &ElfTreeBrand::OnLevelUp);
     events_.Listen(this, &ElfTreeBrand::OnStoreLevel);
-    if (ButtonExt* b = BrandButton.get()) b->AddClickListner([] { ComingSoon(); }, 0.2f);
+    if (ButtonExt* b = BrandButton.get()) b->AddClickListner([] { UIManager::Show(eUIType::ElfTreeDetailsUI); }, 0.2f);
     RefreshText();
     RefreshRedPoint();
 }
@@ -493,7 +530,15 @@ void ElfPanel::OnCreate() {
     if (ButtonExt* b = ButtonSelf.get()) b->AddClickListner([this, mark] { mark(); ButtonSelfClicked(); }, 0.1f);
     if (ButtonExt* b = ButtonLingShiFinished.get())
         b->AddClickListner([this, mark] { mark(); ButtonLingShiFinishedClicked(); }, 0.1f);
-    if (ButtonExt* b = ButtonSpeedUp.get()) b->AddClickListner([mark] { mark(); ComingSoon(); }, 0.1f);
+    if (ButtonExt* b = ButtonSpeedUp.get())
+        b->AddClickListner([this, mark] {
+            mark();
+            ElfHouseSlotData* s = slot;
+            if (!s) return;
+            UIManager::Show<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI, [s](ElfStoneSpeedUpUI* ui) {
+                if (ui) ui->SetData(s);
+            });
+        }, 0.1f);
     HideProgress();
 }
 
@@ -576,6 +621,10 @@ void ElfPanel::OnFinished(EventLingShiFinished& e) {
 }
 
 void ElfPanel::Update() {
+    const bool taps = SceneTapsAllowed();
+    AllowTaps(ButtonSelf.get(), taps);
+    AllowTaps(ButtonLingShiFinished.get(), taps);
+    AllowTaps(ButtonSpeedUp.get(), taps);
     if (Floor2Data::guideAvailable() && Floor2Data::Current().guideStep != Floor2Data::kGuideDone) return;
     if (!ProgressGo || !ProgressGo->activeSelf() || !engine::Input::GetMouseButton(0)) return;
     if (ignoreFrameCount == static_cast<int>(engine::Time::frameCount()) || (slot && slot->HasFinished())) return;
@@ -619,14 +668,6 @@ namespace {
      }),
      Floor2Data::refreshTreeRed.Install([] {
          if (ElfTreeBrand* b = ElfTreeBrand::Instance()) b->RefreshRedPoint();
-     }),
-     Floor2Data::showHarvest.Install([](ElfFruitSlotData* slot) {
-         Elf* e = slot ? slot->elf : nullptr;
-         if (!e) return;
-         if (e->cfg) UIManager::ShowMessage(std::string(Floor2Texts::kHarvest) + Configs::TranslateLanguage(e->cfg->name));
-         // The harvest screen puts a housed elf on the floor; until it is built the pick does.
-         if (e->isKanJia && ExtensionSceneManager::HasInstance() && ExtensionSceneManager::Instance()->ExtensionFloorLoaded)
-             e->Load();
      }),
      true);
 }  // namespace

@@ -58,9 +58,11 @@ public:
     ElfFruitSlotData* data = nullptr;
     engine::Ref<ButtonExt> SlotButton;
     engine::Ref<TextExt> label;
+    engine::Ref<engine::GameObject> SelectedArrow;
     void SetData(ElfFruitSlotData* slot);
     void Refresh();
     void OnSlotButtonClicked();
+    void Select(bool on);
 
 protected:
     void OnCreate() override;
@@ -79,6 +81,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
     void OnTeardown() override;
 
 private:

@@ -49,11 +49,13 @@ bool PrepareReturningPlayer(const std::string& device, const std::string& server
 constexpr const char* kFloor2Button = "640 1083";
 constexpr const char* kFirstFruit = "200 470";
 constexpr const char* kReturn = "78 1213";
+constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close button
 
-// Up, plant, wait for the fruit (600 s), pick, wait for the first stone (300 s): then `collect`, and down.
+// Up, plant, wait for the fruit (600 s), pick, close the reveal, wait for the first stone (300 s): then
+// `collect`, and down.
 std::string Script(const std::string& collect) {
     return std::string("wait 3\ntap ") + kFloor2Button + "\nwait 4\nscreenshot floor2.png\ntap " + kFirstFruit +
-           "\nwait 1\nscreenshot planted.png\nwait 605\ntap " + kFirstFruit + "\nwait 2\nscreenshot picked.png\nwait 305\n" +
+           "\nwait 1\nscreenshot planted.png\nwait 605\ntap " + kFirstFruit + "\nwait 2\nscreenshot picked.png\nwait 3\ntap " + kHarvestClose + "\nwait 300\n" +
            "screenshot finished.png\n" + collect + "tap " + kReturn + "\nwait 4\nscreenshot down.png\nquit\n";
 }
 

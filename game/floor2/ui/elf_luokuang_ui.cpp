@@ -173,8 +173,8 @@ void RegisterBasketScreen() {
             s.ButtonBack->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
         ScreenLook{true, true});
-    // The elf house, the orders and the grocery come with their own screens; until then they say so.
-    for (const char* name : {eUIType::ElfHouseUI, eUIType::ElfOrderListUI, eUIType::ElfShopUI}) {
+    // The orders and the grocery come with their own screens; until then they say so.
+    for (const char* name : {eUIType::ElfOrderListUI, eUIType::ElfShopUI}) {
         RegisterScreen<ElfComingSoonUI>(
             name,
             [](ui::W& root, ElfComingSoonUI& s) {
