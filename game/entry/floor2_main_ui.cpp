@@ -6,7 +6,7 @@
 #include "game/floor2/ui/elf_luokuang_ui.h"
 #include "game/managers/extension_scene_manager.h"
 #include "game/ui/main/main_ui.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 
 namespace Tolmek_HotFix {
 
