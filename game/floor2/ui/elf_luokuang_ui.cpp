@@ -173,8 +173,8 @@ void RegisterBasketScreen() {
             s.ButtonBack->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
         ScreenLook{true, true});
-    // The elf house, the orders and the grocery come with their own screens; until then they say so.
-    for (const char* name : {eUIType::ElfHouseUI, eUIType::ElfOrderListUI, eUIType::ElfShopUI}) {
+    // The elf house comes with its own screen; until then it says so.
+    for (const char* name : {eUIType::ElfHouseUI}) {
         RegisterScreen<ElfComingSoonUI>(
             name,
             [](ui::W& root, ElfComingSoonUI& s) {

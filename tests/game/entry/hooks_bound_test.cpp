@@ -62,8 +62,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "BlessData",
     "BlessManager.UnlockChuLing",
     "DailyBlessData.CanFetch",
-    "ElfShopUI.OnGanLuPanelClicked",
-    "ElfShopUI.OnGoodsPanelClicked",
     "EmployeeControllerBase.elvesEmployeeSpeedUp",
     "EvaluateData totals",
     "EvaluateManager.HasRewardToFetch",
