@@ -195,6 +195,7 @@ std::string BuyMainExchange() {
     o.mainShopBuyTime = o.mainShopBuyTime.Get() + 1;
     ElfOrderManager::instance()->Save();
     ItemManager::instance()->AddItem(eOtherSource::None, kLingQi, -price);
+    engine::Debug::Log("灵气兑换 " + drawn + " " + std::to_string(price) + "灵力");
     ItemManager::instance()->GetRewards(eOtherSource::None, drawn, 1);
     return "";
 }
@@ -206,6 +207,7 @@ std::string Buy(ElfOrderShopItemData& entry, bool isGoods) {
     const auto [itemId, count] = GoodsOf(entry, isGoods);
     if (itemId.empty()) return "";
     ItemManager::instance()->AddItem(eOtherSource::None, price.itemId, -price.amount);
+    engine::Debug::Log("精灵商店购买 " + entry.id + " " + itemId + "x" + std::to_string(count));
     ItemManager::instance()->GetRewards(eOtherSource::None, itemId, count);
     ElfOrderManager::instance()->SetShopBuyTime(entry);
     return "";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/log.h"
 #include "game/floor2/elf_order_manager.h"
 #include "game/managers/item_manager.h"
 
@@ -172,6 +173,7 @@ OrderPuzzle::Outcome OrderPuzzle::Commit(ElfOrderSlotData& slot, const Configs::
     // The stones are spent and the next order drawn before the grant is shown.
     for (const auto& [id, n] : shapeCountDic) ItemManager::instance()->AddItem(eOtherSource::None, id, -n);
     shapeCountDic.clear();
+    engine::Debug::Log("提交精灵订单 " + row.id + " " + std::to_string(p) + "分" + (outcome == Outcome::Perfect ? " 完美" : ""));
     ElfOrderManager::instance()->RefreshElfOrder(slot, false);
     ItemManager::instance()->GetRewards(eOtherSource::None, rewards, true, std::move(onClose));
     return outcome;

@@ -48,11 +48,11 @@ void ShowPopUpFor(const std::string& itemId) {
 
 OrderShapeItem* OrderShapeItem::Create(engine::Transform* parent, GameItemBase* stone, bool canDrag) {
     engine::GameObject* go = BuildInactive("OrderShapeItem", parent, [](ui::W& root) {
-        root.Size(150, 170);
+        root.Size(200, 240);
         root.Add<engine::Image>()->color = Color::FromBytes(245, 238, 222);
         root.Add<ButtonExt>();
-        root.Node("Trans_Content").Anchor(ui::Center).Pos(0, 12).Size(10, 10).RaycastTarget(false);
-        AddText(root, "Txt_Count", "", 24).Anchor(ui::Bottom).Pos(0, 16).Size(140, 30).Color(Color::FromBytes(90, 70, 50));
+        root.Node("Trans_Content").Anchor(ui::Center).Pos(0, 20).Size(10, 10).RaycastTarget(false);
+        AddText(root, "Txt_Count", "", 32).Anchor(ui::Bottom).Pos(0, 24).Size(190, 40).Color(Color::FromBytes(90, 70, 50));
     });
     auto* s = go->AddComponent<OrderShapeItem>();
     s->Trans_Content = go->transform()->Find("Trans_Content")->gameObject()->GetComponent<engine::RectTransform>();
@@ -170,7 +170,7 @@ void OrderShapeItem::OnEndDrag(engine::PointerEventData& e) {
     if (auto* c = raised_.get()) engine::Object::Destroy(c);
     raised_ = nullptr;
     if (engine::RectTransform* body = Trans_Content.get()) {
-        body->transform()->localPosition = {0, 12, 0};
+        body->transform()->localPosition = {0, 20, 0};
         body->transform()->localScale = {scale, scale, 1};
     }
     engine::Ref<OrderShapeItem> self(this);
@@ -355,13 +355,16 @@ void StoneOrderItem::SetData(int32_t slot) {
     RenderContent();
 }
 
-bool StoneOrderItem::RenderWait() {
+bool StoneOrderItem::RenderWait(bool fromTimer) {
     ElfOrderSlotData& s = Slot();
     const int64_t left = static_cast<int64_t>(s.finishTime.Get()) - ElfOrderManager::NowStamp();
     if (left <= 0) {
-        timer_.Clear();
         ElfOrderManager::instance()->SetElfOrderTime(s);
-        SetData(slotIndex);
+        // The timer ends with this call; the tile is drawn again on the next frame, outside it.
+        if (fromTimer)
+            redraw_.DoDelayCall([this] { SetData(slotIndex); });
+        else
+            SetData(slotIndex);
         return false;
     }
     if (TextExt* t = Txt_Time.get()) t->SetText(TimeText(left));
@@ -379,6 +382,8 @@ void StoneOrderItem::RenderContent() {
     if (!s.isUnlock) {
         for (auto* g : {Waiting.get(), Ready.get()})
             if (g) g->SetActive(false);
+        for (ButtonExt* b : {Btn_Work.get(), Btn_Replace.get(), Btn_Skip.get()})
+            if (b) b->gameObject()->SetActive(false);
         return;
     }
     const bool waiting = s.finishTime.Get() > 0;
@@ -388,8 +393,8 @@ void StoneOrderItem::RenderContent() {
     if (Btn_Replace) Btn_Replace->gameObject()->SetActive(!waiting);
     if (Btn_Skip) Btn_Skip->gameObject()->SetActive(waiting);
     if (waiting) {
-        if (!RenderWait()) return;
-        timer_.DoDelayCall(kTickSeconds, [this] { return RenderWait(); });
+        if (!RenderWait(false)) return;
+        timer_.DoDelayCall(kTickSeconds, [this] { return !RenderWait(true); });
         return;
     }
     if (!row) return;
@@ -459,6 +464,7 @@ void StoneOrderItem::Replace() {
 
 void StoneOrderItem::OnDestroy() {
     timer_.Clear();
+    redraw_.Clear();
     MainMonoBase::OnDestroy();
 }
 
@@ -522,43 +528,43 @@ const Color kPaper = Color::FromBytes(250, 246, 236);
 
 void BuildTile(ui::W& parent, int index, ElfOrderListUI& s) {
     ui::W tile = parent.Panel("StoneOrderItem" + std::to_string(index), Color::FromBytes(240, 230, 210))
-                     .Anchor(ui::Top).Pos(0, -150.0f - 320.0f * static_cast<float>(index)).Size(640, 300);
+                     .Anchor(ui::Top).Pos(0, -160.0f - 440.0f * static_cast<float>(index)).Size(960, 400);
     auto* item = tile.Add<StoneOrderItem>();
     item->restX = 0;
     ui::W ready = tile.Node("Ready").Stretch();
     item->Ready = ready.go();
-    ui::W preview = ready.Node("Preview").Anchor(ui::Left).Pos(120, 10).Size(180, 180);
+    ui::W preview = ready.Node("Preview").Anchor(ui::Left).Pos(50, 0).Size(240, 240);
     item->Preview = preview.go();
     for (int n = 2; n <= 5; ++n) {
         ui::W g = preview.Node(std::to_string(n - 1)).Stretch();
-        const float cell = 170.0f / static_cast<float>(n);
+        const float cell = 230.0f / static_cast<float>(n);
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
                 g.Panel("c", Color::FromBytes(200, 185, 160)).Anchor(ui::Center)
                     .Pos((static_cast<float>(c) - static_cast<float>(n - 1) / 2) * cell, (static_cast<float>(n - 1) / 2 - static_cast<float>(r)) * cell)
                     .Size(cell - 6, cell - 6);
     }
-    ui::W stars = ready.Node("Stars").Anchor(ui::Top).Pos(60, -30).Size(200, 40);
+    ui::W stars = ready.Node("Stars").Anchor(ui::Top).Pos(10, -60).Size(220, 50);
     item->Stars = stars.go();
     for (int n = 1; n <= 3; ++n) {
-        ui::W st = stars.Panel(std::to_string(n), Color::FromBytes(210, 200, 180)).Anchor(ui::Left).Pos(20.0f + 50.0f * static_cast<float>(n - 1), 0).Size(36, 36);
+        ui::W st = stars.Panel(std::to_string(n), Color::FromBytes(210, 200, 180)).Anchor(ui::Left).Pos(30.0f + 70.0f * static_cast<float>(n - 1), 0).Size(50, 50);
         st.Panel("lit", Color::FromBytes(250, 190, 40)).Stretch();
     }
-    item->Txt_Info = TopText(ready, "Txt_Info", "", 30, kInk, 60, -80, 260, 44).Get<TextExt>();
-    item->Txt_Reward = TopText(ready, "Txt_Reward", "", 28, Color::FromBytes(160, 100, 40), 60, -130, 300, 44).Get<TextExt>();
+    item->Txt_Info = TopText(ready, "Txt_Info", "", 40, kInk, 10, -150, 320, 60).Get<TextExt>();
+    item->Txt_Reward = TopText(ready, "Txt_Reward", "", 36, Color::FromBytes(160, 100, 40), 10, -230, 320, 56).Get<TextExt>();
     ui::W wait = tile.Node("Waiting").Stretch();
     item->Waiting = wait.go();
-    TopText(wait, "Txt_Tip", "精灵正在准备新订单", 30, kInk, 0, -40, 500, 44);
-    item->Txt_Time = TopText(wait, "Txt_Time", "", 36, kInk, 0, -100, 300, 50).Get<TextExt>();
-    item->Progress = wait.Slider("Progress", 0).Anchor(ui::Top).Pos(0, -170).Size(420, 26).Get<engine::Slider>();
+    TopText(wait, "Txt_Tip", "精灵正在准备新订单", 40, kInk, 0, -60, 700, 60);
+    item->Txt_Time = TopText(wait, "Txt_Time", "", 48, kInk, 0, -140, 400, 70).Get<TextExt>();
+    item->Progress = wait.Slider("Progress", 0).Anchor(ui::Top).Pos(0, -220).Size(640, 36).Get<engine::Slider>();
     if (item->Progress) item->Progress->SetInteractable(false);
-    item->Btn_Work = TopButton(tile, "Btn_Work", "开始", 220, -90, 160, 70).Get<ButtonExt>();
-    item->Btn_Replace = TopButton(tile, "Btn_Replace", "更换", 220, -190, 160, 70).Get<ButtonExt>();
-    item->Btn_Skip = TopButton(tile, "Btn_Skip", "立即完成 " + std::to_string(ElfOrderManager::GlobalConst("G037")) + "钻", 0, -220, 260, 66, 26)
+    item->Btn_Work = TopButton(tile, "Btn_Work", "开始", 330, -120, 230, 96).Get<ButtonExt>();
+    item->Btn_Replace = TopButton(tile, "Btn_Replace", "更换", 330, -270, 230, 96).Get<ButtonExt>();
+    item->Btn_Skip = TopButton(tile, "Btn_Skip", "立即完成 " + std::to_string(ElfOrderManager::GlobalConst("G037")) + "钻", 0, -290, 380, 96, 36)
                          .Get<ButtonExt>();
     ui::W lock = tile.Panel("Lock", Color::FromBytes(170, 160, 150)).Stretch();
     item->Lock = lock.go();
-    AddText(lock, "Txt_Lock", "精灵树升级后解锁", 32).Stretch().Align(engine::TextAnchor::MiddleCenter);
+    AddText(lock, "Txt_Lock", "精灵树升级后解锁", 44).Stretch().Align(engine::TextAnchor::MiddleCenter);
     engine::Ref<StoneOrderItem> ref(item);
     item->Btn_Work->AddClickListner([ref] { if (ref) ref->OnOrderButtonClicked(); }, 0.2f);
     item->Btn_Replace->AddClickListner([ref] { if (ref) ref->OnReplaceClicked(); }, 0.2f);
@@ -568,12 +574,12 @@ void BuildTile(ui::W& parent, int index, ElfOrderListUI& s) {
 
 void BuildPuzzle(ui::W& root, ElfOrderPuzzleUI& s) {
     ui::W panel = root.Panel("Panel", kPaper).Stretch();
-    s.Txt_Title = TopText(panel, "Txt_Title", "", 40, kInk, 0, -40, 500, 60).Get<TextExt>();
-    s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 280, -40, 120, 64, 28).Get<ButtonExt>();
-    ui::W grid = panel.Node("Trans_OrederContent").Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -440).Size(640, 640);
+    s.Txt_Title = TopText(panel, "Txt_Title", "", 52, kInk, 0, -60, 600, 80).Get<TextExt>();
+    s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 420, -60, 170, 90, 36).Get<ButtonExt>();
+    ui::W grid = panel.Node("Trans_OrederContent").Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -560).Size(700, 700);
     s.Trans_OrederContent = grid.rect();
     for (int n = 2; n <= 5; ++n) {
-        ui::W layout = grid.Node(std::to_string(n - 1)).Anchor(ui::Center).Size(640, 640);
+        ui::W layout = grid.Node(std::to_string(n - 1)).Anchor(ui::Center).Size(700, 700);
         std::vector<OrderSlotItem> squares;
         for (const PuzzleSquare& sq : OrderPuzzle::SquareLayout(n)) {
             ui::W cell = layout.Panel("OrderSlotItem", Color::FromBytes(215, 200, 175)).Anchor(ui::Center).Pos(sq.centre.x, sq.centre.y).Size(kSquareSize, kSquareSize);
@@ -591,19 +597,19 @@ void BuildPuzzle(ui::W& root, ElfOrderPuzzleUI& s) {
         s.layoutRoots.emplace_back(layout.go());
         s.layouts.push_back(std::move(squares));
     }
-    s.Trans_Progress = panel.Slider("Trans_Progress", 0).Anchor(ui::Top).Pos(-60, -800).Size(420, 30).Get<engine::Slider>();
+    s.Trans_Progress = panel.Slider("Trans_Progress", 0).Anchor(ui::Top).Pos(-90, -1000).Size(600, 40).Get<engine::Slider>();
     if (s.Trans_Progress) s.Trans_Progress->SetInteractable(false);
-    s.Txt_Progress = TopText(panel, "Txt_Progress", "0/0", 30, kInk, 230, -785, 160, 44).Get<TextExt>();
-    ui::W reward = panel.Node("Reward").Anchor(ui::Top).Pos(0, -860).Size(600, 60);
-    s.Img_Glow = reward.Panel("Img_Glow", Color::FromBytes(255, 230, 120)).Anchor(ui::Left).Pos(50, 0).Size(84, 84).go();
-    s.Img_RewardIcon = reward.Panel("Img_RewardIcon", Color::FromBytes(240, 170, 60)).Anchor(ui::Left).Pos(50, 0).Size(64, 64).go();
+    s.Txt_Progress = TopText(panel, "Txt_Progress", "0/0", 40, kInk, 330, -980, 220, 60).Get<TextExt>();
+    ui::W reward = panel.Node("Reward").Anchor(ui::Top).Pos(0, -1100).Size(800, 100);
+    s.Img_Glow = reward.Panel("Img_Glow", Color::FromBytes(255, 230, 120)).Anchor(ui::Left).Pos(60, 0).Size(110, 110).go();
+    s.Img_RewardIcon = reward.Panel("Img_RewardIcon", Color::FromBytes(240, 170, 60)).Anchor(ui::Left).Pos(60, 0).Size(90, 90).go();
     s.Btn_Reward = ui::W(s.Img_RewardIcon.get()).Add<ButtonExt>();
-    s.Txt_Reward = AddText(reward, "Txt_Reward", "", 28).Anchor(ui::Left).Pivot(0, 0.5f).Pos(100, 0).Size(420, 50).Color(kInk).Get<TextExt>();
-    ui::W bag = panel.Panel("Bag", Color::FromBytes(235, 225, 205)).Anchor(ui::Top).Pos(0, -1010).Size(700, 190);
+    s.Txt_Reward = AddText(reward, "Txt_Reward", "", 38).Anchor(ui::Left).Pivot(0, 0.5f).Pos(140, 0).Size(600, 70).Color(kInk).Get<TextExt>();
+    ui::W bag = panel.Panel("Bag", Color::FromBytes(235, 225, 205)).Anchor(ui::Top).Pos(0, -1340).Size(1040, 280);
     ui::W row = bag.Row("Trans_BagContent", 8).Stretch(10, 10, 10, 10).ChildAlign(engine::TextAnchor::MiddleLeft);
     s.Trans_BagContent = row.rect();
-    s.Btn_Clear = TopButton(panel, "Btn_Clear", "清空", -170, -1150, 220, 84).Get<ButtonExt>();
-    ui::W commit = TopButton(panel, "Btn_Commit", ElfOrderPuzzleUI::kCommit, 170, -1150, 260, 84);
+    s.Btn_Clear = TopButton(panel, "Btn_Clear", "清空", -220, -1700, 300, 110).Get<ButtonExt>();
+    ui::W commit = TopButton(panel, "Btn_Commit", ElfOrderPuzzleUI::kCommit, 220, -1700, 340, 110);
     s.Btn_Commit = commit.Get<ButtonExt>();
     s.Txt_Commit = commit.Find("Txt").Get<TextExt>();
     s.Img_Complete = commit.Panel("Img_Complete", Color{1, 0.85f, 0.3f, 0.25f}).Stretch().RaycastTarget(false).go();
@@ -621,10 +627,10 @@ void RegisterOrderScreens() {
         eUIType::ElfOrderListUI,
         [](ui::W& root, ElfOrderListUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Stretch();
-            TopText(panel, "Title", "精灵订单", 40, kInk, 0, -40, 400, 60);
+            TopText(panel, "Title", "精灵订单", 52, kInk, 0, -60, 500, 80);
             for (int i = 0; i < ElfOrderManager::kSlots; ++i) BuildTile(panel, i, s);
-            s.Btn_Bag = TopButton(panel, "Btn_Bag", "灵石背包", -150, -1150, 240, 84).Get<ButtonExt>();
-            s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 150, -1150, 240, 84).Get<ButtonExt>();
+            s.Btn_Bag = TopButton(panel, "Btn_Bag", "灵石背包", -200, -1560, 320, 110).Get<ButtonExt>();
+            s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 200, -1560, 320, 110).Get<ButtonExt>();
             s.Btn_Bag->AddClickListner([] { UIManager::Show(eUIType::ElfStoneBagUI); }, 0.2f);
             s.Btn_Back->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
@@ -633,16 +639,16 @@ void RegisterOrderScreens() {
     RegisterScreen<ElfOrderConfirmUI>(
         eUIType::ElfOrderConfirmUI,
         [](ui::W& root, ElfOrderConfirmUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(560, 420);
-            TopText(panel, "Title", "更换订单", 36, kInk, 0, -30, 400, 56);
-            TopText(panel, "Txt_Tip", "换一个新的精灵订单吧", 28, kInk, 0, -100, 480, 44);
-            ui::W video = TopButton(panel, "Btn_Video", "免费(0)", -130, -220, 220, 90);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(800, 600);
+            TopText(panel, "Title", "更换订单", 48, kInk, 0, -50, 500, 70);
+            TopText(panel, "Txt_Tip", "换一个新的精灵订单吧", 38, kInk, 0, -150, 700, 60);
+            ui::W video = TopButton(panel, "Btn_Video", "免费(0)", -180, -320, 300, 110);
             s.Btn_Video = video.Get<ButtonExt>();
             s.Txt_Video = video.Find("Txt").Get<TextExt>();
-            ui::W diamond = TopButton(panel, "Btn_Diamond", "0", 130, -220, 220, 90);
+            ui::W diamond = TopButton(panel, "Btn_Diamond", "0", 180, -320, 300, 110);
             s.Btn_Diamond = diamond.Get<ButtonExt>();
             s.Txt_Diamond = diamond.Find("Txt").Get<TextExt>();
-            s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 0, -330, 200, 70, 28).Get<ButtonExt>();
+            s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 0, -480, 260, 90, 36).Get<ButtonExt>();
             s.Btn_Video->AddClickListner([&s] { s.OnVideoClicked(); }, 0.2f);
             s.Btn_Diamond->AddClickListner([&s] { s.OnDiamondClicked(); }, 0.2f);
             s.Btn_Close->AddClickListner([&s] { s.Close(); }, 0.2f);
@@ -651,11 +657,11 @@ void RegisterOrderScreens() {
     RegisterScreen<ElfStoneBagUI>(
         eUIType::ElfStoneBagUI,
         [](ui::W& root, ElfStoneBagUI& s) {
-            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(680, 640);
-            TopText(panel, "Title", "灵石背包", 36, kInk, 0, -30, 400, 56);
-            ui::W grid = panel.Grid("content", {150, 170}, {10, 10}, 4).Anchor(ui::Top).Pos(0, -100).Size(640, 400);
+            ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(1000, 900);
+            TopText(panel, "Title", "灵石背包", 48, kInk, 0, -50, 500, 70);
+            ui::W grid = panel.Grid("content", {200, 240}, {16, 16}, 4).Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -120).Size(860, 520);
             s.content = grid.rect();
-            TopButton(panel, "Btn_Close", "关闭", 0, -540, 200, 70, 28).Get<ButtonExt>()->AddClickListner([&s] { s.Close(); }, 0.2f);
+            TopButton(panel, "Btn_Close", "关闭", 0, -780, 260, 90, 36).Get<ButtonExt>()->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
         ScreenLook{true, true});
 }

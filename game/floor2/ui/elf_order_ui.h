@@ -145,8 +145,10 @@ public:
     void OnDestroy() override;
 
 private:
-    bool RenderWait();
+    // Draws the wait; false once it is over.
+    bool RenderWait(bool fromTimer);
     Tools::SecondsLoopCall timer_;
+    Tools::FrameCallOnce redraw_;
 };
 
 class ElfOrderListUI : public UIBase {

@@ -116,7 +116,7 @@ bool ElfShopGanLuPanel::Tick() {
     }
     if (TextExt* t = Txt_Time.get())
         t->SetText(ElfShopUI::Countdown(MsLeft(Floor2Data::Current().elfOrderData.ganLuFinishTime.Get()), true));
-    return true;
+    return false;  // runs until the panel is torn down
 }
 
 void ElfShopGanLuPanel::RenderPrice() {
@@ -157,7 +157,7 @@ bool ElfShopGoodsPanel::Tick() {
     }
     if (TextExt* t = Txt_Time.get())
         t->SetText(ElfShopUI::Countdown(MsLeft(Floor2Data::Current().elfOrderData.goodsFinishTime.Get()), false));
-    return true;
+    return false;  // runs until the panel is torn down
 }
 
 void ElfShopGoodsPanel::RenderPrice() {
@@ -213,22 +213,22 @@ namespace {
 
 ElfOrderShopItem* BuildOffer(ui::W& parent, int i) {
     ui::W cell = parent.Panel("ElfOrderShopItem" + std::to_string(i), Color::FromBytes(240, 230, 210))
-                     .Anchor(ui::Top).Pos(-220.0f + 220.0f * static_cast<float>(i), -20).Pivot(0.5f, 1).Size(200, 300);
+                     .Anchor(ui::Top).Pos(-320.0f + 320.0f * static_cast<float>(i), -10).Pivot(0.5f, 1).Size(300, 440);
     auto* o = cell.Add<ElfOrderShopItem>();
     o->Background = cell.go();
-    o->Icon = cell.Panel("Icon", Color::FromBytes(150, 200, 170)).Anchor(ui::Top).Pos(0, -40).Size(90, 90).go();
-    o->Txt_Name = TopText(cell, "Txt_Name", "", 24, kInk, 0, -140, 190, 36).Get<TextExt>();
-    o->Txt_Amount = TopText(cell, "Txt_Amount", "", 24, kInk, 0, -100, 190, 30).Get<TextExt>();
-    o->Txt_Times = TopText(cell, "Txt_Times", "", 22, kInk, 0, -176, 190, 30).Get<TextExt>();
-    ui::W buy = TopButton(cell, "Btn_Buy", "", 0, -236, 170, 64, 26);
+    o->Icon = cell.Panel("Icon", Color::FromBytes(150, 200, 170)).Anchor(ui::Top).Pos(0, -80).Size(130, 130).go();
+    o->Txt_Name = TopText(cell, "Txt_Name", "", 34, kInk, 0, -180, 290, 50).Get<TextExt>();
+    o->Txt_Amount = TopText(cell, "Txt_Amount", "", 32, kInk, 0, -230, 290, 44).Get<TextExt>();
+    o->Txt_Times = TopText(cell, "Txt_Times", "", 30, kInk, 0, -280, 290, 44).Get<TextExt>();
+    ui::W buy = TopButton(cell, "Btn_Buy", "", 0, -370, 250, 90, 36);
     o->Btn_Buy = buy.Get<ButtonExt>();
     o->Txt_Price = buy.Find("Txt").Get<TextExt>();
-    o->Txt_Currency = AddText(buy, "Txt_Currency", "", 20).Anchor(ui::Left).Pos(30, 0).Size(60, 30).Color(kInk).Get<TextExt>();
+    o->Txt_Currency = AddText(buy, "Txt_Currency", "", 26).Anchor(ui::Left).Pos(40, 0).Size(80, 40).Color(kInk).Get<TextExt>();
     o->Btn_Other = cell.go()->AddComponent<ButtonExt>();
     o->Btn_Other->AddClickListner([] {}, 0.2f);
     o->SoldOut = cell.Panel("SoldOut", Color{0.3f, 0.3f, 0.3f, 0.45f}).Stretch().RaycastTarget(false).go();
     ui::W soldOut(o->SoldOut.get());
-    AddText(soldOut, "Txt", "已售罄", 32).Stretch().Align(engine::TextAnchor::MiddleCenter);
+    AddText(soldOut, "Txt", "已售罄", 44).Stretch().Align(engine::TextAnchor::MiddleCenter);
     engine::Ref<ElfOrderShopItem> ref(o);
     o->Btn_Buy->AddClickListner([ref] {
         if (ref) ref->OnBuyClicked();
@@ -237,33 +237,33 @@ ElfOrderShopItem* BuildOffer(ui::W& parent, int i) {
 }
 
 void BuildShop(ui::W& root, ElfShopUI& s) {
-    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(700, 900);
-    TopText(panel, "Title", "精灵杂货铺", 40, kInk, 0, -30, 400, 60);
-    s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 270, -30, 120, 60, 28).Get<ButtonExt>();
-    s.Btn_GanLu = TopButton(panel, "Btn_GanLu", "灵气兑换", -130, -110, 240, 70).Get<ButtonExt>();
-    s.Btn_Goods = TopButton(panel, "Btn_Goods", "杂货", 130, -110, 240, 70).Get<ButtonExt>();
+    ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(1000, 1500);
+    TopText(panel, "Title", "精灵杂货铺", 52, kInk, 0, -50, 500, 80);
+    s.Btn_Back = TopButton(panel, "Btn_Back", "返回", 400, -50, 170, 90, 36).Get<ButtonExt>();
+    s.Btn_GanLu = TopButton(panel, "Btn_GanLu", "灵气兑换", -200, -160, 340, 100).Get<ButtonExt>();
+    s.Btn_Goods = TopButton(panel, "Btn_Goods", "杂货", 200, -160, 340, 100).Get<ButtonExt>();
 
-    ui::W ganLu = panel.Node("ElfShopGanLuPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -170).Size(680, 720);
+    ui::W ganLu = panel.Node("ElfShopGanLuPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -260).Size(980, 1200);
     auto* g = ganLu.Add<ElfShopGanLuPanel>();
     s.ganLuPanel = g;
-    TopText(ganLu, "Txt_Main", "用灵力兑换一枚随机灵石", 28, kInk, 0, -10, 600, 44);
-    ui::W exchange = TopButton(ganLu, "Btn_Exchange", "兑换", 0, -70, 260, 84);
+    TopText(ganLu, "Txt_Main", "用灵力兑换一枚随机灵石", 38, kInk, 0, -20, 800, 60);
+    ui::W exchange = TopButton(ganLu, "Btn_Exchange", "兑换", 0, -110, 340, 110);
     g->Btn_Exchange = exchange.Get<ButtonExt>();
-    g->Txt_Price = TopText(ganLu, "Txt_Price", "", 28, Color::FromBytes(160, 100, 40), 0, -160, 300, 40).Get<TextExt>();
-    g->Txt_Time = TopText(ganLu, "Txt_Time", "", 26, kInk, 0, -210, 400, 40).Get<TextExt>();
-    ui::W gOffers = ganLu.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -260).Size(680, 340);
+    g->Txt_Price = TopText(ganLu, "Txt_Price", "", 38, Color::FromBytes(160, 100, 40), 0, -220, 400, 56).Get<TextExt>();
+    g->Txt_Time = TopText(ganLu, "Txt_Time", "", 34, kInk, 0, -280, 600, 50).Get<TextExt>();
+    ui::W gOffers = ganLu.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -340).Size(980, 460);
     for (int i = 0; i < 3; ++i) g->offers.emplace_back(BuildOffer(gOffers, i));
 
-    ui::W goods = panel.Node("ElfShopGoodsPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -170).Size(680, 720);
+    ui::W goods = panel.Node("ElfShopGoodsPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -260).Size(980, 1200);
     auto* d = goods.Add<ElfShopGoodsPanel>();
     s.goodsPanel = d;
-    d->Txt_Time = TopText(goods, "Txt_Time", "", 28, kInk, 0, -10, 400, 44).Get<TextExt>();
-    ui::W gOffers2 = goods.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -70).Size(680, 340);
+    d->Txt_Time = TopText(goods, "Txt_Time", "", 38, kInk, 0, -20, 600, 60).Get<TextExt>();
+    ui::W gOffers2 = goods.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -100).Size(980, 460);
     for (int i = 0; i < 3; ++i) d->offers.emplace_back(BuildOffer(gOffers2, i));
-    ui::W refresh = TopButton(goods, "Btn_Refresh", "刷新", 0, -450, 260, 84);
+    ui::W refresh = TopButton(goods, "Btn_Refresh", "刷新", 0, -640, 340, 110);
     d->Btn_Refresh = refresh.Get<ButtonExt>();
-    d->Txt_Price = TopText(goods, "Txt_Price", "", 26, Color::FromBytes(160, 100, 40), 0, -545, 300, 40).Get<TextExt>();
-    d->Txt_Left = TopText(goods, "Txt_Left", "", 26, kInk, 0, -590, 300, 40).Get<TextExt>();
+    d->Txt_Price = TopText(goods, "Txt_Price", "", 36, Color::FromBytes(160, 100, 40), 0, -760, 400, 56).Get<TextExt>();
+    d->Txt_Left = TopText(goods, "Txt_Left", "", 36, kInk, 0, -820, 400, 56).Get<TextExt>();
 
     engine::Ref<ElfShopGanLuPanel> gRef(g);
     engine::Ref<ElfShopGoodsPanel> dRef(d);
