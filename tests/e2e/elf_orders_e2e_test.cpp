@@ -28,6 +28,7 @@ bool PrepareStonePlayer(const std::string& device, const std::string& server, st
     PlayerData::instance().SetSceneLevel(5);
     ItemManager::instance()->AddItem(eOtherSource::None, "18012", 3);
     ItemManager::instance()->AddItem(eOtherSource::None, "18013", 10);
+    ItemManager::instance()->AddItem(eOtherSource::None, "18001", 7);
     Floor2Data::Current().elfOrderData.elfOrderSlot.at(0).orderId = "101";
     Floor2Data::Current().elfOrderData.elfOrderSlot.at(0).finishTime = 0.0;
     Floor2Data::Current().Save();
@@ -47,7 +48,7 @@ constexpr const char* kBlueStone = "87 987";    // the bag's first shape (two bl
 constexpr const char* kGreenStone = "225 987";  // the second (one block)
 constexpr const char* kCommit = "507 1170";
 constexpr const char* kListBack = "493 1077";
-constexpr const char* kExchange = "360 423";
+constexpr const char* kExchange = "360 920";
 constexpr const char* kGoodsTab = "493 280";
 constexpr const char* kFirstGoods = "147 663";
 constexpr const char* kAway = "360 1260";  // closes the reward screen
@@ -61,7 +62,7 @@ std::string Script() {
            " 400 600 402 332 over 0.8\nwait 0.6\n" + "drag " + kGreenStone + " 400 600 402 415 over 0.8\nwait 0.8\n" +
            "screenshot laid.png\ntap " + kCommit + "\nwait 1.5\nscreenshot reward.png\ntap " + kAway + "\nwait 1\n" +
            "screenshot waiting.png\ntap " + kListBack + "\nwait 1\ntap " + kShopButton + "\nwait 1.5\nscreenshot shop.png\n" +
-           "tap " + kExchange + "\nwait 1.5\nscreenshot exchange.png\ntap " + kAway + "\nwait 1\nscreenshot exchanged.png\ntap " + kGoodsTab +
+           "tap " + kExchange + "\nwait 0.3\nscreenshot exchange.png\nwait 1.2\ntap " + kAway + "\nwait 1\nscreenshot exchanged.png\ntap " + kGoodsTab +
            "\nwait 1\nscreenshot goods.png\ntap " + kFirstGoods + "\nwait 1.5\ntap " + kAway + "\nwait 1\n" +
            "screenshot bought.png\nquit\n";
 }

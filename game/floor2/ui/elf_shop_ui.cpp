@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/ui/builder.h"
 #include "game/configs/configs.h"
 #include "game/floor2/elf_order_manager.h"
@@ -224,7 +225,7 @@ ElfOrderShopItem* BuildOffer(ui::W& parent, int i) {
     o->Btn_Buy = buy.Get<ButtonExt>();
     o->Txt_Price = buy.Find("Txt").Get<TextExt>();
     o->Txt_Currency = AddText(buy, "Txt_Currency", "", 26).Anchor(ui::Left).Pos(40, 0).Size(80, 40).Color(kInk).Get<TextExt>();
-    o->Btn_Other = cell.go()->AddComponent<ButtonExt>();
+    o->Btn_Other = o->Icon->AddComponent<ButtonExt>();
     o->Btn_Other->AddClickListner([] {}, 0.2f);
     o->SoldOut = cell.Panel("SoldOut", Color{0.3f, 0.3f, 0.3f, 0.45f}).Stretch().RaycastTarget(false).go();
     ui::W soldOut(o->SoldOut.get());
@@ -246,12 +247,12 @@ void BuildShop(ui::W& root, ElfShopUI& s) {
     ui::W ganLu = panel.Node("ElfShopGanLuPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -260).Size(980, 1200);
     auto* g = ganLu.Add<ElfShopGanLuPanel>();
     s.ganLuPanel = g;
-    TopText(ganLu, "Txt_Main", "用灵力兑换一枚随机灵石", 38, kInk, 0, -20, 800, 60);
-    ui::W exchange = TopButton(ganLu, "Btn_Exchange", "兑换", 0, -110, 340, 110);
+    TopText(ganLu, "Txt_Main", "用灵力兑换一枚随机灵石", 38, kInk, 0, -780, 800, 60);
+    ui::W exchange = TopButton(ganLu, "Btn_Exchange", "兑换", 0, -860, 340, 110);
     g->Btn_Exchange = exchange.Get<ButtonExt>();
-    g->Txt_Price = TopText(ganLu, "Txt_Price", "", 38, Color::FromBytes(160, 100, 40), 0, -220, 400, 56).Get<TextExt>();
-    g->Txt_Time = TopText(ganLu, "Txt_Time", "", 34, kInk, 0, -280, 600, 50).Get<TextExt>();
-    ui::W gOffers = ganLu.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -340).Size(980, 460);
+    g->Txt_Price = TopText(ganLu, "Txt_Price", "", 38, Color::FromBytes(160, 100, 40), 0, -980, 400, 56).Get<TextExt>();
+    g->Txt_Time = TopText(ganLu, "Txt_Time", "", 34, kInk, 0, -90, 600, 50).Get<TextExt>();
+    ui::W gOffers = ganLu.Node("Trans_Content").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -160).Size(980, 460);
     for (int i = 0; i < 3; ++i) g->offers.emplace_back(BuildOffer(gOffers, i));
 
     ui::W goods = panel.Node("ElfShopGoodsPanel").Anchor(ui::Top).Pivot(0.5f, 1).Pos(0, -260).Size(980, 1200);
