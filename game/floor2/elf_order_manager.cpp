@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "game/configs/configs.h"
-#include "game/extensions/enumerable_extensions.h"
+#include "game/extensions/game_random.h"
 #include "game/extensions/list_extension.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
@@ -20,11 +22,26 @@ namespace {
 // A weight table in the order its entries were added (the weighted pick walks it in that order).
 using Weights = std::vector<std::pair<std::string, int32_t>>;
 
-// The weighted pick; a table without weight gives the empty text without a draw.
+// r in [1, total]. The orders and goods draw from their own source: a new second-floor record
+// must not shift the draws the restaurant makes from the shared one. Tests script it the same way.
+int32_t Roll(int32_t total) {
+    if (GameRandom::scriptedInt) return GameRandom::Range(1, total + 1);
+    static std::mt19937 source{std::random_device{}()};
+    return std::uniform_int_distribution<int32_t>(1, total)(source);
+}
+
+// The weighted pick: the first entry whose running sum reaches r; empty when nothing has weight.
 std::string Pick(const Weights& w) {
     int64_t total = 0;
-    for (const auto& [key, weight] : w) total += weight;
-    return total > 0 ? IEnumerableExtensions::mWeightRandom(w, "") : std::string();
+    for (const auto& [key, weight] : w) total += std::max(0, weight);
+    if (total <= 0 || total >= std::numeric_limits<int32_t>::max()) return std::string();
+    const int32_t r = Roll(static_cast<int32_t>(total));
+    int64_t running = 0;
+    for (const auto& [key, weight] : w) {
+        running += std::max(0, weight);
+        if (running >= r) return key;
+    }
+    return std::string();
 }
 
 const Configs::ElfTreeItem& TreeRow() {

@@ -34,6 +34,7 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                                      "PB_Floor2Data"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
+                                                 "RefreshFloor2Data",
                                                  "RefreshGameClub"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
