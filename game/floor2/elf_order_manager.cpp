@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "game/configs/configs.h"
 #include "game/extensions/game_random.h"
 #include "game/extensions/list_extension.h"
@@ -24,10 +27,19 @@ using Weights = std::vector<std::pair<std::string, int32_t>>;
 
 // r in [1, total]. The orders and goods draw from their own source: a new second-floor record
 // must not shift the draws the restaurant makes from the shared one. Tests script it the same way.
+// Seeded on first use from a copy of the shared source's state (nothing is drawn from it), so a
+// seeded run repeats itself.
+std::optional<std::mt19937> source;
+
 int32_t Roll(int32_t total) {
     if (GameRandom::scriptedInt) return GameRandom::Range(1, total + 1);
-    static std::mt19937 source{std::random_device{}()};
-    return std::uniform_int_distribution<int32_t>(1, total)(source);
+    if (!source) {
+        std::mt19937 peek = engine::Random::Engine();
+        std::seed_seq seq{static_cast<uint32_t>(peek()), static_cast<uint32_t>(peek()), 0x0e1f0dd5u};
+        source.emplace(seq);
+        engine::Resets::JoinOnce(engine::Resets::Floor::Game, [] { source.reset(); });
+    }
+    return std::uniform_int_distribution<int32_t>(1, total)(*source);
 }
 
 // The weighted pick: the first entry whose running sum reaches r; empty when nothing has weight.
