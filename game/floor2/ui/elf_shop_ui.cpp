@@ -229,7 +229,7 @@ ElfOrderShopItem* BuildOffer(ui::W& parent, int i) {
     o->Btn_Other->AddClickListner([] {}, 0.2f);
     o->SoldOut = cell.Panel("SoldOut", Color{0.3f, 0.3f, 0.3f, 0.45f}).Stretch().RaycastTarget(false).go();
     ui::W soldOut(o->SoldOut.get());
-    AddText(soldOut, "Txt", "已售罄", 44).Stretch().Align(engine::TextAnchor::MiddleCenter);
+    AddText(soldOut, "Txt", "已售罄", 44).Anchor(ui::Top).Pos(0, -20).Size(280, 60).Align(engine::TextAnchor::MiddleCenter);
     engine::Ref<ElfOrderShopItem> ref(o);
     o->Btn_Buy->AddClickListner([ref] {
         if (ref) ref->OnBuyClicked();
