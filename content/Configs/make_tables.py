@@ -613,11 +613,12 @@ for eid, name, etype, rare in ELVES:
 for t in range(1, 5):
     add('ElfCodex', id=str(t), type=t, typeDesc='elf_type_%d' % t, name=L('codex_tab_%d' % t, ELF_TYPES[t - 1][:1] + '系'),
         elf=[e[0] for e in ELVES if e[2] == t], reward='1002:%d' % (30 * t))
-for i, (star, times, block, soul, reward) in enumerate([(1, -1, 1, 4, '18001:20'), (1, 1, 2, 5, '1002:10'), (2, -1, 2, 6, '18001:40'),
-                                                        (2, 1, 3, 7, '18010:1'), (3, -1, 3, 8, '18001:80'), (3, 1, 4, 9, '18011:1')]):
+# A perfect fill covers every square of the (block + 1) x (block + 1) grid, 10 points a square.
+for i, (star, times, block, reward) in enumerate([(1, -1, 1, '18002:1'), (1, 1, 2, '1002:10'), (2, -1, 2, '18003:2'),
+                                                  (2, 1, 3, '18010:1'), (3, -1, 3, '18023:2'), (3, 1, 4, '18011:1')]):
     add('ElfOrder', id=str(101 + i), name=L('elforder_%d' % (101 + i), '精灵的委托%d' % (i + 1)), star=star, times=times,
-        weight=10, block=block, soulReward=soul, bigReward=reward)
-for i, (iid, pool, res, price, count, weight) in enumerate([('18002', 1, 1, 30, 1, 10), ('18003', 1, 1, 30, 1, 10),
+        weight=10, block=block, soulReward=10 * (block + 1) ** 2, bigReward=reward)
+for i, (iid, pool, res, price, count, weight) in enumerate([('18002', 1, 1, 15.7, 1, 10), ('18003', 1, 1, 30, 1, 10),
                                                            ('18010', 2, 2, 50, 1, 5), ('18011', 2, 2, 50, 1, 5),
                                                            ('18023', 2, 1, 80, 1, 10), ('1003', 3, 1, 20, 10, 10)]):
     add('ElfShopGoods', id=str(201 + i), itemID=iid, poolId=pool, resType=res, price=price, count=count, weight=weight)
@@ -637,9 +638,10 @@ for sid, t in ELF_SKILLS:
 for sid, sname, key, color in STONES:
     add('ElfStone', id=sid, weight=10, name=sname, key=key, color=color, type=color + 1, bornTime=300 + 120 * color,
         pic='stone_' + key)
-TREE = [(1, 1, '1:2', '1001:2000', 2, '1', 1, 2, 1, 1800), (2, 1, '2:5', '1001:6000', 3, '1.2', 2, 2, 2, 1800),
+# Order slots: one at first, all three from level 3 (the record has three).
+TREE = [(1, 1, '1:2', '1001:2000', 2, '1', 1, 1, 1, 1800), (2, 1, '2:5', '1001:6000', 3, '1.2', 2, 2, 2, 1800),
         (3, 2, '1:5', '18001:200', 4, '1.4', 3, 3, 2, 1500), (4, 2, '2:7', '18001:500', 5, '1.6', 4, 3, 3, 1500),
-        (5, 3, '1:8', '18001:900', 6, '1.8', 5, 4, 3, 1200), (6, 3, '', '', 6, '2', 6, 4, 3, 1200)]
+        (5, 3, '1:8', '18001:900', 6, '1.8', 5, 3, 3, 1200), (6, 3, '', '', 6, '2', 6, 3, 3, 1200)]
 for lv, skin, up, cost, fruits, speed, elves, orders, star, otime in TREE:
     add('ElfTree', id=str(lv), skin=skin, upType=up, upCost=cost, fruitNum=fruits, fruitSpeed=speed, elfNum=elves, orderNum=orders,
         orderStar=star, orderTime=otime)

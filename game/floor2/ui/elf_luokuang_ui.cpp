@@ -139,13 +139,6 @@ void ButtonBasketAdapter::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
-// ---- screens of the second floor that come later ----
-
-class ElfComingSoonUI : public UIBase {
-public:
-    engine::Ref<TextExt> title;
-};
-
 namespace {
 
 void RegisterBasketScreen() {
@@ -173,18 +166,6 @@ void RegisterBasketScreen() {
             s.ButtonBack->AddClickListner([&s] { s.Close(); }, 0.2f);
         },
         ScreenLook{true, true});
-    // The orders and the grocery come with their own screens; until then they say so.
-    for (const char* name : {eUIType::ElfOrderListUI, eUIType::ElfShopUI}) {
-        RegisterScreen<ElfComingSoonUI>(
-            name,
-            [](ui::W& root, ElfComingSoonUI& s) {
-                ui::W panel = root.Panel("Panel", Color::FromBytes(250, 246, 236)).Anchor(ui::Center).Size(560, 320);
-                s.title = TopText(panel, "Txt_Tip", Floor2Texts::kComingSoon, 32, Color::FromBytes(80, 60, 40), 0, -60, 500, 120)
-                              .Get<TextExt>();
-                TopButton(panel, "ButtonBack", "知道了", 0, -200, 220, 80).Get<ButtonExt>()->AddClickListner([&s] { s.Close(); }, 0.2f);
-            },
-            ScreenLook{true, true});
-    }
 }
 
 [[maybe_unused]] const bool kInstalled =

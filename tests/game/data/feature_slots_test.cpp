@@ -39,7 +39,7 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub", "RefreshGarden", "RefeshLoginTask",
                                                  "RefreshDailyBless", "RefreshMonthlyCard", "RefreshAdFree",
-                                                 "RefreshShopAD", "RefeshShopRefreshTime"}));
+                                                 "RefreshShopAD", "RefeshShopRefreshTime", "RefreshFloor2Data"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {
