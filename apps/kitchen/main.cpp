@@ -3,13 +3,17 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "adapters/adapter_settings.h"
 #include "apps/kitchen/options.h"
@@ -18,6 +22,7 @@
 #include "engine/core/load_methods.h"
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
+#include "engine/platform/device.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/web_request.h"
 #include "engine/ui/input_script.h"
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kitchen: --input %s: %s\n", opt.input.c_str(), why.c_str());
             return 2;
         }
+        if (opt.inputFromLine) script.ResumeAt(opt.inputFromLine, opt.inputFromSeconds);
     }
     bool headless = opt.mode == kitchen::Options::Mode::Headless ||
                     (opt.mode == kitchen::Options::Mode::Auto && !HasDisplay());
@@ -159,6 +165,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::LoadMethods::Run(engine::LoadMethods::When::AfterSceneLoad);
+    // A restart (the cloud save taken over the device's) ends this run through the quit and starts the
+    // program anew on the same arguments; the script goes on where it was.
+    bool restartRequested = false;
+    engine::NativeHelper::onRestart = [&restartRequested] { restartRequested = true; };
+    auto restartOrReturn = [&](int rc) {
+        if (!restartRequested || rc != 0) return rc;
+        std::vector<std::string> next = kitchen::RestartArgs(args, player ? player->nextLine() : 0,
+                                                             player ? player->scriptTime() : 0);
+        std::printf("kitchen: restarting\n");
+        std::fflush(stdout);
+        std::fflush(stderr);
+        folderLock.reset();  // the new program takes the folder over
+        std::vector<char*> argvNext{argv[0]};
+        for (std::string& a : next) argvNext.push_back(a.data());
+        argvNext.push_back(nullptr);
+        ::execv("/proc/self/exe", argvNext.data());
+        std::fprintf(stderr, "kitchen: the restart failed: %s\n", std::strerror(errno));
+        return 1;
+    };
 
     if (!headless) {
 #if KITCHEN_HAS_SDL
@@ -168,9 +193,10 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
-        if (opt.untilMainScreen) wo.stopAfterFrame = [&mainScreenAt] { return mainScreenAt.has_value(); };
+        wo.stopAfterFrame = [&] { return restartRequested || (opt.untilMainScreen && mainScreenAt.has_value()); };
         int rc = engine::sdl::RunWindowed(rt, wo);
         rt.Quit();  // a closed window or the end of the run: the quit hooks run once
+        if (restartRequested) return restartOrReturn(rc);
         return untilMainScreenResult(scriptResult(rc));
 #else
         std::fprintf(stderr, "kitchen: this build has no window backend; use --headless\n");
@@ -192,7 +218,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     run.afterFrame = [&](engine::Runtime& r) {
-        if (stopRequested || mainScreenAt) r.Quit();
+        if (stopRequested || mainScreenAt || restartRequested) r.Quit();
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
             if (engine::WebRequest::InFlight() > 0)
@@ -215,6 +241,7 @@ int main(int argc, char** argv) {
     };
     int64_t frames = engine::RunHeadless(rt, run);
     rt.Quit();  // the end of the run is the application's quit: its hooks run once
+    if (restartRequested && !stopRequested) return restartOrReturn(0);
     std::printf("kitchen: ran %lld frames (%.1f s of game clock)\n", static_cast<long long>(frames),
                 rt.realtimeSinceStartup());
     if (!shotTaken) std::fprintf(stderr, "kitchen: the run ended before the screenshot time\n");

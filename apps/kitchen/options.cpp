@@ -1,6 +1,7 @@
 #include "apps/kitchen/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 
@@ -39,6 +40,7 @@ std::string Usage() {
            "  --screenshot FILE      write a PNG of the screen to FILE\n"
            "  --screenshot-at S      when to take it, in seconds of run time (default 5)\n"
            "  --input FILE           play the timed taps, drags, keys and text of a script (see README)\n"
+           "  --input-from LINE:S    play the script from LINE on, S seconds into it (a restart does this)\n"
            "  --log                  keep the log on after loading (it is off for players)\n"
            "  --until-main-screen    quit (the save written) once the main screen is up, and print\n"
            "                         when main began, the main screen came up and the quit was done;\n"
@@ -111,6 +113,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--screenshot-at needs a value");
             if (!ParseNumber(v, s) || s < 0) return fail("--screenshot-at: '" + v + "' is not a number >= 0");
             o.screenshotAt = s;
+        } else if (a == "--input-from") {
+            if (!value(v)) return fail("--input-from needs a value");
+            size_t colon = v.find(':');
+            int line = 0;
+            double at = 0;
+            if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), line) || line < 1 ||
+                !ParseNumber(v.substr(colon + 1), at) || at < 0)
+                return fail("--input-from: '" + v + "' is not LINE:SECONDS");
+            o.inputFromLine = line;
+            o.inputFromSeconds = at;
         } else if (a == "--seed") {
             uint32_t n;
             if (!value(v)) return fail("--seed needs a value");
@@ -121,7 +133,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.seconds && o.frames) return fail("--seconds and --frames exclude each other");
+    if (o.inputFromLine && o.input.empty()) return fail("--input-from needs --input");
     return r;
+}
+
+std::vector<std::string> RestartArgs(const std::vector<std::string>& args, int nextLine, double scriptSeconds) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--input-from" || (nextLine == 0 && args[i] == "--input")) {
+            ++i;  // and its value
+            continue;
+        }
+        out.push_back(args[i]);
+    }
+    if (nextLine > 0) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f", scriptSeconds);
+        out.push_back("--input-from");
+        out.push_back(std::to_string(nextLine) + ":" + at);
+    }
+    return out;
 }
 
 }  // namespace kitchen

@@ -21,6 +21,8 @@ struct Options {
     std::string screenshot;          // PNG written at `screenshotAt`
     double screenshotAt = 5.0;       // seconds of run time
     std::string input;               // a script of timed input actions (engine/ui/input_script.h)
+    int inputFromLine = 0;           // a restart goes on with its script from this line ...
+    double inputFromSeconds = 0;     // ... this far into it
     bool keepLog = false;            // the engine log stays on after loading (players' builds turn it off)
     bool untilMainScreen = false;    // end the run, as a quit does, once the main screen is up
     bool help = false;
@@ -32,6 +34,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// The arguments of the same run started anew: its script goes on from `nextLine` at `scriptSeconds`,
+// or is left out once it has been played to its end (`nextLine` 0).
+std::vector<std::string> RestartArgs(const std::vector<std::string>& args, int nextLine, double scriptSeconds);
 std::string Usage();
 
 }  // namespace kitchen

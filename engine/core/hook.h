@@ -26,6 +26,14 @@
 
 namespace engine {
 
+// The names of the hooks whose owner has installed a binding (kept for the life of the process), so a
+// test can tell a built owner's hook left unbound.
+struct HookOwners {
+    static void NoteInstalled(const void* hook, const char* name);
+    // How many distinct hooks of that name have a binding installed (two callers may share one name).
+    static size_t Installed(const std::string& name);
+};
+
 template <typename Signature>
 class Hook;
 
@@ -43,7 +51,10 @@ public:
     Hook& operator=(const Hook&) = delete;
 
     // The owner's binding.
-    void Install(Fn fn) { S().installed = std::move(fn); }
+    void Install(Fn fn) {
+        S().installed = std::move(fn);
+        HookOwners::NoteInstalled(this, name_);
+    }
     // A replacement for the current case.
     Hook& operator=(Fn fn) {
         S().replaced = std::move(fn);

@@ -282,6 +282,11 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
     return true;
 }
 
+void InputScript::ResumeAt(int line, double seconds) {
+    std::erase_if(steps, [line](const InputStep& s) { return s.line < line; });
+    for (InputStep& s : steps) s.at = std::max(0.0, s.at - seconds);
+}
+
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -64,6 +64,9 @@ struct InputScript {
     static bool Load(const std::string& path, InputScript& out, std::string& error);
     // The key of a script key name ("Return", "A", "7", ...), or None.
     static KeyCode KeyByName(std::string_view name);
+    // Goes on with a script that a restart broke off: only the steps from `line` on stay, `seconds` of
+    // script time earlier (none before the new start).
+    void ResumeAt(int line, double seconds);
 };
 
 // Plays a script on a runtime: pointer, key and text steps go into Input's queue when their time has
@@ -88,6 +91,8 @@ public:
     bool failed() const { return failed_; }
     // The line of the next step to play, 0 once finished.
     int nextLine() const { return finished() ? 0 : script_.steps[next_].line; }
+    // How far the script has gone, in its own seconds (steps held back move it later).
+    double scriptTime() const { return Now() - lag_; }
 
 private:
     void Feed();        // first thing in each frame's input

@@ -391,7 +391,8 @@ void PlayerData::FindUser(const std::string& openId, std::function<void(CloudPla
             if (r && !r->error) {
                 std::unique_ptr<CloudPlayerData> doc;
                 try {
-                    doc = CloudPlayerData::FromJson(r->data);
+                    // No save on the server: an empty document, which has no ids of its own.
+                    doc = r->data.is_null() ? std::make_unique<CloudPlayerData>() : CloudPlayerData::FromJson(r->data);
                 } catch (const std::exception& e) {
                     if (failed) failed(e.what());
                     return;

@@ -10,6 +10,8 @@
 #include "game/data/save_records.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/managers/item_manager.h"
+#include "game/ui/main_ui_hooks.h"
+#include "game/ui/reward/reward_ui.h"
 
 namespace Tolmek_HotFix {
 
@@ -40,6 +42,15 @@ DecorationItemData* InUse(const std::string& decType) {
 
 void PlayPlacing(DecorationItemData* record) {
     if (MapItem* item = record ? record->mapItem.get() : nullptr) item->PlayAnim();
+}
+
+// Every decoration of the gift that has a record is owned already.
+bool SuitUnlocked(const std::string& giftKey) {
+    const Configs::DecGroupGiftItem* gift = Configs::Get_DecGroupGift(giftKey);
+    if (!gift) return true;
+    for (const auto& id : gift->dec)
+        if (DecorationItemData* d = DecorationManager::GetDecorationItemData(std::string(id)); d && !d->isUnlock) return false;
+    return true;
 }
 
 }  // namespace
@@ -281,8 +292,20 @@ GameItemBase* RepeatOfOwned(GameItemBase* record, int32_t& n) {
     ItemTypes::Register(GameItemBase::kTypeDecoration,
                         {[](GameItemBase& item, int64_t) { DecorationManager::instance()->UnlockDecorationData(item.id); },
                          &RepeatOfOwned}) &&
-    // The reward screen opens the gift's suit; adding it does nothing else.
-    ItemTypes::Register(GameItemBase::kTypeDecorationGroupGift, {[](GameItemBase&, int64_t) {}, nullptr}) &&
+    // A suit is owned when it is granted, shown or not; the reward screen then finds it open.
+    ItemTypes::Register(GameItemBase::kTypeDecorationGroupGift,
+                        {[](GameItemBase& item, int64_t) { DecorationManager::instance()->OpenDecorationSuit(item.id); },
+                         nullptr}) &&
+    (RewardUI::openDecorationSuit.Install([](const std::string& giftKey) {
+         if (!SuitUnlocked(giftKey)) DecorationManager::instance()->OpenDecorationSuit(giftKey);
+     }),
+     RewardUI::decorationGroupUnlocked.Install([](const std::string& groupType) {
+         const auto& area = DecorationManager::areaData();
+         return area && area->IsGroupUnlocked(groupType);
+     }),
+     RewardUI::decorationTypeInUse.Install([](const std::string& decType) { return InUse(decType) != nullptr; }),
+     // The store light reads the environment score the decorations add up to.
+     MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; }), true) &&
     engine::Resets::Join(engine::Resets::Floor::Game, &DecorationManager::ResetForTests);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/builder.h"
 #include "game/decoration/decoration_templates.h"
-#include "game/decoration/decoration_ui.h"
 #include "game/entry/game_entry.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/restaurant_map.h"
@@ -13,11 +12,6 @@
 #include "game/ui/dialogs/dialogs.h"
 #include "game/ui/main/bulletin_ui.h"
 #include "game/ui/main/main_ui.h"
-#include "game/ui/main/main_ui_hooks.h"
-#include "game/restaurant/recipe_manager.h"
-#include "game/sdk/ta_manager.h"
-#include "game/staff/employee_manager.h"
-#include "game/data/player_data.h"
 #include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/setting/setting_ui.h"
@@ -60,16 +54,6 @@ void InstallGame() {
     engine::SceneManager::Register("MainScene", BuildMainScene);
     MainUI::RegisterTemplate();
     RegisterDecorationScreens();
-    DecorationUI::hideSides.Install(&MainUI::HideSides);
-    DecorationUI::showSides.Install(&MainUI::ShowSides);
-    // The store light reads the three scores the store level rises by.
-    MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; });
-    MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); });
-    MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; });
-    MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); });
-    MainUIHooks::environmentScore.Install([] { return int64_t{PlayerData::data().envScore()}; });
-    TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); });
-    TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); });
     BulletinUI::RegisterTemplate();
     RewardUI::RegisterTemplate();
     RegisterDialogTemplates();

@@ -33,13 +33,6 @@ void CameraAdapterBase::SetDefault() {
     }
     ResetCamera();
     CameraManager::instance()->CameraAdapter = this;
-    // Feature jumps move the camera through these.
-    ApproachHooks::cameraFocus = [](engine::Vector3 p, float speed) { CameraManager::instance()->Focus(p, speed); };
-    ApproachHooks::cameraOriginPos = []() -> std::optional<engine::Vector3> {
-        CameraAdapterBase* a = CameraManager::instance()->CameraAdapter.get();
-        if (!a || !a->OriginPos) return std::nullopt;
-        return a->OriginPos->transform()->position();
-    };
 }
 
 void Floor2CameraAdapter::SetDefault() {
@@ -228,5 +221,17 @@ void CameraAdapterBase::DoUpdate() {
 void TransformFollower::LateUpdate() {
     if (engine::Transform* t = target()) transform()->SetPosition(t->position());
 }
+
+namespace {
+// Feature jumps move the camera of the restaurant.
+[[maybe_unused]] const bool kInstalled =
+    (ApproachHooks::cameraFocus.Install([](engine::Vector3 p, float speed) { CameraManager::instance()->Focus(p, speed); }),
+     ApproachHooks::cameraOriginPos.Install([]() -> std::optional<engine::Vector3> {
+         CameraAdapterBase* a = CameraManager::instance()->CameraAdapter.get();
+         if (!a || !a->OriginPos) return std::nullopt;
+         return a->OriginPos->transform()->position();
+     }),
+     true);
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -104,6 +104,9 @@ void LoadFirstFree(std::vector<engine::Ref<SceneDish>>& places, eMenuType type, 
 
 void DishPlateGroup::OnCreate() {
     MainMonoBase::OnCreate();
+    // A group first shown after its places were made (a hidden plate set picked and served while the
+    // guide runs) keeps them and the dishes they show.
+    if (!M_Dishes.empty()) return;
     M_Dishes = RefsInHierarchy<SceneDish>(gameObject());
     for (auto& p : M_Dishes)
         if (p) p->Clear();

@@ -8,6 +8,8 @@
 #include "game/data/save_records.h"
 #include "game/events/event_manager.h"
 #include "game/restaurant/table_hooks.h"
+#include "game/sdk/ta_manager.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -232,7 +234,11 @@ namespace {
                           if (auto& book = live.Live<RecipeData>()) book->Serialize();
                       }) &&
     ItemTypes::Register(GameItemBase::kTypeRecipeInspiration,
-                        {[](GameItemBase&, int64_t) { RecipeManager::instance()->UnlockNotRepeatRecipe(); }, nullptr});
+                        {[](GameItemBase&, int64_t) { RecipeManager::instance()->UnlockNotRepeatRecipe(); }, nullptr}) &&
+    // The store light and the reports read the recipes' score; the recipe button, the new ones.
+    (MainUIHooks::recipeScore.Install([] { return int64_t{RecipeManager::instance()->GetRecipeScore()}; }),
+     MainUIHooks::newRecipeCount.Install([] { return RecipeManager::instance()->GetNewRecipeCount(); }),
+     TAManager::recipeScore.Install([] { return RecipeManager::instance()->GetRecipeScore(); }), true);
 }  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -10,11 +10,14 @@
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/data/save_records.h"
+#include "game/decoration/decoration_data.h"
 #include "game/events/event_manager.h"
 #include "game/events/red_dot_manager.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/restaurant/table_hooks.h"
 #include "game/sdk/sdk_manager.h"
+#include "game/sdk/ta_manager.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -289,6 +292,17 @@ bool EmployeeManager::HasNewSkin(const std::string& employeeId) {
 namespace {
 [[maybe_unused]] const bool kInstalled =
     (DailyBlessData::refreshStaffSpeeds.Install([] { EmployeeManager::RefreshBlessSpeed(); }), true) &&
+    // The store light and the reports read the staff's score; the staff button, new clothes.
+    (MainUIHooks::employeeScore.Install([] { return int64_t{EmployeeManager::instance()->GetEmployeeTotalScore()}; }),
+     MainUIHooks::employeeHasNewSkin.Install([] { return EmployeeManager::HasNewSkin(); }),
+     TAManager::employeeScore.Install([] { return EmployeeManager::instance()->GetEmployeeTotalScore(); }), true) &&
+    // A room table placed in play gets its placeholder chef unless the room has a chef already.
+    (DecorationItemData::hasRoomChef.Install(
+         [](int32_t type) { return EmployeeManager::instance()->HasRoomChef(static_cast<eNPCType>(type)); }),
+     true) &&
+    (DecorationItemData::createFakeChef.Install(
+         [](int32_t type) { EmployeeManager::instance()->CreateFakeChef(static_cast<eNPCType>(type)); }),
+     true) &&
     BindAdoptStep("EmployeeManager.DeSerializeCloudData",
                   [](PlayerData&, const CloudPlayerData& doc, bool) { EmployeeManager::DeSerializeCloudData(doc.PB_Employees); }) &&
     BindSerializeStep("PB_Employees", [](CloudPlayerData&) { EmployeeManager::Serialize(); }) &&

@@ -78,6 +78,8 @@ public:
     void CreateEmploeeInQueue(EmployeeData* record);
     // A placeholder chef for room type 5, 6 or 7; other types are ignored.
     void CreateFakeChef(eNPCType roomType);
+    // The room has a chef in the restaurant or queued for it (hired or placeholder).
+    bool HasRoomChef(eNPCType roomType);
     void StartCreateEmploeeInQueue();
     void StopCreateEmploeeInQueue();
     engine::Routine DoLoadEmploeeInQueue();

@@ -108,6 +108,14 @@ void EmployeeManager::CreateFakeChef(eNPCType roomType) {
     CreateEmploeeInQueue(record);
 }
 
+bool EmployeeManager::HasRoomChef(eNPCType roomType) {
+    if (!IsRoomChef(roomType)) return false;
+    if (engine::Ref<ControllerBase>* field = BodyField(roomType); field && *field) return true;
+    for (const Pending& p : queues)
+        if (const EmployeeData* r = Resolve(p); r && r->type == roomType) return true;
+    return false;
+}
+
 void EmployeeManager::CreateEmploeeInQueue(EmployeeData* record) {
     if (!record) return;
     bool placeholder = false;

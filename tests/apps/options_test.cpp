@@ -32,6 +32,9 @@ TEST(KitchenOptions, BadFlagsNameTheProblem) {
     } cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--seconds"}, "--seconds needs a value"},
+        {{"--input", "a.txt", "--input-from", "3"}, "'3' is not LINE:SECONDS"},
+        {{"--input", "a.txt", "--input-from", "0:1"}, "'0:1' is not LINE:SECONDS"},
+        {{"--input-from", "3:1.5"}, "--input-from needs --input"},
         {{"--seconds", "abc"}, "'abc' is not a positive number"},
         {{"--seconds", "-1"}, "not a positive number"},
         {{"--seconds", "1", "--frames", "3"}, "exclude each other"},
@@ -49,4 +52,16 @@ TEST(KitchenOptions, BadFlagsNameTheProblem) {
         auto r = ParseOptions(c.args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << "args[0]=" << c.args[0] << " error=" << r.error;
     }
+}
+
+// A restart runs the same arguments again; its script goes on where it was, or is left out once played.
+TEST(KitchenOptions, ARestartGoesOnWithTheScriptWhereItWas) {
+    const std::vector<std::string> args{"--headless", "--input", "play.txt", "--input-from", "2:1.000", "--seconds", "9"};
+    EXPECT_EQ(kitchen::RestartArgs(args, 7, 3.25),
+              (std::vector<std::string>{"--headless", "--input", "play.txt", "--seconds", "9", "--input-from", "7:3.250"}));
+    EXPECT_EQ(kitchen::RestartArgs(args, 0, 3.25), (std::vector<std::string>{"--headless", "--seconds", "9"}));
+    auto again = ParseOptions(kitchen::RestartArgs(args, 7, 3.25));
+    ASSERT_EQ(again.error, "");
+    EXPECT_EQ(again.options.inputFromLine, 7);
+    EXPECT_DOUBLE_EQ(again.options.inputFromSeconds, 3.25);
 }

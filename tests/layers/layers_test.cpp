@@ -51,6 +51,8 @@ const std::map<std::string, int> kGameFloors = {
     {"ui/main", 5}, {"entry", 5},
 };
 
+constexpr int kAreaFloor = 4;
+
 // The floor name of a game file or included path ("game/ui/main/x.h" -> "ui/main").
 std::string GameFolder(const std::string& path) {
     // path = "game/<folder>/..."
@@ -89,6 +91,10 @@ std::string WrongArrow(const std::string& file, const std::string& included, boo
         if (fb->second > fa->second)
             return "game/" + a + " (floor " + std::to_string(fa->second) + ") may not include game/" + b + " (floor " +
                    std::to_string(fb->second) + ")";
+        // An area's screens are its own: others reach it through its manager, records, hooks and events.
+        const std::string screens = "game/" + b + "/ui/";
+        if (fb->second == kAreaFloor && included.compare(0, screens.size(), screens) == 0)
+            return "game/" + a + " may not include the screens of game/" + b + " (" + screens + ")";
     }
     return {};
 }
@@ -189,6 +195,10 @@ TEST(Layers, WrongWayArrowsAreNamed) {
         {"game/newarea/x.cpp", "game/data/player_data.h", false, true},
         {"game/merge/merge_data.proto", "game/data/protected.proto", false, false},
         {"game/merge/merge_manager.cpp", "game/staff/employee_manager.h", false, false},
+        {"game/staff/employee_manager.cpp", "game/restaurant/ui/menu_ui.h", false, true},
+        {"game/entry/install_game.cpp", "game/shop/ui/shop_ui.h", false, true},
+        {"game/staff/ui/employee_ui.cpp", "game/staff/ui/staff_ui_kit.h", false, false},
+        {"game/staff/ui/employee_ui.cpp", "game/restaurant/recipe_manager.h", false, false},
         {"game/ui/main/main_ui.cpp", "game/entry/loading_manager.h", false, false},
         {"game/entry/game_manager.cpp", "game/ui/main/main_ui.h", false, false},
         {"game/data/player_data.cpp", "shell/local_storage.h", false, false},

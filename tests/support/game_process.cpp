@@ -225,6 +225,16 @@ bool Device::SetPreference(const std::string& key, int value) {
     return store.isOpen() && store.SetInt(key, value) && store.Save();
 }
 
+bool Device::SetPreference(const std::string& key, const std::string& value) {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() && store.SetString(key, value) && store.Save();
+}
+
+std::string Device::StringPreference(const std::string& key) const {
+    engine::PreferenceStore store(userData_);
+    return store.isOpen() ? store.GetString(key) : std::string();
+}
+
 bool Device::DeletePreference(const std::string& key) {
     engine::PreferenceStore store(userData_);
     return store.isOpen() && store.DeleteKey(key) && store.Save();

@@ -121,8 +121,10 @@ public:
     // Reads the device store after a run: whether the plain preference exists, and an int one.
     bool HasPreference(const std::string& key) const;
     int IntPreference(const std::string& key) const;
+    std::string StringPreference(const std::string& key) const;
     // Writes or removes a plain preference before a run.
     bool SetPreference(const std::string& key, int value);
+    bool SetPreference(const std::string& key, const std::string& value);
     bool DeletePreference(const std::string& key);
     // The device-wide agreement to the legal texts; a new device has it (see the constructor).
     static constexpr const char* kConsentKey = "modules.privacy";

@@ -13,6 +13,7 @@
 #include "game/consts/const.h"
 #include "game/core/delay_calls.h"
 #include "game/data/player_data.h"
+#include "game/decoration/decoration_ui.h"
 #include "game/entry/loading_manager.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
@@ -24,7 +25,7 @@
 #include "game/ui/counters/currency_items.h"
 #include "game/ui/dialogs/dialogs.h"
 #include "game/ui/fly/fly_layer.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
@@ -616,6 +617,9 @@ namespace {
     MainUI::Instance = nullptr;
     MainUI::needHide = false;
 });
+// The decoration screen hides and brings back the main screen's sides.
+[[maybe_unused]] const bool kInstalled =
+    (DecorationUI::hideSides.Install(&MainUI::HideSides), DecorationUI::showSides.Install(&MainUI::ShowSides), true);
 }  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -116,6 +116,16 @@ void MainUI::RegisterTemplate() {
             auto* dial = pointer.Add<engine::SkeletonGraphic>();
             dial->skeletonDataAsset = Figure("calendar_pointer", {"idle_sun", "idle_moon"});
             s.Skeleton_CalenderPointer = dial;
+            // The calendar badge (game year, date and the day-night strip) under the counters.
+            if (engine::GameObject* calendar = engine::Templates::Instantiate("CalendarItem", top.go()->transform())) {
+                if (auto* rt = calendar->GetComponent<engine::RectTransform>()) {
+                    rt->SetAnchors({0, 1}, {0, 1});
+                    rt->SetPivot({0, 1});
+                    rt->SetAnchoredPosition({450, -117});
+                    calendar->transform()->localScale = {0.8f, 0.8f, 1};
+                }
+                calendar->SetActive(true);
+            }
             GoldItem* gold = Chip<GoldItem>(top, "GoldGo", "金", Color::FromBytes(255, 204, 51), -440);
             s.GoldGo = gold->gameObject();
             LingQiGameItem* lingqi = Chip<LingQiGameItem>(top, "LingQiGo", "灵", Color::FromBytes(150, 220, 200), -440);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -109,6 +110,23 @@ TEST_F(InputScriptParse, ActionsTakeTheirTimeOnTheScriptsClock) {
     EXPECT_NEAR(mid.point.x + mid.point.y, 200 * mid.at, 8.0);
     EXPECT_EQ(s.steps.back().point, (Vector2{100, 100}));
     EXPECT_EQ(s.steps.back().line, 1);
+}
+
+// A restart goes on with its script: the steps from the line on, as much earlier as the script had run.
+TEST_F(InputScriptParse, AResumedScriptGoesOnFromItsLineOnTheSameClock) {
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("wait 1\ntap 10 20\nwait 2\ntap 30 40\nat 10\nquit\n", s, error)) << error;
+    s.ResumeAt(4, 2.5);  // broke off after the first tap, 2.5 s into the script
+    using K = InputStep::Kind;
+    std::vector<std::tuple<K, double, int>> got;
+    for (auto& st : s.steps)
+        if (st.kind != K::Move) got.push_back({st.kind, st.at, st.line});
+    std::vector<std::tuple<K, double, int>> want{{K::Press, 0.5, 4}, {K::Release, 0.5, 4}, {K::Quit, 7.5, 6}};
+    EXPECT_EQ(got, want);
+    s.ResumeAt(5, 20);  // later than any step: none is before the new start
+    ASSERT_EQ(s.steps.size(), 1u);
+    EXPECT_EQ(s.steps[0].at, 0);
 }
 
 // Records what reaches the pad.

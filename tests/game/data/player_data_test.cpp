@@ -260,7 +260,8 @@ TEST_F(SaveTest, FindUserGivesTheDocumentOrTheServersMessage) {
     PlayerData::closeLoadingMask = [&] { ++masksClosed; };
 
     server.Script({{200, R"({"error":null,"data":{"_id":"p5","userName":"找到了","PB_ShopData":"QUE="}})"},
-                   {200, R"({"error":{"mErrorCode":1,"mErrorMsg":"没有这个玩家"},"data":null})"}});
+                   {200, R"({"error":{"mErrorCode":1,"mErrorMsg":"没有这个玩家"},"data":null})"},
+                   {200, R"({"error":null,"data":null})"}});
     std::string name, failed;
     PlayerData::FindUser("wx-5", [&](CloudPlayerData& d) { name = d.userName.value_or(""); },
                          [&](const std::string& f) { failed = f; });
@@ -273,6 +274,15 @@ TEST_F(SaveTest, FindUserGivesTheDocumentOrTheServersMessage) {
     ASSERT_TRUE(shell_test::PumpUntil(*runtime, [&] { return !failed.empty(); }, Busy));
     EXPECT_EQ(failed, "没有这个玩家");
     EXPECT_EQ(toasts, std::vector<std::string>{"没有这个玩家"});
+
+    // No save on the server (what it answers for an account that never uploaded): an empty document.
+    bool found = false;
+    failed.clear();
+    PlayerData::FindUser("wx-7", [&](CloudPlayerData& d) { found = !d._id && !d.openId; },
+                         [&](const std::string& f) { failed = f; });
+    ASSERT_TRUE(shell_test::PumpUntil(*runtime, [&] { return found || !failed.empty(); }, Busy));
+    EXPECT_TRUE(found) << failed;
+    EXPECT_EQ(masksClosed, 2);
 }
 
 TEST_F(SaveTest, ProgressSettersAndScoreEvents) {

@@ -5,6 +5,7 @@
 #include "game/data/cloud_player_data.h"
 #include "game/decoration/theme_suit_ui.h"
 #include "game/events/event_manager.h"
+#include "game/ui/reward/reward_ui.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/decoration/decoration_test_support.h"
@@ -130,6 +131,32 @@ TEST_F(DecorationManagerTest, ObtainingPlacesWhenItCanOtherwiseOnlyOwns) {
     EXPECT_FALSE(Record("T1").mapItem);
     EXPECT_TRUE(Record("T2").mapItem);
     EXPECT_TRUE(Record("T1").isUnlock) << "a released decoration stays owned";
+}
+
+// A suit granted without the reward screen (or among other rewards) is owned all the same; the reward
+// screen's questions are answered by the decoration records.
+TEST_F(DecorationManagerTest, AGrantedSuitIsOwnedShownOrNotAndTheRewardScreenAsksTheRecords) {
+    Configs::InjectCacheData("DecGroupGift",
+                             "##Header##|id|name|desc|decGroup|dec|lockTips|repeatReward|repeatTips\r\n"
+                             "##Type##|string|string|string|string|string[]|string|string|string\r\n"
+                             "G1|g1||room1|T1^L1|lock_g1|1002:50|repeat_g1\r\n");
+    decorations().UnlockRegion("A1");
+    ItemManager::instance()->GetRewards(eOtherSource::Task, "G1", 1, /*autoAdd=*/true);
+    EXPECT_TRUE(Record("T1").isUnlock);
+    EXPECT_TRUE(Record("L1").isUnlock);
+    EXPECT_FALSE(Record("T2").isUnlock);
+    Frames(2);
+    EXPECT_EQ(InUse(), (std::vector<std::string>{"L1", "T1"}));
+    // The reward screen's own call finds the suit open and places nothing again.
+    engine::Ref<MapItem> placed = Record("T1").mapItem;
+    RewardUI::openDecorationSuit("G1");
+    Frames(2);
+    EXPECT_EQ(Record("T1").mapItem.get(), placed.get());
+
+    EXPECT_TRUE(RewardUI::decorationGroupUnlocked("hall"));
+    EXPECT_FALSE(RewardUI::decorationGroupUnlocked("room1"));
+    EXPECT_TRUE(RewardUI::decorationTypeInUse("lamp_slot"));
+    EXPECT_FALSE(RewardUI::decorationTypeInUse("room1_table"));
 }
 
 TEST_F(DecorationManagerTest, CanUnlockComparesTheCurrencyOfTheCostType) {

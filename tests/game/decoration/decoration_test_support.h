@@ -1,7 +1,7 @@
 #pragma once
 // A screen manager and a live save with a small decoration catalogue: two hall tables sharing a
 // slot, a lamp, a diamond-priced vase of the offline slot, a room table, two areas (hall, room),
-// two suits and four store levels (the last not released). The map has the decoration root and a
+// a suit gift of the table and the lamp, two suits and four store levels (the last not released). The map has the decoration root and a
 // point per slot; the scene templates come from the decoration area's own builders.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ inline const char* kScoreTables[][2] = {
     {"EmployeeSkill", "##Header##|id|lv|num\r\n##Type##|string|int|float[]\r\nE1_score|0|3^4^5^6^7\r\n"}};
 inline const char* kDecorationGameItems =
     "##Header##|id|name|Type\r\n##Type##|string|string|int\r\n"
-    "1001|gold|1\r\n1002|diamond|1\r\nT1|t1|8\r\nT2|t2|8\r\nL1|l1|8\r\nV1|v1|8\r\nR1|r1|8\r\n";
+    "1001|gold|1\r\n1002|diamond|1\r\nT1|t1|8\r\nT2|t2|8\r\nL1|l1|8\r\nV1|v1|8\r\nR1|r1|8\r\nG1|g1|14\r\n";
 
 class DecorationTest : public UITest {
 protected:

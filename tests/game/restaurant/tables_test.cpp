@@ -417,6 +417,29 @@ TEST_F(TablesTest, AllCookedIsCachedOnceTrue) {
     EXPECT_EQ(d.LeftTime, d.CookTime);
 }
 
+// A plate set stays hidden while the guide runs; an order served meanwhile still shows its dishes once
+// the set comes into view.
+TEST_F(TablesTest, AHiddenPlateGroupKeepsTheDishesItShowsWhenItComesIntoView) {
+    auto m = std::make_shared<Menu>();
+    auto d = std::make_shared<Dishes>();
+    d->SetData(m.get(), "R101");
+    engine::GameObject* hidden = engine::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* group = engine::GameObject::Create("group4", hidden->transform())->AddComponent<DishPlateGroup>();
+    eMenuType type = d->type;
+    group->buildPlaces = [type](engine::Transform* under) {
+        for (int i = 0; i < 2; ++i) engine::GameObject::Create("Dish", under)->AddComponent<SceneDish>()->menuType = type;
+    };
+    group->EnsurePlaces();
+    group->DishCookDone(d.get());
+    ASSERT_EQ(group->M_Dishes.size(), 2u);
+    ASSERT_TRUE(group->M_Dishes[0]->showsDish());
+    hidden->SetActive(true);  // the group's creation runs only now
+    EXPECT_EQ(group->M_Dishes.size(), 2u);
+    EXPECT_TRUE(group->M_Dishes[0]->showsDish()) << "the served dish is still on its plate";
+    EXPECT_FALSE(group->M_Dishes[1]->showsDish());
+}
+
 TEST_F(TablesTest, DishesFlashByChanceOrTheDailyBuff) {
     auto m = std::make_shared<Menu>();
     Dishes d;

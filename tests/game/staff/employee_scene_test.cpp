@@ -130,6 +130,30 @@ TEST_F(EmployeeScene, PlaceholdersOnlyForRoomsInUseWithoutAHiredChef) {
     EXPECT_EQ(EmployeeManager::instance()->queued(), 0u);
 }
 
+// Buying a room's table in play seats its placeholder chef at once, through the staff's own answers.
+TEST_F(EmployeeScene, ARoomTableBoughtInPlayGetsOnePlaceholderChef) {
+    PlayerData::data().sensitiveData->sceneLevel = 9;
+    DecorationManager::instance()->UnlockRegion("102");
+    for (const char* id : {"D20101", "D20201"}) {
+        auto d = DecorationItemData::Create(id);
+        d->Init();
+        DecorationManager::decorationItems().push_back(std::move(d));
+    }
+    EmployeeManager& m = *EmployeeManager::instance();
+    DecorationManager::GetDecorationItemData("D20101")->Unlock();
+    EXPECT_EQ(m.fakeChefs.size(), 1u);
+    EXPECT_TRUE(m.HasRoomChef(eNPCType::Room1Chef)) << "queued counts as there";
+    DecorationManager::GetDecorationItemData("D20201")->Unlock();  // not a table: no chef
+    for (int i = 0; i < 10; ++i) Frames(1, 0.05f);
+    ASSERT_TRUE(m.room1ChefController);
+    EXPECT_EQ(static_cast<FakeBody*>(m.room1ChefController.get())->bound->id, "YG000");
+    // Bought again after a reload of the record: the room has its chef already.
+    DecorationManager::GetDecorationItemData("D20101")->isUnlock = false;
+    DecorationManager::GetDecorationItemData("D20101")->Unlock();
+    EXPECT_EQ(m.fakeChefs.size(), 1u);
+    EXPECT_FALSE(m.HasRoomChef(eNPCType::Room2Chef));
+}
+
 TEST_F(EmployeeScene, ABodyThatCannotBeMadeIsToldAndNothingBreaks) {
     EmployeeManager::qianCaiBody = [](engine::GameObject*) -> ControllerBase* { return nullptr; };
     EmployeeData& chef = Employee("YG201");

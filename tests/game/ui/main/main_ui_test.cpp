@@ -10,7 +10,9 @@
 #include "game/managers/game_date_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/main/bulletin_ui.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
+#include "game/ui/rows/calendar_item.h"
+#include "game/ui/rows/row_templates.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/ui/hud_test_support.h"
 
@@ -53,6 +55,7 @@ protected:
                        "GamePassUI", "GamePassSkinUI", "BlessUI", "ElfHouseUI", "ElfOrderListUI", "ElfShopUI",
                        "DecorationMergeUI", "DailyBlessUI", "AddMiniProgramUI"});
         BulletinUI::RegisterTemplate();
+        RegisterItemRowTemplates();
         MainUI::RegisterTemplate();
         ApproachHooks::hasGamePass = [this](const std::string& id) { return passes.count(id) > 0; };
         ApproachHooks::gamePassSetData = [this](UIBase*, const std::string& id) { calls.push_back("pass " + id); };
@@ -260,7 +263,7 @@ TEST_F(MainTest, TheScreenLeavesNoListenerAndNoRedDotNodeBehind) {
     size_t tasks = EventManager::ListenerCount<EventRefreshTask>();
     MainUI* ui = Open();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(EventManager::ListenerCount<EventDayNightChanged>(), before + 1);
+    EXPECT_EQ(EventManager::ListenerCount<EventDayNightChanged>(), before + 2) << "the screen and its calendar badge";
     EXPECT_NE(RedDotManager::instance()->Find(eRedDotDefine::TaskRoot), nullptr);
     engine::Object::Destroy(ui->gameObject());
     Frames(1);
@@ -375,6 +378,15 @@ TEST_F(MainTest, TheSignGiftEntriesFollowThePackList) {
     EXPECT_EQ(ui->shopGiftEnters["G1"].get(), kept) << "the kept entry is updated in place";
     EXPECT_EQ(updates["G1"], 2);
     EXPECT_EQ(ui->Trans_LeftSide->transform()->childCount(), 1) << "the dropped entry's object is released";
+}
+
+TEST_F(MainTest, TheCalendarBadgeSitsUnderTheCountersAndFollowsTheGameClock) {
+    MainUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    auto badges = ui->gameObject()->GetComponentsInChildren<CalendarItem>(true);
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_TRUE(badges[0]->gameObject()->activeInHierarchy());
+    EXPECT_EQ(badges[0]->Txt_Year->text(), "第<b>1</b>年");
 }
 
 TEST_F(MainTest, TheLayoutsTheSidesTheLightAndTheMusic) {
