@@ -1,7 +1,7 @@
 // The main screen's task row reads the chapter tasks. Bound here, where the main screen and the
 // task feature meet (the task feature sits below the main screen).
 #include "game/liveops/task_manager.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 
 namespace Tolmek_HotFix {
 

@@ -15,7 +15,7 @@
 #include "game/restaurant/ui/recipe_dev_ui.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/approach/approach_manager.h"
-#include "game/ui/main/main_ui_hooks.h"
+#include "game/ui/main_ui_hooks.h"
 #include "tests/game/liveops/task_test_support.h"
 
 namespace Tolmek_HotFix::testing {
