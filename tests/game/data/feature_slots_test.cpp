@@ -28,13 +28,14 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
-                                     "TaskData.DeSerialize"}));
+                                     "TaskData.DeSerialize", "ScratchData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
-                                                     "sensitiveDataStr", "evaluateData.Serialize", "taskData.Serialize"}));
+                                                     "sensitiveDataStr", "evaluateData.Serialize", "taskData.Serialize",
+                                                     "scratchData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
-                                                 "RefreshGameClub", "RefeshLoginTask"}));
+                                                 "RefreshGameClub", "RefeshLoginTask", "RefeshScratchRefreshAD"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

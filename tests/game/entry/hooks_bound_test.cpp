@@ -90,7 +90,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "MergeOrderActivity.HasTaskToReceive",
     "OfflineUI.TryPopUp",
     "PayManager.QueryOrderByLogin",
-    "ScratchManager.RandomScratchReward",
     "ShopData.growFundFinished",
     "ShopGiftEnter.SetData",
     "ShopManager.AdFreeIsValid",
