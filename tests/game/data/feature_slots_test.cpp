@@ -28,14 +28,16 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "ItemManager.DeSerializeCloudData", "DecorationManager.DeSerializeCloudData",
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
-                                     "TaskData.DeSerialize", "ScratchData.DeSerialize"}));
+                                     "TaskData.DeSerialize", "ScratchData.DeSerialize",
+                                     "RandomEventData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
                                                      "sensitiveDataStr", "evaluateData.Serialize", "taskData.Serialize",
-                                                     "scratchData.Serialize"}));
+                                                     "scratchData.Serialize", "randomEventData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
-                                                 "RefreshGameClub", "RefeshLoginTask", "RefeshScratchRefreshAD"}));
+                                                 "RefreshGameClub", "RefeshLoginTask", "RefeshScratchRefreshAD",
+                                                 "RefreshEventTime"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

@@ -70,7 +70,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "EvaluateManager.ResetDailyTask",
     "EvaluateManager.UpdateRecipeTask",
     "EvaluateUI.OnMessageWallClicked",
-    "EventRunManager.RandomEventType",
     "ExtensionSceneManager.ExitFloor2",
     "Floor2Data.Elf.HasUnread",
     "Floor2GuideManager.GuideFinished",
