@@ -235,13 +235,15 @@ void ScratchRewardUI::Show() {
         engine::RectTransform* list = lists[row.rare - 1];
         if (!list) continue;
         engine::ui::W parent = engine::ui::Wrap(list->gameObject());
-        engine::ui::W cell = parent.Panel("ScratchRewardItem", engine::Color::FromBytes(255, 250, 238)).LayoutSize(150, 170);
+        const int place = list->transform()->childCount();
+        engine::ui::W cell = parent.Panel("ScratchRewardItem", engine::Color::FromBytes(255, 250, 238))
+                                 .Anchor(engine::ui::Left).Pos(static_cast<float>(place * 170), 0).Size(150, 170);
         const Configs::GameItemItem* item = Configs::instance().GameItem().Find(row.item);
         if (!item) continue;  // a missing item leaves the cell empty
         engine::ui::W icon = cell.Image("Img_Icon", "").Anchor(engine::ui::Top).Pos(0, -10).Size(110, 110);
         SetIcon(icon.Get<engine::Image>(), *item, Loader());
         AddText(cell, "Txt_Count", "X" + std::to_string(count), 30).Anchor(engine::ui::Bottom).Pos(0, 4).Size(150, 44)
-            .RaycastTarget(false).Get<TextExt>()->color = engine::Color::FromBytes(94, 58, 40);
+            .Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false).Get<TextExt>()->color = engine::Color::FromBytes(94, 58, 40);
         auto* gain = cell.Add<ButtonExt>();
         const std::string itemId = row.item;
         gain->AddClickListner([itemId, count] { ShowGain(itemId, count); });

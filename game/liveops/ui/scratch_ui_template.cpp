@@ -92,7 +92,8 @@ void BuildScratch(ui::W& root, ScratchUI& s) {
 
     ui::W bottom = body.Node("Trans_Bottom").Anchor(ui::Bottom).Pos(0, 260).Size(1000, 360);
     ui::W start = Button(bottom, "Btn_Start", "开始刮奖", kGo, 44).Anchor(ui::Top).Pos(0, 0).Size(420, 130);
-    s.Txt_Cost = AddText(start, "Txt_Cost", "", 30).Anchor(ui::Bottom).Pos(0, -50).Size(300, 44).RaycastTarget(false).Get<TextExt>();
+    s.Txt_Cost = AddText(start, "Txt_Cost", "", 30).Anchor(ui::Bottom).Pos(0, -50).Size(300, 44).Align(engine::TextAnchor::MiddleCenter)
+                     .RaycastTarget(false).Get<TextExt>();
     s.Btn_Start = start.Get<ButtonExt>();
     ui::W receive = Button(bottom, "Btn_Receive", "领取奖励", kGreen, 44).Anchor(ui::Top).Pos(0, 0).Size(420, 130);
     receive.Active(false);
@@ -116,7 +117,7 @@ void BuildPreview(ui::W& root, ScratchRewardUI& s) {
         ui::W band = body.Panel(std::string("Band") + std::to_string(i + 1), kRareBg[i]).Anchor(ui::Top).Pos(0, -140 - i * 310)
                          .Size(920, 290);
         Text(band, "Txt_Name", names[i], 36).Anchor(ui::TopLeft).Pos(20, -10).Size(200, 50);
-        *fields[i] = band.Row(lists[i], 20).Anchor(ui::Top).Pos(0, -70).Size(880, 200).ChildAlign(engine::TextAnchor::MiddleLeft).rect();
+        *fields[i] = band.Node(lists[i]).Anchor(ui::Top).Pos(0, -70).Size(880, 200).rect();
     }
 }
 
@@ -125,7 +126,8 @@ void BuildPop(ui::W& root, ScratchPopUI& s) {
     s.Btn_Close = Button(body, "Btn_Close", "关闭", kCard).Anchor(ui::TopRight).Pos(-20, -20).Size(150, 80).Get<ButtonExt>();
     Text(body, "Txt_Desc", "观看视频可免费获得1把刮刮铲", 34).Anchor(ui::Top).Pos(0, -150).Size(800, 60);
     ui::W add = Button(body, "Btn_Add", "看视频领取", kGreen, 38).Anchor(ui::Top).Pos(-200, -300).Size(340, 130);
-    s.Txt_AdTime = AddText(add, "Txt_AdTime", "", 30).Anchor(ui::Bottom).Pos(0, -50).Size(340, 44).RaycastTarget(false).Get<TextExt>();
+    s.Txt_AdTime = AddText(add, "Txt_AdTime", "", 30).Anchor(ui::Bottom).Pos(0, -50).Size(340, 44).Align(engine::TextAnchor::MiddleCenter)
+                       .RaycastTarget(false).Get<TextExt>();
     s.Txt_AdTime->color = kInk;
     s.Btn_Add = add.Get<ButtonExt>();
     s.Btn_Goto = Button(body, "Btn_Goto", "前往商店", kGo, 38).Anchor(ui::Top).Pos(200, -300).Size(340, 130).Get<ButtonExt>();
