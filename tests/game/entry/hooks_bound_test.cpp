@@ -66,6 +66,8 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ElfShopUI.OnGoodsPanelClicked",
     "EmployeeControllerBase.elvesEmployeeSpeedUp",
     "EvaluateData totals",
+    "EvaluateData.SaveDailyTasks",
+    "EvaluateData.dailyTasks",
     "EvaluateManager.HasRewardToFetch",
     "EvaluateManager.ResetDailyTask",
     "EvaluateManager.UpdateRecipeTask",
