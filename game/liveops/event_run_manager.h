@@ -1,6 +1,7 @@
 #pragma once
-// The random events of the restaurant, as far as the start of the game uses them: Start schedules
-// the next event. The events themselves (quizzes and the like) are not built yet.
+// The random events of the restaurant: Start arms the next event after a delay drawn from the store
+// level's randomTime; when it is due, an event kind is drawn by the level's randomType weights. The
+// one kind is the quiz visitor (EventQAManager).
 #include <string>
 
 #include "game/core/delay_calls.h"
@@ -8,21 +9,28 @@
 
 namespace Tolmek_HotFix {
 
+enum class eRandomEventType { randomQA = 0 };
+
 class EventRunManager : public Singleton<EventRunManager> {
 public:
-    // Whether an event is on now (set by the events themselves).
-    bool hasCurrentEvent = false;
-    // Seconds until the next event as last scheduled; negative when none is scheduled.
-    float nextEventDelay = -1;
-    int eventsDue = 0;
+    static constexpr const char* kRandomQA = "randomQA";
 
-    // With a store level above 1 and no event on: the next event after a random number of seconds
-    // from the store level's randomTime range.
+    // The running event's id; empty when none.
+    std::string curEvent;
+    // The last drawn delay in seconds; negative before the first.
+    float duration = -1;
+
+    // With a store level above 1 and no event on: arms RandomEventType after a delay drawn
+    // uniformly from the level's randomTime [min, max).
     void Start();
+    // Draws the event kind by the level's randomType weights and starts it.
+    void RandomEventType();
+    // Whether an event is armed and waiting for its delay.
+    bool IsArmed() const { return armed_; }
 
 private:
-    void OnEventDue();
     Tools::DelayCallOnce delay_;
+    bool armed_ = false;
 };
 
 }  // namespace Tolmek_HotFix
