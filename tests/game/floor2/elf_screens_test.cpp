@@ -150,6 +150,7 @@ TEST_F(ElfScreensTest, OneFreeVideoPerStoneAndPerFruit) {
     g.AdFreeButtonClicked();
     EXPECT_EQ(f.adTime, 1);
     EXPECT_EQ(f.speedUpTime, int64_t{ElfScreens::GlobalConst1("G030")} * 60'000);
+    SettleToasts();
     g.AdFreeButtonClicked();
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"免费次数不足"});
     EXPECT_EQ(f.adTime, 1);
@@ -169,7 +170,8 @@ TEST_F(ElfScreensTest, TreeUpgradeTestsItsConditionAndCostBeforeSpending) {
     EXPECT_EQ(Text(ui->MaxFruitItem.Txt_Next), "3");
     EXPECT_EQ(Text(ui->ElfCapcityItem.Txt_Now), "1");
     EXPECT_EQ(Text(ui->ElfCapcityItem.Txt_Next), "2");
-    EXPECT_EQ(Text(ui->MaxOrderItem.Txt_NotChange), "2") << "both levels take 2 orders";
+    EXPECT_EQ(Text(ui->MaxOrderItem.Txt_Now), "1");
+    EXPECT_EQ(Text(ui->MaxOrderItem.Txt_Next), "2") << "the next level opens a second order slot";
     Data().AddUnlocked("elf001_1");
     SettleToasts();
     ui->ButtonUpgradeClicked();
