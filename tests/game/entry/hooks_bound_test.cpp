@@ -101,9 +101,7 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
     "ShopGiftEnter.SetData",
-    "ShopManager.CheckGrowFundIsReceive",
     "ShopManager.GetSignGiftData",
-    "ShopManager.HasFreeGoods",
     "ShopManager.RefreshShopGiftPack",
     "ShopManager.shopGiftPackDatas(clgPropPack_1)",
     "ShopProductItem.PayForProduct",
@@ -111,12 +109,7 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopSpecialGiftManager.TrySSP1001",
     "ShopSpecialGiftManager.TryShowSGC1001",
     "ShopSpecialGiftManager.TryShowSSP1001",
-    "ShopUI.OnGrowFundClicked",
-    "ShopUI.OnGrownGiftPackClicked",
     "ShopUI.OnLimitPackClicked",
-    "ShopUI.OnPropClicked",
-    "ShopUI.OnWealthClicked+JumpToDiamond",
-    "ShopUI.OnWealthClicked+JumpToGold",
     "TaskData.JumpTo",
 };
 
