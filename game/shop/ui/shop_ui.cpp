@@ -440,15 +440,17 @@ void ShopWealthPanel::OnFreeDiamondClicked() {
     });
 }
 
-void ShopWealthPanel::OnSkipToDiamondButtonClicked() {
-    if (Trans_DiamondItem && content)
-        Navigate(GetComponentInParent<engine::ScrollRect>(), Trans_DiamondItem->GetComponent<engine::RectTransform>());
+// A frame later: a page shown this frame has not been laid out yet.
+void ShopWealthPanel::ScrollTo(engine::Ref<engine::GameObject> target) {
+    navigateCall_.DoDelayCall([this, target] {
+        engine::ScrollRect* scroll = content ? content->GetComponentInParent<engine::ScrollRect>() : nullptr;
+        if (target) Navigate(scroll, target->GetComponent<engine::RectTransform>());
+    });
 }
 
-void ShopWealthPanel::OnSkipToGoldButtonClicked() {
-    if (Trans_MoneyItem && content)
-        Navigate(GetComponentInParent<engine::ScrollRect>(), Trans_MoneyItem->GetComponent<engine::RectTransform>());
-}
+void ShopWealthPanel::OnSkipToDiamondButtonClicked() { ScrollTo(Trans_DiamondItem); }
+
+void ShopWealthPanel::OnSkipToGoldButtonClicked() { ScrollTo(Trans_MoneyItem); }
 
 void ShopWealthPanel::AddListners() {
     MainMonoBase::AddListners();
@@ -460,6 +462,7 @@ void ShopWealthPanel::AddListners() {
 void ShopWealthPanel::RemoveListners() {
     EventManager::RemoveListener<EventRefreshMonthlyCard>(EventManager::Listener<EventRefreshMonthlyCard>::Bind(this, &ShopWealthPanel::OnRefreshMonthlyCard));
     SecondsLoopCall.Clear();
+    navigateCall_.Clear();
     MainMonoBase::RemoveListners();
 }
 
@@ -649,6 +652,8 @@ void ShopUI::Initialize() {
     show(eShopPageType::Limit, LimitTabShown());
     show(eShopPageType::Grown, GrownTabShown());
     show(eShopPageType::GrowFund, GrowFundTabShown());
+    // Opened without a tab pick it starts on the props; an opener's pick comes after.
+    SwitchTab(eShopPageType::Prop);
 }
 
 void ShopUI::SwitchTab(eShopPageType t) {
@@ -776,7 +781,7 @@ void BuildWealthPage(ui::W& page, ShopWealthPanel& p) {
     for (const auto& [key, row] : Configs::instance().ShopDimond()) {
         ui::W tile = diamonds.Panel("ShopDiamondItem_" + row.id.str(), kCard);
         auto* item = tile.Add<ShopDiamondItem>();
-        item->Txt_Title = Text(tile, "Txt_Title", "", 30, ui::Top, 0, -14, 280, 50).Get<TextExt>();
+        item->Txt_Title = Text(tile, "Txt_Title", "", 30, ui::Top, 0, -56, 280, 50).Get<TextExt>();
         item->Txt_Count = Text(tile, "Txt_Count", "", 40, ui::Center, 0, 20, 280, 60).Get<TextExt>();
         ui::W b = Button(tile, "Btn_Buy", "", ui::Bottom, 0, 20, 240, 80);
         item->Btn_Buy = b.Get<ButtonExt>();

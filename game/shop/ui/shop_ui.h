@@ -123,6 +123,10 @@ protected:
     void OnEnable() override;
     void AddListners() override;
     void RemoveListners() override;
+
+private:
+    void ScrollTo(engine::Ref<engine::GameObject> target);
+    Tools::FrameCallOnce navigateCall_;
 };
 
 class GrowFundItem : public MainMonoBase {
