@@ -825,7 +825,6 @@ void BuildGrowFundPage(ui::W& page, GrowFundPanel& p) {
     ui::W c = scroll.Content();
     const auto& rows = ShopManager::instance()->shopData().growFundItemDatas;
     c.Size(1000, 20 + 170.0f * static_cast<float>(rows.size()));
-    Text(c, "Txt_Cols", "", 1, ui::Top, 0, 0, 1, 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         ui::W row = c.Node("GrowFundItem_" + rows[i].id).Anchor(ui::Top).Pos(0, -10 - 170.0f * i).Size(1000, 150);
         auto* item = row.Add<GrowFundItem>();

@@ -340,3 +340,30 @@ TEST_F(ShopScreenTest, ABoughtFundGivesBothRewardsInOneTapAndTheLastClaimFinishe
 
 }  // namespace
 }  // namespace Tolmek_HotFix::testing
+
+namespace Tolmek_HotFix::testing {
+namespace {
+
+TEST_F(ShopScreenTest, ContinuingAFundRowConfirmsThePriceAndThenBuysTheFund) {
+    PlayerData::data().sensitiveData->sceneLevel = 2;
+    Shop().growFundItemDatas.front().normalReceive = true;
+    ShopUI* shop = Open([](UIBase* ui) { MainUIHooks::shopGrowFundTab(ui); });
+    ASSERT_NE(shop, nullptr);
+    GrowFundItem* row = shop->growFundPanel->Trans_Content->transform()->GetChild(0)->gameObject()->GetComponent<GrowFundItem>();
+    ASSERT_TRUE(row && row->id == "2");
+    ASSERT_TRUE(Shown(row->Btn_KeepOnReceive));
+    Press(row->Btn_KeepOnReceive);
+    Frames(10);
+    auto* confirm = UIManager::GetShowInstance<GrowFundConfirmUI>(eUIType::GrowFundConfirmUI);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(Text(confirm->Txt_Price), Configs::instance().GrowFund().Find("2")->GetPrice()) << "the fund's price";
+    Press(confirm->Btn_Buy);
+    Frames(40);
+    // The fund's purchase goes on: with no sign-in it asks for one. Nothing is granted before it is paid.
+    EXPECT_TRUE(UIManager::IsActive(ConfirmUI::kName));
+    EXPECT_FALSE(UIManager::IsActive(eUIType::GrowFundConfirmUI));
+    EXPECT_FALSE(Shop().growFundUnlock.Get());
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::testing
