@@ -1,6 +1,7 @@
 #include "game/shop/shop_manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <random>
@@ -64,6 +65,13 @@ std::mt19937_64& ShopRandom() {
 [[maybe_unused]] const bool kShopSeedReset = engine::Resets::Join(engine::Resets::Floor::Game, [] { ShopSeed().reset(); });
 
 double ServerNowStamp() { return Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow()); }
+// A number in a table text; 0 when it is not one.
+int LenientInt(const std::string& text) {
+    int v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
 double CurStamp() { return Utils::GetCurTimestamp(); }
 
 ShopGiftPackData NewPack(const Configs::ShopGiftItem& row) {
@@ -283,6 +291,23 @@ void ShopManager::RefreshMonthlyCard() {
         EventManager::Dispatch(EventRefreshBasket{});
         SetBasketTime(0);
     }
+}
+
+bool ShopManager::HasFreeGoods() { return shopData().freeDiamondCount > 0 || shopData().freeMoneyCount > 0; }
+
+bool ShopManager::CheckGrowFundIsReceive() {
+    const int level = PlayerData::data().sceneLevel();
+    const bool bought = shopData().growFundUnlock.Get();
+    for (const GrowFundItemData& row : shopData().growFundItemDatas) {
+        if (LenientInt(row.id) > level) continue;
+        if (!row.normalReceive || (bought && !row.highReceive)) return true;
+    }
+    return false;
+}
+
+bool ShopManager::CheckIsFinishGrowFund() {
+    return std::all_of(shopData().growFundItemDatas.begin(), shopData().growFundItemDatas.end(),
+                       [](const GrowFundItemData& r) { return r.normalReceive && r.highReceive; });
 }
 
 void ShopManager::RefreshShopAD() {

@@ -43,6 +43,13 @@ public:
     bool CanAutoCollect();
     // A pack's purchases left − 1 (saved); no record: nothing.
     void SetShopGiftPackBuyCount(const std::string& id);
+    // A free video of the wealth tab is left today.
+    bool HasFreeGoods();
+    // A reached grow-fund row (its id <= the store level) has a reward to take: the free one, or the
+    // high one once the fund is bought.
+    bool CheckGrowFundIsReceive();
+    // Every grow-fund row has both rewards taken (an empty list counts as finished).
+    bool CheckIsFinishGrowFund();
     bool AdFreeIsValid();
     void UseAdFree();
     void ProvideAdFree();

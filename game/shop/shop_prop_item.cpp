@@ -2,12 +2,18 @@
 
 #include "engine/ui/builder.h"
 #include "game/configs/configs.h"
+#include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/managers/item_manager.h"
 #include "game/merge/merge_manager.h"
+#include "game/liveops/task_data.h"
+#include "game/liveops/task_manager.h"
+#include "game/sdk/sdk_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/tools/utils.h"
+#include "engine/core/log.h"
 #include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/screen_kit.h"
 #include "game/ui/ui_manager.h"
@@ -43,7 +49,89 @@ void ShopPropItem::SetData(const std::string& id) {
     if (Img_SellOut) Img_SellOut->SetActive(false);
 }
 
+void ShopPropItem::SetData(const ShopPropData& data) {
+    isOther = false;
+    shopPropData = data;
+    const Configs::ShopPropItem* row = Configs::instance().ShopProp().Find(data.id);
+    _gameItem = row ? ItemManager::instance()->GetItemData(row->propId, false) : nullptr;
+    if (!row || !_gameItem) {
+        if (!row) engine::Debug::LogError("ShopProp 没有 " + data.id);
+        return;
+    }
+    propCount = row->count;
+    resType = row->resType;
+    float price = row->price;
+    if (resType == 1) {
+        const Configs::SceneLevelItem* level = Configs::Get_SceneLevel(std::to_string(std::max(1, PlayerData::data().sceneLevel())));
+        if (level) price *= level->cashBonus;
+    }
+    consume = static_cast<int>(price);
+    if (Txt_PropName) Txt_PropName->text(_gameItem->LocalName());
+    if (Txt_PropCount) Txt_PropCount->text("X" + std::to_string(propCount));
+    if (Img_PropIcon && _gameItem->cfg) Loader().GetSpriteAtlas(Img_PropIcon.get(), _gameItem->cfg->atlas, _gameItem->cfg->iconSmall);
+    if (Txt_ConsumeCount) Txt_ConsumeCount->text(Utils::ConvertToThousand(static_cast<float>(consume)));
+    if (Txt_Condition) Txt_Condition->text("");
+    if (Img_Condition) Img_Condition->SetActive(false);
+    if (Img_CurrencyIcon) {
+        const char* currency = resType == 1 ? "1001" : resType == 2 ? "1002" : "DM1001";
+        if (const Configs::GameItemItem* c = Configs::instance().GameItem().Find(currency))
+            Loader().GetSpriteAtlas(Img_CurrencyIcon.get(), c->atlas, c->iconSmall);
+        // Without sprites the two currencies still read apart.
+        Img_CurrencyIcon->color = resType == 1 ? engine::Color::FromBytes(240, 190, 60) : engine::Color::FromBytes(90, 170, 240);
+    }
+    if (Img_SellOut) Img_SellOut->SetActive(data.isSellOut);
+}
+
+void ShopPropItem::Grant(eOtherSource from, const std::string& itemId) {
+    const Configs::GameItemItem* item = Configs::instance().GameItem().Find(itemId);
+    if (item && item->Type == GameItemBase::kTypeDecoration) {
+        ItemManager::instance()->GetRewards(from, GameItemBase::CreateNew(itemId, 1));
+        return;
+    }
+    ItemManager::instance()->GetRewards(from, itemId, propCount);
+    if (IsBoardPiece(itemId)) EventManager::Dispatch(EventRefreshMaxMerge());
+}
+
+void ShopPropItem::BuyProp() {
+    const Configs::ShopPropItem* row = Configs::instance().ShopProp().Find(shopPropData.id);
+    if (!row || !_gameItem || shopPropData.isSellOut) return;
+    ItemManager& items = *ItemManager::instance();
+    if (resType == 2 && PlayerData::data().GetDiamond() < consume) {
+        UIManager::ShowMessage(kNoDiamonds);
+        ShowItemPopUp(GameItemBase::CreateNew("1002", 0));
+        return;
+    }
+    if (resType == 1 && PlayerData::data().GetGold() < consume) {
+        UIManager::ShowMessage(kNoGold);
+        ShowItemPopUp(GameItemBase::CreateNew("1001", 0));
+        return;
+    }
+    if (resType != 1 && resType != 2) return;  // no other currency prices a prop
+    const Configs::GameItemItem* item = Configs::instance().GameItem().Find(row->propId);
+    if (item && item->Type == GameItemBase::kTypeMergePiece && MergeManager::instance()->GetEmptySlotCount() < propCount) {
+        UIManager::ShowMessage(kBoardFull);
+        return;
+    }
+    if (resType == 2) items.AddDiamond(eDiamondSource::BuyShopProp, -consume);
+    else items.AddGold(eGoldSource::ShopBuy, -consume);
+    Grant(eOtherSource::ShopProp, row->propId);
+    ShopManager::instance()->SetStampCount(1);
+    ShopManager::instance()->SetShopPropStatus(shopPropData.id);
+    shopPropData.isSellOut = true;
+    TaskManager::instance()->UpdateTaskProgress(static_cast<int32_t>(eTaskType::ShopBuy), 1);
+    if (Img_SellOut) Img_SellOut->SetActive(true);
+    EventManager::Dispatch(EventRefreshShopProp());
+    SDKManager::instance()->Report(eEventName::shop_buy,
+                                   nlohmann::json{{"shop_name", "杂货商店"}, {"item_id", shopPropData.id},
+                                                  {"item_num", propCount}, {"item_price", row->price},
+                                                  {"cost_type", resType == 1 ? "钞票" : "钻石"}, {"cost_amount", consume}});
+}
+
 void ShopPropItem::OnBuyButtonClicked() {
+    if (!isOther) {
+        BuyProp();
+        return;
+    }
     const Configs::InkShopItem* row = Configs::instance().InkShop().Find(inkShopId);
     if (!row || !_gameItem) return;
     // The lock mark is kept: goods above the store level are not sold.

@@ -1,16 +1,18 @@
 #pragma once
-// The shop's goods tile, as far as the recipe ink shop uses it: one row of the InkShop table, sold
-// for ink. The prop and exchange shops fill the same tile their own way once they are built.
+// The shop's goods tile: one of the prop shop's offers (a ShopPropData record, sold for gold or
+// diamonds, stamping the stamp card), or one row of the recipe ink shop (sold for ink).
 #include <string>
 
 #include "engine/ui/graphic.h"
 #include "game/core/main_mono_base.h"
+#include "game/shop/shop_data.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 
 namespace Tolmek_HotFix {
 
 class GameItemBase;
+enum class eOtherSource;
 
 class ShopPropItem : public MainMonoBase {
 public:
@@ -18,6 +20,8 @@ public:
     static constexpr const char* kInk = "1004";
     static constexpr const char* kNoInk = "记忆墨水不足~";
     static constexpr const char* kBoardFull = "合成面板已满";
+    static constexpr const char* kNoDiamonds = "钻石不足";
+    static constexpr const char* kNoGold = "钞票不足";
 
     engine::Ref<TextExt> Txt_PropName, Txt_PropCount, Txt_ConsumeCount, Txt_Condition;
     engine::Ref<engine::Image> Img_PropIcon, Img_CurrencyIcon;
@@ -25,6 +29,7 @@ public:
     engine::Ref<ButtonExt> Btn_Buy, Btn_GetWay;
 
     std::string inkShopId;
+    ShopPropData shopPropData;
     GameItemBase* _gameItem = nullptr;
     int resType = 0;
     int propCount = 0;
@@ -33,6 +38,9 @@ public:
 
     // Fills the tile from the InkShop row `id` (nothing for an unknown row or item).
     void SetData(const std::string& id);
+    // Fills the tile from a prop offer (nothing for an unknown row or item). Gold prices follow the
+    // store level's cash bonus.
+    void SetData(const ShopPropData& data);
     void OnBuyButtonClicked();
     void OnGetWayClicked();
 
@@ -40,6 +48,10 @@ public:
 
 protected:
     void AddListners() override;
+
+private:
+    void BuyProp();
+    void Grant(eOtherSource from, const std::string& itemId);
 };
 
 }  // namespace Tolmek_HotFix

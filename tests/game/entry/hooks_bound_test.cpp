@@ -96,9 +96,7 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
     "ShopGiftEnter.SetData",
-    "ShopManager.CheckGrowFundIsReceive",
     "ShopManager.GetSignGiftData",
-    "ShopManager.HasFreeGoods",
     "ShopManager.RefreshShopGiftPack",
     "ShopManager.shopGiftPackDatas(clgPropPack_1)",
     "ShopProductItem.PayForProduct",
@@ -106,12 +104,7 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopSpecialGiftManager.TrySSP1001",
     "ShopSpecialGiftManager.TryShowSGC1001",
     "ShopSpecialGiftManager.TryShowSSP1001",
-    "ShopUI.OnGrowFundClicked",
-    "ShopUI.OnGrownGiftPackClicked",
     "ShopUI.OnLimitPackClicked",
-    "ShopUI.OnPropClicked",
-    "ShopUI.OnWealthClicked+JumpToDiamond",
-    "ShopUI.OnWealthClicked+JumpToGold",
     "TaskData.JumpTo",
 };
 

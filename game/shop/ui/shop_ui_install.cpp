@@ -1,0 +1,41 @@
+// The shop screen's templates, and the openers of other areas that pick its tabs: the approach
+// jumps (props, diamonds, gold, growth packs) and the main screen's grow-fund button and red dots.
+#include "game/shop/shop_manager.h"
+#include "game/shop/ui/shop_ui.h"
+#include "game/ui/approach/approach_hooks.h"
+#include "game/ui/main_ui_hooks.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
+    if (auto* shop = dynamic_cast<ShopUI*>(ui)) pick(*shop);
+}
+
+[[maybe_unused]] const bool kInstalled = [] {
+    ShopUI::RegisterTemplate();
+    GrowFundConfirmUI::RegisterTemplate();
+    ApproachHooks::shopProps.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnPropClicked(); }); });
+    ApproachHooks::shopWealthDiamond.Install([](UIBase* ui) {
+        OnShop(ui, [](ShopUI& s) {
+            s.OnWealthClicked();
+            s.JumpToDiamond();
+        });
+    });
+    ApproachHooks::shopWealthGold.Install([](UIBase* ui) {
+        OnShop(ui, [](ShopUI& s) {
+            s.OnWealthClicked();
+            s.JumpToGold();
+        });
+    });
+    ApproachHooks::shopGrownGiftPack.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnGrownGiftPackClicked(); }); });
+    MainUIHooks::shopGrowFundTab.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnGrowFundClicked(); }); });
+    MainUIHooks::shopHasFree.Install([] { return ShopUI::HasFree(); });
+    MainUIHooks::growFundReceivable.Install([] { return ShopUI::GrowFundReceivable(); });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Tolmek_HotFix
