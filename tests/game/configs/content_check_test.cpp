@@ -168,12 +168,12 @@ private:
         }
     }
 
-    // What a player can own at store level `p`: every decoration of its level in an area of its level,
+    // What a player can own at store level `p`: every gold-priced decoration of its level in an area of its level,
     // every recipe it can develop at its top star, every employee it can hire at the top star.
     int64_t EnvAt(int p) {
         int64_t sum = 0;
         for (const auto& [id, d] : c_.DecorationItemData()) {
-            if (!d.isOpen || d.unlockLv > p) continue;
+            if (!d.isOpen || d.unlockLv > p || d.costType != 0) continue;  // gold alone must do
             const bool open = std::any_of(c_.DecorationArea().begin(), c_.DecorationArea().end(), [&](const auto& a) {
                 return a.second.isOpen && a.second.unlockLv <= p &&
                        std::find(a.second.groupType.begin(), a.second.groupType.end(), d.groupType) != a.second.groupType.end();
