@@ -469,7 +469,8 @@ DECS = [
     ('D41001', '竹影圆桌', 'room3', 'room3_table', 'S2', 6, 1, 120, 60, 1, 30, 'shop'),
     ('D50101', '石桌石凳', 'outside', 'yard_table', 'S2', 8, 0, 30000, 80, 0, 0, 'level'),
 ]
-# Later levels' furnishings: alternatives for the slots of the opened areas. What gold alone buys up to
+# Later levels' furnishings: alternatives for the slots of the opened areas (the first two tables keep
+# their own two). What gold alone buys up to
 # each level is a little more than the next environment mark, so diamonds are never needed to rise.
 LATER_SUITS = {3: 'S3', 4: 'S3', 5: 'S4', 6: 'S4', 7: 'S5', 8: 'S5'}
 SUIT_WORDS = {'S3': '简约', 'S4': '复古', 'S5': '海韵'}
@@ -481,10 +482,10 @@ SLOT_WORDS = {'hallDining_table1': '方桌', 'hallDining_table2': '长桌', 'hal
 SLOT_GROUP = {s: s.split('_')[0] if not s.startswith('hallDining') else 'hallDining' for s in SLOT_WORDS}
 LATER_DECS = {
     # level: (slots, points each, gold price each)
-    3: (['hallDining_table1', 'hallDining_table2', 'hall_dec1', 'hall_dec2', 'cash_table1', 'kitchen_dec1'], 48, 1200),
+    3: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'cash_table1', 'kitchen_dec1'], 48, 1200),
     4: (['hallDining_table3', 'hallDining_table4', 'hall_dec3', 'room1_table', 'room1_dec', 'room2_table'], 40, 3500),
     5: (['hallDining_table5', 'hallDining_table6', 'hall_dec1', 'hall_dec2', 'cash_table1', 'room2_table'], 50, 6000),
-    6: (['hallDining_table1', 'hallDining_table2', 'hall_dec3', 'kitchen_dec1', 'room1_table', 'room3_table'], 62, 9000),
+    6: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'kitchen_dec1', 'room1_table', 'room3_table'], 62, 9000),
     7: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'room2_table', 'room3_table'], 78, 14000),
     8: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'cash_table1', 'kitchen_dec1', 'room3_table'], 85, 20000),
 }
