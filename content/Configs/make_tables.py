@@ -469,6 +469,31 @@ DECS = [
     ('D41001', '竹影圆桌', 'room3', 'room3_table', 'S2', 6, 1, 120, 60, 1, 30, 'shop'),
     ('D50101', '石桌石凳', 'outside', 'yard_table', 'S2', 8, 0, 30000, 80, 0, 0, 'level'),
 ]
+# Later levels' furnishings: alternatives for the slots of the opened areas (the first two tables keep
+# their own two). What gold alone buys up to
+# each level is a little more than the next environment mark, so diamonds are never needed to rise.
+LATER_SUITS = {3: 'S3', 4: 'S3', 5: 'S4', 6: 'S4', 7: 'S5', 8: 'S5'}
+SUIT_WORDS = {'S3': '简约', 'S4': '复古', 'S5': '海韵'}
+SLOT_WORDS = {'hallDining_table1': '方桌', 'hallDining_table2': '长桌', 'hallDining_table3': '餐桌',
+              'hallDining_table4': '茶桌', 'hallDining_table5': '圆桌', 'hallDining_table6': '卡座',
+              'hall_dec1': '吊灯', 'hall_dec2': '盆栽', 'hall_dec3': '摆件', 'cash_table1': '收银台',
+              'kitchen_dec1': '灶台', 'room1_table': '梅间圆桌', 'room1_dec': '梅间屏风', 'room2_table': '兰间圆桌',
+              'room3_table': '竹间圆桌'}
+SLOT_GROUP = {s: s.split('_')[0] if not s.startswith('hallDining') else 'hallDining' for s in SLOT_WORDS}
+LATER_DECS = {
+    # level: (slots, points each, gold price each)
+    3: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'cash_table1', 'kitchen_dec1'], 48, 1200),
+    4: (['hallDining_table3', 'hallDining_table4', 'hall_dec3', 'room1_table', 'room1_dec', 'room2_table'], 40, 3500),
+    5: (['hallDining_table5', 'hallDining_table6', 'hall_dec1', 'hall_dec2', 'cash_table1', 'room2_table'], 50, 6000),
+    6: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'kitchen_dec1', 'room1_table', 'room3_table'], 62, 9000),
+    7: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'room2_table', 'room3_table'], 78, 14000),
+    8: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'cash_table1', 'kitchen_dec1', 'room3_table'], 85, 20000),
+}
+for lv, (slots, points, price) in LATER_DECS.items():
+    suit = LATER_SUITS[lv]
+    for i, slot in enumerate(slots, start=1):
+        DECS.append(('D6%d1%02d' % (lv, i), SUIT_WORDS[suit] + SLOT_WORDS[slot], SLOT_GROUP[slot], slot, suit, lv, 0,
+                     price + 100 * i, points, 0, 0, 'level'))
 # Every decoration is an item too (the suit details show it in the item popup).
 for did, name, *_ in DECS:
     if not any(r['id'] == did for r in ROWS['GameItem']):
@@ -489,6 +514,9 @@ add('DecorationSuit', id='S1', suitName=L('suit_S1', '古韵中式'), suitPic='s
     lockText=L('suit_lock', '暂未解锁'))
 add('DecorationSuit', id='S2', suitName=L('suit_S2', '田园小清新'), suitPic='suit_S2', page=2, jumpID='2', jumpConst='D10202',
     lockText='suit_lock')
+for sid, page, name in (('S3', 3, '现代简约'), ('S4', 4, '复古西洋'), ('S5', 5, '海岛风情')):
+    add('DecorationSuit', id=sid, suitName=L('suit_' + sid, name), suitPic='suit_' + sid, page=page, jumpID='2',
+        jumpConst=next(d[0] for d in DECS if d[4] == sid), lockText='suit_lock')
 add('DecGroupGift', id='DG1001', name=L('decgift_DG1001', '梅园雅间套装'), desc='', decGroup='room1', dec=['D20101', 'D20201'],
     lockTips=L('decgift_lock', '解锁雅间·梅后才能使用'), repeatReward='1002:50',
     repeatTips=L('decgift_repeat', '已拥有{decGroupName}，转化为{itemName}'))
