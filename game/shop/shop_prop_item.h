@@ -1,6 +1,7 @@
 #pragma once
 // The shop's goods tile, as far as the recipe ink shop uses it: one row of the InkShop table, sold
 // for ink. The prop and exchange shops fill the same tile their own way once they are built.
+#include <functional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -18,6 +19,8 @@ public:
     static constexpr const char* kInk = "1004";
     static constexpr const char* kNoInk = "记忆墨水不足~";
     static constexpr const char* kBoardFull = "合成面板已满";
+    static constexpr const char* kModelCoin = "DM1001";
+    static constexpr const char* kNoModelCoin = "模型币不足~";
 
     engine::Ref<TextExt> Txt_PropName, Txt_PropCount, Txt_ConsumeCount, Txt_Condition;
     engine::Ref<engine::Image> Img_PropIcon, Img_CurrencyIcon;
@@ -25,6 +28,9 @@ public:
     engine::Ref<ButtonExt> Btn_Buy, Btn_GetWay;
 
     std::string inkShopId;
+    std::string decShopId;  // a DecMergeShop row: a decoration sold for model coins
+    // Runs after a decoration purchase (the decoration board counts them while it is shown).
+    std::function<void()> onDecorationBought;
     GameItemBase* _gameItem = nullptr;
     int resType = 0;
     int propCount = 0;
@@ -33,6 +39,9 @@ public:
 
     // Fills the tile from the InkShop row `id` (nothing for an unknown row or item).
     void SetData(const std::string& id);
+    // Fills the tile from the DecMergeShop row `id`: one of the item, the price in model coins, sold
+    // out once the decoration is unlocked.
+    void SetDecorationData(const std::string& id);
     void OnBuyButtonClicked();
     void OnGetWayClicked();
 

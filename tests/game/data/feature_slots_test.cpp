@@ -29,17 +29,20 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "EmployeeManager.DeSerializeCloudData", "RecipeData.DeSerialize",
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
                                      "GardenManager.DeSerialize", "TaskData.DeSerialize", "BlessData.DeSerialize",
-                                     "DailyBlessData.DeSerialize", "ShopData.DeSerialize"}));
+                                     "DailyBlessData.DeSerialize", "ShopData.DeSerialize",
+                                     "SimulateDecorationData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
                                                      "sensitiveDataStr", "evaluateData.Serialize", "PB_Floor2Data",
                                                      "PB_GardenData", "taskData.Serialize", "blessData.Serialize",
-                                                     "PB_DailyBlessData", "shopData.Serialize"}));
+                                                     "PB_DailyBlessData", "shopData.Serialize",
+                                                     "simulateDecorationData.Serialize"}));
     EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub", "RefreshGarden", "RefeshLoginTask",
                                                  "RefreshDailyBless", "RefreshMonthlyCard", "RefreshAdFree",
-                                                 "RefreshShopAD", "RefeshShopRefreshTime"}));
+                                                 "RefreshShopAD", "RefeshShopRefreshTime",
+                                                 "RefreshDecMergeData"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {
