@@ -1,5 +1,6 @@
 #include "game/shop/shop_prop_item.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/builder.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
@@ -81,6 +82,7 @@ void ShopPropItem::OnBuyButtonClicked() {
         if (onDecorationBought) onDecorationBought();
         ItemManager::instance()->AddItem(eOtherSource::Decoration, kModelCoin, -consume);
         ItemManager::instance()->GetRewards(eOtherSource::Decoration, row->itemID, 1);
+        engine::Debug::Log("装修商店购买 " + row->itemID + " 花费模型币" + std::to_string(consume));
         if (Img_SellOut) Img_SellOut->SetActive(true);
         return;
     }

@@ -224,10 +224,10 @@ void BuildShop(ui::W& root, DecorationShopUI& s) {
             rt->SetAnchoredPosition({static_cast<float>(i % 3) * 310.0f, -static_cast<float>(i / 3) * 410.0f});
         }
     }
-    s.Btn_Left = AddButton(panel, "Btn_Left", "上一页", 30).Anchor(ui::Bottom).Pos(-300, 40).Size(200, 90).Get<ButtonExt>();
-    s.Txt_Page = Label(panel, "Txt_Page", "1", 34).Anchor(ui::Bottom).Pos(0, 50).Size(120, 70).Get<TextExt>();
-    s.Btn_Right = AddButton(panel, "Btn_Right", "下一页", 30).Anchor(ui::Bottom).Pos(300, 40).Size(200, 90).Get<ButtonExt>();
-    s.Btn_Close = TopButton(panel, "Btn_Close", "关闭", 400, -1450, 160, 80).Get<ButtonExt>();
+    s.Btn_Left = AddButton(panel, "Btn_Left", "上一页", 30).Anchor(ui::Bottom).Pos(-340, 40).Size(200, 90).Get<ButtonExt>();
+    s.Txt_Page = Label(panel, "Txt_Page", "1", 34).Anchor(ui::Bottom).Pos(-150, 50).Size(120, 70).Get<TextExt>();
+    s.Btn_Right = AddButton(panel, "Btn_Right", "下一页", 30).Anchor(ui::Bottom).Pos(40, 40).Size(200, 90).Get<ButtonExt>();
+    s.Btn_Close = AddButton(panel, "Btn_Close", "关闭", 30).Anchor(ui::Bottom).Pos(340, 40).Size(200, 90).Get<ButtonExt>();
     ui::W reward = panel.Panel("RewardPanel", Color::FromBytes(250, 244, 230)).Anchor(ui::Center).Size(800, 600);
     TopText(reward, "Txt", "用模型币购买的装修会直接摆进餐厅。\n已拥有的装修显示为已售罄。", 32, kInk, 0, -80, 720, 300);
     s.Btn_CloseRewardPanel = AddButton(reward, "Btn_CloseRewardPanel", "关闭", 32).Anchor(ui::Bottom).Pos(0, 30)

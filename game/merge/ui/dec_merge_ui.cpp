@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/input.h"
@@ -257,9 +258,11 @@ void DecorationMergeItem::MergeInto(DecorationMergeItem* b) {
     DecorationMergeUI* ui = decorationMergeUI.get();
     AudioManager::PlaySound(AudioNames::audio_merge_merge);
     MergeItemData* target = b->mergeItemData;
+    const std::string dragged = mergeItemData->mergeID;
     if (!Board().UpgradeMergeItem(mergeItemData, target)) return GoBack();
     mergeItemData = nullptr;
     b->Refresh();
+    engine::Debug::Log("装修合成 " + dragged + " 合成 " + target->mergeID + " 槽位" + std::to_string(target->index.Get()));
     if (ui) {
         ui->StopMatchTip();
         ++ui->track_merge_count;
@@ -329,6 +332,7 @@ void DecorationMergeItem::Exchange() {
     if (ui) ++ui->track_furnishsold_count;
     UIManager::ShowMessage("获得" + std::to_string(count) + "个模型币");
     if (!id.empty()) ItemManager::instance()->AddItem(eOtherSource::MergeActivity, id, count);
+    engine::Debug::Log("装修合成兑换 " + (cfg ? cfg->id : std::string()) + " 获得 " + id + "x" + std::to_string(count));
     const Vector3 from = ui && ui->Trans_Change ? ui->Trans_Change->transform()->position() : transform()->position();
     EventManager::Dispatch(EventFlyingActivityCoin(from, 5));
     if (canvasGroup) canvasGroup->blocksRaycasts = true;
@@ -546,6 +550,8 @@ void DecorationMergeUI::Produce(const std::string& id) {
     // A delayed tap that finds the board full places nothing and spends nothing.
     if (!placed) return;
     ItemManager::instance()->AddItem(eOtherSource::MergeActivity, SimulateDecorationManager::kEnergy, -1);
+    engine::Debug::Log("装修合成生产 " + id + " 槽位" + std::to_string(placed->index.Get()) + " 体力" +
+                       std::to_string(DecEnergy()));
     if (DecEnergy() < kRedDotAt) RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::DecMerge);
     EventManager::Dispatch(EventRefreshStrength());
     FlyIn(placed, Btn_Product ? Btn_Product->transform() : transform());
