@@ -189,7 +189,7 @@ TEST_F(DecMergeScreen, TheEnergyWidgetCreditsTheTimeAwayFromTheBoardsOwnRecord) 
     EXPECT_TRUE(Record().StrengthRecover.Get());
     Frames(700, 0.1f);
     EXPECT_EQ(Count("DM1002"), 30);
-    w->Btn_Click->onClick.Invoke();
+    w->Btn_Click->Press();
     Frames(5);
     EXPECT_NE(UIManager::GetShowInstance(eUIType::DecorationSupplyUI), nullptr) << "its button opens the supply";
 }
