@@ -163,6 +163,32 @@ TEST_F(DecMergeScreen, TheRoleProducesWithTheDecorationEnergyAndProducersNeedItT
     EXPECT_EQ(reports.back().second["total_strength"], 1);
 }
 
+TEST_F(DecMergeScreen, ASoldPieceLeavesTheDecorationRecordAndSortingRebuildsTheWidgets) {
+    Lay({"DM1103", "", "DM1206", "DM1101"});
+    DecorationMergeUI* ui = OpenBoard();
+    ASSERT_NE(ui, nullptr);
+    SetCount("1001", 0);
+    ui->OnSellClicked();
+    EXPECT_EQ(Layout().size(), 3u) << "nothing selected, nothing sold";
+    ui->ItemOf(Board().PieceAt(0))->OnSelectClicked();
+    ui->OnSellClicked();
+    Frames(2);
+    EXPECT_EQ(Count("1001"), 6) << "the row's price";
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"2:DM1206", "3:DM1101"}));
+    EXPECT_FALSE(ui->Trans_Msg->gameObject()->activeSelf());
+    ui->OnSortClicked();
+    Frames(2);
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"0:DM1101", "1:DM1206"}));
+    ASSERT_EQ(ui->_MergeItems.size(), 2u);
+    for (const auto& ref : ui->_MergeItems)
+        EXPECT_EQ(ref->transform()->parent(), ui->SlotObject(ref->mergeItemData->index.Get())->transform());
+    ui->Close();
+    Frames(30);
+    DecorationMergeUI* again = OpenBoard();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->_MergeItems.size(), 2u) << "the sold piece does not come back";
+}
+
 TEST_F(DecMergeScreen, TheEnergyWidgetCreditsTheTimeAwayFromTheBoardsOwnRecord) {
     constexpr double kBase = 1.8e12;
     Utils::SetRealTimeSource([this] { return kBase + rt.time() * 1000.0; });
