@@ -208,7 +208,7 @@ system('38', '精灵二楼', ['1:5'], [LV_TIP % LEVEL_NAMES[4]], visible=2)
 system('39', '精灵甘露铺', ['1:5'], [LV_TIP % LEVEL_NAMES[4]])
 system('40', '精灵杂货铺', ['1:5'], [LV_TIP % LEVEL_NAMES[4]])
 system('41', '精灵订单', ['1:5'], [LV_TIP % LEVEL_NAMES[4]])
-system('42', '花园', ['1:6'], [LV_TIP % LEVEL_NAMES[5]], visible=2)
+system('42', '装修合成', ['1:4'], [LV_TIP % LEVEL_NAMES[3]], visible=2)
 system('43', '装修商店', ['1:4'], [LV_TIP % LEVEL_NAMES[3]])
 system('44', '花园商店', ['1:6'], [LV_TIP % LEVEL_NAMES[5]])
 system('45', '成长基金', ['1:2'], [LV_TIP % LEVEL_NAMES[1]])
@@ -566,10 +566,10 @@ for prefix, chain in DM_CHAINS:
 add('DecMerge', id='DM1008', name=L('decmerge_DM1008', '工具箱'), introduce=L('decmerge_DM1008_intro', '点击工具箱生产装修材料。'),
     level=1, show=True, weight=0, exchange=False, product=['DM1101:3', 'DM1201:2'], product_num=1, time=50, Cost=1,
     canSell=False, price=0)
-for i, (iid, num, price) in enumerate([('DM1101', 3, 5), ('DM1102', 2, 10), ('DM1103', 1, 20), ('DM1201', 3, 5), ('DM1202', 2, 10),
-                                      ('DM1203', 1, 20), ('DM1002', 20, 15), ('DM1002', 50, 35), ('DM1008', 1, 60),
-                                      ('DM1104', 1, 40), ('DM1204', 1, 40)]):
-    add('DecMergeShop', id=str(101 + i), itemID=iid, times=5, num=num, priceType='DM1001', price=price)
+# The decoration shop sells decorations for model coins (a tile gives one; owned ones show sold out).
+for i, (iid, price) in enumerate([('D10102', 40), ('D10202', 40), ('D10302', 50), ('D10402', 30), ('D10701', 60),
+                                  ('D10801', 80), ('D12101', 40), ('D20201', 40), ('D10301', 100), ('D41001', 150)]):
+    add('DecMergeShop', id=str(101 + i), itemID=iid, times=1, num=1, priceType='DM1001', price=price)
 
 MA_ITEMS = [  # activity 101 (spring merge) and 103 (tea party order board)
     ('MA10111', '101', '樱花瓣', 1, '', 'MA10112'), ('MA10112', '101', '樱花枝', 2, '', 'MA10113'),

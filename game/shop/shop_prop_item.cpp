@@ -1,9 +1,11 @@
 #include "game/shop/shop_prop_item.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/builder.h"
 #include "game/configs/configs.h"
 #include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
+#include "game/decoration/decoration_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/managers/item_manager.h"
@@ -30,10 +32,34 @@ bool IsBoardPiece(const std::string& id) {
     return merge && merge->show;
 }
 
+bool DecorationOwned(const std::string& id) {
+    const DecorationItemData* d = DecorationManager::GetDecorationItemData(id);
+    return d && d->isUnlock;
+}
+
 }  // namespace
+
+void ShopPropItem::SetDecorationData(const std::string& id) {
+    isOther = true;
+    inkShopId.clear();
+    decShopId = id;
+    const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find(id);
+    _gameItem = row ? ItemManager::instance()->GetItemData(row->itemID, false) : nullptr;
+    if (!row || !_gameItem) return;
+    propCount = 1;
+    consume = row->price;
+    if (Txt_PropName) Txt_PropName->text(_gameItem->LocalName());
+    if (Txt_PropCount) Txt_PropCount->text("X1");
+    if (Img_PropIcon && _gameItem->cfg) Loader().GetSpriteAtlas(Img_PropIcon.get(), _gameItem->cfg->atlas, _gameItem->cfg->iconSmall);
+    if (Txt_ConsumeCount) Txt_ConsumeCount->text(Utils::ConvertToThousand(static_cast<float>(consume)));
+    if (Txt_Condition) Txt_Condition->text("");
+    if (Img_Condition) Img_Condition->SetActive(false);
+    if (Img_SellOut) Img_SellOut->SetActive(DecorationOwned(row->itemID));
+}
 
 void ShopPropItem::SetData(const std::string& id) {
     isOther = true;
+    decShopId.clear();
     inkShopId = id;
     const Configs::InkShopItem* row = Configs::instance().InkShop().Find(id);
     _gameItem = row ? ItemManager::instance()->GetItemData(row->item, false) : nullptr;
@@ -51,6 +77,7 @@ void ShopPropItem::SetData(const std::string& id) {
 
 void ShopPropItem::SetData(const ShopPropData& data) {
     isOther = false;
+    decShopId.clear();
     shopPropData = data;
     const Configs::ShopPropItem* row = Configs::instance().ShopProp().Find(data.id);
     _gameItem = row ? ItemManager::instance()->GetItemData(row->propId, false) : nullptr;
@@ -128,6 +155,23 @@ void ShopPropItem::BuyProp() {
 }
 
 void ShopPropItem::OnBuyButtonClicked() {
+    if (!decShopId.empty()) {
+        const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find(decShopId);
+        if (!row || !_gameItem) return;
+        // An owned decoration is not sold twice: the sold-out mark means it.
+        if (DecorationOwned(row->itemID)) return;
+        GameItemBase* coin = ItemManager::instance()->GetItemData(kModelCoin, false);
+        if (!coin || coin->count.Get() < consume) {
+            UIManager::ShowMessage(kNoModelCoin);
+            return;
+        }
+        if (onDecorationBought) onDecorationBought();
+        ItemManager::instance()->AddItem(eOtherSource::Decoration, kModelCoin, -consume);
+        ItemManager::instance()->GetRewards(eOtherSource::Decoration, row->itemID, 1);
+        engine::Debug::Log("装修商店购买 " + row->itemID + " 花费模型币" + std::to_string(consume));
+        if (Img_SellOut) Img_SellOut->SetActive(true);
+        return;
+    }
     if (!isOther) {
         BuyProp();
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The shop's goods tile: one of the prop shop's offers (a ShopPropData record, sold for gold or
-// diamonds, stamping the stamp card), or one row of the recipe ink shop (sold for ink).
+// diamonds, stamping the stamp card), one row of the recipe ink shop (sold for ink), or a decoration of
+// the decoration board's shop (sold for model coins).
+#include <functional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -22,6 +24,8 @@ public:
     static constexpr const char* kBoardFull = "合成面板已满";
     static constexpr const char* kNoDiamonds = "钻石不足";
     static constexpr const char* kNoGold = "钞票不足";
+    static constexpr const char* kModelCoin = "DM1001";
+    static constexpr const char* kNoModelCoin = "模型币不足~";
 
     engine::Ref<TextExt> Txt_PropName, Txt_PropCount, Txt_ConsumeCount, Txt_Condition;
     engine::Ref<engine::Image> Img_PropIcon, Img_CurrencyIcon;
@@ -30,6 +34,9 @@ public:
 
     std::string inkShopId;
     ShopPropData shopPropData;
+    std::string decShopId;  // a DecMergeShop row: a decoration sold for model coins
+    // Runs after a decoration purchase (the decoration board counts them while it is shown).
+    std::function<void()> onDecorationBought;
     GameItemBase* _gameItem = nullptr;
     int resType = 0;
     int propCount = 0;
@@ -41,6 +48,9 @@ public:
     // Fills the tile from a prop offer (nothing for an unknown row or item). Gold prices follow the
     // store level's cash bonus.
     void SetData(const ShopPropData& data);
+    // Fills the tile from the DecMergeShop row `id`: one of the item, the price in model coins, sold
+    // out once the decoration is unlocked.
+    void SetDecorationData(const std::string& id);
     void OnBuyButtonClicked();
     void OnGetWayClicked();
 

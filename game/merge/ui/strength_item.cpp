@@ -60,6 +60,15 @@ StrengthItem::CatchUp StrengthItem::Compute(int64_t count, int64_t limit, int64_
 
 int64_t StrengthItem::Count() { return PlayerData::data().GetStrength(); }
 
+int64_t StrengthItem::Current() const { return Count(); }
+void StrengthItem::Grant(int32_t points) { ItemManager::instance()->AddStrength(eStrengthSource::Merge, points); }
+void StrengthItem::OpenShop() const { UIManager::Show(eUIType::AddStrengthUI); }
+double StrengthItem::EndStamp() const { return Progress().EndGameTime.Get(); }
+bool StrengthItem::HasState() const {
+    const auto& doc = PlayerData::instance()._data;
+    return doc && doc->sensitiveData;
+}
+
 bool StrengthItem::IsRecover() const { return Progress().StrengthRecover.Get(); }
 
 void StrengthItem::SetRecover(bool on) {
@@ -71,7 +80,7 @@ void StrengthItem::SetRecover(bool on) {
 int32_t StrengthItem::GetGameOverTime() const { return Progress().ExitGameEnergyTime.Get(); }
 
 std::string StrengthItem::GetEndGameTime() const {
-    double stamp = Progress().EndGameTime.Get();
+    double stamp = EndStamp();
     if (stamp == 0) stamp = Utils::GetCurTimestamp();
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", stamp);
@@ -97,44 +106,47 @@ std::string StrengthItem::FormatLongToTimeStr(int64_t seconds) {
 
 void StrengthItem::OnCreate() {
     MainMonoBase::OnCreate();
-    recoverTimeLength = std::max(1, GlobalConst("G002"));
-    strengthLimit = GlobalConst("G001");
+    recoverTimeLength = std::max(1, GlobalConst(SecondsRow()));
+    strengthLimit = GlobalConst(LimitRow());
     surPlusTime = recoverTimeLength;
-    const int64_t count = Count();
+    const int64_t count = Current();
     ShowCount(count);
     preStrength = count;
     RenderContent();
-    ShowBar(strengthLimit > 0 ? static_cast<float>(Count()) / static_cast<float>(strengthLimit) : 1.0f);
+    ShowBar(strengthLimit > 0 ? static_cast<float>(Current()) / static_cast<float>(strengthLimit) : 1.0f);
     StartUpdate();
 }
 
 void StrengthItem::AddListners() {
     events.Listen(this, &StrengthItem::OnStrength);
     events.Listen(this, &StrengthItem::OnStrengthTime);
-    if (ButtonExt* b = Btn_Click.get()) b->AddClickListner([] { UIManager::Show(eUIType::AddStrengthUI); });
+    engine::Ref<StrengthItem> self(this);
+    if (ButtonExt* b = Btn_Click.get()) b->AddClickListner([self] {
+            if (StrengthItem* s = self.get()) s->OpenShop();
+        });
 }
 
 void StrengthItem::OnTeardown() {
     stampCall_.Clear();
     events.Clear();
     // At the very end of a run the save may be gone already.
-    if (const auto& doc = PlayerData::instance()._data; doc && doc->sensitiveData) Stamp();
+    if (HasState()) Stamp();
     MainMonoBase::OnTeardown();
 }
 
 void StrengthItem::RenderContent() {
     const double now = Utils::GetCurTimestamp();
-    double stamp = Progress().EndGameTime.Get();
+    double stamp = EndStamp();
     if (stamp == 0) stamp = now;
     const int64_t elapsed = static_cast<int64_t>(std::floor((now - stamp) / 1000.0));
     timeSpan = elapsed;
-    const int64_t count = Count();
+    const int64_t count = Current();
     if (count >= strengthLimit) SetRecover(true);
     CatchUp c = Compute(count, strengthLimit, elapsed, recoverTimeLength, GetGameOverTime());
     surPlusTime = c.surPlusTime;
     timer = 0;
     if (c.added > 0) {
-        ItemManager::instance()->AddStrength(eStrengthSource::Merge, static_cast<int32_t>(c.added));
+        Grant(static_cast<int32_t>(c.added));
         // Stamped at once: a run that ends within the delayed stamp must not count these again.
         Stamp();
     }
@@ -144,7 +156,7 @@ void StrengthItem::RenderContent() {
 }
 
 void StrengthItem::CalcTimer(float dt) {
-    if (Count() >= strengthLimit) {
+    if (Current() >= strengthLimit) {
         timer = 0;
         surPlusTime = recoverTimeLength;
         strTime = FormatLongToTimeStr(surPlusTime);
@@ -162,7 +174,7 @@ void StrengthItem::CalcTimer(float dt) {
         surPlusTime = recoverTimeLength;
         SetEndGameTime(Utils::GetCurTimestamp());
         SetGameOverTime(recoverTimeLength);
-        ItemManager::instance()->AddStrength(eStrengthSource::Merge, 1);
+        Grant(1);
     }
     strTime = FormatLongToTimeStr(surPlusTime);
     if (Txt_Time) Txt_Time->text(strTime);
@@ -187,7 +199,7 @@ void StrengthItem::ShowBar(float value) {
 void StrengthItem::ShowCountdown(bool on) { SetShown(Txt_Time.get(), on); }
 
 void StrengthItem::Refresh() {
-    const int64_t count = Count();
+    const int64_t count = Current();
     engine::Ref<StrengthItem> self(this);
     const double from = static_cast<double>(preStrength < 0 ? count : preStrength);
     engine::Tweens::Value(0, 1, 0.5f, [self, from, count](float t) {

@@ -49,14 +49,17 @@ public:
     static CatchUp Compute(int64_t count, int64_t limit, int64_t elapsed, int32_t L, int32_t E);
 
     static int64_t Count();
-    bool IsFullEnergy() const { return Count() >= strengthLimit; }
-    bool IsRecover() const;
-    void SetRecover(bool on);
-    int32_t GetGameOverTime() const;
+    bool IsFullEnergy() const { return Current() >= strengthLimit; }
+    // The energy this widget shows and regenerates, and the state it keeps (the decoration board's
+    // widget overrides these with its own energy and record).
+    virtual int64_t Current() const;
+    virtual bool IsRecover() const;
+    virtual void SetRecover(bool on);
+    virtual int32_t GetGameOverTime() const;
     // The stamp as text; the current stamp when none was taken.
     std::string GetEndGameTime() const;
-    void SetEndGameTime(double stamp);
-    void SetGameOverTime(int32_t seconds);
+    virtual void SetEndGameTime(double stamp);
+    virtual void SetGameOverTime(int32_t seconds);
     static std::string FormatLongToTimeStr(int64_t seconds);
 
     // The catch-up since the last stamp.
@@ -71,6 +74,13 @@ public:
     void DoUpdate() override { CalcTimer(engine::Time::deltaTime()); }
 
 protected:
+    virtual void Grant(int32_t points);
+    virtual void OpenShop() const;
+    virtual double EndStamp() const;
+    virtual bool HasState() const;
+    virtual const char* LimitRow() const { return "G001"; }
+    virtual const char* SecondsRow() const { return "G002"; }
+
     void OnCreate() override;
     void AddListners() override;
     void RemoveListners() override { events.Clear(); }

@@ -11,6 +11,7 @@
 #include "game/liveops/daily_bless_data.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/merge/merge_manager.h"
+#include "game/merge/simulate_decoration_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/shop/shop_data.h"
 #include "game/staff/employee_manager.h"
@@ -74,6 +75,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the shop", &CloudPlayerData::PB_ShopData, [] { PlayerData::data().Live<ShopData>()->stampCount = 3; }},
         {"the progress counters", nullptr, [] { PlayerData::data().sensitiveData->sceneLevel = 7; }},
         {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
+        {"the decoration board", &CloudPlayerData::PB_SimulateDecorationData,
+         [] { SimulateDecorationManager::simulateDecorationData()->buyTime = 42; }},
     };
     for (const Case& c : cases) {
         StartFresh();
@@ -90,7 +93,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         for (Text other : {&CloudPlayerData::PB_GameItems, &CloudPlayerData::PB_MergeData, &CloudPlayerData::PB_RecipeData,
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
                            &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
-                           &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData, &CloudPlayerData::PB_BlessData, &CloudPlayerData::PB_DailyBlessData}) {
+                           &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData, &CloudPlayerData::PB_BlessData, &CloudPlayerData::PB_DailyBlessData,
+                           &CloudPlayerData::PB_SimulateDecorationData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }
