@@ -3,6 +3,7 @@
 // the guided stage takes the main-dish piece dropped beside the scroll back to its slot, then the
 // piece goes onto the scroll, the recipe is tapped out and is owned on the next start. The game logs
 // nothing once loaded, so the screens and the next start's report tell.
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -22,7 +23,7 @@ constexpr const char* kFirstStart =
 // the reward screen's button and the task screen's close.
 constexpr const char* kFirstTask = "tap 227 1077\nwait 1\ntap 613 803\nwait 1.5\ntap 360 873\nwait 1.5\ntap 646 570\nwait 1\n";
 constexpr const char* kDevButton = "359 1213";  // the main screen's development button
-constexpr const char* kHint = "360 840";      // the guide's first hint, over the slots
+constexpr const char* kHint = "360 840";        // the guide's first hint, over the slots
 constexpr const char* kMainPiece = "415 793";   // the fourth slot: the main-dish piece
 constexpr const char* kBeside = "600 1150";     // an empty spot below the slots
 constexpr const char* kScroll = "400 413";      // the scroll, the drop target
