@@ -51,8 +51,8 @@ std::string FirstChapter() {
     s += Tap(kTaskRow, 1) + "screenshot tasks_played.png\n" + ReceiveFirst() + ReceiveFirst() + ReceiveFirst() + Tap(kTaskClose, 1);
     // A waiter hired.
     s += Tap(kStaffButton, 1) + Tap(kWaitersTab, 1) + Tap(kFirstCardHire, 1.5) + Tap(kGainClose, 1) + Tap(kBack, 2);
-    // The guided development's task was done early, so a second reward screen follows the last receive.
-    s += Tap(kTaskRow, 1) + ReceiveFirst() + Tap(kRewardTake, 1.5) + "wait 1\nscreenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
+    // The guided development finished a task early, so two more reward screens follow the last receive.
+    s += Tap(kTaskRow, 1) + ReceiveFirst() + Tap(kRewardTake, 1.5) + Tap(kRewardTake, 1.5) + "wait 1\nscreenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
     return s + "screenshot chapter2.png\nquit\n";
 }
 
