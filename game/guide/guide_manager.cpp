@@ -7,6 +7,7 @@
 #include "game/core/loader_base.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
+#include "game/liveops/task_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/sdk/sdk_manager.h"
@@ -174,6 +175,10 @@ void GuideManager::OnLineEnd() {
 
 std::string MergeGuideManager::SavedStep() const { return MergeManager::mergeData()->guideStep; }
 bool MergeGuideManager::GuideFinished() const { return MergeManager::mergeData()->hasGuide; }
+// Held back: the board's system opens with the first shown tasks, so the line would cover the main
+// screen of every player at the start while the players' scripted runs do not go through it yet.
+bool MergeGuideManager::MayStart() const { return RuleOpen() && LineNotBuilt("合成引导"); }
+bool MergeGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("19", false); }
 void MergeGuideManager::RecordGuide(GuideNodeBase& node) {
     MergeManager::mergeData()->guideStep = node.guideId;
     MergeManager::mergeData()->Save();
@@ -209,6 +214,9 @@ namespace {
     GuideLine::Bind(eGuideType::Employee, [] { return static_cast<GuideLine*>(EmployeeGuideManager::instance()); });
     GuideLine::Bind(eGuideType::Evaluate, [] { return static_cast<GuideLine*>(EvaluateGuideManager::instance()); });
     GuideLine::Bind(eGuideType::Recipe, [] { return static_cast<GuideLine*>(RecipeGuideManager::instance()); });
+    TaskHooks::mergeGuideTry.Install([] { MergeGuideManager::instance()->TryGuide(); });
+    TaskHooks::recipeGuideTry.Install([] { RecipeGuideManager::instance()->TryGuide(); });
+    TaskHooks::recipeGuideFinished.Install([] { return RecipeGuideManager::instance()->GuideFinished(); });
     GainItem::employeeGuideFinished.Install([] { return EmployeeGuideManager::instance()->GuideFinished(); });
     return true;
 }();

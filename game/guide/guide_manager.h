@@ -107,7 +107,11 @@ public:
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    bool MayStart() const override { return LineNotBuilt("合成引导"); }
+    bool MayStart() const override;
+
+public:
+    // The line's own start rule: the board (system "19") is open.
+    static bool RuleOpen();
     bool Replayed(const GuideNodeBase&) const override { return GuideFinished(); }
 };
 
@@ -150,12 +154,10 @@ public:
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    // Held back: its rule is recipe development (system "20") open, which holds for every returning
-    // player, and the players' scripted runs do not yet go through the line (see RuleOpen).
-    bool MayStart() const override { return LineNotBuilt("菜谱引导"); }
+    bool MayStart() const override { return RuleOpen(); }
 
 public:
-    // The line's own start rule, for when it is switched on.
+    // The line starts once recipe development (system "20") is open.
     static bool RuleOpen();
 };
 

@@ -40,6 +40,10 @@ std::string ReceiveFirst() { return Tap(kFirstReceive, 1.5) + Tap(kRewardTake, 1
 std::string FirstChapter() {
     std::string s = std::string(kFirstStart) + "wait 2\n" + Tap(kTaskRow, 1) + "screenshot tasks_new.png\n" + ReceiveFirst() +
                     Tap(kTaskClose, 1);
+    // The received task opens recipe development and its guide leads there: the button under the mask,
+    // the first hint, the guided piece onto the scroll and the recipe tapped out; then back.
+    s += Tap("359 1213", 2.5) + Tap("360 840", 2) + "drag 415 793 400 413 over 0.6\nwait 0.6\n" + Tap("400 380", 0.6) +
+         Tap("400 380", 2.5) + Tap("400 380", 1.5) + "screenshot guided.png\n" + Tap("92 57", 1.5);
     // A visit: both hall tables order, every dish is served, the first table pays and is cleared.
     s += Tap(kHallSign, 30) + Tap(kFirstTableBubble, 0) + Tap(kSecondTableBubble, 12);
     for (int i = 0; i < 20; ++i) s += Tap(kServeAtThePass, 3);
@@ -47,7 +51,8 @@ std::string FirstChapter() {
     s += Tap(kTaskRow, 1) + "screenshot tasks_played.png\n" + ReceiveFirst() + ReceiveFirst() + ReceiveFirst() + Tap(kTaskClose, 1);
     // A waiter hired.
     s += Tap(kStaffButton, 1) + Tap(kWaitersTab, 1) + Tap(kFirstCardHire, 1.5) + Tap(kGainClose, 1) + Tap(kBack, 2);
-    s += Tap(kTaskRow, 1) + ReceiveFirst() + "screenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
+    // The guided development finished a task early, so two more reward screens follow the last receive.
+    s += Tap(kTaskRow, 1) + ReceiveFirst() + Tap(kRewardTake, 1.5) + Tap(kRewardTake, 1.5) + "wait 1\nscreenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
     return s + "screenshot chapter2.png\nquit\n";
 }
 

@@ -2,7 +2,9 @@
 // replay after a restart, one advance per run of a step, the chain rules and the beginner line's end.
 #include <gtest/gtest.h>
 
+#include "game/configs/configs.h"
 #include "game/data/player_data.h"
+#include "game/liveops/task_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/merge/merge_manager.h"
 #include "tests/game/guide/guide_test_support.h"
@@ -188,6 +190,42 @@ TEST_F(GuideEngineTest, FeatureLinesStartAtTheSavedNodeOrTheFirst) {
     Frames(3);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"run 19_a", "keep 19_a"}));
     EXPECT_TRUE(Reported("guide_complete").empty()) << "only the beginner line reports its nodes";
+}
+
+// The recipe line starts through the task hub's hook only while it is unfinished and recipe
+// development is open; a finished line (by text order) calls a callback at once and starts nothing.
+TEST_F(GuideEngineTest, TheRecipeLineStartsWhenUnfinishedAndItsSystemIsOpen) {
+    RecordStep::savedStep = nullptr;
+    Configs::InjectCacheData("SystemOpen",
+                             "##Header##|id|name|openCond|visibleStatus|tips\r\n##Type##|string|string|string[]|int|string[]\r\n"
+                             "20|菜谱研发|1:3|1|\r\n");
+    WriteGraph("RecipeGuideGraph", Line({{"301", {"a"}, true, 4}, {"307", {"a"}, true, 4}}));
+    struct Case {
+        const char* saved;
+        int level;  // system "20" opens at level 3
+        bool starts;
+        bool finishedAfter;
+        int callbacks;  // of a TryGuide with a callback afterwards
+    };
+    const std::vector<Case> cases = {
+        {"0", 3, true, true, 1},     {"301", 5, true, true, 1},  {"0", 2, false, false, 0},
+        {"301", 1, false, false, 0}, {"307", 3, false, true, 1}, {"31", 3, false, true, 1},
+        {"4", 2, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        RecordStep::journal.clear();
+        RecipeManager::recipeData()->recipeGuideStep = c.saved;
+        PlayerData::data().sensitiveData->sceneLevel = c.level;
+        TaskHooks::recipeGuideTry();
+        Frames(3);
+        EXPECT_EQ(!RecordStep::journal.empty(), c.starts) << c.saved << " at " << c.level;
+        EXPECT_EQ(TaskHooks::recipeGuideFinished(), c.finishedAfter) << c.saved << " at " << c.level;
+        int called = 0;
+        RecipeGuideManager::instance()->TryGuide([&] { ++called; });
+        Frames(3);
+        EXPECT_EQ(called, c.callbacks) << c.saved << " at " << c.level;
+        RecipeGuideManager::instance()->guideFinished = nullptr;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "game/guide/focus_main_button.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/guide/ui/dig_hole_ui.h"
+#include "game/ui/button_ext.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
+
+namespace Tolmek_HotFix {
+
+namespace {
+
+engine::Transform* FindNamed(engine::Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (engine::Transform* found = FindNamed(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+ButtonExt* MainButton(const char* name) {
+    UIBase* main = UIManager::GetShowInstance(eUIType::MainUI);
+    engine::Transform* t = main ? FindNamed(main->transform(), name) : nullptr;
+    return t ? t->gameObject()->GetComponent<ButtonExt>() : nullptr;
+}
+
+void SetInteractable(ButtonExt* b, bool on) {
+    if (!b) return;
+    if (auto* sel = b->gameObject()->GetComponent<engine::Selectable>()) sel->SetInteractable(on);
+}
+
+}  // namespace
+
+void FocusMainButton(SubStep& step, const char* name, float width, float height, std::function<void()> after) {
+    ButtonExt* button = MainButton(name);
+    if (!button) {
+        engine::Debug::LogError(std::string("引导: 主界面没有按钮 ") + name);
+        return;
+    }
+    SetInteractable(button, false);
+    engine::Ref<ButtonExt> target(button);
+    SubStep* s = &step;
+    UIManager::Show<DigHoleUI>(eUIType::DigHoleUI, [s, target, width, height, after](DigHoleUI* mask) {
+        ButtonExt* b = target.get();
+        if (!mask || !b) return;
+        // The button's centre (the dock buttons' pivot sits on an edge).
+        engine::Vector3 at = b->transform()->position();
+        if (auto* rect = b->gameObject()->GetComponent<engine::RectTransform>()) {
+            engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+        }
+        mask->SetData(at.x, at.y, width, height, [s, target, after] {
+            UIManager::Close(eUIType::DigHoleUI);
+            s->End();
+            SetInteractable(target.get(), true);
+            if (after) after();
+        });
+    });
+}
+
+}  // namespace Tolmek_HotFix
