@@ -134,7 +134,7 @@ void ElfOrderManager::RefreshShopGoods() {
     o.goodsDatas.clear();
     std::vector<std::pair<int32_t, Weights>> pools;
     for (const auto& [key, row] : Configs::instance().ElfShopGoods()) {
-        auto it = std::find_if(pools.begin(), pools.end(), [&](const auto& p) { return p.first == row.poolId; });
+        auto it = std::find_if(pools.begin(), pools.end(), [&row = row](const auto& p) { return p.first == row.poolId; });
         if (it == pools.end()) {
             pools.push_back({row.poolId, {}});
             it = std::prev(pools.end());

@@ -319,7 +319,7 @@ void Floor2Data::Init() {
     for (auto& s : elfFruitSlotDatas) s->Init();
     if (elfOrderData.elfOrderItemDatas.empty()) elfOrderData.Init();
     for (const auto& [key, row] : Configs::instance().ElfCodex()) {
-        bool has = std::any_of(elvesTuJian.begin(), elvesTuJian.end(), [&](const ElfTuJianData& t) { return t.speciesId == key; });
+        bool has = std::any_of(elvesTuJian.begin(), elvesTuJian.end(), [&key = key](const ElfTuJianData& t) { return t.speciesId == key; });
         if (!has) elvesTuJian.push_back({key, false, nullptr});
     }
     for (auto& t : elvesTuJian) t.Init();

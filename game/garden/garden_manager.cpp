@@ -55,7 +55,7 @@ void GardenManager::DeSerialize(const std::string& content) {
     InitRedDot();
     stickerCfgs.clear();
     for (const auto& [id, row] : Configs::instance().CLStickers()) {
-        auto at = std::find_if(stickerCfgs.begin(), stickerCfgs.end(), [&](const auto& p) { return p.first == row.type; });
+        auto at = std::find_if(stickerCfgs.begin(), stickerCfgs.end(), [&row = row](const auto& p) { return p.first == row.type; });
         if (at == stickerCfgs.end()) at = stickerCfgs.insert(stickerCfgs.end(), {row.type, {}});
         at->second.push_back(&row);
     }
@@ -65,7 +65,7 @@ void GardenManager::DeSerialize(const std::string& content) {
         page.maxCount = static_cast<int32_t>(rows.size());
     }
     for (const auto& [id, row] : Configs::instance().CLShop()) {
-        auto at = std::find_if(d.shopData.begin(), d.shopData.end(), [&](const auto& s) { return s.id == id; });
+        auto at = std::find_if(d.shopData.begin(), d.shopData.end(), [&id = id](const auto& s) { return s.id == id; });
         if (at == d.shopData.end()) at = d.shopData.insert(d.shopData.end(), {id, 0});
         if (at->buyCount == 0)
             if (DecorationItemData* dec = DecorationManager::GetDecorationItemData(row.itemID); dec && dec->isUnlock)
