@@ -55,10 +55,10 @@ struct Point {
     int x, y;
 };
 // Slot i's centre: 6 slots a row, 158 canvas units apart.
-Point Slot(int i) { return {(145 + (i % 6) * 158) * 2 / 3, (625 + (i / 6) * 158) * 2 / 3}; }
-std::string At(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+[[maybe_unused]] Point Slot(int i) { return {(145 + (i % 6) * 158) * 2 / 3, (625 + (i / 6) * 158) * 2 / 3}; }
+[[maybe_unused]] std::string At(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-GameRun Play(Sandbox& box, const std::string& script, double seconds) {
+[[maybe_unused]] GameRun Play(Sandbox& box, const std::string& script, double seconds) {
     GameRun none;
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
     auto& device = box.Player("decorator");

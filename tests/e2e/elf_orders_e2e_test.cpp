@@ -55,7 +55,7 @@ constexpr const char* kAway = "360 1260";  // closes the reward screen
 
 // The 2 x 2 grid's squares are centred at x 318 and 402, y 332 and 415: the blue stone is
 // turned upright and laid on the left column, a green stone on each square of the right one.
-std::string Script() {
+[[maybe_unused]] std::string Script() {
     return std::string("wait 3\ntap ") + kFloor2Button + "\nwait 4\ntap " + kOrderButton + "\nwait 1.5\nscreenshot list.png\n" +
            "tap " + kFirstOrder + "\nwait 1.5\nscreenshot puzzle.png\n" + "tap " + kBlueStone + "\nwait 0.6\n" +
            "drag " + kBlueStone + " 300 600 318 373 over 0.8\nwait 0.6\n" + "drag " + kGreenStone +

@@ -59,7 +59,7 @@ constexpr const char* kRerollClose = "533 440";
 constexpr const char* kGoodBye = "480 864";
 constexpr const char* kEnsure = "447 737";
 
-std::string Script() {
+[[maybe_unused]] std::string Script() {
     std::string s = "wait 3\ntap " + std::string(kFloor2Button) + "\nwait 4\nscreenshot floor2.png\n";
     s += "tap " + std::string(kFirstFruit) + "\nwait 1\ntap " + kFirstFruit + "\nwait 1\nscreenshot fruit.png\n";
     s += "tap " + std::string(kRipeNow) + "\nwait 1\nscreenshot reveal.png\nwait 4\nscreenshot harvest.png\n";
@@ -75,7 +75,7 @@ std::string Script() {
     return s;
 }
 
-GameRun Play(Sandbox& box, const std::string& script, double seconds) {
+[[maybe_unused]] GameRun Play(Sandbox& box, const std::string& script, double seconds) {
     GameRun none;
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
     auto& device = box.Player("elfscreens");

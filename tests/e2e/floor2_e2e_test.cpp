@@ -53,14 +53,14 @@ constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close 
 
 // Up, plant, wait for the fruit (600 s), pick, close the reveal, wait for the first stone (300 s): then
 // `collect`, and down.
-std::string Script(const std::string& collect) {
+[[maybe_unused]] std::string Script(const std::string& collect) {
     return std::string("wait 3\ntap ") + kFloor2Button + "\nwait 4\nscreenshot floor2.png\ntap " + kFirstFruit +
            "\nwait 1\nscreenshot planted.png\nwait 605\ntap " + kFirstFruit + "\nwait 2\nscreenshot picked.png\nwait 3\ntap " + kHarvestClose + "\nwait 300\n" +
            "screenshot finished.png\n" + collect + "tap " + kReturn + "\nwait 4\nscreenshot down.png\nquit\n";
 }
 
 // The centre of the panel's collect button (its light blue) in a screenshot; none when it is not there.
-std::optional<std::pair<int, int>> CollectButton(const std::string& png) {
+[[maybe_unused]] std::optional<std::pair<int, int>> CollectButton(const std::string& png) {
     engine::Texture2D t;
     if (!t.LoadFromFile(png)) return std::nullopt;
     long sx = 0, sy = 0, n = 0;
@@ -73,7 +73,7 @@ std::optional<std::pair<int, int>> CollectButton(const std::string& png) {
     return std::make_pair(static_cast<int>(sx / n), static_cast<int>(sy / n));
 }
 
-GameRun Play(Sandbox& box, const std::string& script, double seconds) {
+[[maybe_unused]] GameRun Play(Sandbox& box, const std::string& script, double seconds) {
     GameRun none;
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
     auto& device = box.Player("upstairs");

@@ -26,14 +26,14 @@ constexpr const char* kStart = "360 910";
 constexpr const char* kGainClose = "360 980";
 
 // Six strokes over the card (x 60..660, y 227..827 on the canvas), each a brush wide.
-std::string Strokes() {
+[[maybe_unused]] std::string Strokes() {
     std::string s;
     for (int y = 262; y <= 812; y += 110) s += "drag 64 " + std::to_string(y) + " 360 " + std::to_string(y) + " 656 " + std::to_string(y) + " over 0.5\nwait 0.3\n";
     return s;
 }
 
 // Share of the card area that shows the silver cover (grey, blue a little above red).
-double CoverShare(const std::string& png) {
+[[maybe_unused]] double CoverShare(const std::string& png) {
     engine::Texture2D t;
     if (!t.LoadFromFile(png) || t.width() != 720) return -1;
     int n = 0, all = 0;
@@ -47,7 +47,7 @@ double CoverShare(const std::string& png) {
 }
 
 // Share of the card area where two screenshots agree.
-double SameShare(const std::string& a, const std::string& b) {
+[[maybe_unused]] double SameShare(const std::string& a, const std::string& b) {
     engine::Texture2D ta, tb;
     if (!ta.LoadFromFile(a) || !tb.LoadFromFile(b) || ta.width() != 720 || tb.width() != 720) return -1;
     int n = 0, all = 0;
