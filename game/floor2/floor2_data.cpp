@@ -1,9 +1,10 @@
 #include "game/floor2/floor2_data.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/events/event_manager.h"
@@ -96,19 +97,40 @@ void ElfTreeData::LevelUp() {
 
 // ---- elf ----
 
+namespace {
+uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+uint64_t& GuidCount() {
+    static uint64_t n = 0;
+    return n;
+}
+[[maybe_unused]] const bool kGuidCountReset = engine::Resets::Join(engine::Resets::Floor::Game, [] { GuidCount() = 0; });
+}  // namespace
+
 std::string Elf::NewGuid() {
-    // Its own source: an id must not take draws from the shared one that the rolls use.
-    static std::mt19937_64 source{std::random_device{}()};
+    // From the run's seed, the real clock and a count of this run's ids, never from the shared source
+    // the rolls use: a seeded run repeats its ids, and two starts of one player draw apart. An id
+    // that an elf already has is drawn again.
     static const char* hex = "0123456789abcdef";
-    std::string s;
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
-        int v = static_cast<int>(source() & 15);
-        if (i == 12) v = 4;                 // version 4
-        if (i == 16) v = 8 | (v & 3);       // the variant bits
-        s += hex[v];
+    for (;;) {
+        uint64_t state = uint64_t{engine::Random::Seed()} * 0xD1B54A32D192ED03ull ^ static_cast<uint64_t>(Now()) ^
+                         (++GuidCount() << 40);
+        const uint64_t bits[2] = {SplitMix(state), SplitMix(state)};
+        std::string s;
+        for (int i = 0; i < 32; ++i) {
+            if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
+            int v = static_cast<int>((bits[i / 16] >> ((i % 16) * 4)) & 15);
+            if (i == 12) v = 4;            // version 4
+            if (i == 16) v = 8 | (v & 3);  // the variant bits
+            s += hex[v];
+        }
+        const auto& elves = Floor2Data::Current().elves;
+        if (std::none_of(elves.begin(), elves.end(), [&s](const auto& e) { return e && e->elfGuid == s; })) return s;
     }
-    return s;
 }
 
 std::unique_ptr<Elf> Elf::Create(const std::string& rowKey) {

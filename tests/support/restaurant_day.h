@@ -109,7 +109,7 @@ public:
     // Starts the server and the game and waits (on the manual clock) for the main screen.
     bool Open(std::string& why) {
         if (!server_->Start(&why)) return false;
-        server_->SetFixedTime(kServerTimeMs);
+        server_->SetFixedTime(serverTimeMs);
         Tolmek_Main::InstallShellScreens();
         Tolmek_HotFix::InstallGame();
         if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = server_->BaseUrl()})) {
@@ -197,6 +197,9 @@ public:
         return ids;
     }
 
+    // The server's clock, which stands still: the game's real clock is this plus the frame clock.
+    // Set before Open.
+    int64_t serverTimeMs = kServerTimeMs;
     // Follows every customer group frame by frame (off for the benchmark's measured frames).
     bool track = true;
     std::vector<Visit> visits;  // in order of arrival
