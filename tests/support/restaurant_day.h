@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/load_methods.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
@@ -112,10 +113,13 @@ public:
         server_->SetFixedTime(serverTimeMs);
         Tolmek_Main::InstallShellScreens();
         Tolmek_HotFix::InstallGame();
+        // As the executable starts: the modules that register themselves around the first scene.
+        engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
         if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = server_->BaseUrl()})) {
             why = "the start-up shell did not start";
             return false;
         }
+        engine::LoadMethods::Run(engine::LoadMethods::When::AfterSceneLoad);
         auto wallStart = std::chrono::steady_clock::now();
         while (!Tolmek_HotFix::MainUI::Instance) {
             if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(60)) {

@@ -80,8 +80,9 @@ engine::Vector3 CounterItem::IconPosition() const {
 void CounterItem::OnAddClicked() {
     std::string system = JumpSystem();
     if (system.empty()) return;
+    // A locked feature says so with its own tip rather than leaving the press unanswered.
     ApproachManager* approach = ApproachManager::instance();
-    if (approach->IsOpen(system, false)) approach->JumpToSystem(system);
+    if (approach->IsOpen(system, true)) approach->JumpToSystem(system);
 }
 
 void GoldItem::Subscribe() {
