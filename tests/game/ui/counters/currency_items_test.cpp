@@ -138,12 +138,12 @@ TEST_F(CounterTest, AGenericCounterFollowsOnlyTheChangesOfItsOwnId) {
     EXPECT_EQ(Num(named), "7");
 }
 
-TEST_F(CounterTest, APlusButtonOfALockedFeatureDoesNothingAndTheDiamondOneTellsWhy) {
+TEST_F(CounterTest, APlusButtonOfALockedFeatureOpensNothingAndTellsWhy) {
     GoldItem* gold = Make<GoldItem>();
     DiamondItem* diamond = Make<DiamondItem>();
     EXPECT_FALSE(Shown(diamond->Img_Add.get())) << "the plus mark waits for the diamond page";
     Press(gold->Add.get());
-    EXPECT_TRUE(TakeToasts().empty());
+    EXPECT_EQ(TakeToasts().size(), 1u) << "the locked feature's own tip";
     EXPECT_TRUE(ShownScreens().empty());
     Frames(15);
     diamond->btn_add->Press();  // its own click event, without the button's debounce
