@@ -17,6 +17,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/extensions/game_random.h"
+#include "game/floor2/basket_manager.h"
 #include "game/floor2/floor2_data.h"
 #include "game/floor2/ui/elf_tree_ui.h"
 #include "game/managers/extension_scene_manager.h"
@@ -668,6 +669,10 @@ namespace {
      }),
      Floor2Data::refreshTreeRed.Install([] {
          if (ElfTreeBrand* b = ElfTreeBrand::Instance()) b->RefreshRedPoint();
+     }),
+     // A stone the basket takes flies from its elf to the main screen's basket button.
+     BasketManager::flyToBasket.Install([](ElfHouseSlotData*, const std::string& stone) {
+         FlyLingShi::Fly(stone, engine::Vector3{}, "Btn_Basket");
      }),
      true);
 }  // namespace

@@ -74,7 +74,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "Floor2GuideManager.CheckGuideFinished",
     "Floor2GuideManager.GuideFinished",
     "Floor2GuideManager.TryGuide",
-    "FlyLingShi.ToBasket",
     "GamePass.CreateNew",
     "GamePass.Purchased",
     "GamePassContainer.gamePasses",
