@@ -18,7 +18,6 @@ using kitchen_test::VirtualDisplay;
 using Point = kitchen_test::CanvasPoint;
 
 constexpr Point kAgree{500, 855};  // the consent dialog's 同意
-constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
 // The merge board: the main screen's button, the role that makes pieces, the help's close, the back.
 constexpr Point kMergeButton{79, 1213}, kRole{360, 233}, kExplainClose{360, 860}, kBoardBack{80, 40};
 // Slot i's centre: 7 slots a row, 148 canvas units (2/3 of a point each) apart.
@@ -53,14 +52,7 @@ TEST(FirstHoursInAWindow, ANewPlayerAgreesMergesBuysDiamondsTakesATaskRewardAndK
     play.Pause(1);
     play.Shoot("1_consent");
     ASSERT_TRUE(play.TapUntilLogged(kAgree, "privacy: agreed")) << play.Failed("同意 was not taken");
-    ASSERT_TRUE(play.Logged("ShowCertificateUI Invoke", 60)) << play.Failed("the real-name form did not open");
-    play.Pause(1.5);
-    play.Shoot("2_form");
-    ASSERT_TRUE(display.Tap(kNameField.x, kNameField.y)) << display.error();
-    ASSERT_TRUE(display.Type("张三", 400)) << display.error();
-    ASSERT_TRUE(display.Tap(kIdField.x, kIdField.y)) << display.error();
-    ASSERT_TRUE(display.Type("11010519491231002X")) << display.error();
-    ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
+    ASSERT_TRUE(start.PassRealNameForm(error)) << error;
     ASSERT_TRUE(start.MainScreen(error)) << error;
     play.Pause(2);
     play.Shoot("3_main_screen");

@@ -15,13 +15,11 @@ using kitchen_test::Sandbox;
 using kitchen_test::VirtualDisplay;
 using Point = kitchen_test::CanvasPoint;
 
-constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
 constexpr Point kMergeButton{79, 1213}, kRole{360, 233};
 // Slot i's centre: 7 slots a row, 148 canvas units (2/3 of a point each) apart.
 Point Slot(int i) {
     return {static_cast<float>((26 + (i % 7) * 148 + 70) * 2 / 3), static_cast<float>((560 + (i / 7) * 148 + 70) * 2 / 3)};
 }
-constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
 // An empty slot's tan, and a first-chain piece's green.
 [[maybe_unused]] bool EmptySlot(const int* c) {
     return std::abs(c[0] - 196) < 14 && std::abs(c[1] - 164) < 14 && std::abs(c[2] - 122) < 14;
@@ -39,16 +37,7 @@ TEST(MergeBoardInAWindow, PiecesAreProducedAndMergedWithTheMouse) {
     ASSERT_TRUE(start.Start(error)) << error;
     VirtualDisplay& display = start.display();
     kitchen_test::WindowPlay& play = start.play();
-    ASSERT_TRUE(play.Logged("ShowCertificateUI Invoke", 90)) << play.Failed("the real-name form did not open");
-    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << play.Failed("no game window: " + display.error());
-    ASSERT_TRUE(display.WaitForScreen(
-        [&](const VirtualDisplay::Shot& s) { return play.At(kNameField, White)(s) && play.At(kSubmit, Green)(s); }, 60))
-        << play.Failed("the form never showed its fields and button");
-    ASSERT_TRUE(display.Tap(kNameField.x, kNameField.y)) << display.error();
-    ASSERT_TRUE(display.Type("张三", 400)) << display.error();
-    ASSERT_TRUE(display.Tap(kIdField.x, kIdField.y)) << display.error();
-    ASSERT_TRUE(display.Type("11010519491231002X")) << display.error();
-    ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
+    ASSERT_TRUE(start.PassRealNameForm(error)) << error;
     ASSERT_TRUE(start.MainScreen(error)) << error;
 
     ASSERT_TRUE(play.TapUntilLogged(kMergeButton, "Show MergeUI")) << play.Failed("the merge button opened nothing");

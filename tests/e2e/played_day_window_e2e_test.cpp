@@ -23,7 +23,6 @@ using kitchen_test::VirtualDisplay;
 using kitchen_test::WaitUntil;
 
 using Point = kitchen_test::CanvasPoint;
-constexpr Point kNameField = kitchen_test::kFormName, kIdField = kitchen_test::kFormId, kSubmit = kitchen_test::kFormSubmit;
 // Canvas points at the main screen's default camera.
 constexpr Point kHallSign{360, 545};          // the hall's lock sign
 constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
@@ -44,7 +43,7 @@ constexpr Point kSecondSlotFace{180, 850};  // the second slot's tab beside its 
 // level-up popup's button.
 constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kStoreBack{80, 53}, kLevelUpOk{360, 886}, kStorePaper{360, 1000};
 
-constexpr auto White = kitchen_test::IsWhite, Green = kitchen_test::IsGreen;
+constexpr auto Green = kitchen_test::IsGreen;
 // The screens' paper, and the bubbles' yellow (also under the night tint: red and green well above blue).
 // Unused where the sanitizer build skips the test.
 [[maybe_unused]] bool Paper(const int* c) { return c[0] > 240 && c[1] > 225; }
@@ -75,18 +74,7 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
     auto diamonds = [&] { return play.Block(kitchen_test::kDiamondCounter); };
 
     // 1. The real-name form.
-    ASSERT_TRUE(play.Logged("ShowCertificateUI Invoke", 90))
-        << play.Failed("the real-name form did not open");
-    ASSERT_TRUE(display.FindWindow("Kitchen", 60)) << play.Failed("no game window: " + display.error());
-    ASSERT_TRUE(display.WaitForScreen(
-        [&](const VirtualDisplay::Shot& s) { return play.At(kNameField, White)(s) && play.At(kSubmit, Green)(s); }, 60))
-        << play.Failed("the form never showed its fields and button");
-    play.Shoot("1_form");
-    ASSERT_TRUE(display.Tap(kNameField.x, kNameField.y)) << display.error();
-    ASSERT_TRUE(display.Type("张三", 400)) << display.error();
-    ASSERT_TRUE(display.Tap(kIdField.x, kIdField.y)) << display.error();
-    ASSERT_TRUE(display.Type("11010519491231002X")) << display.error();
-    ASSERT_TRUE(display.Tap(kSubmit.x, kSubmit.y)) << display.error();
+    ASSERT_TRUE(start.PassRealNameForm(error)) << error;
 
     // 2. The main screen; the hall is bought from its sign.
     ASSERT_TRUE(start.MainScreen(error)) << error;

@@ -135,6 +135,22 @@ public:
         return true;
     }
 
+    // A new player's real-name form: waits for it, fills in a well-formed name and identity number
+    // with real keys and submits; false with the screen and the log in `error`.
+    bool PassRealNameForm(std::string& error) {
+        if (!play_->Logged("ShowCertificateUI Invoke", 90)) return Fail(error, play_->Failed("the real-name form did not open"));
+        if (!display_.FindWindow("Kitchen", 60)) return Fail(error, play_->Failed("no game window: " + display_.error()));
+        auto ready = [this](const VirtualDisplay::Shot& s) {
+            return play_->At(kFormName, IsWhite)(s) && play_->At(kFormSubmit, IsGreen)(s);
+        };
+        if (!display_.WaitForScreen(ready, 60)) return Fail(error, play_->Failed("the form never showed its fields and button"));
+        play_->Shoot("form");
+        const bool typed = display_.Tap(kFormName.x, kFormName.y) && display_.Type("张三", 400) &&
+                           display_.Tap(kFormId.x, kFormId.y) && display_.Type("11010519491231002X") &&
+                           display_.Tap(kFormSubmit.x, kFormSubmit.y);
+        return typed || Fail(error, display_.error());
+    }
+
     VirtualDisplay& display() { return display_; }
     WindowPlay& play() { return *play_; }
     Child& game() { return *game_; }
