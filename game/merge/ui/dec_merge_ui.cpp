@@ -29,13 +29,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-void SetShown(engine::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-
 SimulateDecorationManager& Board() { return *SimulateDecorationManager::instance(); }
 SimulateDecorationData* Record() { return SimulateDecorationManager::simulateDecorationData(); }
 int64_t DecEnergy() { return PlayerData::data().GetDecStrength(); }
@@ -78,7 +71,7 @@ void DecorationMergeItem::Refresh() {
              : second ? engine::Color::FromBytes(150, 170, 230)
                       : engine::Color::FromBytes(200, 160, 110),
              cfg->level);
-    SetShown(Spine_Shiny.get(), cfg->id == DecorationMergeUI::kToolBox);
+    ShowPart(Spine_Shiny.get(), cfg->id == DecorationMergeUI::kToolBox);
 }
 
 void DecorationMergeItem::ShowDesc(MergeItemData* data) {
@@ -93,7 +86,7 @@ bool DecorationMergeItem::CanExchange() const { return cfg && cfg->level == Deco
 
 void DecorationMergeItem::ShowDropLight(bool on) {
     isDrop = on;
-    if (DecorationMergeUI* ui = decorationMergeUI.get()) SetShown(ui->Spine_Light.get(), on);
+    if (DecorationMergeUI* ui = decorationMergeUI.get()) ShowPart(ui->Spine_Light.get(), on);
 }
 
 void DecorationMergeItem::StopHint() {
@@ -229,7 +222,7 @@ void DecorationMergeUI::Initialize() {
     BindSlots();
     RenderMergeItems();
     RenderCoin();
-    SetShown(Spine_Light.get(), false);
+    ShowPart(Spine_Light.get(), false);
     HideMergeItemDesc();
     ApplyIdle();
     engine::Input::SetMultiTouchEnabled(false);
@@ -413,10 +406,10 @@ void DecMergeExplainUI::OnPrevClicked() {
 }
 
 void DecMergeExplainUI::ShowPage() {
-    SetShown(Trans_Page1.get(), curPage == 1);
-    SetShown(Trans_Page2.get(), curPage == 2);
-    SetShown(Btn_Next.get(), curPage < 2);
-    SetShown(Btn_Prev.get(), curPage > 1);
+    ShowPart(Trans_Page1.get(), curPage == 1);
+    ShowPart(Trans_Page2.get(), curPage == 2);
+    ShowPart(Btn_Next.get(), curPage < 2);
+    ShowPart(Btn_Prev.get(), curPage > 1);
 }
 
 // ---- the energy widget ----
@@ -559,14 +552,14 @@ void DecorationShopUI::AddListners() {
     on(Btn_Right.get(), &DecorationShopUI::OnRightClicked);
     on(Btn_Close.get(), &DecorationShopUI::Close);
     engine::Ref<engine::GameObject> panel = RewardPanel;
-    if (ButtonExt* b = Btn_Preview.get()) b->AddClickListner([panel] { SetShown(panel.get(), true); });
-    if (ButtonExt* b = Btn_CloseRewardPanel.get()) b->AddClickListner([panel] { SetShown(panel.get(), false); });
+    if (ButtonExt* b = Btn_Preview.get()) b->AddClickListner([panel] { ShowPart(panel.get(), true); });
+    if (ButtonExt* b = Btn_CloseRewardPanel.get()) b->AddClickListner([panel] { ShowPart(panel.get(), false); });
 }
 
 void DecorationShopUI::Initialize() {
     UIBase::Initialize();
     pageNum = 1;
-    SetShown(RewardPanel.get(), false);
+    ShowPart(RewardPanel.get(), false);
     if (Txt_Page) Txt_Page->text("1");
     Render();
 }
@@ -584,7 +577,7 @@ void DecorationShopUI::Render() {
         engine::GameObject* g = tiles->GetChild(i)->gameObject();
         const size_t k = from + static_cast<size_t>(i);
         const bool on = k < to;
-        SetShown(g, on);
+        ShowPart(g, on);
         if (!on) continue;
         if (ShopPropItem* tile = g->GetComponent<ShopPropItem>()) {
             tile->SetDecorationData(keys[k]);

@@ -58,14 +58,10 @@ public:
         std::erase_if(_MergeItems, [item](const engine::Ref<Piece>& r) { return !r || r.get() == item; });
         engine::Object::Destroy(item->gameObject());
     }
-    void HideMergeItemDesc() { Show(Trans_Msg.get(), false); }
+    void HideMergeItemDesc() { ShowPart(Trans_Msg.get(), false); }
 
 protected:
     Screen* self() { return static_cast<Screen*>(this); }
-
-    static void Show(engine::Component* c, bool on) {
-        if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-    }
 
     Piece* NewItem(MergeItemData* data, engine::Transform* parent) {
         engine::GameObject* g = engine::Templates::Instantiate(Piece::kTemplate, parent);
@@ -97,7 +93,7 @@ protected:
     template <class Row>
     void ShowDescOf(const Row* row) {
         if (!row) return HideMergeItemDesc();
-        Show(Trans_Msg.get(), true);
+        ShowPart(Trans_Msg.get(), true);
         if (Txt_MergeName) Txt_MergeName->text(Configs::TranslateLanguage(row->name));
         if (Txt_MergeDesc) Txt_MergeDesc->text(Configs::TranslateLanguage(row->introduce));
         if (Txt_SellPrice) Txt_SellPrice->text(std::to_string(row->price));

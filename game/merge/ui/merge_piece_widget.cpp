@@ -7,14 +7,6 @@
 
 namespace Tolmek_HotFix {
 
-namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-
-}  // namespace
-
 std::string DrawWeighted(const std::vector<std::pair<std::string, int32_t>>& entries) {
     int64_t total = 0;
     for (const auto& e : entries) total += std::max(0, e.second);
@@ -56,12 +48,12 @@ void MergePieceWidget::OnSelectClicked() {
 void MergePieceWidget::OnSelect(EventMergeItemSelect& e) {
     const bool mine = e.mergeItemData && e.mergeItemData == mergeItemData;
     if (mine) ShowDesc(e.mergeItemData);
-    SetShown(Trans_Select.get(), mine);
+    ShowPart(Trans_Select.get(), mine);
     isClick = mine;
 }
 
 void MergePieceWidget::OnCloseSelect(EventCloseMergeSelect&) {
-    SetShown(Trans_Select.get(), false);
+    ShowPart(Trans_Select.get(), false);
     isClick = false;
 }
 
@@ -166,12 +158,12 @@ void MergePieceWidget::PlayMerged() {
     pulse.SetLink(gameObject());
     engine::SkeletonGraphic* flash = Spine_Merge.get();
     if (!flash) return;
-    SetShown(flash->gameObject(), true);
+    ShowPart(flash->gameObject(), true);
     if (!flash->valid()) return;
     auto entry = flash->state.SetAnimation(0, "merge_light", false);
     engine::Ref<engine::SkeletonGraphic> f(flash);
     if (entry) entry->Complete += [f](engine::TrackEntry&) {
-            if (f) SetShown(f->gameObject(), false);
+            if (f) ShowPart(f->gameObject(), false);
         };
 }
 

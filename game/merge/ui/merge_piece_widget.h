@@ -29,6 +29,11 @@ template <class Cells>
 std::vector<std::pair<std::string, int32_t>> WeightedCells(const Cells& cells);
 // One id drawn by weight; empty for an empty or weightless list.
 std::string DrawWeighted(const std::vector<std::pair<std::string, int32_t>>& entries);
+// Turns a board part on or off (only when that changes it).
+inline void ShowPart(engine::GameObject* g, bool on) {
+    if (g && g->activeSelf() != on) g->SetActive(on);
+}
+inline void ShowPart(engine::Component* c, bool on) { ShowPart(c ? c->gameObject() : nullptr, on); }
 // Puts a piece into a slot object, centred in it.
 void SeatInSlot(engine::Transform* piece, engine::Transform* slot);
 

@@ -30,13 +30,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-void SetShown(engine::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-
 MergeManager& Board() { return *MergeManager::instance(); }
 
 bool IsProducerGlow(const std::string& id) { return id == MergeUI::kBulb || id == MergeUI::kHole; }
@@ -68,7 +61,7 @@ void MergeItem::Refresh() {
     const bool producer = IsProducerGlow(cfg->id);
     ShowFace(cfg->name, producer ? std::string() : std::to_string(cfg->level), cfg->id,
              producer ? engine::Color::FromBytes(200, 150, 90) : kChains[std::clamp(cfg->type, 0, 5)], cfg->level);
-    SetShown(Spine_Shiny.get(), IsProducerGlow(cfg->id));
+    ShowPart(Spine_Shiny.get(), IsProducerGlow(cfg->id));
     if (cfg->show) return;
     // A top piece never stays: it leaves the record and the widget shrinks away.
     MergeItemData* gone = mergeItemData;
@@ -182,7 +175,7 @@ void MergeItem::MergeInto(MergeItem* b) {
         if (engine::RectTransform* slot = ui->SlotObject(targetSlot); slot && !topPiece) {
             SeatInSlot(b->transform(), slot->transform());
         }
-        SetShown(ui->Trans_Guide.get(), false);
+        ShowPart(ui->Trans_Guide.get(), false);
         ui->FingerLoopCall.Clear();
         if (auto step = std::move(ui->click_callback)) {
             ui->click_callback = nullptr;
@@ -346,7 +339,7 @@ void MergeUI::Produce(const std::string& id) {
     // Counted only when a piece was placed: a delayed tap that found the board full produced nothing.
     if (!placed) return;
     MergeManager::updateTaskProgress(MergeManager::kTaskMerge, 1);
-    if (!GuideDone()) SetShown(Trans_Unenable.get(), true);
+    if (!GuideDone()) ShowPart(Trans_Unenable.get(), true);
     ItemManager::instance()->AddStrength(eStrengthSource::Merge, -1);
     ++productTime;
     ++consumeStrength;
@@ -354,8 +347,8 @@ void MergeUI::Produce(const std::string& id) {
     FlyIn(placed, Btn_Product ? Btn_Product->transform() : transform(), [self] {
         MergeUI* s = self.get();
         if (!s) return;
-        SetShown(s->Trans_Unenable.get(), false);
-        SetShown(s->Trans_Finger.get(), false);
+        ShowPart(s->Trans_Unenable.get(), false);
+        ShowPart(s->Trans_Finger.get(), false);
         // Once: a later piece must not end the tutorial's step a second time.
         if (auto step = std::move(s->click_callback)) {
             s->click_callback = nullptr;
@@ -494,9 +487,9 @@ void MergeUI::SetMergeRoleGuide(const std::string& text, std::function<void()> c
         orgPos = Rect_MaskHole->anchoredPosition();
     }
     targetName = "Btn_Product";
-    SetShown(Trans_Guide.get(), true);
-    SetShown(Trans_Finger.get(), true);
-    SetShown(Finger.get(), false);
+    ShowPart(Trans_Guide.get(), true);
+    ShowPart(Trans_Finger.get(), true);
+    ShowPart(Finger.get(), false);
     if (Btn_Product && Rect_MaskHole && Rect_RealHole) {
         auto* button = Btn_Product->gameObject()->GetComponent<engine::RectTransform>();
         const Vector3 at = Btn_Product->transform()->position();
@@ -536,7 +529,7 @@ void MergeUI::DoUpdate() {
         if (!hit.gameObject || hit.gameObject->name != targetName) continue;
         targetName = "None";
         isClick = false;
-        SetShown(Trans_Guide.get(), false);
+        ShowPart(Trans_Guide.get(), false);
         // Pressed through the mask: the role's own action.
         OnProductClicked();
         return;
@@ -544,7 +537,7 @@ void MergeUI::DoUpdate() {
 }
 
 void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> clicked) {
-    SetShown(Trans_Guide.get(), true);
+    ShowPart(Trans_Guide.get(), true);
     if (Rect_MaskHole && Rect_RealHole) {
         for (engine::RectTransform* hole : {Rect_MaskHole.get(), Rect_RealHole.get()}) {
             hole->SetAnchoredPosition(orgPos);
@@ -556,7 +549,7 @@ void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> click
     engine::RectTransform* s0 = SlotObject(0);
     engine::RectTransform* s1 = SlotObject(1);
     if (engine::GameObject* finger = Finger.get(); finger && s0 && s1) {
-        SetShown(finger, true);
+        ShowPart(finger, true);
         finger->transform()->SetPosition(s0->transform()->position());
         engine::Ref<engine::GameObject> f(finger);
         engine::Ref<engine::RectTransform> a(s0), b(s1);
@@ -612,17 +605,17 @@ void MergeExplainUI::Show() {
 }
 
 void MergeExplainUI::OnNextClicked() {
-    SetShown(Trans_MergeInfo.get(), false);
-    SetShown(Trans_ProductInfo.get(), true);
-    SetShown(Btn_Next.get(), false);
-    SetShown(Btn_Prev.get(), true);
+    ShowPart(Trans_MergeInfo.get(), false);
+    ShowPart(Trans_ProductInfo.get(), true);
+    ShowPart(Btn_Next.get(), false);
+    ShowPart(Btn_Prev.get(), true);
 }
 
 void MergeExplainUI::OnpRrevClicked() {
-    SetShown(Trans_MergeInfo.get(), true);
-    SetShown(Trans_ProductInfo.get(), false);
-    SetShown(Btn_Next.get(), true);
-    SetShown(Btn_Prev.get(), false);
+    ShowPart(Trans_MergeInfo.get(), true);
+    ShowPart(Trans_ProductInfo.get(), false);
+    ShowPart(Btn_Next.get(), true);
+    ShowPart(Btn_Prev.get(), false);
 }
 
 namespace {
