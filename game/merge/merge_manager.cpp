@@ -8,6 +8,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/data/save_records.h"
+#include "game/merge/merge_board.h"
 #include "game/events/event_manager.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
@@ -70,12 +71,6 @@ bool MergeManager::HasMaxMergeItem(const std::string& mergeID) const {
     return d && d->maxMergeItemDatas.contains(mergeID);
 }
 
-MergeSlotData* MergeManager::FirstEmptySlot() {
-    for (auto& slot : mergeData()->mergeSlotDatas)
-        if (!slot.hasAnything) return &slot;
-    return nullptr;
-}
-
 void MergeManager::AddMergeItem(const std::string& mergeID, const std::function<void(MergeItemData*)>& callback) {
     const Configs::MergeItem* row = Configs::instance().Merge().Find(mergeID);
     if (!row) {
@@ -83,20 +78,9 @@ void MergeManager::AddMergeItem(const std::string& mergeID, const std::function<
         if (callback) callback(nullptr);
         return;
     }
-    MergeSlotData* slot = FirstEmptySlot();
-    if (!slot) {
-        if (callback) callback(nullptr);
-        return;
-    }
-    auto piece = std::make_unique<MergeItemData>();
-    piece->mergeID = mergeID;
-    piece->clickTime = row->time;
-    piece->index = slot->index.Get();
-    slot->hasAnything = true;
-    MergeItemData* placed = piece.get();
-    mergeData()->mergeItemDatas.push_back(std::move(piece));
+    MergeItemData* placed = MergeBoard::Of(*mergeData()).Place(mergeID, row->time);
     if (callback) callback(placed);
-    Save();
+    if (placed) Save();
 }
 
 void MergeManager::AddMergeItems(const std::string& mergeID, int32_t count, const std::function<void(bool)>& callback) {
@@ -105,15 +89,8 @@ void MergeManager::AddMergeItems(const std::string& mergeID, int32_t count, cons
         LogError("配置表不存在ID ：" + mergeID);
         count = 0;
     }
-    for (int32_t i = 0; i < count; ++i) {
-        MergeSlotData* slot = FirstEmptySlot();
-        if (!slot) continue;
-        auto piece = std::make_unique<MergeItemData>();
-        piece->mergeID = mergeID;
-        piece->index = slot->index.Get();
-        slot->hasAnything = true;
-        mergeData()->mergeItemDatas.push_back(std::move(piece));
-    }
+    const MergeBoard board = MergeBoard::Of(*mergeData());
+    for (int32_t i = 0; i < count; ++i) board.Place(mergeID, 0);
     if (callback) callback(true);
     Save();
 }
@@ -131,27 +108,11 @@ void MergeManager::AddMaxMergeItem(const std::string& mergeID, int32_t count) {
     Save();
 }
 
-MergeSlotData* MergeManager::SlotOf(int32_t index) {
-    for (auto& slot : mergeData()->mergeSlotDatas)
-        if (slot.index.Get() == index) return &slot;
-    return nullptr;
-}
-
-MergeItemData* MergeManager::PieceAt(int32_t index) const {
-    for (const auto& piece : mergeData()->mergeItemDatas)
-        if (piece->index.Get() == index) return piece.get();
-    return nullptr;
-}
+MergeItemData* MergeManager::PieceAt(int32_t index) const { return MergeBoard::Of(*mergeData()).PieceAt(index); }
 
 std::string MergeManager::MergeResultOf(const MergeItemData& a, const MergeItemData& b) {
-    const Configs::MergeItem* row = Configs::instance().Merge().Find(a.mergeID);
-    if (!row) return {};
-    for (const std::string rule : row->mergeResult) {
-        size_t colon = rule.find(':');
-        if (colon == std::string::npos) continue;
-        if (rule.compare(0, colon, b.mergeID) == 0) return rule.substr(colon + 1);
-    }
-    return {};
+    const auto* row = Configs::instance().Merge().Find(a.mergeID);
+    return row ? MergeBoard::ResultOf(row->mergeResult, b.mergeID) : std::string();
 }
 
 bool MergeManager::UpgradeMergeItem(MergeItemData* a, MergeItemData* b) {
@@ -177,20 +138,12 @@ bool MergeManager::UpgradeMergeItem(MergeItemData* a, MergeItemData* b) {
 }
 
 void MergeManager::RemoveMergeItem(MergeItemData* element) {
-    if (!element) return;
-    auto& pieces = mergeData()->mergeItemDatas;
-    auto it = std::find_if(pieces.begin(), pieces.end(), [element](const auto& p) { return p.get() == element; });
-    if (it == pieces.end()) return;
-    if (MergeSlotData* slot = SlotOf(element->index.Get())) slot->hasAnything = false;
-    pieces.erase(it);
-    Save();
+    if (element && MergeBoard::Of(*mergeData()).Remove(element)) Save();
 }
 
 void MergeManager::ExchangeMergeItemPos(MergeItemData* a, MergeItemData* b) {
     if (!a || !b) return;
-    int32_t ia = a->index.Get();
-    a->index = b->index.Get();
-    b->index = ia;
+    MergeBoard::Swap(*a, *b);
     Save();
 }
 
@@ -200,29 +153,16 @@ void MergeManager::AddIntoSlot(MergeItemData* piece, int32_t index, const std::f
         if (callback) callback(false);
         return;
     }
-    MergeSlotData* target = SlotOf(index);
-    if (!target) {
+    if (!MergeBoard::Of(*mergeData()).MoveInto(*piece, index)) {
         if (callback) callback(false);
         return;
     }
-    if (MergeSlotData* old = SlotOf(piece->index.Get())) old->hasAnything = false;
-    piece->index = index;
-    target->hasAnything = true;
     if (callback) callback(true);
     Save();
 }
 
 void MergeManager::SortMergeItem() {
-    MergeData* d = mergeData();
-    for (auto& slot : d->mergeSlotDatas) slot.hasAnything = false;
-    std::stable_sort(d->mergeItemDatas.begin(), d->mergeItemDatas.end(),
-                     [](const auto& x, const auto& y) { return std::atoi(x->mergeID.c_str()) < std::atoi(y->mergeID.c_str()); });
-    int32_t i = 0;
-    for (auto& piece : d->mergeItemDatas) {
-        piece->index = i;
-        if (MergeSlotData* slot = SlotOf(i)) slot->hasAnything = true;
-        ++i;
-    }
+    MergeBoard::Of(*mergeData()).Pack([](const std::string& id) { return std::atoi(id.c_str()); });
     Save();
 }
 
@@ -277,12 +217,7 @@ void MergeManager::SetMergeGuide() {
     Save();
 }
 
-int32_t MergeManager::GetEmptySlotCount() const {
-    int32_t n = 0;
-    for (const auto& slot : mergeData()->mergeSlotDatas)
-        if (!slot.hasAnything) ++n;
-    return n;
-}
+int32_t MergeManager::GetEmptySlotCount() const { return MergeBoard::Of(*mergeData()).EmptyCount(); }
 
 void MergeManager::Save() {
     if (MergeData* d = mergeData()) d->Save();

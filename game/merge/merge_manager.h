@@ -88,8 +88,6 @@ public:
     void RefreshMergeADTime();
 
 private:
-    static MergeSlotData* FirstEmptySlot();
-    static MergeSlotData* SlotOf(int32_t index);
     void SeedStartingStore(MergeData& d);
     int32_t BoardPieceCount(const std::string& id, int64_t count) const;
 };

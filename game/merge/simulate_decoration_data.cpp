@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/merge/merge_board.h"
 #include "game/merge/simulate_decoration_manager.h"
 
 namespace Tolmek_HotFix {
@@ -20,17 +21,7 @@ void SimulateDecorationData::Serialize() {
 
 SimulateDecorationData::Message SimulateDecorationData::ToProto() const {
     Message m;
-    for (const auto& item : mergeItemDatas) {
-        auto* e = m.add_mergeitemdatas();
-        e->set_mergeid(item->mergeID);
-        WriteProtected(item->index, e->mutable_index());
-        WriteProtected(item->clickTime, e->mutable_clicktime());
-    }
-    for (const auto& slot : mergeSlotDatas) {
-        auto* e = m.add_mergeslotdatas();
-        WriteProtected(slot.index, e->mutable_index());
-        e->set_hasanything(slot.hasAnything);
-    }
+    MergeBoard::Write(*this, m);
     WriteProtected(adTimes, m.mutable_adtimes());
     WriteProtected(buyTime, m.mutable_buytime());
     WriteProtected(StrengthRecover, m.mutable_strengthrecover());
@@ -41,19 +32,7 @@ SimulateDecorationData::Message SimulateDecorationData::ToProto() const {
 
 std::unique_ptr<SimulateDecorationData> SimulateDecorationData::FromProto(const Message& m) {
     auto d = std::make_unique<SimulateDecorationData>();
-    for (const auto& e : m.mergeitemdatas()) {
-        auto item = std::make_unique<MergeItemData>();
-        item->mergeID = e.mergeid();
-        ReadProtected(item->index, e.has_index(), e.index(), 0);
-        ReadProtected(item->clickTime, e.has_clicktime(), e.clicktime(), 0);
-        d->mergeItemDatas.push_back(std::move(item));
-    }
-    for (const auto& e : m.mergeslotdatas()) {
-        MergeSlotData slot;
-        ReadProtected(slot.index, e.has_index(), e.index(), 0);
-        slot.hasAnything = e.hasanything();
-        d->mergeSlotDatas.push_back(std::move(slot));
-    }
+    MergeBoard::Of(*d).Read(m);
     ReadProtected(d->adTimes, m.has_adtimes(), m.adtimes(), 0);
     ReadProtected(d->buyTime, m.has_buytime(), m.buytime(), 0);
     ReadProtected(d->StrengthRecover, m.has_strengthrecover(), m.strengthrecover(), true);
@@ -65,26 +44,7 @@ std::unique_ptr<SimulateDecorationData> SimulateDecorationData::FromProto(const 
 void SimulateDecorationData::Normalize() {
     for (int i = static_cast<int>(mergeSlotDatas.size()); i < kSlotCount; ++i)
         mergeSlotDatas.push_back(MergeSlotData{i, false});
-    const size_t n = mergeSlotDatas.size();
-    for (size_t i = 0; i < n; ++i) mergeSlotDatas[i].index = static_cast<int32_t>(i);
-    std::vector<bool> used(n, false);
-    std::vector<MergeItemData*> homeless;
-    for (const auto& piece : mergeItemDatas) {
-        const int32_t i = piece->index.Get();
-        if (i >= 0 && static_cast<size_t>(i) < n && !used[static_cast<size_t>(i)]) used[static_cast<size_t>(i)] = true;
-        else homeless.push_back(piece.get());
-    }
-    for (MergeItemData* piece : homeless) {
-        auto free = std::find(used.begin(), used.end(), false);
-        if (free == used.end()) {
-            engine::Debug::LogError("装修合成面板已满，无法放回 " + piece->mergeID);
-            std::erase_if(mergeItemDatas, [piece](const auto& p) { return p.get() == piece; });
-            continue;
-        }
-        *free = true;
-        piece->index = static_cast<int32_t>(free - used.begin());
-    }
-    for (size_t i = 0; i < n; ++i) mergeSlotDatas[i].hasAnything = used[i];
+    MergeBoard::Of(*this).Settle("装修合成面板已满，无法放回 ");
 }
 
 void SimulateDecorationData::DeSerialize(const std::string& content, bool) {

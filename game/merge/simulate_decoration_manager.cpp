@@ -7,6 +7,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/data/save_records.h"
+#include "game/merge/merge_board.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/item_manager.h"
 
@@ -43,23 +44,7 @@ void SimulateDecorationManager::Init() {
     ItemManager::instance()->AddDecStrength(GlobalConst("G044"));
 }
 
-MergeSlotData* SimulateDecorationManager::FirstEmptySlot() {
-    for (auto& slot : simulateDecorationData()->mergeSlotDatas)
-        if (!slot.hasAnything) return &slot;
-    return nullptr;
-}
-
-MergeSlotData* SimulateDecorationManager::SlotOf(int32_t index) {
-    for (auto& slot : simulateDecorationData()->mergeSlotDatas)
-        if (slot.index.Get() == index) return &slot;
-    return nullptr;
-}
-
-MergeItemData* SimulateDecorationManager::PieceAt(int32_t index) const {
-    for (const auto& piece : simulateDecorationData()->mergeItemDatas)
-        if (piece->index.Get() == index) return piece.get();
-    return nullptr;
-}
+MergeItemData* SimulateDecorationManager::PieceAt(int32_t index) const { return MergeBoard::Of(*simulateDecorationData()).PieceAt(index); }
 
 void SimulateDecorationManager::AddMergeItem(const std::string& mergeID,
                                              const std::function<void(MergeItemData*)>& callback) {
@@ -69,31 +54,14 @@ void SimulateDecorationManager::AddMergeItem(const std::string& mergeID,
         if (callback) callback(nullptr);
         return;
     }
-    MergeSlotData* slot = FirstEmptySlot();
-    if (!slot) {
-        if (callback) callback(nullptr);
-        return;
-    }
-    auto piece = std::make_unique<MergeItemData>();
-    piece->mergeID = mergeID;
-    piece->clickTime = row->time;
-    piece->index = slot->index.Get();
-    slot->hasAnything = true;
-    MergeItemData* placed = piece.get();
-    simulateDecorationData()->mergeItemDatas.push_back(std::move(piece));
+    MergeItemData* placed = MergeBoard::Of(*simulateDecorationData()).Place(mergeID, row->time);
     if (callback) callback(placed);
-    Save();
+    if (placed) Save();
 }
 
 std::string SimulateDecorationManager::MergeResultOf(const MergeItemData& a, const MergeItemData& b) {
-    const Configs::DecMergeItem* row = Configs::instance().DecMerge().Find(a.mergeID);
-    if (!row) return {};
-    for (const std::string rule : row->mergeResult) {
-        size_t colon = rule.find(':');
-        if (colon == std::string::npos) continue;
-        if (rule.compare(0, colon, b.mergeID) == 0) return rule.substr(colon + 1);
-    }
-    return {};
+    const auto* row = Configs::instance().DecMerge().Find(a.mergeID);
+    return row ? MergeBoard::ResultOf(row->mergeResult, b.mergeID) : std::string();
 }
 
 bool SimulateDecorationManager::UpgradeMergeItem(MergeItemData* a, MergeItemData* b) {
@@ -112,20 +80,12 @@ bool SimulateDecorationManager::UpgradeMergeItem(MergeItemData* a, MergeItemData
 }
 
 void SimulateDecorationManager::RemoveMergeItem(MergeItemData* element) {
-    if (!element) return;
-    auto& pieces = simulateDecorationData()->mergeItemDatas;
-    auto it = std::find_if(pieces.begin(), pieces.end(), [element](const auto& p) { return p.get() == element; });
-    if (it == pieces.end()) return;
-    if (MergeSlotData* slot = SlotOf(element->index.Get())) slot->hasAnything = false;
-    pieces.erase(it);
-    Save();
+    if (element && MergeBoard::Of(*simulateDecorationData()).Remove(element)) Save();
 }
 
 void SimulateDecorationManager::ExchangeMergeItemPos(MergeItemData* a, MergeItemData* b) {
     if (!a || !b) return;
-    int32_t ia = a->index.Get();
-    a->index = b->index.Get();
-    b->index = ia;
+    MergeBoard::Swap(*a, *b);
     Save();
 }
 
@@ -136,38 +96,20 @@ void SimulateDecorationManager::AddIntoSlot(MergeItemData* piece, int32_t index,
         if (callback) callback(false);
         return;
     }
-    MergeSlotData* target = SlotOf(index);
-    if (!target) {
+    if (!MergeBoard::Of(*simulateDecorationData()).MoveInto(*piece, index)) {
         if (callback) callback(false);
         return;
     }
-    if (MergeSlotData* old = SlotOf(piece->index.Get())) old->hasAnything = false;
-    piece->index = index;
-    target->hasAnything = true;
     if (callback) callback(true);
     Save();
 }
 
 void SimulateDecorationManager::SortMergeItem() {
-    SimulateDecorationData* d = simulateDecorationData();
-    for (auto& slot : d->mergeSlotDatas) slot.hasAnything = false;
-    std::stable_sort(d->mergeItemDatas.begin(), d->mergeItemDatas.end(),
-                     [](const auto& x, const auto& y) { return SortKey(x->mergeID) < SortKey(y->mergeID); });
-    int32_t i = 0;
-    for (auto& piece : d->mergeItemDatas) {
-        piece->index = i;
-        if (MergeSlotData* slot = SlotOf(i)) slot->hasAnything = true;
-        ++i;
-    }
+    MergeBoard::Of(*simulateDecorationData()).Pack(SortKey);
     Save();
 }
 
-int32_t SimulateDecorationManager::GetEmptySlotCount() const {
-    int32_t n = 0;
-    for (const auto& slot : simulateDecorationData()->mergeSlotDatas)
-        if (!slot.hasAnything) ++n;
-    return n;
-}
+int32_t SimulateDecorationManager::GetEmptySlotCount() const { return MergeBoard::Of(*simulateDecorationData()).EmptyCount(); }
 
 void SimulateDecorationManager::SetMergeClickTime(MergeItemData* piece, int32_t count) {
     if (!piece) return;

@@ -47,10 +47,6 @@ public:
     // when that index is past the list; 0 for an empty list).
     static int32_t DiamondPrice(int32_t buyTimeLeft);
     static int32_t DiamondPrice(const std::vector<int32_t>& prices, int32_t buyTimeLeft);
-
-private:
-    static MergeSlotData* FirstEmptySlot();
-    static MergeSlotData* SlotOf(int32_t index);
 };
 
 }  // namespace Tolmek_HotFix

@@ -30,6 +30,8 @@
 
 namespace Tolmek_HotFix {
 
+constinit engine::Hook<void()> ShopManager::openLimitPack{"ShopUI.OnLimitPackClicked"};
+
 namespace {
 
 constexpr double kMsPerMinute = 60.0 * 1000;

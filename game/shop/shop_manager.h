@@ -5,6 +5,7 @@
 // the daily reset. Main thread.
 #include <string>
 
+#include "engine/core/hook.h"
 #include "game/core/singleton.h"
 #include "game/shop/shop_data.h"
 
@@ -12,6 +13,8 @@ namespace Tolmek_HotFix {
 
 class ShopManager : public Singleton<ShopManager> {
 public:
+    // Opens the shop screen on its limited-pack tab (bound by the shop screen).
+    static engine::Hook<void()> openLimitPack;
     static constexpr int kMaxStamps = 5;
     static constexpr const char* kMonthlyCardId = "yueka101";
     static constexpr const char* kAdRewardId = "ad101";

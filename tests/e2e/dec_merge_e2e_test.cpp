@@ -2,14 +2,17 @@
 // has reached the level that opens the board (two level-5 pieces on it) opens it from the main
 // screen's decoration-merge button, reads and closes the help, produces pieces with the decoration
 // energy, merges the two pieces into a level-6 one, drops it on the exchange area for model coins
-// and buys a decoration with them in the board's shop.
+// and buys a decoration with them in the board's shop; once by an input script, once in a window with
+// real mouse input (screenshots kept in the build folder, dec_merge_window/).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/game_process.h"
 #include "support/screen_pixels.h"
+#include "support/window_play.h"
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
+#include "game/managers/item_manager.h"
 #include "game/merge/simulate_decoration_manager.h"
 #include "support/restaurant_day.h"
 #endif
@@ -21,21 +24,23 @@ using kitchen_test::Sandbox;
 
 constexpr int32_t kDecMergeLevel = 4;  // system "42" opens at store level 4
 constexpr const char* kFixedTime = "1780279200000";
+constexpr int32_t kDiamonds = 100;
 
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 // The returning player's stores, written through the game's own save: the store at the level that
-// opens the board, two level-5 pieces in its first slots.
+// opens the board, two level-5 pieces in its first slots, diamonds for the energy supply.
 bool PrepareReturningPlayer(const std::string& device, const std::string& server, std::string& why) {
     using namespace Tolmek_HotFix;
     kitchen_test::RestaurantDay day({device, server}, 7);
     if (!day.Open(why)) return false;
     PlayerData::instance().SetSceneLevel(kDecMergeLevel);
     for (int i = 0; i < 2; ++i) SimulateDecorationManager::instance()->AddMergeItem("DM1105");
+    ItemManager::instance()->AddDiamond(eDiamondSource::None, kDiamonds);
     day.Frames(30);
     PlayerData::SaveNow();
     day.Frames(10);
     if (PlayerData::data().sceneLevel() != kDecMergeLevel ||
-        SimulateDecorationManager::instance()->GetEmptySlotCount() != 34) {
+        SimulateDecorationManager::instance()->GetEmptySlotCount() != 34 || PlayerData::data().GetDiamond() != kDiamonds) {
         why = "the returning player's save was not made";
         return false;
     }
@@ -101,6 +106,73 @@ TEST(DecorationMergeAsAPlayer, OpenProduceMergeExchangeAndBuy) {
     const engine::Color32 before = kitchen_test::PixelAt(run.folder + "/shop.png", 152, 300);
     const engine::Color32 after = kitchen_test::PixelAt(run.folder + "/bought.png", 152, 300);
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b) << run.folder;
+#endif
+}
+
+// The same player in a window: clicks and drags with the mouse, and a supply bought with diamonds
+// from the energy widget.
+constexpr kitchen_test::CanvasPoint kWinDecMerge{652, 672}, kWinHelpClose{360, 881}, kWinRole{346, 213},
+    kWinExchange{606, 200}, kWinShop{93, 290}, kWinFirstBuy{152, 435}, kWinRewardTake{360, 872},
+    kWinEnergy{567, 50}, kWinDiamondBuy{493, 723}, kWinSupplyClose{360, 841};
+
+TEST(DecorationMergeInAWindow, ProduceMergeExchangeSupplyAndBuyWithTheMouse) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "this build has no window backend";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the returning player is prepared with the game's own save";
+#else
+    Sandbox box;
+    kitchen_test::WindowStart start(box, "decorator", "dec_merge_window");
+    if (!start.CanRun()) GTEST_SKIP() << start.display().error();
+    std::string error;
+    ASSERT_TRUE(start.Start(error, PrepareReturningPlayer)) << error;
+    kitchen_test::VirtualDisplay& display = start.display();
+    kitchen_test::WindowPlay& play = start.play();
+    ASSERT_TRUE(start.MainScreen(error)) << error;
+    play.Pause(2);
+    play.Shoot("1_main");
+
+    ASSERT_TRUE(play.TapUntilLogged(kWinDecMerge, "Show DecorationMergeUI")) << play.Failed("the board did not open");
+    ASSERT_TRUE(play.Logged("Show DecMergeExplainUI", 5)) << play.Failed("the first opening shows no help");
+    play.Pause(1);
+    play.Shoot("2_help");
+    ASSERT_TRUE(display.Tap(kWinHelpClose.x, kWinHelpClose.y)) << display.error();
+    play.Pause(1);
+    ASSERT_TRUE(play.TapUntilLogged(kWinRole, "装修合成生产")) << play.Failed("the role produced nothing");
+    play.Pause(1);
+    play.Shoot("3_produced");
+
+    const Point from = Slot(0), to = Slot(1);
+    ASSERT_TRUE(display.Drag(from.x, from.y, to.x, to.y)) << display.error();
+    ASSERT_TRUE(play.Logged("装修合成 DM1105 合成 DM1106", 10)) << play.Failed("the two level-5 pieces did not merge");
+    play.Pause(1);
+    play.Shoot("4_merged");
+    ASSERT_TRUE(display.Drag(to.x, to.y, kWinExchange.x, kWinExchange.y)) << display.error();
+    ASSERT_TRUE(play.Logged("装修合成兑换 DM1106", 10)) << play.Failed("the level-6 piece was not exchanged");
+    play.Pause(1);
+    play.Shoot("5_exchanged");
+
+    ASSERT_TRUE(play.TapUntilLogged(kWinEnergy, "Show DecorationSupplyUI")) << play.Failed("the energy widget opened nothing");
+    play.Pause(1);
+    play.Shoot("6_supply");
+    ASSERT_TRUE(play.TapUntilLogged(kWinDiamondBuy, "Show RewardUI")) << play.Failed("the diamond supply gave nothing");
+    play.Pause(1);
+    play.Shoot("7_supplied");
+    ASSERT_TRUE(display.Tap(kWinRewardTake.x, kWinRewardTake.y)) << display.error();
+    play.Pause(1);
+    ASSERT_TRUE(display.Tap(kWinSupplyClose.x, kWinSupplyClose.y)) << display.error();
+    play.Pause(1);
+
+    ASSERT_TRUE(play.TapUntilLogged(kWinShop, "Show DecorationShopUI")) << play.Failed("the shop did not open");
+    play.Pause(1);
+    play.Shoot("8_shop");
+    ASSERT_TRUE(play.TapUntilLogged(kWinFirstBuy, "装修商店购买")) << play.Failed("the first decoration was not bought");
+    play.Pause(1);
+    play.Shoot("9_bought");
+
+    EXPECT_EQ(start.game().Stop(10), 0) << play.Failed("the game did not end cleanly when asked to");
+    EXPECT_EQ(play.Log().find("[Error] 【"), std::string::npos) << play.Failed("an error was logged");
+    EXPECT_EQ(play.Log().find("[Exception]"), std::string::npos) << play.Failed("an exception was logged");
 #endif
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/player_data.h"
 #include "game/events/red_dot_manager.h"
 #include "game/garden/garden_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/tools/utils.h"
@@ -24,7 +25,6 @@
 
 namespace Tolmek_HotFix {
 
-constinit engine::Hook<void()> openShopLimitPack{"ShopUI.OnLimitPackClicked"};
 
 const char* const kGardenColorNames[4] = {"红色", "黄色", "蓝色", "绿色"};
 
@@ -122,8 +122,7 @@ engine::Routine GardenItem::CountTo(int64_t from, int64_t to) {
 }
 
 void GardenItem::AddClicked() {
-    UIManager::Show("ShopUI");
-    openShopLimitPack();
+    ShopManager::openLimitPack();
 }
 
 // ---- the colour choice ----
@@ -703,8 +702,7 @@ void GardenDicePopUI::ButtonAddByDiamondClicked() {
 
 void GardenDicePopUI::ButtonGotoClicked() {
     UIManager::ShowMessage(Configs::TranslateLanguage("getWay_shopGoods_tips"));
-    UIManager::Show("ShopUI");
-    openShopLimitPack();
+    ShopManager::openLimitPack();
     Close();
 }
 

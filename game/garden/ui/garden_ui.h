@@ -206,7 +206,4 @@ private:
     engine::CoroutineRef cooldown_;
 };
 
-// Opens the shop on its limited-pack tab (ShopUI.OnLimitPackClicked).
-extern engine::Hook<void()> openShopLimitPack;
-
 }  // namespace Tolmek_HotFix

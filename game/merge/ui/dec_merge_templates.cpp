@@ -7,6 +7,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/selectable.h"
+#include "game/merge/ui/board_widgets.h"
 #include "game/merge/ui/dec_merge_ui.h"
 #include "game/shop/shop_prop_item.h"
 #include "game/ui/screen_kit.h"
@@ -42,62 +43,23 @@ std::shared_ptr<const engine::SkeletonData> FlashClips() {
 }
 
 ui::W Label(ui::W& parent, const char* name, const std::string& text, int size, Color ink = kInk) {
-    ui::W w = AddText(parent, name, text, size);
-    w.Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false);
-    w.Get<TextExt>()->color = ink;
-    return w;
+    return BoardLabel(parent, name, text, size, ink);
 }
 
 engine::GameObject* BuildPiece(engine::Transform* parent) {
     return BuildInactive(DecorationMergeItem::kTemplate, parent, [](ui::W& root) {
         root.Anchor(ui::Center).Size(kCell, kCell);
-        auto* item = root.Add<DecorationMergeItem>();
-        item->canvasGroup = root.Add<engine::CanvasGroup>();
-        item->Trans_Select = root.Panel("Trans_Select", Color::FromBytes(255, 214, 60)).Stretch(-8, -8, -8, -8)
-                                 .RaycastTarget(false).Active(false).go();
-        item->Img_Bg = root.Panel("Img_Bg", kSlot).Stretch(6, 6, 6, 6).Get<engine::Image>();
-        item->Img_Icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -14).Size(60, 60).Alpha(0.35f)
-                             .RaycastTarget(false).Get<engine::Image>();
-        item->Txt_Name = Label(root, "Txt_Name", "", 26).Anchor(ui::Bottom).Pos(0, 10).Size(140, 56).Get<TextExt>();
-        item->Txt_Level = Label(root, "Txt_Level", "", 22).Anchor(ui::TopLeft).Pos(10, -8).Size(40, 30).Get<TextExt>();
-        ui::W shiny = root.Node("Spine_Shiny").Anchor(ui::TopRight).Pos(-4, -4).Size(36, 36);
-        shiny.Panel("Glow", Color::FromBytes(255, 250, 170)).Stretch().RaycastTarget(false);
-        auto* glow = shiny.Add<engine::SkeletonGraphic>();
-        glow->skeletonDataAsset = FlashClips();
-        glow->startingAnimation = "idle";
-        glow->startingLoop = true;
-        item->Spine_Shiny = glow;
-        shiny.Active(false);
-        ui::W flash = root.Node("Spine_Merge").Stretch();
-        auto* light = flash.Add<engine::SkeletonGraphic>();
-        light->skeletonDataAsset = FlashClips();
-        item->Spine_Merge = light;
-        flash.Active(false);
-        auto* button = root.Add<ButtonExt>();
-        button->enableAnim = false;
-        item->Btn_Select = button;
+        PieceLook look{kCell, 60, 26, 140, kSlot, kInk, FlashClips(), FlashClips()};
+        look.glowTile = true;
+        BuildPieceParts(root, *root.Add<DecorationMergeItem>(), look);
     });
 }
 
 engine::GameObject* BuildEnergy(engine::Transform* parent) {
     return BuildInactive(DecorationStrengthItem::kTemplate, parent, [](ui::W& root) {
         root.Size(420, 110);
-        auto* item = root.Add<DecorationStrengthItem>();
-        ui::W button = AddButton(root, "Btn_Click", "", 28).Stretch();
-        button.Color(Color::FromBytes(70, 56, 80, 230));
-        button.Get<ButtonExt>()->enableAnim = false;
-        item->Btn_Click = button.Get<ButtonExt>();
-        Label(button, "Txt_Icon", "装修\n体力", 26, kPaper).Anchor(ui::Left).Pos(10, 0).Size(80, 90);
-        ui::W bar = button.Slider("Img_Bar", 0).Anchor(ui::Left).Pos(96, 12).Size(250, 40);
-        bar.Find("Handle Slide Area").Active(false);
-        item->Img_Bar = bar.Get<engine::Slider>();
-        item->Img_Bar->SetInteractable(false);
-        bar.Find("Fill Area/Fill").Color(Color::FromBytes(230, 170, 90));
-        item->Img_BarHead = bar.Panel("Img_BarHead", Color::FromBytes(255, 255, 200)).Anchor(ui::Right).Size(8, 40)
-                                .RaycastTarget(false).rect();
-        item->Txt_Num = Label(button, "Txt_Num", "", 28, kPaper).Anchor(ui::Left).Pos(96, 12).Size(250, 40).Get<TextExt>();
-        item->Txt_Time = Label(button, "Txt_Time", "", 24, kPaper).Anchor(ui::Left).Pos(96, -30).Size(250, 34).Get<TextExt>();
-        Label(button, "Txt_Add", "+", 48, kPaper).Anchor(ui::Right).Pos(-8, 0).Size(60, 80);
+        BuildEnergyParts(root, *root.Add<DecorationStrengthItem>(),
+                         {"装修\n体力", 26, 90, Color::FromBytes(70, 56, 80, 230), Color::FromBytes(230, 170, 90), kPaper});
     });
 }
 

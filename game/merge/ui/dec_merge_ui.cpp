@@ -29,39 +29,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-void SetShown(engine::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-
 SimulateDecorationManager& Board() { return *SimulateDecorationManager::instance(); }
 SimulateDecorationData* Record() { return SimulateDecorationManager::simulateDecorationData(); }
 int64_t DecEnergy() { return PlayerData::data().GetDecStrength(); }
-
-void Seat(engine::Transform* piece, engine::Transform* slot) {
-    piece->SetParent(slot, false);
-    piece->SetAsFirstSibling();
-    if (auto* rt = piece->gameObject()->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-}
-
-std::string DrawWeighted(const std::vector<std::pair<std::string, int32_t>>& entries) {
-    int64_t total = 0;
-    for (const auto& e : entries) total += std::max(0, e.second);
-    if (total <= 0) return {};
-    return IEnumerableExtensions::mWeightRandom(entries);
-}
-
-std::vector<std::pair<std::string, int32_t>> ProductEntries(const Configs::DecMergeItem& row) {
-    std::vector<std::pair<std::string, int32_t>> out;
-    for (const std::string cell : row.product) {
-        size_t colon = cell.find(':');
-        if (colon == std::string::npos) continue;
-        out.emplace_back(cell.substr(0, colon), std::max(0, std::atoi(cell.c_str() + colon + 1)));
-    }
-    return out;
-}
 
 int32_t GlobalConst(const char* row) {
     const Configs::GlobalItem* g = Configs::Get_Global(row);
@@ -80,26 +50,10 @@ bool IsExchangeRegion(engine::GameObject* g) {
 
 MergeSlotData* DecorationMergeSlot::mergeSlotData() const {
     SimulateDecorationData* d = Record();
-    if (!d || slotIndex < 0 || slotIndex >= static_cast<int32_t>(d->mergeSlotDatas.size())) return nullptr;
-    return &d->mergeSlotDatas[static_cast<size_t>(slotIndex)];
+    return d ? MergeBoard::Of(*d).SlotAt(slotIndex) : nullptr;
 }
 
 // ---- pieces ----
-
-void DecorationMergeItem::AddListners() {
-    events.Listen(this, &DecorationMergeItem::OnSelect);
-    events.Listen(this, &DecorationMergeItem::OnCloseSelect);
-    engine::Ref<DecorationMergeItem> self(this);
-    if (ButtonExt* b = Btn_Select.get()) b->AddClickListner([self] {
-            if (DecorationMergeItem* s = self.get()) s->OnSelectClicked();
-        });
-}
-
-void DecorationMergeItem::OnTeardown() {
-    events.Clear();
-    engine::Tweens::Kill(transform());
-    MainMonoBase::OnTeardown();
-}
 
 void DecorationMergeItem::SetData(MergeItemData* data, DecorationMergeUI* owner) {
     mergeItemData = data;
@@ -110,148 +64,66 @@ void DecorationMergeItem::SetData(MergeItemData* data, DecorationMergeUI* owner)
 void DecorationMergeItem::Refresh() {
     cfg = mergeItemData ? Configs::instance().DecMerge().Find(mergeItemData->mergeID) : nullptr;
     if (!cfg) return;
-    if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(cfg->name));
-    if (Txt_Level) Txt_Level->text(cfg->product.empty() ? std::to_string(cfg->level) : std::string());
-    if (const Configs::GameItemItem* item = Configs::instance().GameItem().Find(cfg->id); item && Img_Icon)
-        Loader().GetSpriteAtlas(Img_Icon.get(), item->atlas, item->iconSmall);
-    if (Img_Bg) {
-        // One hue per chain, lighter as the level rises, until there is art.
-        const bool second = cfg->id.size() >= 4 && cfg->id[3] == '2';
-        engine::Color c = !cfg->product.empty() ? engine::Color::FromBytes(200, 150, 90)
-                          : second              ? engine::Color::FromBytes(150, 170, 230)
-                                                : engine::Color::FromBytes(200, 160, 110);
-        float lift = 0.12f * static_cast<float>(std::clamp(cfg->level, 1, 6) - 1);
-        Img_Bg->color = engine::Color{c.r + (1 - c.r) * lift, c.g + (1 - c.g) * lift, c.b + (1 - c.b) * lift, 1};
-    }
-    SetShown(Spine_Shiny.get(), cfg->id == DecorationMergeUI::kToolBox);
+    // One hue per chain until there is art.
+    const bool producer = !cfg->product.empty(), second = cfg->id.size() >= 4 && cfg->id[3] == '2';
+    ShowFace(cfg->name, producer ? std::string() : std::to_string(cfg->level), cfg->id,
+             producer ? engine::Color::FromBytes(200, 150, 90)
+             : second ? engine::Color::FromBytes(150, 170, 230)
+                      : engine::Color::FromBytes(200, 160, 110),
+             cfg->level);
+    ShowPart(Spine_Shiny.get(), cfg->id == DecorationMergeUI::kToolBox);
 }
 
-void DecorationMergeItem::SetFlying(bool flying) {
-    isDrag = !flying;
-    if (ButtonExt* b = Btn_Select.get()) b->SetInteractable(!flying);
-    if (canvasGroup) canvasGroup->blocksRaycasts = !flying;
+void DecorationMergeItem::ShowDesc(MergeItemData* data) {
+    if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->SetMergeItemDesc(data);
 }
 
-void DecorationMergeItem::OnSelectClicked() {
-    if (!mergeItemData || !isDrag) return;
-    if (!isClick) {
-        isClick = true;
-        EventManager::Dispatch(EventMergeItemSelect(mergeItemData));
-        return;
-    }
+void DecorationMergeItem::UseAsProducer() {
     if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->UseProducer(this);
-}
-
-void DecorationMergeItem::OnSelect(EventMergeItemSelect& e) {
-    const bool mine = e.mergeItemData && e.mergeItemData == mergeItemData;
-    if (mine)
-        if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->SetMergeItemDesc(e.mergeItemData);
-    SetShown(Trans_Select.get(), mine);
-    isClick = mine;
-}
-
-void DecorationMergeItem::OnCloseSelect(EventCloseMergeSelect&) {
-    SetShown(Trans_Select.get(), false);
-    isClick = false;
-}
-
-void DecorationMergeItem::Lift() {
-    if (gameObject()->GetComponent<engine::Canvas>()) return;
-    auto* canvas = gameObject()->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 10;
-    canvas->SetSortingLayerName("UI");
-    addedCanvas_ = canvas;
-    addedRaycaster_ = gameObject()->AddComponent<engine::GraphicRaycaster>();
-}
-
-void DecorationMergeItem::Lower() {
-    if (auto* r = addedRaycaster_.get()) engine::Object::Destroy(r);
-    if (auto* c = addedCanvas_.get()) engine::Object::Destroy(c);
-    addedRaycaster_ = nullptr;
-    addedCanvas_ = nullptr;
-}
-
-void DecorationMergeItem::FollowPointer(const engine::PointerEventData& e) {
-    auto* parent = transform()->parent();
-    auto* rect = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    Vector2 local;
-    if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, nullptr, local)) return;
-    transform()->localPosition = {local.x, local.y, 0};
 }
 
 bool DecorationMergeItem::CanExchange() const { return cfg && cfg->level == DecorationMergeUI::kTopLevel; }
 
 void DecorationMergeItem::ShowDropLight(bool on) {
     isDrop = on;
-    if (DecorationMergeUI* ui = decorationMergeUI.get()) SetShown(ui->Spine_Light.get(), on);
+    if (DecorationMergeUI* ui = decorationMergeUI.get()) ShowPart(ui->Spine_Light.get(), on);
 }
 
-void DecorationMergeItem::OnBeginDrag(engine::PointerEventData& e) {
-    eventPointerId = e.pointerId;
-    dragging_ = isDrag && mergeItemData;
-    if (!dragging_) return;
-    engine::Tweens::Kill(transform());
-    orgParent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
-    Lift();
-    if (DecorationMergeUI* ui = decorationMergeUI.get()) {
-        ui->SetMergeItemDesc(mergeItemData);
-        ui->StopMatchTip();
-    }
-    if (canvasGroup) canvasGroup->blocksRaycasts = false;
-    FollowPointer(e);
-    EventManager::Dispatch(EventCloseMergeSelect());
+void DecorationMergeItem::StopHint() {
+    if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->StopMatchTip();
+}
+
+void DecorationMergeItem::StartHint() {
+    if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->StartMatchTip();
 }
 
 void DecorationMergeItem::OnDrag(engine::PointerEventData& e) {
-    if (!dragging_ || e.pointerId != eventPointerId) return;
+    if (!InDrag(e)) return;
     FollowPointer(e);
     ShowDropLight(CanExchange() && IsExchangeRegion(e.pointerCurrentRaycast.gameObject));
 }
 
 void DecorationMergeItem::OnEndDrag(engine::PointerEventData& e) {
-    if (!dragging_ || e.pointerId != eventPointerId) return;
+    if (!InDrag(e)) return;
     dragging_ = false;
     engine::GameObject* over = e.pointerCurrentRaycast.gameObject;
     if (CanExchange() && IsExchangeRegion(over)) return Exchange();
     ShowDropLight(false);
-    if (over) {
-        if (DecorationMergeSlot* slot = over->GetComponent<DecorationMergeSlot>()) return IntoSlot(slot);
-        engine::Transform* up = over->transform()->parent();
-        DecorationMergeItem* b = up ? up->gameObject()->GetComponent<DecorationMergeItem>() : nullptr;
-        if (!b) b = over->GetComponent<DecorationMergeItem>();
-        if (b && b != this && b->mergeItemData && b->isDrag) {
-            if (!SimulateDecorationManager::MergeResultOf(*mergeItemData, *b->mergeItemData).empty()) return MergeInto(b);
-            return SwapWith(b);
-        }
+    if (DecorationMergeSlot* slot = over ? over->GetComponent<DecorationMergeSlot>() : nullptr) return IntoSlot(slot);
+    if (DecorationMergeItem* b = PieceUnder<DecorationMergeItem>(over)) {
+        if (!SimulateDecorationManager::MergeResultOf(*mergeItemData, *b->mergeItemData).empty()) return MergeInto(b);
+        return SwapWith(b);
     }
-    GoBack();
-}
-
-void DecorationMergeItem::GoBack() {
-    engine::Ref<DecorationMergeItem> self(this);
-    engine::GameObject* home = orgParent.get();
-    engine::Tweens::Move(transform(), home ? home->transform()->position() : transform()->position(), 0.3f)
-        .OnComplete([self] {
-            if (DecorationMergeItem* s = self.get()) s->Finish();
-        });
+    GlideHome();
 }
 
 void DecorationMergeItem::IntoSlot(DecorationMergeSlot* slot) {
     MergeSlotData* record = slot->mergeSlotData();
-    if (!record || record->hasAnything) return GoBack();
+    if (!record || record->hasAnything) return GlideHome();
     bool moved = false;
     Board().AddIntoSlot(mergeItemData, record->index.Get(), [&moved](bool ok) { moved = ok; });
-    if (!moved) return GoBack();
-    engine::Ref<DecorationMergeItem> self(this);
-    engine::Ref<DecorationMergeSlot> target(slot);
-    engine::Tweens::Move(transform(), slot->transform()->position(), 0.3f).OnComplete([self, target] {
-        DecorationMergeItem* s = self.get();
-        if (!s) return;
-        if (DecorationMergeSlot* t = target.get()) Seat(s->transform(), t->transform());
-        s->Refresh();
-        s->Finish();
-    });
+    if (!moved) return GlideHome();
+    GlideInto(slot->transform());
 }
 
 void DecorationMergeItem::MergeInto(DecorationMergeItem* b) {
@@ -259,7 +131,7 @@ void DecorationMergeItem::MergeInto(DecorationMergeItem* b) {
     AudioManager::PlaySound(AudioNames::audio_merge_merge);
     MergeItemData* target = b->mergeItemData;
     const std::string dragged = mergeItemData->mergeID;
-    if (!Board().UpgradeMergeItem(mergeItemData, target)) return GoBack();
+    if (!Board().UpgradeMergeItem(mergeItemData, target)) return GlideHome();
     mergeItemData = nullptr;
     b->Refresh();
     engine::Debug::Log("装修合成 " + dragged + " 合成 " + target->mergeID + " 槽位" + std::to_string(target->index.Get()));
@@ -268,21 +140,7 @@ void DecorationMergeItem::MergeInto(DecorationMergeItem* b) {
         ++ui->track_merge_count;
         if (b->cfg && b->cfg->level == DecorationMergeUI::kTopLevel) ++ui->track_maxmemory_count;
     }
-    engine::Sequence pulse = engine::Tweens::Sequence()
-                                 .Append(engine::Tweens::Scale(b->transform(), 1.2f, 0.15f))
-                                 .Append(engine::Tweens::Scale(b->transform(), 0.8f, 0.15f))
-                                 .Append(engine::Tweens::Scale(b->transform(), 1.0f, 0.2f));
-    pulse.SetLink(b->gameObject());
-    if (engine::SkeletonGraphic* flash = b->Spine_Merge.get()) {
-        SetShown(flash, true);
-        if (flash->valid()) {
-            auto entry = flash->state.SetAnimation(0, "merge_light", false);
-            engine::Ref<engine::SkeletonGraphic> f(flash);
-            if (entry) entry->Complete += [f](engine::TrackEntry&) {
-                    if (f) SetShown(f.get(), false);
-                };
-        }
-    }
+    b->PlayMerged();
     b->Finish(target);
     if (ui) ui->ReleaseItem(this);
     else engine::Object::Destroy(gameObject());
@@ -290,29 +148,7 @@ void DecorationMergeItem::MergeInto(DecorationMergeItem* b) {
 
 void DecorationMergeItem::SwapWith(DecorationMergeItem* b) {
     Board().ExchangeMergeItemPos(mergeItemData, b->mergeItemData);
-    engine::Transform* mine = orgParent ? orgParent->transform() : nullptr;
-    engine::Transform* theirs = b->transform()->parent();
-    Seat(transform(), theirs);
-    SetFlying(true);
-    b->SetFlying(true);
-    b->Lift();
-    if (mine) b->transform()->SetParent(mine, true);
-    b->transform()->SetAsFirstSibling();
-    engine::Ref<DecorationMergeItem> self(this), other(b);
-    const Vector3 home = mine ? mine->position() : b->transform()->position();
-    engine::Tweens::Move(b->transform(), home, 0.2f).OnComplete([self, other] {
-        if (DecorationMergeItem* o = other.get()) {
-            if (engine::Transform* slot = o->transform()->parent()) Seat(o->transform(), slot);
-            o->SetFlying(false);
-            o->Refresh();
-            o->Lower();
-        }
-        if (DecorationMergeItem* s = self.get()) {
-            s->SetFlying(false);
-            s->Refresh();
-            s->Finish();
-        }
-    });
+    TradePlaces(*b);
 }
 
 void DecorationMergeItem::Exchange() {
@@ -343,14 +179,6 @@ void DecorationMergeItem::Exchange() {
         if (DecorationMergeUI* owner = s->decorationMergeUI.get()) owner->ReleaseItem(s);
         else engine::Object::Destroy(s->gameObject());
     });
-}
-
-void DecorationMergeItem::Finish(MergeItemData* record) {
-    if (canvasGroup) canvasGroup->blocksRaycasts = true;
-    Lower();
-    if (DecorationMergeUI* ui = decorationMergeUI.get()) ui->StartMatchTip();
-    MergeItemData* chosen = record ? record : mergeItemData;
-    if (chosen) EventManager::Dispatch(EventMergeItemSelect(chosen));
 }
 
 // ---- the screen ----
@@ -394,7 +222,7 @@ void DecorationMergeUI::Initialize() {
     BindSlots();
     RenderMergeItems();
     RenderCoin();
-    SetShown(Spine_Light.get(), false);
+    ShowPart(Spine_Light.get(), false);
     HideMergeItemDesc();
     ApplyIdle();
     engine::Input::SetMultiTouchEnabled(false);
@@ -409,9 +237,7 @@ void DecorationMergeUI::Initialize() {
 void DecorationMergeUI::OnTeardown() {
     StopMatchTip();
     placeCall_.Clear();
-    for (auto& item : _MergeItems)
-        if (DecorationMergeItem* i = item.get()) engine::Object::Destroy(i->gameObject());
-    _MergeItems.clear();
+    DestroyItems();
     engine::Input::SetMultiTouchEnabled(true);
     events.Clear();
     if (ShownBoard().get() == this) ShownBoard() = nullptr;
@@ -440,45 +266,9 @@ void DecorationMergeUI::BindSlots() {
         if (auto* slot = content->GetChild(i)->gameObject()->GetComponent<DecorationMergeSlot>()) slot->slotIndex = i;
 }
 
-engine::RectTransform* DecorationMergeUI::SlotObject(int32_t index) const {
-    if (!Trans_Content || index < 0 || index >= Trans_Content->transform()->childCount() - 1) return nullptr;
-    return Trans_Content->transform()->GetChild(index)->gameObject()->GetComponent<engine::RectTransform>();
-}
-
-DecorationMergeItem* DecorationMergeUI::ItemOf(const MergeItemData* data) const {
-    for (const auto& item : _MergeItems)
-        if (DecorationMergeItem* i = item.get(); i && data && i->mergeItemData == data) return i;
-    return nullptr;
-}
-
-DecorationMergeItem* DecorationMergeUI::NewItem(MergeItemData* data, engine::Transform* parent) {
-    engine::GameObject* g = engine::Templates::Instantiate(DecorationMergeItem::kTemplate, parent);
-    DecorationMergeItem* item = g ? g->GetComponent<DecorationMergeItem>() : nullptr;
-    if (!item) return nullptr;
-    item->SetData(data, this);
-    _MergeItems.emplace_back(item);
-    return item;
-}
-
-void DecorationMergeUI::ReleaseItem(DecorationMergeItem* item) {
-    if (!item) return;
-    std::erase_if(_MergeItems, [item](const engine::Ref<DecorationMergeItem>& r) { return !r || r.get() == item; });
-    engine::Object::Destroy(item->gameObject());
-}
-
 void DecorationMergeUI::RenderMergeItems() {
-    for (auto& item : _MergeItems)
-        if (DecorationMergeItem* i = item.get()) engine::Object::Destroy(i->gameObject());
-    _MergeItems.clear();
-    curSelectMerge = nullptr;
-    SimulateDecorationData* d = Record();
-    if (!d) return;
-    for (const auto& piece : d->mergeItemDatas) {
-        if (!Configs::instance().DecMerge().Find(piece->mergeID)) continue;
-        engine::RectTransform* slot = SlotObject(piece->index.Get());
-        if (!slot) continue;
-        if (DecorationMergeItem* item = NewItem(piece.get(), slot->transform())) Seat(item->transform(), slot->transform());
-    }
+    const auto* d = Record();
+    RenderPieces(d ? &d->mergeItemDatas : nullptr, [](const std::string& id) { return Configs::instance().DecMerge().Find(id) != nullptr; });
 }
 
 void DecorationMergeUI::RenderCoin() {
@@ -488,15 +278,8 @@ void DecorationMergeUI::RenderCoin() {
 }
 
 void DecorationMergeUI::SetMergeItemDesc(MergeItemData* data) {
-    const Configs::DecMergeItem* row = data ? Configs::instance().DecMerge().Find(data->mergeID) : nullptr;
-    if (!row) return HideMergeItemDesc();
-    SetShown(Trans_Msg.get(), true);
-    if (Txt_MergeName) Txt_MergeName->text(Configs::TranslateLanguage(row->name));
-    if (Txt_MergeDesc) Txt_MergeDesc->text(Configs::TranslateLanguage(row->introduce));
-    if (Txt_SellPrice) Txt_SellPrice->text(std::to_string(row->price));
+    ShowDescOf(data ? Configs::instance().DecMerge().Find(data->mergeID) : nullptr);
 }
-
-void DecorationMergeUI::HideMergeItemDesc() { SetShown(Trans_Msg.get(), false); }
 
 void DecorationMergeUI::OnProductClicked() {
     AudioManager::PlaySound(AudioNames::audio_merge_knock);
@@ -525,25 +308,6 @@ void DecorationMergeUI::OnProductClicked() {
     });
 }
 
-void DecorationMergeUI::PlayHit(const char* clip, float speed) {
-    isIdle = false;
-    engine::SkeletonGraphic* role = Spine_Role.get();
-    if (!role || !role->valid()) {
-        isIdle = true;
-        return;
-    }
-    role->timeScale = speed;
-    auto entry = role->state.SetAnimation(0, clip, false);
-    engine::Ref<DecorationMergeUI> self(this);
-    if (entry) entry->Complete += [self](engine::TrackEntry&) {
-            DecorationMergeUI* s = self.get();
-            if (!s) return;
-            if (s->Spine_Role) s->Spine_Role->timeScale = 1;
-            s->isIdle = true;
-            s->ApplyIdle();
-        };
-}
-
 void DecorationMergeUI::Produce(const std::string& id) {
     MergeItemData* placed = nullptr;
     Board().AddMergeItem(id, [&placed](MergeItemData* piece) { placed = piece; });
@@ -555,26 +319,6 @@ void DecorationMergeUI::Produce(const std::string& id) {
     if (DecEnergy() < kRedDotAt) RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::DecMerge);
     EventManager::Dispatch(EventRefreshStrength());
     FlyIn(placed, Btn_Product ? Btn_Product->transform() : transform());
-}
-
-void DecorationMergeUI::FlyIn(MergeItemData* data, engine::Transform* from) {
-    engine::RectTransform* slot = SlotObject(data->index.Get());
-    if (!slot) return;
-    DecorationMergeItem* item = NewItem(data, from);
-    if (!item) return;
-    item->SetFlying(true);
-    if (auto* rt = item->gameObject()->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    if (Trans_DragParent) item->transform()->SetParent(Trans_DragParent->transform(), true);
-    const Vector3 start = item->transform()->position(), end = slot->transform()->position();
-    const float distance = Vector3::Distance(start, end);
-    engine::Ref<DecorationMergeItem> ref(item);
-    engine::Ref<engine::RectTransform> target(slot);
-    engine::Tweens::Jump(item->transform(), end, 100, 1, distance / kFlySpeed).OnComplete([ref, target] {
-        DecorationMergeItem* i = ref.get();
-        if (!i) return;
-        i->SetFlying(false);
-        if (engine::RectTransform* t = target.get()) Seat(i->transform(), t->transform());
-    });
 }
 
 void DecorationMergeUI::UseProducer(DecorationMergeItem* producer) {
@@ -593,7 +337,7 @@ void DecorationMergeUI::UseProducer(DecorationMergeItem* producer) {
         UIManager::ShowMessage("体力不足");
         return;
     }
-    std::string id = DrawWeighted(ProductEntries(*row));
+    std::string id = DrawWeighted(WeightedCells(row->product));
     if (id.empty()) return;
     MergeItemData* record = producer->mergeItemData;
     Board().SetMergeClickTime(record, -1);
@@ -604,15 +348,7 @@ void DecorationMergeUI::UseProducer(DecorationMergeItem* producer) {
         FlyIn(placed, producer->transform());
     }
     if (record->clickTime.Get() <= 0) {
-        producer->mergeItemData = nullptr;
-        Board().RemoveMergeItem(record);
-        producer->isDrag = false;
-        engine::Ref<DecorationMergeItem> self(producer);
-        engine::Tweens::Scale(producer->transform(), 0.0f, 0.5f).OnComplete([self] {
-            DecorationMergeItem* s = self.get();
-            if (s && s->decorationMergeUI) s->decorationMergeUI->ReleaseItem(s);
-        });
-        HideMergeItemDesc();
+        RetireProducer(producer, Board());
     }
 }
 
@@ -624,22 +360,8 @@ void DecorationMergeUI::OnSortClicked() {
 }
 
 void DecorationMergeUI::OnSellClicked() {
-    MergeItemData* piece = curSelectMerge;
-    SimulateDecorationData* d = Record();
-    if (!piece || !d) return;
-    const bool onBoard = std::any_of(d->mergeItemDatas.begin(), d->mergeItemDatas.end(),
-                                     [piece](const auto& p) { return p.get() == piece; });
-    if (!onBoard) return;
-    const Configs::DecMergeItem* row = Configs::instance().DecMerge().Find(piece->mergeID);
-    DecorationMergeItem* widget = ItemOf(piece);
-    if (row) ItemManager::instance()->AddGold(eGoldSource::Merge, row->price);
-    Board().RemoveMergeItem(piece);
-    if (widget) {
-        widget->mergeItemData = nullptr;
-        ReleaseItem(widget);
-    }
-    curSelectMerge = nullptr;
-    HideMergeItemDesc();
+    const auto* d = Record();
+    SellSelected(Board(), d ? &d->mergeItemDatas : nullptr, Configs::instance().DecMerge());
 }
 
 // The pair search of this board never finds a pair; the loop runs so that it can, as on the main board.
@@ -684,10 +406,10 @@ void DecMergeExplainUI::OnPrevClicked() {
 }
 
 void DecMergeExplainUI::ShowPage() {
-    SetShown(Trans_Page1.get(), curPage == 1);
-    SetShown(Trans_Page2.get(), curPage == 2);
-    SetShown(Btn_Next.get(), curPage < 2);
-    SetShown(Btn_Prev.get(), curPage > 1);
+    ShowPart(Trans_Page1.get(), curPage == 1);
+    ShowPart(Trans_Page2.get(), curPage == 2);
+    ShowPart(Btn_Next.get(), curPage < 2);
+    ShowPart(Btn_Prev.get(), curPage > 1);
 }
 
 // ---- the energy widget ----
@@ -830,14 +552,14 @@ void DecorationShopUI::AddListners() {
     on(Btn_Right.get(), &DecorationShopUI::OnRightClicked);
     on(Btn_Close.get(), &DecorationShopUI::Close);
     engine::Ref<engine::GameObject> panel = RewardPanel;
-    if (ButtonExt* b = Btn_Preview.get()) b->AddClickListner([panel] { SetShown(panel.get(), true); });
-    if (ButtonExt* b = Btn_CloseRewardPanel.get()) b->AddClickListner([panel] { SetShown(panel.get(), false); });
+    if (ButtonExt* b = Btn_Preview.get()) b->AddClickListner([panel] { ShowPart(panel.get(), true); });
+    if (ButtonExt* b = Btn_CloseRewardPanel.get()) b->AddClickListner([panel] { ShowPart(panel.get(), false); });
 }
 
 void DecorationShopUI::Initialize() {
     UIBase::Initialize();
     pageNum = 1;
-    SetShown(RewardPanel.get(), false);
+    ShowPart(RewardPanel.get(), false);
     if (Txt_Page) Txt_Page->text("1");
     Render();
 }
@@ -855,7 +577,7 @@ void DecorationShopUI::Render() {
         engine::GameObject* g = tiles->GetChild(i)->gameObject();
         const size_t k = from + static_cast<size_t>(i);
         const bool on = k < to;
-        SetShown(g, on);
+        ShowPart(g, on);
         if (!on) continue;
         if (ShopPropItem* tile = g->GetComponent<ShopPropItem>()) {
             tile->SetDecorationData(keys[k]);

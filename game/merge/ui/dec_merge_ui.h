@@ -21,6 +21,8 @@
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/merge/simulate_decoration_data.h"
+#include "game/merge/ui/merge_board_screen.h"
+#include "game/merge/ui/merge_piece_widget.h"
 #include "game/merge/ui/strength_item.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
@@ -38,69 +40,41 @@ public:
 };
 
 // One piece on the decoration board.
-class DecorationMergeItem : public MainMonoBase,
-                            public engine::IBeginDragHandler,
-                            public engine::IEndDragHandler,
-                            public engine::IDragHandler {
+class DecorationMergeItem : public MergePieceWidget {
 public:
     static constexpr const char* kTemplate = "DecorationMergeItem";
 
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<ButtonExt> Btn_Select;
-    engine::Ref<engine::GameObject> Trans_Select;
-    engine::Ref<engine::Image> Img_Icon, Img_Bg;
-    engine::Ref<TextExt> Txt_Name, Txt_Level;
-    engine::Ref<engine::SkeletonGraphic> Spine_Merge, Spine_Shiny;
-
-    MergeItemData* mergeItemData = nullptr;
     engine::Ref<DecorationMergeUI> decorationMergeUI;
     const Configs::DecMergeItem* cfg = nullptr;
-    engine::Ref<engine::GameObject> orgParent;
-    bool isDrag = true;
-    bool isClick = false;
     bool isDrop = false;  // over the exchange area with a level-6 piece
-    int eventPointerId = 0;
 
     void SetData(MergeItemData* data, DecorationMergeUI* owner);
-    void Refresh();
-    void OnSelectClicked();
-    void SetFlying(bool flying);
-    void Finish(MergeItemData* record = nullptr);
+    void Refresh() override;
 
-    void OnBeginDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
 
 protected:
-    void AddListners() override;
-    void RemoveListners() override { events.Clear(); }
-    void OnTeardown() override;
+    void ShowDesc(MergeItemData* data) override;
+    void UseAsProducer() override;
+    void StopHint() override;
+    void StartHint() override;
 
 private:
-    void OnSelect(EventMergeItemSelect& e);
-    void OnCloseSelect(EventCloseMergeSelect&);
-    void FollowPointer(const engine::PointerEventData& e);
     bool CanExchange() const;
     void ShowDropLight(bool on);
-    void GoBack();
     void IntoSlot(DecorationMergeSlot* slot);
     void MergeInto(DecorationMergeItem* b);
     void SwapWith(DecorationMergeItem* b);
     void Exchange();
-    EventSubscriptions events;
-    bool dragging_ = false;
-    engine::Ref<engine::Canvas> addedCanvas_;
-    engine::Ref<engine::GraphicRaycaster> addedRaycaster_;
-    void Lift();
-    void Lower();
 };
 
-class DecorationMergeUI : public UIBase {
+class DecorationMergeUI : public MergeBoardScreen<DecorationMergeUI, DecorationMergeItem> {
 public:
+    static constexpr int kNotSlots = 1;  // Trans_Content's last child is not a slot
     static constexpr int kSlotCount = SimulateDecorationData::kSlotCount;
     static constexpr float kTapPace = 0.5f;
     static constexpr float kPlaceDelay = 0.25f;
-    static constexpr float kFlySpeed = 2500;
     static constexpr float kHintPeriod = 3;
     static constexpr int64_t kTiredAt = 10;
     static constexpr int64_t kRedDotAt = 20;
@@ -109,17 +83,11 @@ public:
     static constexpr const char* kToolBox = "DM1008";
     static constexpr const char* kExchangeRegion = "Trans_ChangeRegion";
 
-    engine::Ref<engine::RectTransform> Trans_Content, Trans_Msg, Trans_DragParent, Trans_Change;
-    engine::Ref<TextExt> Txt_MergeName, Txt_MergeDesc, Txt_SellPrice, Txt_ActivityCoin;
-    engine::Ref<ButtonExt> Btn_Product, Btn_Explain, Btn_Back, Btn_Shop, Btn_Sort, Btn_Sell;
-    engine::Ref<engine::SkeletonGraphic> Spine_Role;
+    engine::Ref<engine::RectTransform> Trans_Change;
+    engine::Ref<TextExt> Txt_ActivityCoin;
+    engine::Ref<ButtonExt> Btn_Explain, Btn_Shop;
     engine::Ref<engine::GameObject> Spine_Light;
 
-    std::vector<engine::Ref<DecorationMergeItem>> _MergeItems;
-    MergeItemData* curSelectMerge = nullptr;
-    float lastTime = 0;
-    Tools::SecondsLoopCall TipLoopCall;
-    bool isIdle = true;
     int32_t track_merge_count = 0, track_maxmemory_count = 0, track_total_strength = 0, track_furnishsold_count = 0,
             track_exchange_count = 0;
     float track_merge_duration = 0;
@@ -129,12 +97,8 @@ public:
     void OnSellClicked();
     void RenderMergeItems();
     void RenderCoin();
-    engine::RectTransform* SlotObject(int32_t index) const;
-    DecorationMergeItem* ItemOf(const MergeItemData* data) const;
     void UseProducer(DecorationMergeItem* producer);
-    void ReleaseItem(DecorationMergeItem* item);
     void SetMergeItemDesc(MergeItemData* data);
-    void HideMergeItemDesc();
     void StartMatchTip();
     void StopMatchTip();
     void ApplyIdle();
@@ -158,9 +122,6 @@ private:
     void OnCoin(EventRefreshActivityCoin&) { RenderCoin(); }
     void OnFlyCoin(EventFlyingActivityCoin& e);
     void Produce(const std::string& id);
-    void FlyIn(MergeItemData* data, engine::Transform* from);
-    DecorationMergeItem* NewItem(MergeItemData* data, engine::Transform* parent);
-    void PlayHit(const char* clip, float speed);
     void Report();
     void BindSlots();
     EventSubscriptions events;

@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/selectable.h"
+#include "game/merge/ui/board_widgets.h"
 #include "game/merge/ui/merge_ui.h"
 #include "game/merge/ui/strength_item.h"
 #include "game/ui/screen_kit.h"
@@ -52,65 +53,25 @@ public:
     }
 };
 
-engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::SkeletonData> data, const char* start, bool loop) {
-    auto* figure = at.Add<engine::SkeletonGraphic>();
-    figure->skeletonDataAsset = std::move(data);
-    figure->startingAnimation = start;
-    figure->startingLoop = loop;
-    return figure;
-}
-
 ui::W Label(ui::W& parent, const char* name, const std::string& text, int size, Color ink = kInk) {
-    ui::W w = AddText(parent, name, text, size);
-    w.Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false);
-    w.Get<TextExt>()->color = ink;
-    return w;
+    return BoardLabel(parent, name, text, size, ink);
 }
 
 engine::GameObject* BuildPiece(engine::Transform* parent) {
     return BuildInactive(MergeItem::kTemplate, parent, [](ui::W& root) {
         // A fixed size: the piece keeps it while it flies or is dragged above the board.
         root.Anchor(ui::Center).Size(kCell, kCell);
-        auto* item = root.Add<MergeItem>();
-        item->canvasGroup = root.Add<engine::CanvasGroup>();
-        item->Trans_Select = root.Panel("Trans_Select", Color::FromBytes(255, 214, 60)).Stretch(-8, -8, -8, -8)
-                                 .RaycastTarget(false).Active(false).go();
-        item->Img_Bg = root.Panel("Img_Bg", kSlot).Stretch(6, 6, 6, 6).Get<engine::Image>();
-        item->Img_Icon = root.Image("Img_Icon", "").Anchor(ui::Top).Pos(0, -14).Size(56, 56).Alpha(0.35f)
-                             .RaycastTarget(false).Get<engine::Image>();
-        item->Txt_Name = Label(root, "Txt_Name", "", 24).Anchor(ui::Bottom).Pos(0, 10).Size(130, 56).Get<TextExt>();
-        item->Txt_Level = Label(root, "Txt_Level", "", 22).Anchor(ui::TopLeft).Pos(10, -8).Size(40, 30).Get<TextExt>();
-        ui::W shiny = root.Node("Spine_Shiny").Anchor(ui::TopRight).Pos(-4, -4).Size(36, 36);
-        item->Spine_Shiny = Figure(shiny, Clips("merge_shiny", 36, 36, {{"idle", 1.0f}}), "idle", true);
-        shiny.Active(false);
-        ui::W flash = root.Node("Spine_Merge").Stretch();
-        item->Spine_Merge = Figure(flash, Clips("merge_light", 120, 120, {{"merge_light", 0.4f}}), "", false);
-        flash.Active(false);
-        auto* button = root.Add<ButtonExt>();
-        button->enableAnim = false;
-        item->Btn_Select = button;
+        BuildPieceParts(root, *root.Add<MergeItem>(),
+                        {kCell, 56, 24, 130, kSlot, kInk, Clips("merge_shiny", 36, 36, {{"idle", 1.0f}}),
+                         Clips("merge_light", 120, 120, {{"merge_light", 0.4f}})});
     });
 }
 
 engine::GameObject* BuildStrength(engine::Transform* parent) {
     return BuildInactive(StrengthItem::kTemplate, parent, [](ui::W& root) {
         root.Size(420, 110);
-        auto* item = root.Add<StrengthItem>();
-        ui::W button = AddButton(root, "Btn_Click", "", 28).Stretch();
-        button.Color(Color::FromBytes(90, 60, 40, 230));
-        button.Get<ButtonExt>()->enableAnim = false;
-        item->Btn_Click = button.Get<ButtonExt>();
-        Label(button, "Txt_Icon", "体力", 30, kPaper).Anchor(ui::Left).Pos(10, 0).Size(80, 60);
-        ui::W bar = button.Slider("Img_Bar", 0).Anchor(ui::Left).Pos(96, 12).Size(250, 40);
-        bar.Find("Handle Slide Area").Active(false);
-        item->Img_Bar = bar.Get<engine::Slider>();
-        item->Img_Bar->SetInteractable(false);
-        bar.Find("Fill Area/Fill").Color(Color::FromBytes(120, 220, 90));
-        item->Img_BarHead = bar.Panel("Img_BarHead", Color::FromBytes(255, 255, 200)).Anchor(ui::Right).Size(8, 40)
-                                .RaycastTarget(false).rect();
-        item->Txt_Num = Label(button, "Txt_Num", "", 28, kPaper).Anchor(ui::Left).Pos(96, 12).Size(250, 40).Get<TextExt>();
-        item->Txt_Time = Label(button, "Txt_Time", "", 24, kPaper).Anchor(ui::Left).Pos(96, -30).Size(250, 34).Get<TextExt>();
-        Label(button, "Txt_Add", "+", 48, kPaper).Anchor(ui::Right).Pos(-8, 0).Size(60, 80);
+        BuildEnergyParts(root, *root.Add<StrengthItem>(),
+                         {"体力", 30, 60, Color::FromBytes(90, 60, 40, 230), Color::FromBytes(120, 220, 90), kPaper});
     });
 }
 
@@ -134,7 +95,7 @@ void BuildBoard(ui::W& root, MergeUI& s) {
     ui::W figure = role.Node("Spine_Role").Anchor(ui::Center).Pos(0, 20).Size(200, 240);
     figure.Panel("Body", Color::FromBytes(250, 250, 250)).Stretch(30, 50, 30, 10).RaycastTarget(false);
     Label(figure, "Txt_Name", "厨师", 32).Anchor(ui::Top).Pos(0, -30).Size(180, 50);
-    s.Spine_Role = Figure(figure, Clips("merge_role", 200, 240,
+    s.Spine_Role = BoardFigure(figure, Clips("merge_role", 200, 240,
                                         {{"idle_normal", 1.2f}, {"idle_tired", 1.6f}, {"hit_normal", 0.4f}, {"hit_sp", 0.5f}}),
                           "idle_normal", true);
     ui::W clip = Label(figure, "ClipLabel", "idle_normal", 24).Anchor(ui::Bottom).Pos(0, 56).Size(200, 36);

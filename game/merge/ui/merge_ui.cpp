@@ -30,41 +30,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-void SetShown(engine::Component* c, bool on) {
-    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
-}
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-
 MergeManager& Board() { return *MergeManager::instance(); }
 
-// Puts a piece into a slot object, centred in it.
-void Seat(engine::Transform* piece, engine::Transform* slot) {
-    piece->SetParent(slot, false);
-    piece->SetAsFirstSibling();
-    if (auto* rt = piece->gameObject()->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-}
-
 bool IsProducerGlow(const std::string& id) { return id == MergeUI::kBulb || id == MergeUI::kHole; }
-
-// "id:weight" cells drawn by weight (an empty or weightless list draws nothing).
-std::string DrawWeighted(const std::vector<std::pair<std::string, int32_t>>& entries) {
-    int64_t total = 0;
-    for (const auto& e : entries) total += std::max(0, e.second);
-    if (total <= 0) return {};
-    return IEnumerableExtensions::mWeightRandom(entries);
-}
-
-std::vector<std::pair<std::string, int32_t>> ProductEntries(const Configs::MergeItem& row) {
-    std::vector<std::pair<std::string, int32_t>> out;
-    for (const std::string cell : row.product) {
-        size_t colon = cell.find(':');
-        if (colon == std::string::npos) continue;
-        out.emplace_back(cell.substr(0, colon), std::max(0, std::atoi(cell.c_str() + colon + 1)));
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -72,26 +40,10 @@ std::vector<std::pair<std::string, int32_t>> ProductEntries(const Configs::Merge
 
 MergeSlotData* MergeSlot::mergeSlotData() const {
     MergeData* d = MergeManager::mergeData();
-    if (!d || slotIndex < 0 || slotIndex >= static_cast<int32_t>(d->mergeSlotDatas.size())) return nullptr;
-    return &d->mergeSlotDatas[static_cast<size_t>(slotIndex)];
+    return d ? MergeBoard::Of(*d).SlotAt(slotIndex) : nullptr;
 }
 
 // ---- pieces ----
-
-void MergeItem::AddListners() {
-    events.Listen(this, &MergeItem::OnSelect);
-    events.Listen(this, &MergeItem::OnCloseSelect);
-    engine::Ref<MergeItem> self(this);
-    if (ButtonExt* b = Btn_Select.get()) b->AddClickListner([self] {
-            if (MergeItem* s = self.get()) s->OnSelectClicked();
-        });
-}
-
-void MergeItem::OnTeardown() {
-    events.Clear();
-    engine::Tweens::Kill(transform());
-    MainMonoBase::OnTeardown();
-}
 
 void MergeItem::SetData(MergeItemData* data, MergeUI* owner) {
     mergeItemData = data;
@@ -102,21 +54,14 @@ void MergeItem::SetData(MergeItemData* data, MergeUI* owner) {
 void MergeItem::Refresh() {
     cfg = mergeItemData ? Configs::instance().Merge().Find(mergeItemData->mergeID) : nullptr;
     if (!cfg) return;
-    if (Txt_Name) Txt_Name->text(Configs::TranslateLanguage(cfg->name));
-    if (Txt_Level) Txt_Level->text(IsProducerGlow(cfg->id) ? std::string() : std::to_string(cfg->level));
-    if (const Configs::GameItemItem* item = Configs::instance().GameItem().Find(cfg->id); item && Img_Icon)
-        Loader().GetSpriteAtlas(Img_Icon.get(), item->atlas, item->iconSmall);
-    if (Img_Bg) {
-        // One hue per chain, lighter as the level rises, until there is art.
-        static const engine::Color kChains[] = {engine::Color::FromBytes(140, 200, 120), engine::Color::FromBytes(120, 180, 230),
-                                                engine::Color::FromBytes(235, 170, 110), engine::Color::FromBytes(110, 190, 160),
-                                                engine::Color::FromBytes(230, 205, 110), engine::Color::FromBytes(235, 150, 190)};
-        engine::Color c = kChains[std::clamp(cfg->type, 0, 5)];
-        if (IsProducerGlow(cfg->id)) c = engine::Color::FromBytes(200, 150, 90);
-        float lift = 0.12f * static_cast<float>(std::clamp(cfg->level, 1, 6) - 1);
-        Img_Bg->color = engine::Color{c.r + (1 - c.r) * lift, c.g + (1 - c.g) * lift, c.b + (1 - c.b) * lift, 1};
-    }
-    SetShown(Spine_Shiny.get(), IsProducerGlow(cfg->id));
+    // One hue per chain until there is art.
+    static const engine::Color kChains[] = {engine::Color::FromBytes(140, 200, 120), engine::Color::FromBytes(120, 180, 230),
+                                            engine::Color::FromBytes(235, 170, 110), engine::Color::FromBytes(110, 190, 160),
+                                            engine::Color::FromBytes(230, 205, 110), engine::Color::FromBytes(235, 150, 190)};
+    const bool producer = IsProducerGlow(cfg->id);
+    ShowFace(cfg->name, producer ? std::string() : std::to_string(cfg->level), cfg->id,
+             producer ? engine::Color::FromBytes(200, 150, 90) : kChains[std::clamp(cfg->type, 0, 5)], cfg->level);
+    ShowPart(Spine_Shiny.get(), IsProducerGlow(cfg->id));
     if (cfg->show) return;
     // A top piece never stays: it leaves the record and the widget shrinks away.
     MergeItemData* gone = mergeItemData;
@@ -133,96 +78,39 @@ void MergeItem::Refresh() {
     if (MergeUI* ui = mergeUI.get()) ui->HideMergeItemDesc();
 }
 
-void MergeItem::SetFlying(bool flying) {
-    isDrag = !flying;
-    if (ButtonExt* b = Btn_Select.get()) b->SetInteractable(!flying);
-    if (canvasGroup) canvasGroup->blocksRaycasts = !flying;
+void MergeItem::ShowDesc(MergeItemData* data) {
+    if (MergeUI* ui = mergeUI.get()) ui->SetMergeItemDesc(data);
 }
 
-void MergeItem::OnSelectClicked() {
-    if (!mergeItemData || !isDrag) return;
-    if (!isClick) {
-        isClick = true;
-        EventManager::Dispatch(EventMergeItemSelect(mergeItemData));
-        return;
-    }
+void MergeItem::UseAsProducer() {
     if (MergeUI* ui = mergeUI.get()) ui->UseProducer(this);
 }
 
-void MergeItem::OnSelect(EventMergeItemSelect& e) {
-    const bool mine = e.mergeItemData && e.mergeItemData == mergeItemData;
-    if (mine)
-        if (MergeUI* ui = mergeUI.get()) ui->SetMergeItemDesc(e.mergeItemData);
-    SetShown(Trans_Select.get(), mine);
-    isClick = mine;
+void MergeItem::DragStarted() {
+    if (MergeUI* ui = mergeUI.get(); ui && !ui->GuideDone()) guideOrgPos = transform()->position();
 }
 
-void MergeItem::OnCloseSelect(EventCloseMergeSelect&) {
-    SetShown(Trans_Select.get(), false);
-    isClick = false;
+void MergeItem::StopHint() {
+    if (MergeUI* ui = mergeUI.get()) ui->StopMatchTip();
 }
 
-void MergeItem::Lift() {
-    if (gameObject()->GetComponent<engine::Canvas>()) return;
-    auto* canvas = gameObject()->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 10;
-    canvas->SetSortingLayerName("UI");
-    addedCanvas_ = canvas;
-    addedRaycaster_ = gameObject()->AddComponent<engine::GraphicRaycaster>();
-}
-
-void MergeItem::Lower() {
-    if (auto* r = addedRaycaster_.get()) engine::Object::Destroy(r);
-    if (auto* c = addedCanvas_.get()) engine::Object::Destroy(c);
-    addedRaycaster_ = nullptr;
-    addedCanvas_ = nullptr;
-}
-
-void MergeItem::FollowPointer(const engine::PointerEventData& e) {
-    auto* parent = transform()->parent();
-    auto* rect = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    Vector2 local;
-    if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, nullptr, local)) return;
-    transform()->localPosition = {local.x, local.y, 0};
-}
-
-void MergeItem::OnBeginDrag(engine::PointerEventData& e) {
-    eventPointerId = e.pointerId;
-    dragging_ = isDrag && mergeItemData;
-    if (!dragging_) return;
-    MergeUI* ui = mergeUI.get();
-    engine::Tweens::Kill(transform());
-    if (ui && !ui->GuideDone()) guideOrgPos = transform()->position();
-    orgParent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
-    Lift();
-    if (ui) {
-        ui->SetMergeItemDesc(mergeItemData);
-        ui->StopMatchTip();
-    }
-    if (canvasGroup) canvasGroup->blocksRaycasts = false;
-    FollowPointer(e);
-    EventManager::Dispatch(EventCloseMergeSelect());
+void MergeItem::StartHint() {
+    if (MergeUI* ui = mergeUI.get()) ui->StartMatchTip();
 }
 
 void MergeItem::OnDrag(engine::PointerEventData& e) {
-    if (!dragging_ || e.pointerId != eventPointerId) return;
+    if (!InDrag(e)) return;
     FollowPointer(e);
 }
 
 void MergeItem::OnEndDrag(engine::PointerEventData& e) {
-    if (!dragging_ || e.pointerId != eventPointerId) return;
+    if (!InDrag(e)) return;
     dragging_ = false;
     engine::GameObject* over = e.pointerCurrentRaycast.gameObject;
-    if (over) {
-        if (MergeSlot* slot = over->GetComponent<MergeSlot>()) return IntoSlot(slot);
-        engine::Transform* up = over->transform()->parent();
-        MergeItem* b = up ? up->gameObject()->GetComponent<MergeItem>() : nullptr;
-        if (!b) b = over->GetComponent<MergeItem>();
-        if (b && b != this && b->mergeItemData && b->isDrag) {
-            if (!MergeManager::MergeResultOf(*mergeItemData, *b->mergeItemData).empty()) return MergeInto(b);
-            return SwapWith(b);
-        }
+    if (MergeSlot* slot = over ? over->GetComponent<MergeSlot>() : nullptr) return IntoSlot(slot);
+    if (MergeItem* b = PieceUnder<MergeItem>(over)) {
+        if (!MergeManager::MergeResultOf(*mergeItemData, *b->mergeItemData).empty()) return MergeInto(b);
+        return SwapWith(b);
     }
     GoBack();
 }
@@ -238,8 +126,7 @@ void MergeItem::GoBack() {
         engine::Tweens::Move(transform(), guideOrgPos, 0.3f).OnComplete(finish);
         return;
     }
-    engine::GameObject* home = orgParent.get();
-    engine::Tweens::Move(transform(), home ? home->transform()->position() : transform()->position(), 0.3f).OnComplete(finish);
+    GlideHome();
 }
 
 void MergeItem::IntoSlot(MergeSlot* slot) {
@@ -248,17 +135,7 @@ void MergeItem::IntoSlot(MergeSlot* slot) {
     bool moved = false;
     Board().AddIntoSlot(mergeItemData, record->index.Get(), [&moved](bool ok) { moved = ok; });
     if (!moved) return GoBack();
-    engine::Ref<MergeItem> self(this);
-    engine::Ref<MergeSlot> target(slot);
-    engine::Tweens::Move(transform(), slot->transform()->position(), 0.3f).OnComplete([self, target] {
-        MergeItem* s = self.get();
-        if (!s) return;
-        if (MergeSlot* t = target.get()) {
-            Seat(s->transform(), t->transform());
-        }
-        s->Refresh();
-        s->Finish();
-    });
+    GlideInto(slot->transform());
 }
 
 void MergeItem::MergeInto(MergeItem* b) {
@@ -296,9 +173,9 @@ void MergeItem::MergeInto(MergeItem* b) {
     if (guideWasRunning) {
         Board().SetMergeGuide();
         if (engine::RectTransform* slot = ui->SlotObject(targetSlot); slot && !topPiece) {
-            Seat(b->transform(), slot->transform());
+            SeatInSlot(b->transform(), slot->transform());
         }
-        SetShown(ui->Trans_Guide.get(), false);
+        ShowPart(ui->Trans_Guide.get(), false);
         ui->FingerLoopCall.Clear();
         if (auto step = std::move(ui->click_callback)) {
             ui->click_callback = nullptr;
@@ -307,24 +184,7 @@ void MergeItem::MergeInto(MergeItem* b) {
         ui->explainCall_.DoDelayCall(0.5f, [] { UIManager::Show(eUIType::MergeExplainUI); });
     }
     if (!topPiece) {
-        {
-            engine::Transform* icon = b->transform();
-            engine::Sequence pulse = engine::Tweens::Sequence()
-                                         .Append(engine::Tweens::Scale(icon, 1.2f, 0.15f))
-                                         .Append(engine::Tweens::Scale(icon, 0.8f, 0.15f))
-                                         .Append(engine::Tweens::Scale(icon, 1.0f, 0.2f));
-            pulse.SetLink(b->gameObject());
-        }
-        if (engine::SkeletonGraphic* flash = b->Spine_Merge.get()) {
-            SetShown(flash, true);
-            if (flash->valid()) {
-                auto entry = flash->state.SetAnimation(0, "merge_light", false);
-                engine::Ref<engine::SkeletonGraphic> f(flash);
-                if (entry) entry->Complete += [f](engine::TrackEntry&) {
-                        if (f) SetShown(f.get(), false);
-                    };
-            }
-        }
+        b->PlayMerged();
         b->Finish(target);
     } else if (ui) {
         ui->StartMatchTip();
@@ -335,39 +195,7 @@ void MergeItem::MergeInto(MergeItem* b) {
 
 void MergeItem::SwapWith(MergeItem* b) {
     Board().ExchangeMergeItemPos(mergeItemData, b->mergeItemData);
-    engine::Transform* mine = orgParent ? orgParent->transform() : nullptr;
-    engine::Transform* theirs = b->transform()->parent();
-    Seat(transform(), theirs);
-    SetFlying(true);
-    b->SetFlying(true);
-    b->Lift();
-    if (mine) b->transform()->SetParent(mine, true);
-    b->transform()->SetAsFirstSibling();
-    engine::Ref<MergeItem> self(this), other(b);
-    const Vector3 home = mine ? mine->position() : b->transform()->position();
-    engine::Tweens::Move(b->transform(), home, 0.2f).OnComplete([self, other, home] {
-        if (MergeItem* o = other.get()) {
-            if (engine::Transform* slot = o->transform()->parent()) Seat(o->transform(), slot);
-            (void)home;
-            o->SetFlying(false);
-            o->Refresh();
-            o->Lower();
-        }
-        if (MergeItem* s = self.get()) {
-            s->SetFlying(false);
-            s->Refresh();
-            s->Finish();
-        }
-    });
-}
-
-void MergeItem::Finish(MergeItemData* record) {
-    if (canvasGroup) canvasGroup->blocksRaycasts = true;
-    Lower();
-    MergeUI* ui = mergeUI.get();
-    if (ui) ui->StartMatchTip();
-    MergeItemData* chosen = record ? record : mergeItemData;
-    if (chosen) EventManager::Dispatch(EventMergeItemSelect(chosen));
+    TradePlaces(*b);
 }
 
 // ---- the screen ----
@@ -423,9 +251,7 @@ void MergeUI::OnTeardown() {
     TipLoopCall.Clear();
     placeCall_.Clear();
     explainCall_.Clear();
-    for (auto& item : _MergeItems)
-        if (MergeItem* i = item.get()) engine::Object::Destroy(i->gameObject());
-    _MergeItems.clear();
+    DestroyItems();
     engine::Input::SetMultiTouchEnabled(true);
     events.Clear();
     Report();
@@ -452,60 +278,17 @@ void MergeUI::BindSlots() {
         if (auto* slot = content->GetChild(i)->gameObject()->GetComponent<MergeSlot>()) slot->SetData(i);
 }
 
-engine::RectTransform* MergeUI::SlotObject(int32_t index) const {
-    if (!Trans_Content || index < 0 || index >= Trans_Content->transform()->childCount()) return nullptr;
-    return Trans_Content->transform()->GetChild(index)->gameObject()->GetComponent<engine::RectTransform>();
-}
-
-MergeItem* MergeUI::ItemOf(const MergeItemData* data) const {
-    for (const auto& item : _MergeItems)
-        if (MergeItem* i = item.get(); i && data && i->mergeItemData == data) return i;
-    return nullptr;
-}
-
-MergeItem* MergeUI::NewItem(MergeItemData* data, engine::Transform* parent) {
-    engine::GameObject* g = engine::Templates::Instantiate(MergeItem::kTemplate, parent);
-    MergeItem* item = g ? g->GetComponent<MergeItem>() : nullptr;
-    if (!item) return nullptr;
-    item->SetData(data, this);
-    _MergeItems.emplace_back(item);
-    return item;
-}
-
-void MergeUI::ReleaseItem(MergeItem* item) {
-    if (!item) return;
-    _MergeItems.erase(std::remove_if(_MergeItems.begin(), _MergeItems.end(),
-                                     [item](const engine::Ref<MergeItem>& r) { return !r || r.get() == item; }),
-                      _MergeItems.end());
-    engine::Object::Destroy(item->gameObject());
-}
-
 void MergeUI::RenderMergeItems() {
-    for (auto& item : _MergeItems)
-        if (MergeItem* i = item.get()) engine::Object::Destroy(i->gameObject());
-    _MergeItems.clear();
-    curSelectMerge = nullptr;
-    MergeData* d = MergeManager::mergeData();
-    if (!d) return;
-    for (const auto& piece : d->mergeItemDatas) {
-        const Configs::MergeItem* row = Configs::instance().Merge().Find(piece->mergeID);
-        if (!row || !row->show) continue;
-        engine::RectTransform* slot = SlotObject(piece->index.Get());
-        if (!slot) continue;
-        if (MergeItem* item = NewItem(piece.get(), slot->transform())) Seat(item->transform(), slot->transform());
-    }
+    const auto* d = MergeManager::mergeData();
+    RenderPieces(d ? &d->mergeItemDatas : nullptr, [](const std::string& id) {
+        const Configs::MergeItem* row = Configs::instance().Merge().Find(id);
+        return row && row->show;
+    });
 }
 
 void MergeUI::SetMergeItemDesc(MergeItemData* data) {
-    const Configs::MergeItem* row = data ? Configs::instance().Merge().Find(data->mergeID) : nullptr;
-    if (!row) return HideMergeItemDesc();
-    SetShown(Trans_Msg.get(), true);
-    if (Txt_MergeName) Txt_MergeName->text(Configs::TranslateLanguage(row->name));
-    if (Txt_MergeDesc) Txt_MergeDesc->text(Configs::TranslateLanguage(row->introduce));
-    if (Txt_SellPrice) Txt_SellPrice->text(std::to_string(row->price));
+    ShowDescOf(data ? Configs::instance().Merge().Find(data->mergeID) : nullptr);
 }
-
-void MergeUI::HideMergeItemDesc() { SetShown(Trans_Msg.get(), false); }
 
 // ---- production ----
 
@@ -550,32 +333,13 @@ void MergeUI::OnProductClicked() {
     Produce(id);
 }
 
-void MergeUI::PlayHit(const char* clip, float speed) {
-    isIdle = false;
-    engine::SkeletonGraphic* role = Spine_Role.get();
-    if (!role || !role->valid()) {
-        isIdle = true;
-        return;
-    }
-    role->timeScale = speed;
-    auto entry = role->state.SetAnimation(0, clip, false);
-    engine::Ref<MergeUI> self(this);
-    if (entry) entry->Complete += [self](engine::TrackEntry&) {
-            MergeUI* s = self.get();
-            if (!s) return;
-            if (s->Spine_Role) s->Spine_Role->timeScale = 1;
-            s->isIdle = true;
-            s->ApplyIdle();
-        };
-}
-
 void MergeUI::Produce(const std::string& id) {
     MergeItemData* placed = nullptr;
     Board().AddMergeItem(id, [&placed](MergeItemData* piece) { placed = piece; });
     // Counted only when a piece was placed: a delayed tap that found the board full produced nothing.
     if (!placed) return;
     MergeManager::updateTaskProgress(MergeManager::kTaskMerge, 1);
-    if (!GuideDone()) SetShown(Trans_Unenable.get(), true);
+    if (!GuideDone()) ShowPart(Trans_Unenable.get(), true);
     ItemManager::instance()->AddStrength(eStrengthSource::Merge, -1);
     ++productTime;
     ++consumeStrength;
@@ -583,36 +347,13 @@ void MergeUI::Produce(const std::string& id) {
     FlyIn(placed, Btn_Product ? Btn_Product->transform() : transform(), [self] {
         MergeUI* s = self.get();
         if (!s) return;
-        SetShown(s->Trans_Unenable.get(), false);
-        SetShown(s->Trans_Finger.get(), false);
+        ShowPart(s->Trans_Unenable.get(), false);
+        ShowPart(s->Trans_Finger.get(), false);
         // Once: a later piece must not end the tutorial's step a second time.
         if (auto step = std::move(s->click_callback)) {
             s->click_callback = nullptr;
             step();
         }
-    });
-}
-
-void MergeUI::FlyIn(MergeItemData* data, engine::Transform* from, std::function<void()> landed) {
-    engine::RectTransform* slot = SlotObject(data->index.Get());
-    if (!slot) return;
-    MergeItem* item = NewItem(data, from);
-    if (!item) return;
-    item->SetFlying(true);
-    if (auto* rt = item->gameObject()->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    if (Trans_DragParent) item->transform()->SetParent(Trans_DragParent->transform(), true);
-    const Vector3 start = item->transform()->position(), end = slot->transform()->position();
-    const float distance = Vector3::Distance(start, end);
-    engine::Ref<MergeItem> ref(item);
-    engine::Ref<engine::RectTransform> target(slot);
-    engine::Tweens::Jump(item->transform(), end, 100, 1, distance / kFlySpeed).OnComplete([ref, target, landed] {
-        MergeItem* i = ref.get();
-        if (!i) return;
-        i->SetFlying(false);
-        if (engine::RectTransform* t = target.get()) {
-            Seat(i->transform(), t->transform());
-        }
-        if (landed) landed();
     });
 }
 
@@ -633,7 +374,7 @@ void MergeUI::UseProducer(MergeItem* producer) {
         UIManager::ShowMessage("体力不足");
         return;
     }
-    std::string id = DrawWeighted(ProductEntries(*row));
+    std::string id = DrawWeighted(WeightedCells(row->product));
     if (id.empty()) return;
     ++consumeStrength;
     MergeItemData* record = producer->mergeItemData;
@@ -646,15 +387,7 @@ void MergeUI::UseProducer(MergeItem* producer) {
     }
     ++productTime;
     if (record->clickTime.Get() <= 0) {
-        producer->mergeItemData = nullptr;
-        Board().RemoveMergeItem(record);
-        producer->isDrag = false;
-        engine::Ref<MergeItem> self(producer);
-        engine::Tweens::Scale(producer->transform(), 0.0f, 0.5f).OnComplete([self] {
-            MergeItem* s = self.get();
-            if (s && s->mergeUI) s->mergeUI->ReleaseItem(s);
-        });
-        HideMergeItemDesc();
+        RetireProducer(producer, Board());
     }
 }
 
@@ -672,29 +405,15 @@ void MergeUI::OnSortClicked() {
         MergeItem* item = ref.get();
         if (!item || !item->mergeItemData) continue;
         if (engine::RectTransform* slot = SlotObject(item->mergeItemData->index.Get())) {
-            Seat(item->transform(), slot->transform());
+            SeatInSlot(item->transform(), slot->transform());
         }
     }
     HideMergeItemDesc();
 }
 
 void MergeUI::OnSellClicked() {
-    MergeItemData* piece = curSelectMerge;
-    if (!piece) return;
-    MergeData* d = MergeManager::mergeData();
-    const bool onBoard = std::any_of(d->mergeItemDatas.begin(), d->mergeItemDatas.end(),
-                                     [piece](const auto& p) { return p.get() == piece; });
-    if (!onBoard) return;
-    const Configs::MergeItem* row = Configs::instance().Merge().Find(piece->mergeID);
-    MergeItem* widget = ItemOf(piece);
-    if (row) ItemManager::instance()->AddGold(eGoldSource::Merge, row->price);
-    Board().RemoveMergeItem(piece);
-    if (widget) {
-        widget->mergeItemData = nullptr;
-        ReleaseItem(widget);
-    }
-    curSelectMerge = nullptr;
-    HideMergeItemDesc();
+    const auto* d = MergeManager::mergeData();
+    SellSelected(Board(), d ? &d->mergeItemDatas : nullptr, Configs::instance().Merge());
 }
 
 void MergeUI::OnRecipeClicked() {
@@ -768,9 +487,9 @@ void MergeUI::SetMergeRoleGuide(const std::string& text, std::function<void()> c
         orgPos = Rect_MaskHole->anchoredPosition();
     }
     targetName = "Btn_Product";
-    SetShown(Trans_Guide.get(), true);
-    SetShown(Trans_Finger.get(), true);
-    SetShown(Finger.get(), false);
+    ShowPart(Trans_Guide.get(), true);
+    ShowPart(Trans_Finger.get(), true);
+    ShowPart(Finger.get(), false);
     if (Btn_Product && Rect_MaskHole && Rect_RealHole) {
         auto* button = Btn_Product->gameObject()->GetComponent<engine::RectTransform>();
         const Vector3 at = Btn_Product->transform()->position();
@@ -810,7 +529,7 @@ void MergeUI::DoUpdate() {
         if (!hit.gameObject || hit.gameObject->name != targetName) continue;
         targetName = "None";
         isClick = false;
-        SetShown(Trans_Guide.get(), false);
+        ShowPart(Trans_Guide.get(), false);
         // Pressed through the mask: the role's own action.
         OnProductClicked();
         return;
@@ -818,7 +537,7 @@ void MergeUI::DoUpdate() {
 }
 
 void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> clicked) {
-    SetShown(Trans_Guide.get(), true);
+    ShowPart(Trans_Guide.get(), true);
     if (Rect_MaskHole && Rect_RealHole) {
         for (engine::RectTransform* hole : {Rect_MaskHole.get(), Rect_RealHole.get()}) {
             hole->SetAnchoredPosition(orgPos);
@@ -830,7 +549,7 @@ void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> click
     engine::RectTransform* s0 = SlotObject(0);
     engine::RectTransform* s1 = SlotObject(1);
     if (engine::GameObject* finger = Finger.get(); finger && s0 && s1) {
-        SetShown(finger, true);
+        ShowPart(finger, true);
         finger->transform()->SetPosition(s0->transform()->position());
         engine::Ref<engine::GameObject> f(finger);
         engine::Ref<engine::RectTransform> a(s0), b(s1);
@@ -886,17 +605,17 @@ void MergeExplainUI::Show() {
 }
 
 void MergeExplainUI::OnNextClicked() {
-    SetShown(Trans_MergeInfo.get(), false);
-    SetShown(Trans_ProductInfo.get(), true);
-    SetShown(Btn_Next.get(), false);
-    SetShown(Btn_Prev.get(), true);
+    ShowPart(Trans_MergeInfo.get(), false);
+    ShowPart(Trans_ProductInfo.get(), true);
+    ShowPart(Btn_Next.get(), false);
+    ShowPart(Btn_Prev.get(), true);
 }
 
 void MergeExplainUI::OnpRrevClicked() {
-    SetShown(Trans_MergeInfo.get(), true);
-    SetShown(Trans_ProductInfo.get(), false);
-    SetShown(Btn_Next.get(), true);
-    SetShown(Btn_Prev.get(), false);
+    ShowPart(Trans_MergeInfo.get(), true);
+    ShowPart(Trans_ProductInfo.get(), false);
+    ShowPart(Btn_Next.get(), true);
+    ShowPart(Btn_Prev.get(), false);
 }
 
 namespace {

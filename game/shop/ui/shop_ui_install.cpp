@@ -1,9 +1,12 @@
 // The shop screen's templates, and the openers of other areas that pick its tabs: the approach
-// jumps (props, diamonds, gold, growth packs) and the main screen's grow-fund button and red dots.
+// jumps (props, diamonds, gold, growth packs), the main screen's grow-fund button and red dots, and
+// the limited packs other areas send the player to.
 #include "game/shop/shop_manager.h"
 #include "game/shop/ui/shop_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/main_ui_hooks.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
 
@@ -33,6 +36,9 @@ void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
     MainUIHooks::shopGrowFundTab.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnGrowFundClicked(); }); });
     MainUIHooks::shopHasFree.Install([] { return ShopUI::HasFree(); });
     MainUIHooks::growFundReceivable.Install([] { return ShopUI::GrowFundReceivable(); });
+    ShopManager::openLimitPack.Install([] {
+        UIManager::Show(eUIType::ShopUI, [](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnLimitPackClicked(); }); });
+    });
     return true;
 }();
 

@@ -13,6 +13,7 @@
 
 #include "config_test_support.h"
 #include "game/configs/config_manager.h"
+#include "game/restaurant/ui/recipe_dev_ui.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ public:
     std::vector<std::string> Run() {
         Ids();
         Weights();
+        StarUpSources();
         Levels();
         return faults_;
     }
@@ -169,7 +171,8 @@ private:
     }
 
     // What a player can own at store level `p`: every gold-priced decoration of its level in an area of its level,
-    // every recipe it can develop at its top star, every employee it can hire at the top star.
+    // every recipe it can develop and every employee it can hire, each at the highest star whose star-up items
+    // that level comes by.
     int64_t EnvAt(int p) {
         int64_t sum = 0;
         for (const auto& [id, d] : c_.DecorationItemData()) {
@@ -182,13 +185,44 @@ private:
         }
         return sum;
     }
+    // Whether a player of store level `p` comes by an item by play: the currencies a day earns, the
+    // prop shop's goods of its level (the shop draws them for gold or diamonds), and the ink that
+    // developing a recipe it already has gives again.
+    bool SourcedAt(std::string_view item, int p) {
+        if (item == "1001" || item == "1002") return true;
+        for (const auto& [id, s] : c_.ShopProp())
+            if (s.propId == item && s.minSceneLevel <= p && s.weight > 0) return true;
+        if (item == Tolmek_HotFix::RecipeDevUI::kInk)
+            for (const auto& [id, r] : c_.Recipe())
+                if (r.pickLv <= p && r.repeatInk > 0) return true;
+        return false;
+    }
+    // The first item of a star-up cell ("id:count#id:count") that level `p` has no source of; empty
+    // when it has them all.
+    std::string Unsourced(std::string_view cell, int p) {
+        for (const auto& part : Split(cell, '#'))
+            if (const auto f = Split(part, ':'); f.size() >= 2 && !SourcedAt(f[0], p)) return f[0];
+        return {};
+    }
+    // The highest star a row's star-up costs let a level-`p` player reach: each star-up needs every
+    // item of its cell; the last cell ("0") is the top.
+    template <typename Costs>
+    int TopStar(const Costs& costs, int p) {
+        int star = 0;
+        for (const auto& cell : costs) {
+            if (cell.empty() || cell == "0" || !Unsourced(cell, p).empty()) break;
+            ++star;
+        }
+        return star;
+    }
     int64_t RecipeAt(int p) {
         int64_t sum = 0;
         for (const auto& [id, r] : c_.Recipe()) {
             if (r.pickLv > p) continue;
+            const int star = std::min<int>(TopStar(r.starUpCost, p), static_cast<int>(r.starUpPoint.size()) - 1);
             int64_t top = 0;
-            for (const auto& star : r.starUpPoint)
-                for (const auto& v : Split(star, ':')) top = std::max(top, Number(v));
+            if (star >= 0)
+                for (const auto& v : Split(r.starUpPoint[static_cast<size_t>(star)], ':')) top = std::max(top, Number(v));
             sum += top;
         }
         return sum;
@@ -199,12 +233,30 @@ private:
             if (!e.isOpen || e.unlockLv > p || e.skill.empty()) continue;
             const auto* rows = c_.EmployeeSkill().Find(e.skill[0]);
             if (!rows) continue;
+            const int star = TopStar(e.starUpCost, p);
             float top = 0;
             for (const auto& r : *rows)
-                for (float v : r.num) top = std::max(top, v);
+                if (r.lv <= star)
+                    for (float v : r.num) top = std::max(top, v);
             sum += static_cast<int64_t>(top);
         }
         return sum;
+    }
+    // Every star-up item must come from somewhere by the highest released level.
+    void StarUpSources() {
+        int top = 0;
+        for (const auto& [id, l] : c_.SceneLevel())
+            if (l.isOpen) top = std::max(top, static_cast<int>(Number(id)));
+        auto check = [&](std::string_view table, std::string_view id, const auto& costs) {
+            for (const auto& cell : costs)
+                if (const std::string item = Unsourced(cell, top); !item.empty()) {
+                    Fault(table, id, "starUpCost", "no source of " + item + " up to store level " + std::to_string(top));
+                    return;
+                }
+        };
+        for (const auto& [id, r] : c_.Recipe()) check("Recipe", id, r.starUpCost);
+        for (const auto& [id, e] : c_.Employee())
+            if (e.isOpen) check("Employee", id, e.starUpCost);
     }
 
     void Levels() {
@@ -257,6 +309,16 @@ protected:
     }
 };
 
+// The shipped first recipe again as "RX01", its star-ups asking for the rename card that no shop sells.
+std::string UnsoldStarUps() {
+    const std::string all = Read("Recipe");
+    const size_t at = all.find("\nR001|");
+    const std::string line = all.substr(at + 1, all.find('\n', at + 1) - at);
+    std::string planted = "RX01" + line.substr(4);
+    for (size_t i = planted.find("#1004:"); i != std::string::npos; i = planted.find("#1004:", i)) planted.replace(i, 6, "#1006:");
+    return planted;
+}
+
 std::string Joined(const std::vector<std::string>& faults) {
     std::string s;
     for (const auto& f : faults) s += f + "\n";
@@ -292,6 +354,8 @@ TEST_F(ContentCheckTest, PlantedFaultsAreNamedByTableRowAndColumn) {
          "CustomerGroup GX customers: no customer GK99999"},
         {"a zero weight list", {{"BlessLevel", "99|1|0^0^0|0|0|0|0|0|0|0|0|0\r\n"}}, "BlessLevel 99 weight: weights total 0"},
         {"a producer that draws nothing", {{"Merge", "MX|x|x|1|true|0|0||2401:0^2402:0|1|0|0|0\r\n"}}, "Merge MX product: weights total 0"},
+        {"a recipe whose star-ups need an item nobody sells", {{"Recipe", UnsoldStarUps()}},
+         "Recipe RX01 starUpCost: no source of 1006 up to store level"},
         {"a level no player can reach",
          {{"SceneLevel", "11|SceneLevel_1|true|999999^0^0|5|30|3^7|8|0|60|30|0|0|20|1|||randomQA:100|120^300|icon|lock|6^12\r\n"}},
          "SceneLevel 11 mark: environment mark 999999 above the"},

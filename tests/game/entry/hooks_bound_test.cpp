@@ -100,7 +100,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopSpecialGiftManager.TrySSP1001",
     "ShopSpecialGiftManager.TryShowSGC1001",
     "ShopSpecialGiftManager.TryShowSSP1001",
-    "ShopUI.OnLimitPackClicked",
     "TaskData.JumpTo",
 };
 

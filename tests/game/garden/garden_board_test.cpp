@@ -5,6 +5,9 @@
 
 #include "game/garden/ui/garden_shop_ui.h"
 #include "game/garden/ui/garden_ui.h"
+#include "game/shop/shop_prop_item.h"
+#include "game/shop/ui/shop_ui.h"
+#include "game/ui/ui_type.h"
 #include "game/tools/utils.h"
 #include "tests/game/garden/garden_test_support.h"
 
@@ -222,6 +225,19 @@ TEST_F(GardenBoardTest, ABoardClosedMidRollFinishesTheMoveAndPaysIt) {
     EXPECT_EQ(LastReport("garden_leave")["dice_count"], 1);
 }
 
+
+// The dice offers' way to the shop opens the shop screen itself, on its limited packs.
+TEST_F(GardenBoardTest, TheWayToTheShopOpensTheShopOnItsLimitedPacks) {
+    ShopPropItem::RegisterTemplate();
+    ShopUI::RegisterTemplate();
+    auto* pop = Open<GardenDicePopUI>("GardenDicePopUI");
+    ASSERT_NE(pop, nullptr);
+    pop->ButtonGotoClicked();
+    Frames(10);
+    auto* shop = UIManager::GetShowInstance<ShopUI>(eUIType::ShopUI);
+    ASSERT_NE(shop, nullptr) << "the shop screen opened";
+    EXPECT_EQ(shop->current, eShopPageType::Limit);
+}
 
 TEST_F(GardenBoardTest, DiamondDiceAreBoughtWithinTheDailyLimitAndRefusalsChangeNothing) {
     auto* pop = Open<GardenDicePopUI>("GardenDicePopUI");

@@ -14,7 +14,7 @@
 #include "game/data/player_data.h"
 #include "game/managers/item_manager.h"
 #include "game/merge/simulate_decoration_manager.h"
-#include "tests/game/ui/ui_test_support.h"
+#include "tests/game/merge/board_test_support.h"
 
 namespace dec_merge_test {
 
@@ -45,10 +45,10 @@ inline const char* kDecGlobal =
     "##Header##|id|const1|param1\r\n##Type##|string|int|int[]\r\n"
     "G044|30|\r\nG045|60|\r\nG046|2|\r\nG047|20|\r\nG048|3|\r\nG049|25|\r\nG050|0|0^30^20^10\r\n";
 
-class DecMergeTest : public Tolmek_HotFix::testing::UITest {
+class DecMergeTest : public board_test::BoardTest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
+        BoardTest::SetUp();
         Configs::InjectCacheData("Global", kDecGlobal);
         Configs::InjectCacheData("DecMerge", DecMergeTable());
         Configs::InjectCacheData("GameItem", kDecItems);
@@ -58,38 +58,10 @@ protected:
         Core::GameLoaded = true;
         Frames(2);
     }
-    bool LogHas(const std::string& part) const {
-        for (const auto& l : logs)
-            if (l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
     static SimulateDecorationManager& Board() { return *SimulateDecorationManager::instance(); }
     static SimulateDecorationData& Record() { return *SimulateDecorationManager::simulateDecorationData(); }
-    static std::vector<std::string> Layout() {
-        std::vector<std::pair<int32_t, std::string>> at;
-        for (const auto& p : Record().mergeItemDatas) at.emplace_back(p->index.Get(), p->mergeID);
-        std::sort(at.begin(), at.end());
-        std::vector<std::string> out;
-        for (auto& [i, id] : at) out.push_back(std::to_string(i) + ":" + id);
-        return out;
-    }
-    static void Lay(const std::vector<std::string>& ids) {
-        auto& d = Record();
-        d.mergeItemDatas.clear();
-        for (auto& slot : d.mergeSlotDatas) slot.hasAnything = false;
-        for (size_t i = 0; i < ids.size(); ++i) {
-            if (ids[i].empty()) continue;
-            auto piece = std::make_unique<MergeItemData>();
-            piece->mergeID = ids[i];
-            piece->index = static_cast<int32_t>(i);
-            const Configs::DecMergeItem* row = Configs::instance().DecMerge().Find(ids[i]);
-            piece->clickTime = row ? row->time : 0;
-            d.mergeSlotDatas[i].hasAnything = true;
-            d.mergeItemDatas.push_back(std::move(piece));
-        }
-    }
-    static int64_t Count(const char* id) { return ItemManager::instance()->GetItemData(id)->count.Get(); }
-    static void SetCount(const char* id, int64_t n) { ItemManager::instance()->GetItemData(id)->count = n; }
+    static std::vector<std::string> Layout() { return LayoutOf(Record()); }
+    static void Lay(const std::vector<std::string>& ids) { LayOn(Record(), ids, Configs::instance().DecMerge()); }
 };
 
 }  // namespace dec_merge_test

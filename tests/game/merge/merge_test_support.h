@@ -17,7 +17,7 @@
 #include "game/ui/ui_type.h"
 #include "game/managers/item_manager.h"
 #include "game/merge/merge_manager.h"
-#include "tests/game/ui/ui_test_support.h"
+#include "tests/game/merge/board_test_support.h"
 
 namespace merge_test {
 
@@ -40,10 +40,10 @@ inline const char* kGlobal =
     "##Header##|id|const1|param1|param2\r\n##Type##|string|int|int[]|string[]\r\n"
     "G001|20||\r\nG002|60||\r\nG003|0|10^50|\r\nG004|20||\r\nG005|5||\r\nG006|30||\r\nG022|30||\r\n";
 
-class MergeTest : public Tolmek_HotFix::testing::UITest {
+class MergeTest : public board_test::BoardTest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
+        BoardTest::SetUp();
         for (auto [name, text] : {std::pair{"Merge", kMerge}, {"GameItem", kItems}, {"Global", kGlobal}})
             Configs::InjectCacheData(name, text);
         CloudPlayerData fresh;
@@ -55,43 +55,15 @@ protected:
         Core::GameLoaded = true;  // the frame lists run
         Frames(2);
     }
-    bool LogHas(const std::string& part) const {
-        for (const auto& l : logs)
-            if (l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
     static MergeManager& Board() { return *MergeManager::instance(); }
     static MergeData& Record() { return *MergeManager::mergeData(); }
     // The board as "slot:id" in slot order.
-    static std::vector<std::string> Layout() {
-        std::vector<std::pair<int32_t, std::string>> at;
-        for (const auto& p : Record().mergeItemDatas) at.emplace_back(p->index.Get(), p->mergeID);
-        std::sort(at.begin(), at.end());
-        std::vector<std::string> out;
-        for (auto& [i, id] : at) out.push_back(std::to_string(i) + ":" + id);
-        return out;
-    }
+    static std::vector<std::string> Layout() { return LayoutOf(Record()); }
     // The board of these pieces, one per slot from slot 0 (no piece for an empty id).
-    static void Lay(const std::vector<std::string>& ids) {
-        auto& d = Record();
-        d.mergeItemDatas.clear();
-        for (auto& slot : d.mergeSlotDatas) slot.hasAnything = false;
-        for (size_t i = 0; i < ids.size(); ++i) {
-            if (ids[i].empty()) continue;
-            auto piece = std::make_unique<MergeItemData>();
-            piece->mergeID = ids[i];
-            piece->index = static_cast<int32_t>(i);
-            const Configs::MergeItem* row = Configs::instance().Merge().Find(ids[i]);
-            piece->clickTime = row ? row->time : 0;
-            d.mergeSlotDatas[i].hasAnything = true;
-            d.mergeItemDatas.push_back(std::move(piece));
-        }
-    }
+    static void Lay(const std::vector<std::string>& ids) { LayOn(Record(), ids, Configs::instance().Merge()); }
     static void Fill(const char* id = "2102") {
         while (Board().GetEmptySlotCount() > 0) Board().AddMergeItem(id);
     }
-    static int64_t Count(const char* id) { return ItemManager::instance()->GetItemData(id)->count.Get(); }
-    static void SetCount(const char* id, int64_t n) { ItemManager::instance()->GetItemData(id)->count = n; }
     static bool Invariants() {
         std::vector<bool> used(MergeData::kSlotCount, false);
         for (const auto& p : Record().mergeItemDatas) {
