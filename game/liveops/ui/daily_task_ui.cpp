@@ -469,9 +469,9 @@ DailyTaskItem* BuildRow(ui::W& parent, int i) {
     item->index = i;
     ui::W glow = row.Panel("Img_Glow", Color::FromBytes(255, 226, 120)).Stretch().RaycastTarget(false);
     item->Img_Glow = glow.Get<engine::Image>();
-    ui::W head = row.Panel("Img_Head", Color::FromBytes(200, 170, 230)).Anchor(ui::Left).Pos(60, 10).Size(96, 96).RaycastTarget(false);
+    ui::W head = row.Panel("Img_Head", Color::FromBytes(200, 170, 230)).Anchor(ui::Left).Pivot(0, 0.5f).Pos(14, 16).Size(96, 96).RaycastTarget(false);
     item->Img_Head = head.Get<engine::Image>();
-    item->Txt_Stars = InkText(row, "Txt_Stars", "", 22, kPurple).Anchor(ui::Left).Pos(60, -60).Size(110, 30).RaycastTarget(false).Get<TextExt>();
+    item->Txt_Stars = InkText(row, "Txt_Stars", "", 20, kPurple).Anchor(ui::Left).Pivot(0, 0.5f).Pos(8, -62).Size(110, 30).RaycastTarget(false).Get<TextExt>();
     item->Txt_Title = InkText(row, "Txt_Title", "", 30, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -10).Size(330, 40).RaycastTarget(false).Get<TextExt>();
     item->Txt_Desc = InkText(row, "Txt_Desc", "", 22, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -50).Size(330, 34).RaycastTarget(false).Get<TextExt>();
     ui::W slider = row.Slider("Slider_Progress", 0).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -92).Size(240, 24);
