@@ -15,6 +15,7 @@
 #include "framework/tools/delay_async.h"
 #include "framework/tools/delay_game.h"
 #include "game/debug/panels/debug_ui_base.h"
+#include "game/shop/pay_manager.h"
 
 namespace NorraModules {
 
@@ -142,12 +143,14 @@ void TestTools::Build(DebugUIBase& debug) {
 
 namespace NorraModules {
 
-namespace {
-std::vector<std::string> NoProducts() { return {}; }
-}  // namespace
-
-constinit engine::Hook<std::vector<std::string>()> TestPay::productItems{"PayManager.productItems", &NoProducts};
-constinit engine::Hook<void(const std::string&, bool)> TestPay::supplement{"PayManager.SupplementCallBack"};
+std::vector<std::string> TestPay::ProductIds() {
+    std::vector<std::string> out;
+    // Before the shop has started there is no product list to read (and none is made here).
+    if (!Tolmek_HotFix::PayManager::HasInstance()) return out;
+    for (const Tolmek_HotFix::Configs::ShopProductItem* row : Tolmek_HotFix::PayManager::Instance()->productItems)
+        if (row) out.push_back(row->goodsID);
+    return out;
+}
 
 std::optional<ProductMetadata> TestPay::Placeholder(const std::string& id) {
     auto row = [](const char* price, const char* title, const char* desc, double value) {
@@ -199,9 +202,10 @@ void TestPay::Build(DebugUIBase& debug) {
                         [](Product*, PurchaseFailureReason, const std::string&) {});
     });
     // The buttons are made now: products added to the game's list later get none.
-    for (const std::string& id : productItems())
+    for (const std::string& id : ProductIds())
         items.Button(id, [iap, id] {
-            iap()->Purchase(id, [id](Product*) { supplement(id, false); }, [](Product*, PurchaseFailureReason, const std::string&) {});
+            iap()->Purchase(id, [](Product* p) { Tolmek_HotFix::PayManager::SupplementCallBack(p, false); },
+                            [](Product*, PurchaseFailureReason, const std::string&) {});
         });
 }
 

@@ -76,13 +76,10 @@ const std::set<std::string> kOwnersNotBuilt = {
     "GamePassManager.UpdateTaskProgress",
     "GamePassUI.SetData",
     "GardenGuideManager.TryGuide",
-    "GuideManager.curGuide.hasFinished",
     "MergeOrderActivity.EndGameTime",
     "MergeOrderActivity.HasTaskToReceive",
     "MergeOrderActivityData.Save",
     "MergeOrderActivityData.taskItemDatas",
-    "PayManager.SupplementCallBack",
-    "PayManager.productItems",
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
     "ShopGiftEnter.SetData",
@@ -95,7 +92,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopSpecialGiftManager.TryShowSGC1001",
     "ShopSpecialGiftManager.TryShowSSP1001",
     "ShopUI.OnLimitPackClicked",
-    "TaskData.JumpTo",
 };
 
 // The hooks defined but not installed, against `installed` (how many of a name have a binding).

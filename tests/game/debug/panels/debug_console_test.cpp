@@ -6,10 +6,13 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/runtime.h"
 #include "framework/native/native_api.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/debug/panels/debug_ui_base.h"
 #include "game/debug/panels/test_pages.h"
+#include "game/shop/pay_manager.h"
+#include "tests/game/restaurant/sample_map_support.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "tests/game/ui/ui_test_support.h"
@@ -237,6 +240,19 @@ TEST_F(DebugConsole, ThePurchasePageRegistersThePlaceholderProductsAndBuysTheGam
     for (const char* id : {"test", "diamond_1", "error"}) EXPECT_TRUE(iap.presetProducts.ContainsKey(id)) << id;
     ASSERT_TRUE(iap.restoreCallback);
     EXPECT_TRUE(iap.restoreCallback(nullptr)) << "every restore is accepted on the test page";
+}
+
+class DebugTestPayProducts : public kitchen_test::Test {};
+
+TEST_F(DebugTestPayProducts, TheBuyButtonsAreTheGamesProductsInItsOrder) {
+    engine::Runtime runtime;
+    EXPECT_TRUE(NorraModules::TestPay::ProductIds().empty()) << "no shop yet: no buttons";
+    ASSERT_TRUE(restaurant_test::LoadSampleTables());
+    std::vector<std::string> want;
+    for (const Configs::ShopProductItem* row : PayManager::Instance()->productItems) want.push_back(row->goodsID);
+    EXPECT_FALSE(want.empty()) << "the sample tables sell products";
+    EXPECT_EQ(NorraModules::TestPay::ProductIds(), want);
+    Configs::ResetForTests();
 }
 
 }  // namespace
