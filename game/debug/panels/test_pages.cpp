@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/device.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/auth/auth_manager.h"
 #include "framework/native/native_api.h"
@@ -93,8 +94,33 @@ void TestNative::Build(DebugUIBase& debug) {
         .Button("版本代码", [] {})
         .Button("跳转更新", [native] { native()->UpdateApp(); })
         .Button("复制剪贴板", [native] { native()->Clipboard("测试复制剪贴板"); })
+        .Button("截屏分享", [native] { ShareScreenshot(); })
+        .Button("自动旋转", [] { AutoRotate(); })
         .Button("重启", [native] { native()->Restart(); })
         .Button("退出", [native] { native()->Exit(); });
+}
+
+std::string TestNative::ShareScreenshot() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::Application::persistentDataPath) / "share";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string file = (folder / "screenshot.png").string();
+    if (ec || !engine::ScreenCapture::Capture(file)) {
+        engine::Debug::LogError("截屏失败：" + file);
+        return "";
+    }
+    // On game time: a paused game shares later.
+    DelayGame::Do([file] { NativeAPI::Inst()->ShareImage(file); }, 1);
+    return file;
+}
+
+void TestNative::AutoRotate() {
+    engine::Orientation::orientation = engine::ScreenOrientation::AutoRotation;
+    engine::Orientation::autorotateToPortrait = true;
+    engine::Orientation::autorotateToLandscapeLeft = true;
+    engine::Orientation::autorotateToLandscapeRight = true;
+    engine::Orientation::autorotateToPortraitUpsideDown = false;
 }
 
 void TestNative::OnTeardown() {

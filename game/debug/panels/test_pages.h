@@ -41,6 +41,12 @@ public:
     bool focus = true;
     bool frame = false;
 
+    // Captures the screen into "share/screenshot.png" of the data folder and shares it 1 s later;
+    // the file's path, or empty when the capture failed (nothing is shared then).
+    static std::string ShareScreenshot();
+    // Automatic orientation: portrait and both landscapes, not upside down.
+    static void AutoRotate();
+
 protected:
     void Build(Tolmek_HotFix::DebugUIBase& debug) override;
     void OnTeardown() override;
