@@ -8,7 +8,6 @@
 #include <string>
 
 #include "support/game_process.h"
-#include "support/screen_pixels.h"
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 #include "game/data/player_data.h"
 #include "game/liveops/evaluate_manager.h"
@@ -21,7 +20,6 @@
 namespace {
 
 using kitchen_test::GameRun;
-using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
@@ -91,10 +89,10 @@ bool PrepareTaskPlayer(const std::string& device, const std::string& server, std
 
 // The evaluation button, the private-message tab, the first row's receive, the dialogue's continue
 // and the reward screen's close.
-constexpr const char* kEvaluate = "653 751";
-constexpr const char* kTaskTab = "590 158";
-constexpr const char* kReceive = "600 472";
-constexpr const char* kDialogContinue = "360 1192";
+[[maybe_unused]] constexpr const char* kEvaluate = "653 751";
+[[maybe_unused]] constexpr const char* kTaskTab = "590 158";
+[[maybe_unused]] constexpr const char* kReceive = "600 472";
+[[maybe_unused]] constexpr const char* kDialogContinue = "360 1192";
 
 TEST(PurpleTasksAsAPlayer, AFinishedTaskIsReadAndReceivedOnThePrivateMessageTab) {
 #if !KITCHEN_HAS_SDL
