@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     }
     engine::Application::persistentDataPath = opt.userData;
     engine::Application::streamingAssetsPath = opt.content;
+#if KITCHEN_HAS_SDL
+    // The phone's screen capture: the same off-screen frame the screenshots are made of.
+    engine::ScreenCapture::Install([](const std::string& path) { return engine::sdl::SaveScreenshot(path); });
+#endif
 
     engine::RuntimeOptions ro;
     ro.manualClock = headless;

@@ -111,7 +111,45 @@ void Permissions::ResetForTests() {
 }
 
 namespace {
+// Installed once for the life of the process: resets keep it.
+ScreenCapture::Writer& CaptureWriter() {
+    static ScreenCapture::Writer writer;
+    return writer;
+}
+}  // namespace
+
+void ScreenCapture::Install(Writer writer) { CaptureWriter() = std::move(writer); }
+bool ScreenCapture::Available() { return static_cast<bool>(CaptureWriter()); }
+
+bool ScreenCapture::Capture(const std::string& pngPath) {
+    if (!CaptureWriter()) {
+        Debug::LogError("screen capture: nothing draws the screen in this program");
+        return false;
+    }
+    if (!CaptureWriter()(pngPath)) {
+        Debug::LogError("screen capture: could not write " + pngPath);
+        return false;
+    }
+    return true;
+}
+
+ScreenOrientation Orientation::orientation = ScreenOrientation::Portrait;
+bool Orientation::autorotateToPortrait = true;
+bool Orientation::autorotateToPortraitUpsideDown = false;
+bool Orientation::autorotateToLandscapeLeft = false;
+bool Orientation::autorotateToLandscapeRight = false;
+
+void Orientation::ResetForTests() {
+    orientation = ScreenOrientation::Portrait;
+    autorotateToPortrait = true;
+    autorotateToPortraitUpsideDown = false;
+    autorotateToLandscapeLeft = false;
+    autorotateToLandscapeRight = false;
+}
+
+namespace {
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] {
+    Orientation::ResetForTests();
     Gyroscope::ResetForTests();
     NativeHelper::ResetForTests();
     Permissions::ResetForTests();

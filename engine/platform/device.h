@@ -44,6 +44,31 @@ public:
 // The phone's run-time permissions. Nothing is granted until the player allows it: a request shows
 // a sheet ("PermissionRequest", buttons "Btn_Allow" and "Btn_Deny") and the answer is remembered for
 // the run. A second request of a name already asked for shows nothing new.
+// The picture of the screen as the phone's capture call gives it: the current frame written as a
+// PNG. The drawing backend installs the writer when the program starts (it draws off-screen, so a
+// headless run captures too); without one a capture fails.
+class ScreenCapture {
+public:
+    using Writer = std::function<bool(const std::string& pngPath)>;
+    static void Install(Writer writer);
+    static bool Available();
+    // False, with an error line, when nothing can draw here or the file cannot be written.
+    static bool Capture(const std::string& pngPath);
+};
+
+// The orientations the phone may turn the screen to. A desktop window stays as it is and keeps
+// what was asked, so tools and tests can read it.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+struct Orientation {
+    static ScreenOrientation orientation;
+    static bool autorotateToPortrait;
+    static bool autorotateToPortraitUpsideDown;
+    static bool autorotateToLandscapeLeft;
+    static bool autorotateToLandscapeRight;
+    static void ResetForTests();
+};
+
 class Permissions {
 public:
     static bool IsGranted(const std::string& name);

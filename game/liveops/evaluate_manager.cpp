@@ -13,13 +13,16 @@
 #include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
 #include "game/extensions/game_random.h"
+#include "game/decoration/store_ui.h"
 #include "game/liveops/daily_bless_data.h"
+#include "game/liveops/task_manager.h"
 #include "game/managers/day_span_manager.h"
 #include "game/managers/game_date_manager.h"
 #include "game/restaurant/customer_controller.h"
 #include "game/restaurant/customer_group_controller.h"
 #include "game/restaurant/dishes.h"
 #include "game/restaurant/menu.h"
+#include "game/restaurant/recipe_manager.h"
 #include "game/restaurant/table_hooks.h"
 #include "game/managers/item_manager.h"
 #include "game/sdk/sdk_manager.h"
@@ -101,7 +104,7 @@ void EvaluateData::SaveNextFrame() { PlayerData::Save(); }
 void EvaluateData::Serialize() { PlayerData::data().PB_EvaluateData = ProtoBufExtension::PB_SerializeToString(ToProto()); }
 
 EvaluateData::Message EvaluateData::ToProto() const {
-    Message m = carried_;
+    Message m;
     WriteProtected(heartCount, m.mutable_heartcount());
     WriteProtected(normalBarrageProgress, m.mutable_normalbarrageprogress());
     WriteProtected(likeBarrageProgress, m.mutable_likebarrageprogress());
@@ -111,15 +114,15 @@ EvaluateData::Message EvaluateData::ToProto() const {
     WriteProtected(totalGift, m.mutable_totalgift());
     WriteProtected(totalSkill, m.mutable_totalskill());
     WriteProtected(totalBad, m.mutable_totalbad());
-    m.clear_giftbarragedatas();
     for (const auto& [day, list] : giftBarrageDatas) {
         auto& out = (*m.mutable_giftbarragedatas())[day];
         for (const auto& b : list) *out.add_items() = ToPb(b);
     }
+    for (const TaskItemData& t : dailyTaskData) *m.add_dailytaskdata() = t.ToProto();
+    WriteProtected(taskRefreshTime, m.mutable_taskrefreshtime());
     WriteProtected(isFirstRefresh, m.mutable_isfirstrefresh());
     WriteProtected(goldRefreshTime, m.mutable_goldrefreshtime());
     WriteProtected(diamondRefreshTime, m.mutable_diamondrefreshtime());
-    m.clear_dailyboxreceive();
     for (const auto& [key, on] : dailyBoxReceive) (*m.mutable_dailyboxreceive())[key] = on;
     WriteProtected(ADRefreshTime, m.mutable_adrefreshtime());
     WriteProtected(AdDoubleCount, m.mutable_addoublecount());
@@ -128,7 +131,6 @@ EvaluateData::Message EvaluateData::ToProto() const {
 
 std::unique_ptr<EvaluateData> EvaluateData::FromProto(const Message& m) {
     auto d = std::make_unique<EvaluateData>();
-    d->carried_ = m;
     ReadProtected(d->heartCount, m.has_heartcount(), m.heartcount(), 0);
     ReadProtected(d->normalBarrageProgress, m.has_normalbarrageprogress(), m.normalbarrageprogress(), 0);
     ReadProtected(d->likeBarrageProgress, m.has_likebarrageprogress(), m.likebarrageprogress(), 0);
@@ -142,6 +144,8 @@ std::unique_ptr<EvaluateData> EvaluateData::FromProto(const Message& m) {
         auto& out = d->giftBarrageDatas[day];
         for (const auto& b : list.items()) out.push_back(FromPb(b));
     }
+    for (const auto& t : m.dailytaskdata()) d->dailyTaskData.push_back(TaskItemData::FromProto(t));
+    ReadProtected(d->taskRefreshTime, m.has_taskrefreshtime(), m.taskrefreshtime(), 0.0);
     ReadProtected(d->isFirstRefresh, m.has_isfirstrefresh(), m.isfirstrefresh(), false);
     ReadProtected(d->goldRefreshTime, m.has_goldrefreshtime(), m.goldrefreshtime(), 0);
     ReadProtected(d->diamondRefreshTime, m.has_diamondrefreshtime(), m.diamondrefreshtime(), 0);
@@ -466,6 +470,23 @@ namespace {
     RestaurantHooks::setEvaluateData.Install([](CustomerGroupController* g) { EvaluateManager::instance()->SetEvaluateData(g); });
     DaySpanManager::resetEvaluateCounters.Install([] { EvaluateManager::evaluateData()->ResetDailyCounters(); });
     DaySpanManager::saveEvaluateData.Install([] { EvaluateManager::instance()->Save(); });
+    // The purple daily tasks run over this record's fields.
+    PurpleTaskHooks::state.Install([]() -> PurpleTaskState* { return EvaluateManager::evaluateData(); });
+    PurpleTaskHooks::save.Install([] { EvaluateManager::instance()->Save(); });
+    EvaluateManager::hasDailyTaskReward.Install([] {
+        const PurpleTaskManager* purple = PurpleTaskManager::instance();
+        return purple->HasTaskReceive() || purple->HasBoxReceive(PurpleTaskManager::PurpleScore());
+    });
+    DaySpanManager::resetDailyTask.Install([] { PurpleTaskManager::instance()->ResetDailyTask(); });
+    StoreUI::resetEvaluateDailyTask.Install([] { PurpleTaskManager::instance()->ResetDailyTask(); });
+    TaskHooks::purpleTaskProgress.Install([](int32_t type, int32_t value) {
+        PurpleTaskManager::instance()->UpdateTaskProgress(type, value);
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::EvaluateRoot);
+    });
+    RecipeManager::updateRecipeTask.Install([](const std::string& recipeId) {
+        if (const Configs::RecipeItem* row = Configs::instance().Recipe().Find(recipeId))
+            PurpleTaskManager::instance()->UpdateRecipeTask(row->type);
+    });
     return BindAdoptStep("EvaluateData.DeSerialize",
                          [](PlayerData&, const CloudPlayerData& doc, bool flag) { EvaluateData::DeSerialize(doc.PB_EvaluateData, flag); }) &&
            BindSerializeStep("evaluateData.Serialize", [](CloudPlayerData& live) {

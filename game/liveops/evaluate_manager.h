@@ -15,6 +15,7 @@
 #include "game/data/protected.h"
 #include "game/data/proto_data_base.h"
 #include "game/liveops/evaluate_data.pb.h"
+#include "game/liveops/purple_task_manager.h"
 
 namespace Tolmek_HotFix {
 
@@ -33,7 +34,8 @@ struct BarrageItemData {
 
 using BarrageDays = std::map<int32_t, std::vector<BarrageItemData>>;
 
-class EvaluateData : public ProtoDataBase, public iSerializedData {
+// The purple daily tasks' fields are its own (PurpleTaskState).
+class EvaluateData : public ProtoDataBase, public iSerializedData, public PurpleTaskState {
 public:
     using Message = pb::EvaluateData;
 
@@ -47,11 +49,6 @@ public:
     ProtectedInt totalSkill{0};
     ProtectedInt totalBad{0};
     BarrageDays giftBarrageDatas;
-    ProtectedBool isFirstRefresh{false};
-    std::map<std::string, bool> dailyBoxReceive;
-    ProtectedInt goldRefreshTime{0};
-    ProtectedInt diamondRefreshTime{0};
-    ProtectedInt ADRefreshTime{0};
     ProtectedInt AdDoubleCount{0};
 
     void SaveNextFrame() override;
@@ -63,10 +60,6 @@ public:
     static void DeSerialize(const std::string& content, bool isCloudData);
     // The day's allowances back to the table's values, both daily boxes unclaimed, no paid refresh.
     void ResetDailyCounters();
-
-private:
-    // The daily tasks' fields, written back as they were read.
-    Message carried_;
 };
 
 class EvaluateManager : public Singleton<EvaluateManager> {

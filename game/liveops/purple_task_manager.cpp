@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
+#include "game/managers/item_manager.h"
 #include "game/extensions/enumerable_extensions.h"
 #include "game/managers/simulation_timer.h"
 #include "game/tools/utils.h"
@@ -127,16 +129,53 @@ bool PurpleTaskManager::HasBoxReceive(int64_t purpleScore) const {
     return false;
 }
 
+bool PurpleTaskManager::SetDailyBoxStatus(const std::string& key) {
+    PurpleTaskState* s = State();
+    if (!s) return false;
+    auto it = s->dailyBoxReceive.find(key);
+    if (it == s->dailyBoxReceive.end() || it->second) return false;
+    it->second = true;
+    PurpleTaskHooks::save();
+    return true;
+}
+
+std::vector<std::string> PurpleTaskManager::Rewards(const Configs::PurpleTaskItem& row) {
+    const Configs::SceneLevelItem* level = Configs::Get_SceneLevel(std::to_string(StoreLevel()));
+    const double bonus = level ? level->cashBonus : 1.0;
+    std::vector<std::string> out;
+    for (const ConfigString& cell : row.reward) {
+        const std::string r = cell.str();
+        const size_t cut = r.find(':');
+        if (cut == std::string::npos || r.substr(0, cut) != "1001") {
+            out.push_back(r);
+            continue;
+        }
+        int64_t n = 0;
+        try {
+            n = std::stoll(r.substr(cut + 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        out.push_back("1001:" + std::to_string(static_cast<int64_t>(std::trunc(static_cast<double>(n) * bonus))));
+    }
+    return out;
+}
+
+int64_t PurpleTaskManager::PurpleScore() {
+    const GameItemBase* score = ItemManager::instance()->GetItemData(kPurpleScore, false);
+    return score ? score->count.Get() : 0;
+}
+
 int64_t PurpleTaskManager::GoldPrice() const {
     const PurpleTaskState* s = State();
     const Configs::SceneLevelItem* row = Configs::Get_SceneLevel(std::to_string(StoreLevel()));
     const double bonus = row ? row->cashBonus : 1.0;
-    return static_cast<int64_t>(std::trunc(static_cast<double>(PriceAt("G026", s ? s->goldRefreshTime : 0)) * bonus));
+    return static_cast<int64_t>(std::trunc(static_cast<double>(PriceAt("G026", s ? s->goldRefreshTime.Get() : 0)) * bonus));
 }
 
 int64_t PurpleTaskManager::DiamondPrice() const {
     const PurpleTaskState* s = State();
-    return PriceAt("G027", s ? s->diamondRefreshTime : 0);
+    return PriceAt("G027", s ? s->diamondRefreshTime.Get() : 0);
 }
 
 }  // namespace Tolmek_HotFix

@@ -13,6 +13,7 @@
 #include "engine/core/hook.h"
 #include "game/configs/configs.h"
 #include "game/core/singleton.h"
+#include "game/data/protected.h"
 #include "game/liveops/task_data.h"
 
 namespace Tolmek_HotFix {
@@ -20,12 +21,12 @@ namespace Tolmek_HotFix {
 // The daily-task fields of the evaluation record.
 struct PurpleTaskState {
     std::vector<TaskItemData> dailyTaskData;
-    double taskRefreshTime = 0;
-    bool isFirstRefresh = false;
+    ProtectedDouble taskRefreshTime{0};
+    ProtectedBool isFirstRefresh{false};
     std::map<std::string, bool> dailyBoxReceive;
-    int32_t goldRefreshTime = 0;
-    int32_t diamondRefreshTime = 0;
-    int32_t ADRefreshTime = 0;
+    ProtectedInt goldRefreshTime{0};
+    ProtectedInt diamondRefreshTime{0};
+    ProtectedInt ADRefreshTime{0};
 };
 
 struct PurpleTaskHooks {
@@ -55,6 +56,12 @@ public:
     // The purple points a box needs: 20 for "G028", 40 for any other.
     static int32_t BoxThreshold(const std::string& key) { return key == "G028" ? 20 : 40; }
     bool HasBoxReceive(int64_t purpleScore) const;
+    // Marks the daily box claimed; false when the record has no such box or it was claimed already.
+    bool SetDailyBoxStatus(const std::string& key);
+    // The row's rewards as granted: a gold count times cashBonus of the store level, truncated.
+    static std::vector<std::string> Rewards(const Configs::PurpleTaskItem& row);
+    // The score of the purple points owned.
+    static int64_t PurpleScore();
     // The gold price of the next swap (G026 by the swaps paid with gold today, x cashBonus) and the
     // diamond price (G027); the last entry once the list is used up.
     int64_t GoldPrice() const;

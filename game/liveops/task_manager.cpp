@@ -352,6 +352,18 @@ void TaskManager::UpdateTaskByTest() {
     RefreshRedDot();
 }
 
+bool TaskManager::JumpTo(const std::string& taskId) {
+    TaskData* d = taskData();
+    if (!d) return false;
+    auto& list = d->taskItemDatas;
+    auto at = std::find_if(list.begin(), list.end(), [&](const TaskItemData& t) { return t.taskID == taskId; });
+    if (at == list.end()) return false;
+    if (const Configs::TaskItem* row = Configs::Get_Task(taskId)) d->curChapter = row->chapter;
+    const auto k = at - list.begin();
+    for (auto i = list.begin(); i != list.end(); ++i) i->isReceive = (i - list.begin()) <= k;
+    return true;
+}
+
 void TaskManager::CompeleteCurAllTask() {
     TaskData* d = taskData();
     for (TaskItemData& t : d->taskItemDatas)

@@ -107,6 +107,10 @@ public:
     // ---- debug ----
     // The first current task to its target, saved.
     void UpdateTaskByTest();
+    // The administrator's jump: the chapter becomes that of the task `taskId`, every task up to it
+    // in the record's order is received and every later one not. Not saved here. False when the
+    // record has no such task.
+    bool JumpTo(const std::string& taskId);
     // Every task of the chapter to its target (not saved).
     void CompeleteCurAllTask();
     // Every task of the chapter received, the next chapter, then the evaluation or recipe line.

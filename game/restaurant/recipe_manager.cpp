@@ -14,6 +14,8 @@
 
 namespace Tolmek_HotFix {
 
+constinit engine::Hook<void(const std::string&)> RecipeManager::updateRecipeTask{"EvaluateManager.UpdateRecipeTask"};
+
 RecipeData* RecipeManager::recipeData() { return PlayerData::data().Live<RecipeData>().get(); }
 
 void RecipeManager::Init() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook.h"
 #include "game/core/singleton.h"
 #include "game/restaurant/recipe_data.h"
 
@@ -13,6 +14,8 @@ namespace Tolmek_HotFix {
 class RecipeManager : public Singleton<RecipeManager> {
 public:
     static RecipeData* recipeData();
+    // A recipe was developed: the purple daily tasks that count recipes of its type.
+    static engine::Hook<void(const std::string& recipeId)> updateRecipeTask;
 
     // Fills an empty book with one locked entry per Recipe row, then saves. A filled book is left
     // alone (the manager's first use runs this as well).

@@ -7,6 +7,8 @@
 #include "game/core/core.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
+#include "game/guide/guide_graph.h"
+#include "game/guide/guide_manager.h"
 #include "game/liveops/evaluate_manager.h"
 #include "game/liveops/task_manager.h"
 #include "game/data/player_data.h"
@@ -21,8 +23,6 @@ namespace Tolmek_HotFix {
 
 constinit engine::Hook<void()> AdminTool::updateTaskByTest{"TaskManager.UpdateTaskByTest"};
 constinit engine::Hook<void()> AdminTool::addGiftBarrage{"EvaluateManager.AddGiftBarrage"};
-constinit engine::Hook<bool(const char*)> AdminTool::jumpTasks{"TaskData.JumpTo"};
-constinit engine::Hook<void()> AdminTool::finishCurrentGuide{"GuideManager.curGuide.hasFinished"};
 
 void AdminTool::AddGameTime(int gameSeconds) {
     Core::AddRunTime(static_cast<float>(gameSeconds / GameDateManager::secRate));
@@ -60,7 +60,8 @@ void AdminTool::Poll() {
     }
     if (Input::GetKeyUp(K::G)) {
         PlayerData::data().sensitiveData->guideStep = "125";
-        finishCurrentGuide();
+        // The running beginner line replays its remaining steps instead of running them.
+        if (GuideNodeBase* node = GuideManager::instance()->curGuide) node->hasFinished = true;
         UIManager::ShowMessage("跳过引导");
     }
     if (Input::GetKeyUp(K::T)) updateTaskByTest();
@@ -73,7 +74,7 @@ void AdminTool::Poll() {
     }
     if (Input::GetKeyUp(K::B)) {
         UIManager::ShowMessage("跳转任务到 10001");
-        if (!jumpTasks("10001")) {
+        if (!TaskManager::instance()->JumpTo("10001")) {
             engine::Debug::LogWarning("没找到");
             return;  // the later keys and the opener wait for the next frame
         }

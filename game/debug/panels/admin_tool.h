@@ -24,12 +24,9 @@ public:
     // Every key command released this frame, in the fixed order; then the opener.
     void Poll();
 
-    // Owners not in the game yet, or above this tool: the chapter tasks, the evaluations, the
-    // running beginner line.
+    // The chapter tasks and the evaluations.
     static engine::Hook<void()> updateTaskByTest;             // TaskManager.UpdateTaskByTest
     static engine::Hook<void()> addGiftBarrage;               // EvaluateManager.AddGiftBarrage
-    static engine::Hook<bool(const char* taskId)> jumpTasks;  // TaskData: jump the chapter tasks; false when absent
-    static engine::Hook<void()> finishCurrentGuide;           // GuideManager.curGuide.hasFinished = true
 
 protected:
     void Update() override { Poll(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/device.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/auth/auth_manager.h"
 #include "framework/native/native_api.h"
@@ -15,6 +16,7 @@
 #include "framework/tools/delay_async.h"
 #include "framework/tools/delay_game.h"
 #include "game/debug/panels/debug_ui_base.h"
+#include "game/shop/pay_manager.h"
 
 namespace NorraModules {
 
@@ -92,8 +94,33 @@ void TestNative::Build(DebugUIBase& debug) {
         .Button("版本代码", [] {})
         .Button("跳转更新", [native] { native()->UpdateApp(); })
         .Button("复制剪贴板", [native] { native()->Clipboard("测试复制剪贴板"); })
+        .Button("截屏分享", [native] { ShareScreenshot(); })
+        .Button("自动旋转", [] { AutoRotate(); })
         .Button("重启", [native] { native()->Restart(); })
         .Button("退出", [native] { native()->Exit(); });
+}
+
+std::string TestNative::ShareScreenshot() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::Application::persistentDataPath) / "share";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string file = (folder / "screenshot.png").string();
+    if (ec || !engine::ScreenCapture::Capture(file)) {
+        engine::Debug::LogError("截屏失败：" + file);
+        return "";
+    }
+    // On game time: a paused game shares later.
+    DelayGame::Do([file] { NativeAPI::Inst()->ShareImage(file); }, 1);
+    return file;
+}
+
+void TestNative::AutoRotate() {
+    engine::Orientation::orientation = engine::ScreenOrientation::AutoRotation;
+    engine::Orientation::autorotateToPortrait = true;
+    engine::Orientation::autorotateToLandscapeLeft = true;
+    engine::Orientation::autorotateToLandscapeRight = true;
+    engine::Orientation::autorotateToPortraitUpsideDown = false;
 }
 
 void TestNative::OnTeardown() {
@@ -142,12 +169,14 @@ void TestTools::Build(DebugUIBase& debug) {
 
 namespace NorraModules {
 
-namespace {
-std::vector<std::string> NoProducts() { return {}; }
-}  // namespace
-
-constinit engine::Hook<std::vector<std::string>()> TestPay::productItems{"PayManager.productItems", &NoProducts};
-constinit engine::Hook<void(const std::string&, bool)> TestPay::supplement{"PayManager.SupplementCallBack"};
+std::vector<std::string> TestPay::ProductIds() {
+    std::vector<std::string> out;
+    // Before the shop has started there is no product list to read (and none is made here).
+    if (!Tolmek_HotFix::PayManager::HasInstance()) return out;
+    for (const Tolmek_HotFix::Configs::ShopProductItem* row : Tolmek_HotFix::PayManager::Instance()->productItems)
+        if (row) out.push_back(row->goodsID);
+    return out;
+}
 
 std::optional<ProductMetadata> TestPay::Placeholder(const std::string& id) {
     auto row = [](const char* price, const char* title, const char* desc, double value) {
@@ -199,9 +228,10 @@ void TestPay::Build(DebugUIBase& debug) {
                         [](Product*, PurchaseFailureReason, const std::string&) {});
     });
     // The buttons are made now: products added to the game's list later get none.
-    for (const std::string& id : productItems())
+    for (const std::string& id : ProductIds())
         items.Button(id, [iap, id] {
-            iap()->Purchase(id, [id](Product*) { supplement(id, false); }, [](Product*, PurchaseFailureReason, const std::string&) {});
+            iap()->Purchase(id, [](Product* p) { Tolmek_HotFix::PayManager::SupplementCallBack(p, false); },
+                            [](Product*, PurchaseFailureReason, const std::string&) {});
         });
 }
 

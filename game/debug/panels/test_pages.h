@@ -41,6 +41,12 @@ public:
     bool focus = true;
     bool frame = false;
 
+    // Captures the screen into "share/screenshot.png" of the data folder and shares it 1 s later;
+    // the file's path, or empty when the capture failed (nothing is shared then).
+    static std::string ShareScreenshot();
+    // Automatic orientation: portrait and both landscapes, not upside down.
+    static void AutoRotate();
+
 protected:
     void Build(Tolmek_HotFix::DebugUIBase& debug) override;
     void OnTeardown() override;
@@ -70,10 +76,8 @@ public:
     static std::string StoreId(const std::string& id);
     // The set-up (when the store is not ready; nothing when it is).
     static void SetUp();
-
-    // The game's products (the shop's purchase manager) and their grant.
-    static engine::Hook<std::vector<std::string>()> productItems;          // PayManager.productItems (goodsID)
-    static engine::Hook<void(const std::string& goodsId, bool reissue)> supplement;  // PayManager.SupplementCallBack
+    // The goodsID of every product of the game's purchase manager, in its order.
+    static std::vector<std::string> ProductIds();
 
 protected:
     void Build(Tolmek_HotFix::DebugUIBase& debug) override;

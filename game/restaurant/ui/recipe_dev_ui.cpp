@@ -26,8 +26,6 @@
 
 namespace Tolmek_HotFix {
 
-constinit engine::Hook<void(const std::string&)> RecipeDevUI::updateRecipeTask{"EvaluateManager.UpdateRecipeTask"};
-
 namespace {
 
 void SetShown(engine::Component* c, bool on) {
@@ -252,7 +250,7 @@ void RecipeDevUI::UnlockRecipe(const std::string& id, bool repeat, const std::st
     isRepeat = repeat;
     clickTime = RankOf(id) + 1;
     SwitchPanel(true);
-    updateRecipeTask(id);
+    RecipeManager::updateRecipeTask(id);
     const Configs::RecipeItem* row = Configs::instance().Recipe().Find(id);
     if (repeat && row) {
         ItemManager::instance()->AddItem(eOtherSource::RecipeDev, kInk, row->repeatInk);

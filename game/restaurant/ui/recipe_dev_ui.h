@@ -78,8 +78,6 @@ public:
     static constexpr const char* kTipRecall = "点击卷轴进行回想";
     static constexpr const char* kTipMore = "咦，好像还有什么？继续点击！";
 
-    // EvaluateManager.UpdateRecipeTask(recipeID): the evaluations count a developed recipe.
-    static engine::Hook<void(const std::string&)> updateRecipeTask;
     // TaskManager.UpdateTaskProgress(kind, value).
 
     std::vector<engine::Ref<engine::RectTransform>> recipeInspirationItems;

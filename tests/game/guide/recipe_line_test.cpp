@@ -55,7 +55,7 @@ protected:
         SetGuideStep("200");
         RecipeManager::instance()->GetOwnedRecipes();
         RestaurantHooks::updateTaskProgress = [](int32_t, int32_t) {};
-        RecipeDevUI::updateRecipeTask = [](const std::string&) {};
+        RecipeManager::updateRecipeTask = [](const std::string&) {};
         RecipeDevUI::RegisterTemplate();
         Manager();
         Frames(20);

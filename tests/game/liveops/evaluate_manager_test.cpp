@@ -39,7 +39,7 @@ protected:
 TEST_F(Evaluation, TheRecordKeepsWhatItDoesNotReadAndTheDeviceKeepsTheLocalStore) {
     pb::EvaluateData saved;
     saved.mutable_totalskill()->set_value(4);
-    saved.add_dailytaskdata("\x0a\x03" "T01");  // a task record the daily tasks read
+    saved.add_dailytaskdata()->set_taskid("T01");  // a task record the daily tasks read
     saved.mutable_taskrefreshtime()->set_value(1.7e12);
     (*saved.mutable_giftbarragedatas())[12].add_items()->set_id("12_0");
     EvaluateData::DeSerialize(ProtoBufExtension::PB_SerializeToString(saved), false);
@@ -47,12 +47,14 @@ TEST_F(Evaluation, TheRecordKeepsWhatItDoesNotReadAndTheDeviceKeepsTheLocalStore
     EXPECT_EQ(d->totalSkill, 4);
     ASSERT_EQ(d->giftBarrageDatas[12].size(), 1u);
     EXPECT_EQ(d->dailyBoxReceive.count("G028"), 1u) << "the missing daily boxes are added";
+    ASSERT_EQ(d->dailyTaskData.size(), 1u);
+    EXPECT_EQ(d->dailyTaskData[0].taskID, "T01");
     d->totalSkill = 5;
     d->Serialize();
     auto back = ProtoBufExtension::PB_DeserializeFromString<pb::EvaluateData>(PlayerData::data().PB_EvaluateData);
     EXPECT_EQ(back.totalskill().value(), 5);
     ASSERT_EQ(back.dailytaskdata_size(), 1);
-    EXPECT_EQ(back.dailytaskdata(0), std::string("\x0a\x03" "T01"));
+    EXPECT_EQ(back.dailytaskdata(0).taskid(), "T01");
     EXPECT_EQ(back.taskrefreshtime().value(), 1.7e12);
 
     // A fresh record gets the day's allowances.

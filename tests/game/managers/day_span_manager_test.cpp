@@ -122,16 +122,15 @@ TEST_F(DaySpanTest, EvaluationAndMainScreenStepsCallTheirOwnersInOrder) {
     }
 }
 
-TEST_F(DaySpanTest, UnboundEvaluationStepsAreNamedOnceAndTheRestStillRuns) {
+TEST_F(DaySpanTest, TheEvaluationStepsAreBoundByTheirOwnersAndTheRestStillRuns) {
     doc().sensitiveData->gameClubRewardToday = true;
     DaySpanManager::instance()->RefreshData();
     DaySpanManager::instance()->RefreshData();
     auto lines = [&](const std::string& text) {
         return std::count_if(log->lines.begin(), log->lines.end(), [&](const auto& l) { return l.text == text; });
     };
-    EXPECT_EQ(lines("not built yet: EvaluateManager.ResetDailyTask"), 1);
-    // Bound by the evaluation record.
-    for (const char* hook : {"EvaluateData.ResetDailyCounters", "EvaluateData.Save"})
+    // Bound by the evaluation record and its purple daily tasks.
+    for (const char* hook : {"EvaluateData.ResetDailyCounters", "EvaluateData.Save", "EvaluateManager.ResetDailyTask"})
         EXPECT_EQ(lines(std::string("not built yet: ") + hook), 0) << hook;
     EXPECT_EQ(lines("not built yet: MainUI.RefreshGameClubButton"), 0);  // bound by the main screen
     EXPECT_FALSE(doc().sensitiveData->gameClubRewardToday);

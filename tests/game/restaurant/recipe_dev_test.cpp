@@ -63,7 +63,7 @@ protected:
         SetGuideStep("200");  // past the beginner guide: corner tips show
         RecipeManager::instance()->GetOwnedRecipes();  // the starter grant
         RestaurantHooks::updateTaskProgress = [this](int32_t kind, int32_t value) { tasks.emplace_back(kind, value); };
-        RecipeDevUI::updateRecipeTask = [this](const std::string& id) { developed.push_back(id); };
+        RecipeManager::updateRecipeTask = [this](const std::string& id) { developed.push_back(id); };
         RecipeDevUI::RegisterTemplate();
         RecipeShopUI::RegisterTemplate();
         ShopPropItem::RegisterTemplate();

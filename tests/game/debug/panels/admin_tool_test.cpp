@@ -5,6 +5,9 @@
 #include "engine/ui/input.h"
 #include "game/core/core.h"
 #include "game/debug/panels/admin_tool.h"
+#include "game/guide/guide_graph.h"
+#include "game/guide/guide_manager.h"
+#include "game/liveops/task_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "tests/game/liveops/offline_test_support.h"
@@ -70,30 +73,41 @@ TEST_F(AdminKeys, GrantsTheServerDayAndTheGuideSkip) {
     EXPECT_EQ((SimulationTimer::ServerDate - day).TotalDays(), 1.0);
     EXPECT_EQ(SimulationTimer::NowTimeStamp, static_cast<int64_t>(Utils::ConverDateTimeToTimeStamp(SimulationTimer::ServerDate)));
 
-    int finished = 0;
-    AdminTool::finishCurrentGuide = [&] { ++finished; };
+    // The running beginner node is flagged finished, so its remaining steps replay.
+    GuideNodeBase running;
+    GuideManager::instance()->curGuide = &running;
     Counters().guideStep = "3";
     SettleToasts();
     Release({K::G});
+    GuideManager::instance()->curGuide = nullptr;
     EXPECT_EQ(Counters().guideStep, "125");
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(running.hasFinished);
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{"跳过引导"});
+    Release({K::G});  // no line running: only the step and the toast
+    EXPECT_EQ(Counters().guideStep, "125");
 }
 
-// A task record without "10001": the toast and a warning, and the keys after it wait a frame.
-TEST_F(AdminKeys, ATaskJumpThatFindsNothingStopsTheFrame) {
+// A task record without "10001": the toast and a warning, and the keys after it wait a frame. With
+// it: the tasks up to it are received, the later ones not, and the chapter is its row's.
+TEST_F(AdminKeys, TheTaskJumpMarksTheTasksUpToItAndStopsTheFrameWhenItFindsNothing) {
     const int64_t gold = Count("1001");
-    std::vector<std::string> asked;
-    AdminTool::jumpTasks = [&](const char* id) {
-        asked.push_back(id);
-        return false;
-    };
+    TaskData* d = TaskManager::taskData();
+    ASSERT_NE(d, nullptr);
+    d->taskItemDatas.clear();
+    for (const char* id : {"1001", "1002", "2001"}) d->taskItemDatas.push_back({id, 0, 0, false});
     Release({K::B, K::KeypadPlus});
-    EXPECT_EQ(asked, std::vector<std::string>{"10001"});
     EXPECT_EQ(Count("1001"), gold) << "keypad + in the same frame does nothing";
-    AdminTool::jumpTasks = [](const char*) { return true; };
+    for (const TaskItemData& t : d->taskItemDatas) EXPECT_FALSE(t.isReceive) << t.taskID;
+
+    d->taskItemDatas = {{"1001", 0, 0, false}, {"10001", 0, 0, false}, {"2001", 0, 0, true}, {"2002", 0, 0, true}};
+    d->curChapter = 4;
     Release({K::B, K::KeypadPlus});
     EXPECT_EQ(Count("1001"), gold + 1'000'000);
+    std::vector<bool> received;
+    for (const TaskItemData& t : d->taskItemDatas) received.push_back(t.isReceive);
+    EXPECT_EQ(received, (std::vector<bool>{true, true, false, false}));
+    const Configs::TaskItem* row = Configs::Get_Task("10001");
+    EXPECT_EQ(d->curChapter.Get(), row ? row->chapter : 4) << "the chapter of the task's row (kept without one)";
 }
 
 TEST_F(AdminKeys, TheConsoleOpensOnTheEleventhQuickPressOrTheKeypadStar) {

@@ -3,13 +3,21 @@
 // builders, and the hidden toggle's quick taps.
 #if KITCHEN_DEBUG_PANELS
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <set>
 #include <thread>
 
+#include "engine/core/runtime.h"
+#include "engine/platform/device.h"
+#include "engine/platform/overlays.h"
 #include "framework/native/native_api.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/debug/panels/debug_ui_base.h"
 #include "game/debug/panels/test_pages.h"
+#include "game/shop/pay_manager.h"
+#include "tests/game/restaurant/sample_map_support.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "tests/game/ui/ui_test_support.h"
@@ -237,6 +245,54 @@ TEST_F(DebugConsole, ThePurchasePageRegistersThePlaceholderProductsAndBuysTheGam
     for (const char* id : {"test", "diamond_1", "error"}) EXPECT_TRUE(iap.presetProducts.ContainsKey(id)) << id;
     ASSERT_TRUE(iap.restoreCallback);
     EXPECT_TRUE(iap.restoreCallback(nullptr)) << "every restore is accepted on the test page";
+}
+
+// The native page's capture: nothing is shared when nothing can draw the screen; with a capture the
+// file lands in "share" of the data folder and is shared a second of game time later.
+TEST_F(DebugConsole, TheScreenIsCapturedIntoTheShareFolderAndSharedASecondLater) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("kitchen-share-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    engine::Application::persistentDataPath = data.string();
+    engine::ScreenCapture::Install(nullptr);
+    const size_t overlays = engine::platform::Overlays::OpenNames().size();
+    EXPECT_EQ(NorraModules::TestNative::ShareScreenshot(), "");
+    Frames(90);
+    EXPECT_EQ(engine::platform::Overlays::OpenNames().size(), overlays) << "nothing shared without a picture";
+
+    engine::ScreenCapture::Install([](const std::string& path) {
+        std::ofstream(path) << "png";
+        return fs::exists(path);
+    });
+    const std::string file = NorraModules::TestNative::ShareScreenshot();
+    engine::ScreenCapture::Install(nullptr);
+    EXPECT_EQ(file, (data / "share" / "screenshot.png").string());
+    EXPECT_TRUE(fs::exists(file));
+    Frames(30);
+    EXPECT_EQ(engine::platform::Overlays::OpenNames().size(), overlays) << "not before the second";
+    Frames(60);
+    EXPECT_GT(engine::platform::Overlays::OpenNames().size(), overlays) << "the share sheet's toast";
+    fs::remove_all(data);
+
+    NorraModules::TestNative::AutoRotate();
+    EXPECT_EQ(engine::Orientation::orientation, engine::ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(engine::Orientation::autorotateToPortrait);
+    EXPECT_TRUE(engine::Orientation::autorotateToLandscapeLeft);
+    EXPECT_TRUE(engine::Orientation::autorotateToLandscapeRight);
+    EXPECT_FALSE(engine::Orientation::autorotateToPortraitUpsideDown);
+}
+
+class DebugTestPayProducts : public kitchen_test::Test {};
+
+TEST_F(DebugTestPayProducts, TheBuyButtonsAreTheGamesProductsInItsOrder) {
+    engine::Runtime runtime;
+    EXPECT_TRUE(NorraModules::TestPay::ProductIds().empty()) << "no shop yet: no buttons";
+    ASSERT_TRUE(restaurant_test::LoadSampleTables());
+    std::vector<std::string> want;
+    for (const Configs::ShopProductItem* row : PayManager::Instance()->productItems) want.push_back(row->goodsID);
+    EXPECT_FALSE(want.empty()) << "the sample tables sell products";
+    EXPECT_EQ(NorraModules::TestPay::ProductIds(), want);
+    Configs::ResetForTests();
 }
 
 }  // namespace
