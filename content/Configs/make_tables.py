@@ -770,10 +770,11 @@ for i, (lv, rewards) in enumerate([(1, ['1001:3000:50', '1002:30:30', '5001:2:20
 PASSES = [('1001', 1, '冬日通行证', '2025-12-01-00:00:00', '2026-01-31-23:59:59', '2026-02-07-23:59:59', 'gamepass1001'),
           ('1002', 2, '冬日华服通行证', '2025-12-01-00:00:00', '2026-01-31-23:59:59', '2026-02-07-23:59:59', 'gamepass1002'),
           ('1003', 1, '春日通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', 'gamepass1003'),
-          ('1004', 2, '春日华服通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', '')]
+          ('1004', 2, '春日华服通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', 'gamepass1004')]
 for pid, ptype, name, start, end, close, goods in PASSES:
+    # The current season opens from the first store level, so a new player meets both passes.
     add('GamePass', id=pid, price=68 if ptype == 1 else 98, payText=name, goodsID=goods, type=ptype, name=name, startTime=start,
-        endTime=end, closeTime=close, level=4, buyLvCost=60, basicTask=3, highTask=2,
+        endTime=end, closeTime=close, level=4 if start < '2026-12' else 1, buyLvCost=60, basicTask=3, highTask=2,
         levelTips=L('pass_lock', '店铺进阶至【%s】开放通行证' % LEVEL_NAMES[3]), mainTitle=name,
         mainText=L('pass_main_%d' % ptype, '购买高级通行证可领取全部豪华奖励' if ptype == 1 else '购买华服通行证可获得限定服装'),
         seriesText=L('pass_series_' + pid, name), mainPic='pass_main_' + pid, mainIcon='pass_icon_' + pid, titleIcon='pass_title_' + pid,
