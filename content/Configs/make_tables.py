@@ -785,10 +785,11 @@ for pid, ptype, name, start, end, close, goods in PASSES:
         basic = ['1001:%d' % (1000 * lv), '1003:20', '5001:2'][lv % 3]
         high = 'YG101_C2:1' if (ptype == 2 and lv == 15) else ['1002:%d' % (10 * lv), '5002:1', '1005:10'][lv % 3]
         add('GamePassLevel', id=pid, level=lv, exp=100 + 20 * (lv - 1), basicReward=basic, highReward=high)
-    for j, (ttype, tp, num, text, jump) in enumerate([(0, 6, 20, '结账{0}桌顾客', '3'), (0, 9, 30, '在合成面板生产{0}次', '6'),
-                                                     (0, 12, 2, '升级菜谱{0}次', '8'), (0, 16, 10, '收取{0}颗爱心', '10'),
-                                                     (1, 7, 20000, '营业收入{0}金币', '3'), (1, 11, 3, '研发菜谱{0}次', '7'),
-                                                     (1, 14, 2, '升级员工{0}次', '9')]):
+    # Three basic rows for three basic draws: every day offers the first checkout, a new player's first task.
+    for j, (ttype, tp, num, text, jump) in enumerate([(0, 6, 1, '结账{0}桌顾客', '3'), (0, 9, 10, '在合成面板生产{0}次', '6'),
+                                                     (0, 16, 5, '收取{0}颗爱心', '10'),
+                                                     (1, 7, 2000, '营业收入{0}金币', '3'), (1, 11, 1, '研发菜谱{0}次', '7'),
+                                                     (1, 14, 1, '升级员工{0}次', '9')]):
         add('GamePassTask', id=pid, taskID='%s_%02d' % (pid, j + 1), type=ttype, propID=L('passtask_%d_%d' % (tp, num), text),
             exp=40 if ttype == 0 else 80, testType=tp, testNum=num, jumpID=jump)
 for lv in range(2, 11):

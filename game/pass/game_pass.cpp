@@ -236,6 +236,7 @@ void GamePass::LevelUp() {
 
 void GamePass::Purchased() {
     hasBuy = true;
+    engine::Debug::Log("高级通行证已购买 " + id);
     GamePassContainer::SavePass();
     if (!IsStillOpen()) return UIManager::ShowMessage(kEnded);
     EventManager::Dispatch(EventRefreshGamePass{});

@@ -47,11 +47,11 @@ Cell* BuildCell(ui::W& row, const char* name, float x, bool premium) {
     auto* c = cell.Add<Cell>();
     c->LightEffect = cell.Panel("LightEffect", kGlow).Stretch(-8, -8, -8, -8).RaycastTarget(false).go();
     c->NormalGo = cell.Node("NormalGo").Stretch().go();
-    ui::W self = cell.Image("ButtonSelf", "").Anchor(ui::Top).Pos(0, -14).Size(110, 110);
+    ui::W self = cell.Image("ButtonSelf", "").Anchor(ui::Top).Pos(0, -10).Size(90, 90);
     self.Add<ButtonExt>()->targetGraphic = self.Get<engine::Image>();
     c->ButtonSelf = self.Get<ButtonExt>();
     c->icon = self.Get<engine::Image>();
-    c->Text_Amount = Text(cell, "Text_Amount", "", 30).Anchor(ui::Top).Pos(0, -126).Size(280, 40).Get<TextExt>();
+    c->Text_Amount = Text(cell, "Text_Amount", "", 30).Anchor(ui::Top).Pos(0, -102).Size(280, 36).Get<TextExt>();
     c->MaskBgGo = cell.Panel("MaskBgGo", kDone).Stretch().RaycastTarget(false).go();
     ui::W finished = Text(cell, "FinishedGo", "已领取", 36).Anchor(ui::Center).Pos(0, 0).Size(280, 60);
     finished.Get<TextExt>()->color = Color::white();
@@ -62,7 +62,7 @@ Cell* BuildCell(ui::W& row, const char* name, float x, bool premium) {
             .RaycastTarget(false);
         c->LockedGo = locked.go();
     }
-    c->ButtonFetch = Button(cell, "ButtonFetch", "领取", kFill, 30).Anchor(ui::Bottom).Pos(0, 6).Size(170, 56).Get<ButtonExt>();
+    c->ButtonFetch = Button(cell, "ButtonFetch", "领取", kFill, 30).Anchor(ui::Bottom).Pos(0, 6).Size(170, 50).Get<ButtonExt>();
     return c;
 }
 
@@ -149,12 +149,10 @@ void BuildCommon(ui::W& sheet, GamePassScreen& s, Color head, bool secondClose) 
                          .Get<ButtonExt>();
     s.ButtonFinalReward = Button(top, "ButtonFinalReward", "终极大奖", kPremium, 30).Anchor(ui::TopRight).Pos(-20, -264)
                               .Size(280, 80).Get<ButtonExt>();
-    s.ButtonReward = Button(top, "ButtonReward", "奖励", kCard, 36).Anchor(ui::BottomLeft).Pos(30, 10).Size(300, 80)
+    s.ButtonReward = Button(top, "ButtonReward", "奖励", kCard, 36).Anchor(ui::BottomLeft).Pos(30, 10).Size(230, 80)
                          .Get<ButtonExt>();
-    s.ButtonTask = Button(top, "ButtonTask", "任务", kCard, 36).Anchor(ui::BottomLeft).Pos(350, 10).Size(300, 80)
+    s.ButtonTask = Button(top, "ButtonTask", "任务", kCard, 36).Anchor(ui::BottomLeft).Pos(280, 10).Size(230, 80)
                        .Get<ButtonExt>();
-    Text(top, "Txt_Free", "免费奖励", 28).Anchor(ui::BottomRight).Pos(-520, 14).Size(200, 40);
-    Text(top, "Txt_Premium", "高级奖励", 28).Anchor(ui::BottomRight).Pos(-180, 14).Size(200, 40);
 
     const float bottom = secondClose ? 130 : 20;
     ui::W rewards = sheet.Node("RewardPanelGo").Stretch(20, bottom, 20, 440);

@@ -130,6 +130,7 @@ void GamePassNormalRewardItem::OnFetch() {
     if (!r || r->normalFetched || !r->fullfilled) return;
     r->SetNormalFetched();
     GamePassContainer::SavePass();
+    engine::Debug::Log("通行证免费奖励领取 " + passId + " " + std::to_string(level));
     if (rewardItem) ItemManager::instance()->GetRewards(eOtherSource::GamePass, rewardItem->id, rewardItem->count.Get());
     Render();
 }
@@ -156,6 +157,7 @@ void GamePassPremiumRewardItem::OnFetch() {
     if (!p->hasBuy) return UIManager::ShowMessage(kLocked);
     r->SetPremiumFetched();
     GamePassContainer::SavePass();
+    engine::Debug::Log("通行证高级奖励领取 " + passId + " " + std::to_string(level));
     if (rewardItem && rewardItem->Type() == kDecorationSuitType) {
         if (const Configs::DecGroupGiftItem* suit = Configs::instance().DecGroupGift().Find(rewardItem->id)) {
             int missing = 0;
@@ -310,6 +312,7 @@ void GamePassTaskItem::OnFetch() {
     if (!t || !p || !t->cfg || t->fetched || t->progress < static_cast<float>(t->cfg->testNum)) return;
     if (!p->IsInActivityTime()) return UIManager::ShowMessage(GamePass::kEnded);
     t->fetched = true;
+    engine::Debug::Log("通行证任务领取 " + t->taskId);
     p->AddExp(t->cfg->exp);
     GamePassContainer::SavePass();
     RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::GamePassTask);
