@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <random>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/data/cloud_player_data.h"
 #include "game/data/player_data.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/events/red_dot_manager.h"
-#include "game/extensions/list_extension.h"
 #include "game/managers/real_date_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/pass/activity_utils.h"
@@ -165,10 +167,28 @@ void GamePass::RefreshDailyTask() {
         for (const auto& row : *rows) (row.type == 0 ? basic : row.type == 1 ? high : basic).push_back(&row);
     if (basic.empty()) engine::Debug::LogWarning("通行证基础任务池为空 " + id);
     if (high.empty()) engine::Debug::LogWarning("通行证高级任务池为空 " + id);
+    // The draw has a stream of its own (from the run's seed, the day and the pass), so that making a
+    // pass record does not shift the shared stream the restaurant draws from.
+    std::mt19937 stream(engine::Random::Seed() ^ (static_cast<uint32_t>(today) * 2654435761u) ^
+                        static_cast<uint32_t>(std::hash<std::string>{}(id)));
+    auto draw = [&stream](std::vector<const Configs::GamePassTaskItem*> pool, int32_t count) {
+        std::vector<const Configs::GamePassTaskItem*> out;
+        if (static_cast<int64_t>(pool.size()) < count) {
+            engine::Debug::LogError("随机数据" + std::to_string(count) + "比基数值" + std::to_string(pool.size()) + "大");
+            count = static_cast<int32_t>(pool.size());
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+            const size_t at = pick(stream);
+            out.push_back(pool[at]);
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        return out;
+    };
     std::vector<const Configs::GamePassTaskItem*> drawn;
-    if (!basic.empty()) drawn = ListExtension::mRandom(basic, cfg->basicTask);
+    if (!basic.empty()) drawn = draw(basic, cfg->basicTask);
     if (!high.empty())
-        for (const auto* row : ListExtension::mRandom(high, cfg->highTask)) drawn.push_back(row);
+        for (const auto* row : draw(high, cfg->highTask)) drawn.push_back(row);
     for (const auto* row : drawn) {
         GamePassTask t;
         t.SetCfg(*row);
