@@ -17,7 +17,9 @@
 #include "game/pass/ui/game_pass_cut_down.h"
 #include "game/pass/ui/game_pass_ui.h"
 #include "game/shop/pay_manager.h"
+#include "game/managers/item_manager.h"
 #include "game/ui/main_ui_hooks.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/liveops/offline_test_support.h"
 
@@ -278,6 +280,61 @@ TEST_F(PassTest, TheCountdownWidgetShowsDaysAndHoursUntilTheEnd) {
     engine::Object::Destroy(go);
     Frames(2);
     EXPECT_EQ(DecorationGamePassCutDown::Instance, nullptr);
+}
+
+// The screen opened as the main screen's button opens it: one row per level; a bought level costs
+// its diamonds (refused without them); a task done by play is claimed from the task tab, adds its
+// experience and moves below the open ones; after the season's end the task tab is refused while
+// the rewards stay.
+TEST_F(PassTest, TheScreenBuysALevelClaimsATaskAndRefusesTheTaskTabAfterTheSeason) {
+    GamePass& p = Pass();
+    GamePassManager::instance()->OpenPass(p);
+    Frames(40);
+    auto* ui = UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->gamePassItems.size(), 15u);
+    EXPECT_EQ(ui->Text_Level->text(), "1");
+    GamePassItem* first = ui->gamePassItems[0].get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->UpgradeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->gamePassItems[1]->UpgradeButton->gameObject()->activeSelf());
+
+    SettleToasts();
+    first->OnUpgrade();
+    EXPECT_EQ(p.level, 1);
+    auto toasts = TakeToasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.front(), GamePassItem::kNoDiamond);
+    UIManager::Close(eUIType::PopUpUI);
+    ItemManager::instance()->AddItem(eOtherSource::None, "1002", 100);
+    first->OnUpgrade();
+    EXPECT_EQ(p.level, 2);
+    EXPECT_EQ(Count("1002"), 40);
+    Frames(40);
+    EXPECT_EQ(ui->Text_Level->text(), "2");
+    EXPECT_EQ(ui->Text_Exp->text(), "0/120");
+
+    ui->OnTaskTab();
+    ASSERT_EQ(ui->gamePassTaskItems.size(), 5u);
+    GamePassTaskItem* row = ui->gamePassTaskItems[0].get();
+    const std::string done = row->taskId;
+    GamePassTask* task = row->Task();
+    ASSERT_NE(task, nullptr);
+    TaskManager::instance()->UpdateTaskProgress(task->cfg->testType, task->cfg->testNum);
+    EXPECT_TRUE(row->ButtonFetch->gameObject()->activeSelf()) << "the row re-rendered on the progress event";
+    const int32_t gain = task->cfg->exp;
+    row->OnFetch();
+    EXPECT_EQ(p.exp, gain);
+    EXPECT_EQ(p.dailyTasks.back().taskId, done) << "a claimed task goes below the open ones";
+    EXPECT_TRUE(p.dailyTasks.back().fetched);
+
+    SetClock(At(2027, 3, 3));
+    SettleToasts();
+    ui->RenderRewardPanel();
+    ui->OnTaskTab();
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{GamePassScreen::kSeasonOver});
+    EXPECT_TRUE(ui->RewardPanelGo->activeSelf());
+    EXPECT_TRUE(GamePassManager::instance()->HasRewardToFetch(kCommon)) << "level rewards still wait";
 }
 
 }  // namespace
