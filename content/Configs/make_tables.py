@@ -770,10 +770,11 @@ for i, (lv, rewards) in enumerate([(1, ['1001:3000:50', '1002:30:30', '5001:2:20
 PASSES = [('1001', 1, '冬日通行证', '2025-12-01-00:00:00', '2026-01-31-23:59:59', '2026-02-07-23:59:59', 'gamepass1001'),
           ('1002', 2, '冬日华服通行证', '2025-12-01-00:00:00', '2026-01-31-23:59:59', '2026-02-07-23:59:59', 'gamepass1002'),
           ('1003', 1, '春日通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', 'gamepass1003'),
-          ('1004', 2, '春日华服通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', '')]
+          ('1004', 2, '春日华服通行证', '2026-12-01-00:00:00', '2027-02-28-23:59:59', '2027-03-07-23:59:59', 'gamepass1004')]
 for pid, ptype, name, start, end, close, goods in PASSES:
+    # The current season opens from the first store level, so a new player meets both passes.
     add('GamePass', id=pid, price=68 if ptype == 1 else 98, payText=name, goodsID=goods, type=ptype, name=name, startTime=start,
-        endTime=end, closeTime=close, level=4, buyLvCost=60, basicTask=3, highTask=2,
+        endTime=end, closeTime=close, level=4 if start < '2026-12' else 1, buyLvCost=60, basicTask=3, highTask=2,
         levelTips=L('pass_lock', '店铺进阶至【%s】开放通行证' % LEVEL_NAMES[3]), mainTitle=name,
         mainText=L('pass_main_%d' % ptype, '购买高级通行证可领取全部豪华奖励' if ptype == 1 else '购买华服通行证可获得限定服装'),
         seriesText=L('pass_series_' + pid, name), mainPic='pass_main_' + pid, mainIcon='pass_icon_' + pid, titleIcon='pass_title_' + pid,
@@ -784,10 +785,11 @@ for pid, ptype, name, start, end, close, goods in PASSES:
         basic = ['1001:%d' % (1000 * lv), '1003:20', '5001:2'][lv % 3]
         high = 'YG101_C2:1' if (ptype == 2 and lv == 15) else ['1002:%d' % (10 * lv), '5002:1', '1005:10'][lv % 3]
         add('GamePassLevel', id=pid, level=lv, exp=100 + 20 * (lv - 1), basicReward=basic, highReward=high)
-    for j, (ttype, tp, num, text, jump) in enumerate([(0, 6, 20, '结账{0}桌顾客', '3'), (0, 9, 30, '在合成面板生产{0}次', '6'),
-                                                     (0, 12, 2, '升级菜谱{0}次', '8'), (0, 16, 10, '收取{0}颗爱心', '10'),
-                                                     (1, 7, 20000, '营业收入{0}金币', '3'), (1, 11, 3, '研发菜谱{0}次', '7'),
-                                                     (1, 14, 2, '升级员工{0}次', '9')]):
+    # Three basic rows for three basic draws: every day offers the first checkout, a new player's first task.
+    for j, (ttype, tp, num, text, jump) in enumerate([(0, 6, 1, '结账{0}桌顾客', '3'), (0, 9, 10, '在合成面板生产{0}次', '6'),
+                                                     (0, 16, 5, '收取{0}颗爱心', '10'),
+                                                     (1, 7, 2000, '营业收入{0}金币', '3'), (1, 11, 1, '研发菜谱{0}次', '7'),
+                                                     (1, 14, 1, '升级员工{0}次', '9')]):
         add('GamePassTask', id=pid, taskID='%s_%02d' % (pid, j + 1), type=ttype, propID=L('passtask_%d_%d' % (tp, num), text),
             exp=40 if ttype == 0 else 80, testType=tp, testNum=num, jumpID=jump)
 for lv in range(2, 11):

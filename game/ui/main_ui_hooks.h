@@ -40,6 +40,8 @@ struct BlessState {
 // Until the task feature binds its list: the first three tasks of the first chapter of the task table,
 // with nothing done yet (what a new player has).
 std::vector<MainTask> FirstChapterTasks();
+// Until the passes bind their choice: the pass of a kind (1 common, 2 clothes) whose window holds now.
+std::string CurrentPassOfType(int type);
 
 struct MainUIHooks {
     template <typename T>
@@ -82,6 +84,11 @@ struct MainUIHooks {
     static inline constinit H<std::optional<std::string>()> gardenActivity{"ActivityManager.GetCurActivity(TypeC)", [] {
         return std::optional<std::string>{};
     }};
+    // The ids of the current common and clothes passes, for the two pass buttons.
+    static inline constinit H<std::string()> commonGamePassId{"ActivityUtils.CommonGamePassId",
+                                                             [] { return CurrentPassOfType(1); }};
+    static inline constinit H<std::string()> skinGamePassId{"ActivityUtils.SkinGamePassId",
+                                                           [] { return CurrentPassOfType(2); }};
     // Appends a new pass record of that configuration id to the player's pass list.
     static inline constinit H<void(const std::string&)> createGamePass{"GamePass.CreateNew"};
     // The ids of the current sign-gift packs, in order; and a pack's data handed to its entry.

@@ -34,9 +34,6 @@ using engine::FormatFloat;
 constexpr const char* kDiamond = "1002";
 constexpr const char* kSkillAtlas = "EmployeeSkillAtlas";
 
-// GamePassManager.OpenPass(pass id): the pass screen of a pass the save holds.
-constinit engine::Hook<void(const std::string&)> openPass{"GamePassManager.OpenPass"};
-
 
 void SetPic(LoaderBase& loader, const engine::Ref<engine::Image>& image, const Configs::EmployeeClothesItem* row, bool grey) {
     engine::Image* img = image.get();
@@ -411,7 +408,7 @@ void EmployeeClothPanel::ObtainByPass(const EmployeeSkinData& entry) {
         UIManager::ShowMessage(Configs::TranslateLanguage(entry.cfg->getTypeTips));
         return;
     }
-    openPass(passId);
+    ApproachHooks::openGamePass(passId);
     UIManager::Close(eUIType::EmployeeInfoUI);
 }
 

@@ -39,6 +39,8 @@ struct ApproachHooks {
     // Whether the player has a pass record of that configuration id; GamePassUI.SetData(that pass).
     static inline constinit engine::Hook<bool(const std::string&)> hasGamePass{"GamePassContainer.gamePasses"};
     static inline constinit engine::Hook<void(UIBase*, const std::string&)> gamePassSetData{"GamePassUI.SetData"};
+    // GamePassManager.OpenPass(that pass): its screen, or the ended toast.
+    static inline constinit engine::Hook<void(const std::string&)> openGamePass{"GamePassManager.OpenPass"};
     // The "then" steps on the shown screen.
     static inline constinit engine::Hook<void(UIBase*)> evaluateMessageWall{"EvaluateUI.OnMessageWallClicked"};
     static inline constinit engine::Hook<void(UIBase*)> shopProps{"ShopUI.OnPropClicked"};

@@ -76,18 +76,6 @@ int64_t Held(const std::string& id) {
     return item ? item->count.Get() : 0;
 }
 
-// The pass of a kind (1 common, 2 clothes) whose window holds now; empty when none does.
-std::string CurrentPassOfType(int type) {
-    engine::DateTime now = SimulationTimer::RealNow();
-    for (const auto& [id, row] : Configs::instance().GamePass()) {
-        if (row.type != type) continue;
-        engine::DateTime start, close;
-        if (ParseTime(row.startTime, start) && ParseTime(row.closeTime, close) && start < now && now < close)
-            return row.id;
-    }
-    return {};
-}
-
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
@@ -116,15 +104,16 @@ std::vector<MainTask> FirstChapterTasks() {
     return out;
 }
 
-// The pass ids of the two pass buttons; the shop feature may bind its own choice.
-struct MainUIPasses {
-    static inline constinit engine::Hook<std::string()> commonGamePassId{"ActivityUtils.CommonGamePassId", [] {
-        return CurrentPassOfType(1);
-    }};
-    static inline constinit engine::Hook<std::string()> skinGamePassId{"ActivityUtils.SkinGamePassId", [] {
-        return CurrentPassOfType(2);
-    }};
-};
+std::string CurrentPassOfType(int type) {
+    engine::DateTime now = SimulationTimer::RealNow();
+    for (const auto& [id, row] : Configs::instance().GamePass()) {
+        if (row.type != type) continue;
+        engine::DateTime start, close;
+        if (ParseTime(row.startTime, start) && ParseTime(row.closeTime, close) && start < now && now < close)
+            return row.id;
+    }
+    return {};
+}
 
 // ---- creation and teardown ----
 
@@ -188,8 +177,8 @@ void MainUI::BindButtons() {
     bind(Btn_Scratch, gated("30", eUIType::ScratchUI));
     bind(Btn_MergeActivity, [this] { OnMergeActivity(); });
     bind(Btn_GardenActivity, [this] { OnGardenActivity(); });
-    bind(Btn_GamePass, [this] { OnGamePass(MainUIPasses::commonGamePassId(), eUIType::GamePassUI); });
-    bind(Btn_GamePassSkin, [this] { OnGamePass(MainUIPasses::skinGamePassId(), eUIType::GamePassSkinUI); });
+    bind(Btn_GamePass, [this] { OnGamePass(H::commonGamePassId(), eUIType::GamePassUI); });
+    bind(Btn_GamePassSkin, [this] { OnGamePass(H::skinGamePassId(), eUIType::GamePassSkinUI); });
     bind(Btn_ShopGiftSp, [] { H::tryShowSSP1001(); });
     bind(Btn_ShopGiftClothes, [] { H::tryShowSGC1001(); });
     bind(Btn_Bless, [this] { OnBless(); });
@@ -358,8 +347,8 @@ void MainUI::RefreshActivityButtons() {
         SetShown(button, shown);
         if (shown && !ApproachHooks::hasGamePass(id)) H::createGamePass(id);
     };
-    pass(Btn_GamePass.get(), MainUIPasses::commonGamePassId());
-    pass(Btn_GamePassSkin.get(), MainUIPasses::skinGamePassId());
+    pass(Btn_GamePass.get(), H::commonGamePassId());
+    pass(Btn_GamePassSkin.get(), H::skinGamePassId());
     RefreshSpecialGiftButtons();
 }
 
@@ -489,9 +478,9 @@ void MainUI::RegisterRedDots() {
     node(K::SevenSignRoot, K::None, [this](RedDotTreeNode& n) { SevenSignLogic(n); });
     node(K::ScratchRoot, K::None, [](RedDotTreeNode& n) { n.redDotActive = Held("7001") > 0; });
     node(K::GamePass, K::None,
-         [](RedDotTreeNode& n) { n.redDotActive = H::passHasReward(MainUIPasses::commonGamePassId()); });
+         [](RedDotTreeNode& n) { n.redDotActive = H::passHasReward(H::commonGamePassId()); });
     node(K::SkinGamePass, K::None,
-         [](RedDotTreeNode& n) { n.redDotActive = H::passHasReward(MainUIPasses::skinGamePassId()); });
+         [](RedDotTreeNode& n) { n.redDotActive = H::passHasReward(H::skinGamePassId()); });
     node(K::MergeActivityRoot, K::None, [](RedDotTreeNode& n) { n.redDotActive = MergeActivityRed(); });
     node(K::ShopSignGift, K::None, nullptr);
     node(K::GrowFundRoot, K::ShopRoot, [](RedDotTreeNode& n) { n.redDotActive = H::growFundReceivable(); });

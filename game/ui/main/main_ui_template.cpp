@@ -2,6 +2,7 @@
 // columns of feature buttons, the task button and the two bottom bars.
 #include "engine/anim/skeleton_data.h"
 #include "engine/ui/builder.h"
+#include "game/pass/ui/game_pass_cut_down.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/counters/currency_items.h"
 #include "game/ui/main/main_ui.h"
@@ -30,6 +31,15 @@ std::shared_ptr<engine::SkeletonData> Figure(const char* name, std::initializer_
         first = false;
     }
     return engine::SkeletonData::Parse(json + "]}");
+}
+
+// The season's days and hours left, along the foot of a pass button.
+template <typename Widget>
+void PassCutDown(ui::W& button) {
+    ui::W node = button.Node("GamePassCutDown").Anchor(ui::Bottom).Pos(0, 2).Size(170, 30);
+    auto* w = node.Add<Widget>();
+    w->Text_Time = AddText(node, "Text_Time", "", 22).Stretch().Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false)
+                       .Get<TextExt>();
 }
 
 void RedDot(ui::W on, eRedDotDefine key) {
@@ -149,9 +159,14 @@ void MainUI::RegisterTemplate() {
                 seven.Active(false);
             }
             RedDot(SideButton(left, "Btn_Scratch", "刮刮乐", next(), s.Btn_Scratch), eRedDotDefine::ScratchRoot);
-            RedDot(SideButton(left, "Btn_GamePass", "通行证", next(), s.Btn_GamePass), eRedDotDefine::GamePass);
-            RedDot(SideButton(left, "Btn_GamePassSkin", "华服通行证", next(), s.Btn_GamePassSkin),
-                   eRedDotDefine::SkinGamePass);
+            {
+                ui::W common = SideButton(left, "Btn_GamePass", "通行证", next(), s.Btn_GamePass);
+                RedDot(common, eRedDotDefine::GamePass);
+                PassCutDown<DecorationGamePassCutDown>(common);
+                ui::W skin = SideButton(left, "Btn_GamePassSkin", "华服通行证", next(), s.Btn_GamePassSkin);
+                RedDot(skin, eRedDotDefine::SkinGamePass);
+                PassCutDown<SkinGamePassCutDown>(skin);
+            }
             RedDot(SideButton(left, "Btn_MergeActivity", "合成活动", next(), s.Btn_MergeActivity),
                    eRedDotDefine::MergeActivityRoot);
             SideButton(left, "Btn_GardenActivity", "花园", next(), s.Btn_GardenActivity);

@@ -80,7 +80,7 @@ TEST_F(PayTest, EachKindGrantsByItsRowWindowFirstPaymentAndDouble) {
          [] { EXPECT_TRUE(ShopManager::instance()->shopData().growFundUnlock.Get()); }},
         {"the high elf basket", "elfbasket102", spring, nullptr, true, 0,
          [] { EXPECT_TRUE(ShopManager::instance()->shopData().isHighBasketfulUnlock); }},
-        {"a pass while no pass feature takes it", "gamepass1003", engine::DateTime(2027, 1, 1, 12, 0, 0), nullptr,
+        {"a pass after its season closed grants nothing", "gamepass1003", engine::DateTime(2027, 3, 9, 12, 0, 0), nullptr,
          false, 0, nullptr},
         {"a special gift without its offer record", "gift_sp1001", spring, nullptr, false, 0, nullptr},
         {"a special gift with its record: its packs' rewards", "gift_sp1001", spring,
