@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light2d.h"
 #include "engine/render/screen.h"
+#include "engine/render/render_debug.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
@@ -103,7 +104,7 @@ void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
         };
         FigureLook look = FigureLook::Of(data);
         if (sk.bodyColor) look.body = *sk.bodyColor;
-        PaintFigure(sk, look, w, h, toScreen, light, true, list);
+        PaintFigure(sk, look, w, h, toScreen, light, RenderDebug::labels, list);
     }
 }
 
