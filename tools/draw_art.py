@@ -858,7 +858,9 @@ class Namer:
 
 def draw(key, size, namer):
     cv = Canvas(*size)
-    if key.startswith('fx_skill_'):
+    if key == 'scene_stairs':
+        stairs(cv)
+    elif key.startswith('fx_skill_'):
         skill_glow(cv, key.endswith('front'))
     elif key.startswith('store_sign_'):
         parts = key.split('_')
@@ -899,7 +901,15 @@ def draw(key, size, namer):
 
 
 # Pictures the program's own templates name (not the content's tables): the staff's skill glow.
-EXTRA_KEYS = {'fx_skill_back': (120, 60), 'fx_skill_front': (100, 100)}
+EXTRA_KEYS = {'fx_skill_back': (120, 60), 'fx_skill_front': (100, 100), 'scene_stairs': (160, 120)}
+
+
+def stairs(cv):
+    cv.rect(0, 0, 100, 100, rgb('#b39ddb'), 8)
+    for i in range(5):
+        y = 84 - i * 16
+        cv.rect(10 + i * 14, y - 14, 90, y, shade(rgb('#8d5a3a'), 1 + i * 0.06), 2)
+    cv.line(12, 80, 78, 14, 3, rgb('#5d4037'))
 
 
 def skill_glow(cv, front):
