@@ -180,6 +180,14 @@ void DrawBatchKept(const UIBatch& b, std::vector<ItemDrawing>& kept, DrawList& l
     });
 }
 
+// A world-space canvas is drawn by its camera only when the camera sees its root's layer, as a
+// sprite is: a view that hides the characters hides the bubbles over them too.
+bool CameraSees(const UIBatch& b) {
+    if (!b.map.camera || !b.canvas) return true;
+    const Canvas* root = b.canvas->rootCanvas();
+    return !root || b.map.camera->SeesLayer(root->gameObject()->layer);
+}
+
 // World-space batches first (under the screens), then the screen ones.
 void DrawBatches(DrawList& list) {
     const std::vector<UIBatch>& batches = CurrentUIBatches();
@@ -194,14 +202,15 @@ void DrawBatches(DrawList& list) {
     }
     for (bool world : {true, false})
         for (size_t i = 0; i < batches.size(); ++i)
-            if ((batches[i].map.camera != nullptr) == world) DrawBatchKept(batches[i], cache.drawings[i], list);
+            if ((batches[i].map.camera != nullptr) == world && CameraSees(batches[i]))
+                DrawBatchKept(batches[i], cache.drawings[i], list);
 }
 
 }  // namespace
 
 void DrawUIBatches(const std::vector<UIBatch>& batches, DrawList& list) {
     for (auto& b : batches)
-        if (b.map.camera) DrawBatch(b, list);
+        if (b.map.camera && CameraSees(b)) DrawBatch(b, list);
     for (auto& b : batches)
         if (!b.map.camera) DrawBatch(b, list);
 }

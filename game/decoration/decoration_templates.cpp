@@ -123,6 +123,8 @@ GameObject* BuildLockSign(const std::string& areaId, Transform* parent) {
     adapter->redPoint = dot;
     root->AddComponent<engine::BoxCollider2D>()->size = {2.6f, 1.1f};
     adapter->UnlockButton = root->AddComponent<SceneButton>();
+    // Its texts too: a lock sign stays readable in decoration mode, which hides the scene's bubbles.
+    SetLayerRecursive(root, Layer("Scene"));
     root->SetActive(true);
     return root;
 }

@@ -355,7 +355,7 @@ GameObject* RestaurantMap::Build(Transform* parent) {
                                          {"color", "#6b2e1a"}, {"order", 5}},
                                         root, Layer("Scene"));
             engine::ui::W canvas = engine::ui::RootCanvas("SignCanvas", 4, signObj->transform());
-            canvas.go()->layer = Layer("SceneUI");
+            canvas.go()->layer = Layer("Scene");  // part of the building: seen in decoration mode too
             canvas.Get<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
             canvas.transform()->localPosition = {};
             canvas.transform()->localScale = {0.01f, 0.01f, 1};
