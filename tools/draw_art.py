@@ -858,7 +858,9 @@ class Namer:
 
 def draw(key, size, namer):
     cv = Canvas(*size)
-    if key == 'scene_stairs':
+    if key == 'logo':
+        emblem(cv)
+    elif key == 'scene_stairs':
         stairs(cv)
     elif key.startswith('fx_skill_'):
         skill_glow(cv, key.endswith('front'))
@@ -901,7 +903,21 @@ def draw(key, size, namer):
 
 
 # Pictures the program's own templates name (not the content's tables): the staff's skill glow.
-EXTRA_KEYS = {'fx_skill_back': (120, 60), 'fx_skill_front': (100, 100), 'scene_stairs': (160, 120)}
+# and the start-up screen's emblem (a steaming bowl, no lettering).
+EXTRA_KEYS = {'fx_skill_back': (120, 60), 'fx_skill_front': (100, 100), 'scene_stairs': (160, 120), 'logo': (280, 140)}
+
+
+def emblem(cv):
+    cv.ellipse(50, 62, 40, 8, (0, 0, 0, 0.18))
+    cv.poly([(14, 44), (86, 44), (74, 74), (26, 74)], rgb('#d84315'))
+    cv.ellipse(50, 44, 36, 8, rgb('#ffcc80'))
+    cv.rect(40, 74, 60, 80, rgb('#bf360c'), 2)
+    cv.line(58, 40, 86, 12, 3, rgb('#6d4c41'))
+    cv.line(64, 42, 92, 16, 3, rgb('#6d4c41'))
+    for x in (36, 50, 64):
+        cv.line(x, 34, x - 4, 22, 3, (1, 1, 1, 0.7))
+        cv.line(x - 4, 22, x, 10, 3, (1, 1, 1, 0.7))
+    cv.rect(24, 52, 76, 58, rgb('#ffab40'), 2)
 
 
 def stairs(cv):
