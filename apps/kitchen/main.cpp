@@ -23,6 +23,7 @@
 #include "engine/backends/headless/headless.h"
 #include "engine/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/render_debug.h"
 #include "engine/platform/device.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/preferences_probe.h"
@@ -39,11 +40,13 @@
 #include "engine/backends/sdl/sdl_drawer.h"
 #include "engine/backends/sdl/window.h"
 #endif
+#include "engine/render/render_debug.h"
 
 namespace {
 
-// Set by SIGINT or SIGTERM in a headless run: the run ends after the frame, through the
-// application's quit (which writes the whole save), instead of dying mid-frame.
+// Set by SIGINT or SIGTERM: the run ends after the frame, through the application's quit (which
+// writes the whole save), instead of dying mid-frame. Both are taken over even where the starting
+// shell left SIGINT ignored (a program started in the background), so Ctrl-C and a kill act alike.
 volatile std::sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
 
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     // The phone's screen capture: the same off-screen frame the screenshots are made of.
     engine::ScreenCapture::Install([](const std::string& path) { return engine::sdl::SaveScreenshot(path); });
 #endif
+    engine::RenderDebug::labels = opt.debugDraw;
 
     engine::RuntimeOptions ro;
     ro.manualClock = headless;
@@ -213,7 +217,11 @@ int main(int argc, char** argv) {
         if (opt.frames) wo.maxFrames = static_cast<long>(*opt.frames);
         wo.screenshotPath = opt.screenshot;
         wo.screenshotTime = opt.screenshot.empty() ? -1 : opt.screenshotAt;
-        wo.stopAfterFrame = [&] { return restartRequested || (opt.untilMainScreen && mainScreenAt.has_value()); };
+        wo.stopAfterFrame = [&] {
+            return stopRequested || restartRequested || (opt.untilMainScreen && mainScreenAt.has_value());
+        };
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
         int rc = engine::sdl::RunWindowed(rt, wo);
         rt.Quit();  // a closed window or the end of the run: the quit hooks run once
         if (restartRequested) return restartOrReturn(rc);

@@ -42,6 +42,7 @@ std::string Usage() {
            "  --input FILE           play the timed taps, drags, keys and text of a script (see README)\n"
            "  --input-from LINE:S    play the script from LINE on, S seconds into it (a restart does this)\n"
            "  --log                  keep the log on after loading (it is off for players)\n"
+           "  --debug-draw           write each scene figure's clip and each missing picture's name\n"
            "  --until-main-screen    quit (the save written) once the main screen is up, and print\n"
            "                         when main began, the main screen came up and the quit was done;\n"
            "                         a run that ends before it comes up fails\n"
@@ -67,6 +68,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--log") {
             o.keepLog = true;
+        } else if (a == "--debug-draw") {
+            o.debugDraw = true;
         } else if (a == "--until-main-screen") {
             o.untilMainScreen = true;
         } else if (a == "--headless") {

@@ -25,6 +25,7 @@ struct Options {
     double inputFromSeconds = 0;     // ... this far into it
     bool keepLog = false;            // the engine log stays on after loading (players' builds turn it off)
     bool untilMainScreen = false;    // end the run, as a quit does, once the main screen is up
+    bool debugDraw = false;          // draw the developer's labels (figures' clips, pictures' names)
     bool help = false;
 };
 

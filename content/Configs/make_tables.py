@@ -1142,4 +1142,8 @@ def write_staff_figures():
 write_all()
 write_placeholder_art()
 write_staff_figures()
+# The pictures of keys that have none yet, drawn from shapes.
+sys.path.insert(0, os.path.join(ROOT, 'tools'))
+import draw_art  # noqa: E402
+draw_art.main([])
 print('wrote %d tables, %d rows, %d texts' % (len(TABLES), sum(len(r) for r in ROWS.values()), len(LANG)))

@@ -31,6 +31,11 @@ bool PngSizeOf(const std::string& bytes, int& w, int& h) {
 std::shared_ptr<Asset> LoadSprite(const AssetSource& src, std::string& error) {
     auto a = std::make_shared<SpriteAsset>();
     if (src.bytes.empty() && src.filePath.empty()) {
+        // An entry without a file takes the picture of its name from the sprite folders, if any.
+        if (SpritePtr drawn = SpriteLibrary::Find(src.address)) {
+            a->sprite = drawn;
+            return a;
+        }
         a->sprite = Sprite::Placeholder(src.address);
         return a;
     }
@@ -91,8 +96,15 @@ std::shared_ptr<Asset> LoadAtlas(const AssetSource& src, std::string& error) {
             return nullptr;
         }
         float ppu = s.contains("ppu") && s["ppu"].is_number() ? s["ppu"].get<float>() : 100.0f;
-        a->sprites.push_back(Sprite::Create(name->get<std::string>(), texturePath,
-                                            Rect{rect[0], rect[1], rect[2], rect[3]}, {pivot[0], pivot[1]}, ppu,
+        std::string path = texturePath;
+        Rect r{rect[0], rect[1], rect[2], rect[3]};
+        // A page-less atlas keeps its sprites as single pictures in the sprite folders, where they exist.
+        if (path.empty())
+            if (SpritePtr drawn = SpriteLibrary::Find(name->get<std::string>())) {
+                path = drawn->texturePath;
+                r = drawn->rect;
+            }
+        a->sprites.push_back(Sprite::Create(name->get<std::string>(), path, r, {pivot[0], pivot[1]}, ppu,
                                             SpriteBorder{border[0], border[1], border[2], border[3]}));
     }
     return a;

@@ -60,7 +60,8 @@ void SpriteLibrary::AddSearchFolder(std::string folder) { Lib().folders.push_bac
 SpritePtr SpriteLibrary::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& lib = Lib();
-    if (auto it = lib.sprites.find(name); it != lib.sprites.end()) return it->second;
+    // A placeholder kept by Get stands only until a file of its name is found.
+    if (auto it = lib.sprites.find(name); it != lib.sprites.end() && !it->second->isPlaceholder()) return it->second;
     // Names come from tables and templates: never let one climb out of the content folders.
     if (name.find("..") != std::string::npos || name.front() == '/') return nullptr;
     std::vector<std::string> folders = lib.folders;
@@ -82,6 +83,7 @@ SpritePtr SpriteLibrary::Find(const std::string& name) {
 
 SpritePtr SpriteLibrary::Get(const std::string& name) {
     if (auto s = Find(name)) return s;
+    if (auto it = Lib().sprites.find(name); it != Lib().sprites.end()) return it->second;
     auto s = Sprite::Placeholder(name);
     if (!name.empty()) Lib().sprites[name] = s;
     return s;

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light2d.h"
 #include "engine/render/screen.h"
+#include "engine/render/render_debug.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
@@ -103,7 +104,7 @@ void DrawFigures(const Camera& cam, DrawList& list, Color tint) {
         };
         FigureLook look = FigureLook::Of(data);
         if (sk.bodyColor) look.body = *sk.bodyColor;
-        PaintFigure(sk, look, w, h, toScreen, light, true, list);
+        PaintFigure(sk, look, w, h, toScreen, light, RenderDebug::labels, list);
     }
 }
 
@@ -179,6 +180,14 @@ void DrawBatchKept(const UIBatch& b, std::vector<ItemDrawing>& kept, DrawList& l
     });
 }
 
+// A world-space canvas is drawn by its camera only when the camera sees its root's layer, as a
+// sprite is: a view that hides the characters hides the bubbles over them too.
+bool CameraSees(const UIBatch& b) {
+    if (!b.map.camera || !b.canvas) return true;
+    const Canvas* root = b.canvas->rootCanvas();
+    return !root || b.map.camera->SeesLayer(root->gameObject()->layer);
+}
+
 // World-space batches first (under the screens), then the screen ones.
 void DrawBatches(DrawList& list) {
     const std::vector<UIBatch>& batches = CurrentUIBatches();
@@ -193,14 +202,15 @@ void DrawBatches(DrawList& list) {
     }
     for (bool world : {true, false})
         for (size_t i = 0; i < batches.size(); ++i)
-            if ((batches[i].map.camera != nullptr) == world) DrawBatchKept(batches[i], cache.drawings[i], list);
+            if ((batches[i].map.camera != nullptr) == world && CameraSees(batches[i]))
+                DrawBatchKept(batches[i], cache.drawings[i], list);
 }
 
 }  // namespace
 
 void DrawUIBatches(const std::vector<UIBatch>& batches, DrawList& list) {
     for (auto& b : batches)
-        if (b.map.camera) DrawBatch(b, list);
+        if (b.map.camera && CameraSees(b)) DrawBatch(b, list);
     for (auto& b : batches)
         if (!b.map.camera) DrawBatch(b, list);
 }

@@ -195,6 +195,26 @@ void DecorationAreaAdapter::SetData(const std::string& areaKey) {
     if (costText)
         costText->SetText(cfg->unlockCost > 0 ? std::to_string(cfg->unlockLv) + "级解锁 · " + std::to_string(cfg->unlockCost) + "金币"
                                               : std::to_string(cfg->unlockLv) + "级免费解锁");
+    if (gameObject()->activeInHierarchy()) ShadeArea(true);
+}
+
+void DecorationAreaAdapter::ShadeArea(bool locked) {
+    for (auto& r : shaded_)
+        if (r) r->grey = false;
+    shaded_.clear();
+    engine::GameObject* map = MapManager::instance()->mapRoot.get();
+    if (!locked || !cfg || !map) return;
+    for (engine::SpriteRenderer* r : map->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const std::string& name = r->gameObject()->name;
+        // Its furniture: the tables with their chairs and the pass; floors and walls keep their colours.
+        if (name.find("_table") == std::string::npos && name.find("_pass") == std::string::npos) continue;
+        for (const std::string g : cfg->groupType)
+            if (name.size() > g.size() && name.compare(0, g.size(), g) == 0 && name[g.size()] == '_') {
+                r->grey = true;
+                shaded_.emplace_back(r);
+                break;
+            }
+    }
 }
 
 void DecorationAreaAdapter::AddListners() {
@@ -203,11 +223,15 @@ void DecorationAreaAdapter::AddListners() {
 }
 
 void DecorationAreaAdapter::OnEnable() {
+    ShadeArea(true);
     DoSecondUpdate();
     StartSecUpdate();
 }
 
-void DecorationAreaAdapter::OnDisable() { StopSecUpdate(); }
+void DecorationAreaAdapter::OnDisable() {
+    StopSecUpdate();
+    ShadeArea(false);
+}
 
 void DecorationAreaAdapter::DoSecondUpdate() {
     bool on = cfg && PlayerData::data().sceneLevel() >= cfg->unlockLv && Gold() >= cfg->unlockCost;

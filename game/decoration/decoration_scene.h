@@ -36,10 +36,17 @@ public:
     // The red dot: the store level and the gold reach the area's.
     void DoSecondUpdate() override;
 
+    // The map's tables, chairs and passes of the area's groups ("<group>_table..."): drawn grey while
+    // this sign stands.
+    void ShadeArea(bool locked);
+
 protected:
     void AddListners() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<engine::Ref<engine::SpriteRenderer>> shaded_;
 };
 
 // A scene button per group type, shown while decorating.

@@ -30,6 +30,7 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kLocatorRise = 0.9f;
+constexpr float kPictureWidth = 1.3f;  // world units across a decoration's picture
 
 int Layer(const char* name) { return std::max(0, engine::LayerMask::NameToLayer(name)); }
 
@@ -92,8 +93,15 @@ GameObject* BuildDecoration(const std::string& decorationId, Transform* parent) 
     root->SetActive(false);
     if (row) root->transform()->SetPosition(PointOf("DecorationGroup", row->decType));
     GameObject* body = Panel("Body", root->transform(), 1.4f, 0.8f, Tint(decorationId), 4);
-    Label(body->transform(), "Name", 1.4f, 0.8f, 22, Color::FromBytes(60, 36, 24), 5)
-        ->text(row ? Configs::TranslateLanguage(row->name) : decorationId);
+    TextExt* name = Label(body->transform(), "Name", 1.4f, 0.8f, 22, Color::FromBytes(60, 36, 24), 5);
+    name->text(row ? Configs::TranslateLanguage(row->name) : decorationId);
+    // Its picture, where the content has one, stands in the scene instead of the named panel.
+    if (engine::SpritePtr pic = row ? engine::SpriteLibrary::Find(row->pic) : nullptr; pic && !pic->isPlaceholder()) {
+        auto* r = body->GetComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Create(row->pic, pic->texturePath, pic->rect, {0.5f, 0.5f}, pic->rect.width / kPictureWidth);
+        r->color = Color::white();
+        name->transform()->parent()->gameObject()->SetActive(false);
+    }
     root->AddComponent<Breath>();
     auto* item = root->AddComponent<MapItem>();
     item->InitDefault();
@@ -115,6 +123,8 @@ GameObject* BuildLockSign(const std::string& areaId, Transform* parent) {
     adapter->redPoint = dot;
     root->AddComponent<engine::BoxCollider2D>()->size = {2.6f, 1.1f};
     adapter->UnlockButton = root->AddComponent<SceneButton>();
+    // Its texts too: a lock sign stays readable in decoration mode, which hides the scene's bubbles.
+    SetLayerRecursive(root, Layer("Scene"));
     root->SetActive(true);
     return root;
 }

@@ -220,8 +220,12 @@ void StairButton::EnsureInRestaurant() {
     go->layer = Layer("Scene");
     go->transform()->SetPosition(V(at));
     auto* r = go->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Placeholder("楼梯", 160, 120);
-    r->color = Color::FromBytes(170, 140, 210);
+    if (engine::SpritePtr pic = engine::SpriteLibrary::Find("scene_stairs")) {
+        r->sprite = pic;
+    } else {
+        r->sprite = engine::Sprite::Placeholder("楼梯", 160, 120);
+        r->color = Color::FromBytes(170, 140, 210);
+    }
     r->sortingOrder = 8;
     go->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.2f};
     auto* stair = go->AddComponent<StairButton>();

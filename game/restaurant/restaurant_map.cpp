@@ -188,6 +188,18 @@ GameObject* BuildCharacter(const char* name, Transform* parent, void (*addCharac
     g->AddComponent<engine::nav::PathSeeker>();
     g->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.3f};
     BuildPanel(g->transform());
+    // A skill's glow, under the feet and over the head: hidden until a cast shows them.
+    for (const bool back : {true, false}) {
+        GameObject* fx = GameObject::Create(back ? "back" : "front", g->transform());
+        fx->layer = Layer("Player");
+        fx->transform()->localPosition = back ? Vector3{0, 0.05f, 0} : Vector3{0, 1.05f, 0};
+        auto* r = fx->AddComponent<engine::SpriteRenderer>();
+        engine::SpritePtr pic = engine::SpriteLibrary::Find(back ? "fx_skill_back" : "fx_skill_front");
+        r->sprite = pic ? pic : engine::Sprite::Placeholder("", 100, 50);
+        r->color = back ? Color{1, 0.9f, 0.45f, 0.9f} : Color{1, 1, 1, 1};
+        r->sortingOrder = back ? -1 : 30;
+        fx->SetActive(false);
+    }
     addCharacter(g);
     g->SetActive(true);
     return g;
@@ -343,7 +355,7 @@ GameObject* RestaurantMap::Build(Transform* parent) {
                                          {"color", "#6b2e1a"}, {"order", 5}},
                                         root, Layer("Scene"));
             engine::ui::W canvas = engine::ui::RootCanvas("SignCanvas", 4, signObj->transform());
-            canvas.go()->layer = Layer("SceneUI");
+            canvas.go()->layer = Layer("Scene");  // part of the building: seen in decoration mode too
             canvas.Get<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
             canvas.transform()->localPosition = {};
             canvas.transform()->localScale = {0.01f, 0.01f, 1};

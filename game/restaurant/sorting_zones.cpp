@@ -2,6 +2,7 @@
 
 #include "game/data/player_data.h"
 #include "game/events/event_manager.h"
+#include "game/ui/setting/setting_ui.h"
 #include "game/ui/text_ext.h"
 
 namespace Tolmek_HotFix {
@@ -51,7 +52,9 @@ void SortingLayerChanger::OnTriggerExit2D(engine::BoxCollider2D& other) {
 
 void SceneShopName::Refresh() {
     if (!PlayerData::instance()._data) return;
+    // A shop never renamed carries the name the naming screen offers first.
     std::string name = PlayerData::data().userName.value_or("");
+    if (name.empty()) name = NameUI::DefaultShopName();
     if (dayName) dayName->text(name);
     if (nightName) nightName->text(name);
 }

@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/sdl_extras.h"
 #include "engine/backends/sdl/sdl_library.h"
 #include "engine/core/log.h"
+#include "engine/render/render_debug.h"
 
 namespace engine::sdl {
 
@@ -314,7 +315,10 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawCommand& cmd) {
         idx.push_back(static_cast<int>(list.indices[i] - cmd.firstVertex));
     Sdl().RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
-    if (placeholder && sprite && !sprite->name.empty()) DrawPlaceholderLabel(cmd, list.height);
+    if (placeholder && sprite && !sprite->name.empty()) {
+        RenderDebug::NoteMissingPicture(sprite->name);
+        if (RenderDebug::labels) DrawPlaceholderLabel(cmd, list.height);
+    }
 }
 
 void SdlDrawer::DrawPlaceholderLabel(const DrawCommand& cmd, int listHeight) {

@@ -38,7 +38,7 @@ GameObject* Board(const std::string& name, Transform* parent, float w, float h, 
 
 void Label(Transform* parent, const char* text, float w, float h, int order) {
     engine::ui::W canvas = engine::ui::RootCanvas("Label", order, parent);
-    canvas.go()->layer = Layer("SceneUI");
+    canvas.go()->layer = Layer("Scene");  // with its board, in every view of the scene
     canvas.Get<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     canvas.transform()->localScale = {0.01f, 0.01f, 1};
     canvas.Size(w * 100, h * 100);

@@ -68,7 +68,10 @@ void RegisterCell() {
             cell->Trans_Rank = ranks.rect();
             cell->Img_RecipeIcon = root.Image("Img_RecipeIcon", "").Anchor(ui::Top).Pos(0, -16).Size(150, 150).Get<engine::Image>();
             ui::W lock = root.Panel("Img_LockIcon", Color{0.3f, 0.25f, 0.2f, 0.55f}).Anchor(ui::Top).Pos(0, -16).Size(150, 150);
-            AddText(lock, "Txt", "未解锁", 30).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kPaper;
+            // The padlock over the dimmed dish, the word on a strip under it: the dish stays in sight.
+            lock.Image("Img_Lock", "icon_lock").Anchor(ui::Center).Pos(0, 14).Size(72, 72);
+            ui::W strip = lock.Panel("Strip", Color{0.2f, 0.16f, 0.12f, 0.8f}).Anchor(ui::Bottom).Pos(0, 18).Size(150, 36);
+            AddText(strip, "Txt", "未解锁", 24).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kPaper;
             cell->Img_LockIcon = lock.go();
             ui::W fresh = root.Panel("Img_NewIcon", Color::FromBytes(220, 60, 50)).Anchor(ui::TopRight).Pos(-8, -8).Size(64, 44);
             AddText(fresh, "Txt", "新", 28).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kPaper;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/render/render_debug.h"
 #include "engine/ui/figure.h"
 #include "engine/ui/frame.h"
 #include "ui_fixture.h"
@@ -124,6 +125,8 @@ TEST_F(FigureTest, AFigureInTheSceneAndOnAScreenAreDrawnAlike) {
     walker->state.SetAnimation(0, "front_walk", true);
     FigureGraphic* shown = OnScreen("front_walk");
     for (float dt : {0.0f, 0.3f}) {
+        // The clip's name under the feet is the developer's: drawn only with the debug switch.
+        RenderDebug::labels = dt > 0;
         walker->state.Update(dt);
         shown->gameObject()->GetComponent<SkeletonGraphic>()->state.Update(dt);
         DrawList list;
@@ -132,10 +135,12 @@ TEST_F(FigureTest, AFigureInTheSceneAndOnAScreenAreDrawnAlike) {
         ASSERT_EQ(meshes.size(), 2u) << "the walker, then the screen's figure";
         EXPECT_EQ(ColoursOf(list, *meshes[0]), ColoursOf(list, *meshes[1]));
         EXPECT_GT(VerticesOf(list, *meshes[1], *data->hat), 0u);
-        EXPECT_TRUE(std::any_of(list.commands.begin(), list.commands.end(),
-                                [](const DrawCommand& c) { return c.kind == DrawKind::Text && c.text == "walk"; }))
-            << "the walker's clip under its feet";
+        EXPECT_EQ(std::any_of(list.commands.begin(), list.commands.end(),
+                              [](const DrawCommand& c) { return c.kind == DrawKind::Text && c.text == "walk"; }),
+                  RenderDebug::labels)
+            << "the walker's clip under its feet only with the debug switch";
     }
+    RenderDebug::labels = false;
     // Other clothes on the same body: the walker in its own colour, as a screen figure given that look.
     const Color clothes{0.2f, 0.7f, 0.4f, 1};
     walker->bodyColor = clothes;

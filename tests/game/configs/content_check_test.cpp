@@ -5,13 +5,18 @@
 #include "support/test_base.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config_test_support.h"
+#include "engine/render/sprite.h"
 #include "game/configs/config_manager.h"
 #include "game/restaurant/ui/recipe_dev_ui.h"
 
@@ -366,6 +371,53 @@ TEST_F(ContentCheckTest, PlantedFaultsAreNamedByTableRowAndColumn) {
         kitchen_test::Test::TearDown();
         kitchen_test::Test::SetUp();
     }
+}
+
+// Every picture key of a content folder without its PNG in the sprite folder: the catalogue's sprites
+// that name no file and the sprites of its page-less atlases (tools/draw_art.py draws them).
+std::vector<std::string> MissingPictures(const std::string& content) {
+    std::vector<std::string> keys, missing;
+    std::ifstream in(content + "/catalog.json");
+    const nlohmann::json catalog = nlohmann::json::parse(in, nullptr, false);
+    if (catalog.is_discarded()) return {"catalog.json: not JSON"};
+    for (const auto& e : catalog.at("entries")) {
+        const std::string kind = e.value("kind", "");
+        if (kind == "sprite" && !e.contains("file")) keys.push_back(e.value("address", ""));
+        if (kind != "spriteatlas" || !e.contains("file")) continue;
+        std::ifstream af(content + "/" + e.value("file", ""));
+        const nlohmann::json atlas = nlohmann::json::parse(af, nullptr, false);
+        if (atlas.is_discarded()) {
+            missing.push_back(e.value("file", "") + ": not JSON");
+            continue;
+        }
+        if (atlas.contains("page")) continue;
+        for (const auto& s : atlas.value("sprites", nlohmann::json::array())) keys.push_back(s.value("name", ""));
+    }
+    for (const auto& k : keys) {
+        int w = 0, h = 0;
+        if (!engine::ReadPngSize(content + "/sprites/" + k + ".png", w, h)) missing.push_back(k);
+    }
+    return missing;
+}
+
+TEST(ContentPictures, EveryPictureKeyOfTheShippedContentHasItsPicture) {
+    const auto missing = MissingPictures(std::string(KITCHEN_SOURCE_DIR) + "/content");
+    EXPECT_TRUE(missing.empty()) << "no picture (run tools/draw_art.py):\n" << Joined(missing);
+}
+
+TEST(ContentPictures, AKeyWithoutItsPictureIsNamed) {
+    const std::string root = (std::filesystem::temp_directory_path() /
+                              ("content-pictures-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/sprites");
+    std::filesystem::create_directories(root + "/atlases");
+    std::filesystem::copy_file(std::string(KITCHEN_SOURCE_DIR) + "/content/sprites/icon_lock.png", root + "/sprites/icon_lock.png");
+    std::ofstream(root + "/catalog.json")
+        << R"({"entries":[{"address":"icon_lock","kind":"sprite"},{"address":"store_sign_99","kind":"sprite"},)"
+           R"({"address":"shown","kind":"sprite","file":"art/x.png"},{"address":"A","kind":"spriteatlas","file":"atlases/A.atlas.json"}]})";
+    std::ofstream(root + "/atlases/A.atlas.json") << R"({"sprites":[{"name":"icon_lock"},{"name":"item_9999"}]})";
+    EXPECT_EQ(MissingPictures(root), (std::vector<std::string>{"store_sign_99", "item_9999"}));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/core.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/decoration/decoration_templates.h"
+#include "game/restaurant/map_manager.h"
 #include "tests/game/decoration/decoration_test_support.h"
 
 namespace Tolmek_HotFix::testing {
@@ -120,6 +122,32 @@ TEST_F(DecorationSceneTest, TappingASignSellsItsAreaByTheRulesOfTheScreen) {
     decorations().ShowGroupLocators();
     for (auto& l : decorations().decorationGroupLocators)
         EXPECT_EQ(l->gameObject()->activeSelf(), l->groupType == "room1") << "a locked group's locator never shows";
+}
+
+// A locked area looks locked: the map's tables and chairs of its groups are grey while its sign
+// stands, and take their colours back when it is bought; other areas' pieces are left as they are.
+TEST_F(DecorationSceneTest, ALockedAreasPiecesAreGreyUntilItIsBought) {
+    engine::Transform* map = MapManager::instance()->mapRoot->transform();
+    auto piece = [map](const char* name) {
+        auto* r = engine::GameObject::Create(name, map)->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Placeholder("", 100, 100);
+        return engine::Ref<engine::SpriteRenderer>(r);
+    };
+    auto roomTable = piece("room1_table"), roomChair = piece("room1_table_chair_1"), other = piece("room10_table"),
+         roomFloor = piece("room1_floor");
+    decorations().LoadScene(nullptr);
+    Frames(2);
+    DecorationAreaAdapter* room = Sign("A2");
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(roomTable->grey && roomChair->grey) << "room1's furniture while its sign stands";
+    EXPECT_FALSE(roomFloor->grey) << "its floor keeps its colour";
+    EXPECT_FALSE(other->grey) << "a name that only starts alike is another group's";
+    Level(2);
+    Gold(300);
+    room->UnlockButtonClicked();
+    Frames(3);
+    ASSERT_EQ(Sign("A2"), nullptr);
+    EXPECT_FALSE(roomTable->grey || roomChair->grey) << "bought: in colour again";
 }
 
 TEST_F(DecorationSceneTest, TheSignsRedDotAsksForLevelAndGoldOnly) {

@@ -5,12 +5,19 @@
 #include "engine/core/runtime.h"
 #include "engine/nav/path_service.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
 #include "game/core/test_support.h"
 #include "game/restaurant/camera_manager.h"
 #include "game/restaurant/map_manager.h"
 #include "game/restaurant/restaurant_map.h"
+#include "game/restaurant/sorting_zones.h"
+#include "game/data/player_data.h"
+#include "game/ui/setting/setting_ui.h"
+#include "game/ui/text_ext.h"
+#include "game/data/cloud_player_data.h"
 #include "sample_map_support.h"
 #include "shell/project_layers.h"
 
@@ -99,6 +106,52 @@ TEST_F(RestaurantMapTest, EveryCharacterOfTheNpcTableHasABodyWithItsSkeleton) {
     // The camera's adapter took the map's corners.
     ASSERT_TRUE(CameraManager::instance()->CameraAdapter);
     EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 12);  // the map's own default size
+}
+
+}  // namespace
+
+namespace {
+
+// The door's sign reads the shop's name; a shop never renamed shows the name offered first.
+TEST_F(RestaurantMapTest, TheDoorSignShowsTheDefaultNameUntilTheShopIsRenamed) {
+    PlayerData::instance()._data = std::make_unique<CloudPlayerData>();
+    auto signs = runtime->FindObjectsOfType<SceneShopName>();
+    ASSERT_EQ(signs.size(), 1u);
+    SceneShopName* sign = signs[0];
+    sign->Refresh();
+    ASSERT_TRUE(sign->dayName && sign->nightName);
+    EXPECT_EQ(sign->dayName->text(), NameUI::DefaultShopName());
+    EXPECT_EQ(sign->nightName->text(), NameUI::DefaultShopName());
+    PlayerData::data().userName = std::string("老王面馆");
+    sign->Refresh();
+    EXPECT_EQ(sign->dayName->text(), "老王面馆");
+}
+
+}  // namespace
+
+namespace {
+
+// The staff's templates carry the skill glow their controllers switch: hidden until a cast, drawn
+// with its picture, one under the feet and one over the head.
+TEST_F(RestaurantMapTest, EveryStaffTemplateCarriesTheSkillGlowACastShows) {
+    engine::SpriteLibrary::AddSearchFolder(std::string(KITCHEN_SOURCE_DIR) + "/content/sprites");
+    for (const char* name : {"WaiterController", "CasherController"}) {
+        ASSERT_TRUE(engine::Templates::Has(name)) << name;
+        engine::GameObject* g = engine::Templates::Instantiate(name);
+        ASSERT_NE(g, nullptr) << name;
+        float y[2] = {0, 0};
+        int i = 0;
+        for (const char* part : {"back", "front"}) {
+            engine::Transform* fx = g->transform()->Find(part);
+            ASSERT_NE(fx, nullptr) << name << " has no " << part;
+            EXPECT_FALSE(fx->gameObject()->activeSelf()) << part << " shows before a cast";
+            auto* r = fx->gameObject()->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(r, nullptr);
+            EXPECT_FALSE(r->sprite->isPlaceholder()) << part << " has no picture";
+            y[i++] = fx->localPosition.y;
+        }
+        EXPECT_LT(y[0], y[1]);
+    }
 }
 
 }  // namespace
