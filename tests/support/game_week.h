@@ -1,7 +1,7 @@
 #pragma once
 // Game days of the whole game in this process, one start of a returning player a day on the same
 // device and server stores: the first day makes the restaurant full (store level 6, every table,
-// every employee) and plants the second floor's first fruit; each day goes up to the second floor,
+// every employee) and plants the second floor's first fruit; the passes' daily tasks count what is played; each day goes up to the second floor,
 // picks what is ripe and lets the restaurant run while the second floor stays loaded. A day starts
 // at 23:55 (UTC+8) by the server's clock, so its midnight (the daily reset) falls inside it, and the
 // next day starts a day later: the device is offline in between. Each day ends as the executable
@@ -23,6 +23,7 @@
 #include "game/floor2/floor2_data.h"
 #include "game/floor2/floor2_scene.h"
 #include "game/managers/day_span_manager.h"
+#include "game/pass/game_pass.h"
 #include "support/restaurant_day.h"
 
 namespace kitchen_test {
@@ -32,6 +33,7 @@ struct GameWeekDay {
     int64_t goldAtEnd = 0;
     int visits = 0, paid = 0, angry = 0;
     int elves = 0;         // elves owned at the day's end
+    float passProgress = 0;  // the progress of every daily task of the passes in their season, summed
     double cpuSeconds = 0;  // this thread's CPU time of the day's frames (the start not counted)
     int frames = 0;
     long peakRssKb = 0;     // the process's peak resident size at the day's end
@@ -65,8 +67,8 @@ inline std::string WithoutServerIds(std::string save) {
     return save;
 }
 
-// 2026-06-01 23:55 in UTC+8.
-inline constexpr int64_t kWeekStartMs = RestaurantDay::kServerTimeMs + (13 * 3600 + 55 * 60) * 1000LL;
+// 2026-12-20 23:55 in UTC+8: a week inside the sample content's pass seasons and activity window.
+inline constexpr int64_t kWeekStartMs = 1797782100000;
 
 namespace week_detail {
 
@@ -137,6 +139,9 @@ inline GameWeek PlayWeek(const std::string& folder, uint32_t seed, int days, dou
             }
             today.goldAtEnd = day.Gold();
             today.elves = static_cast<int>(Tolmek_HotFix::Floor2Data::Current().elves.size());
+            for (const auto& pass : Tolmek_HotFix::GamePassContainer::Live().gamePasses)
+                if (pass && pass->IsInActivityTime())
+                    for (const auto& task : pass->dailyTasks) today.passProgress += task.progress;
             week.save = day.SaveText();
             today.saveBytes = week.save.size();
             today.peakRssKb = PeakRssKb();

@@ -46,6 +46,7 @@ TEST_F(SeededWeek, TheSameSeedPlaysTheSameWeekWithAResetEveryMidnight) {
         // A new player's first start is a new day too.
         EXPECT_EQ(day.resets, d == 0 ? 2 : 1) << "day " << d + 1 << " crossed one midnight";
         EXPECT_GT(day.paid, 0) << "day " << d + 1 << " served nobody";
+        EXPECT_GT(day.passProgress, 0) << "day " << d + 1 << ": the passes' daily tasks counted nothing";
         if (d > 0) {
             EXPECT_GT(day.goldAtEnd, gold) << "day " << d + 1 << " earned nothing";
         }
