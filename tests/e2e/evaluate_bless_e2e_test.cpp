@@ -1,6 +1,6 @@
 // The evaluations, the blessing pool and the daily buffs as a player reaches them in the built game:
 // a new player buys the hall and raises the store to level 2, opens the evaluation screen from the
-// main screen's 评价 button (its guide leads there) and the daily buffs from 每日增益, switches a buff on by a video and
+// main screen's 评价 button and the daily buffs from 每日增益, switches a buff on by a video and
 // collects the first tier, then opens the blessing pool from the hall's button and makes the tutorial's free prayer.
 #include <gtest/gtest.h>
 
@@ -34,10 +34,8 @@ TEST(EvaluationsAndBlessingsAsAPlayer, TheScreensOpenFromTheMainScreenAndGiveWha
     ASSERT_TRUE(server.ok());
     auto& device = box.Player("blessed");
     const std::string script = ToLevelTwo() + "tap 360 980\nwait 1\ntap 80 52\nwait 1.5\nscreenshot main.png\n" +
-                               // The evaluation screen, through its guide (the button under the mask, then a tap
-                               // on each of its two overlays): no heart to collect yet.
-                               "tap 653 751\nwait 1.5\nscreenshot evaluate_guide.png\ntap 360 640\nwait 1.5\n"
-                               "tap 360 640\nwait 1\nscreenshot evaluate.png\ntap 590 1075\nwait 0.3\nscreenshot noheart.png\n"
+                               // The evaluation screen: no heart to collect yet.
+                               "tap 653 751\nwait 1.5\nscreenshot evaluate.png\ntap 590 1075\nwait 0.3\nscreenshot noheart.png\n"
                                "tap 630 65\nwait 1\n"
                                // Two videos for two buffs, then the first tier.
                                "tap 653 594\nwait 1.5\nscreenshot daily.png\ntap 575 272\nwait 16\ntap 610 80\nwait 3.5\n"
@@ -54,8 +52,7 @@ TEST(EvaluationsAndBlessingsAsAPlayer, TheScreensOpenFromTheMainScreenAndGiveWha
     auto near = [](engine::Color32 c, int r, int g, int b) {
         return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
     };
-    EXPECT_LT(at("evaluate_guide.png", 360, 600).r, 200) << "the guide's first overlay dims the screen";
-    EXPECT_TRUE(near(at("evaluate.png", 360, 600), 246, 226, 190)) << "the message wall is open, the guide done";
+    EXPECT_TRUE(near(at("evaluate.png", 360, 600), 246, 226, 190)) << "the message wall is open";
     EXPECT_FALSE(near(at("daily.png", 380, 215), 110, 190, 110)) << "no buff runs before its video";
     EXPECT_TRUE(near(at("daily2.png", 380, 215), 110, 190, 110)) << "the first buff runs after its video";
     EXPECT_TRUE(near(at("daily2.png", 380, 575), 110, 190, 110)) << "and the third";

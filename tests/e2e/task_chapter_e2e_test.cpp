@@ -32,8 +32,7 @@ constexpr const char* kWaitersTab = "445 160";
 constexpr const char* kFirstCardHire = "183 673";
 constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
-constexpr const char* kGuideNext = "600 400";       // the staff screen's hint: its continue button
-constexpr const char* kSecondCardHire = "536 673";  // the second card's hire button (the first is hired)
+constexpr const char* kGuideNext = "593 359";  // the staff screen's hint: its continue button
 
 std::string Tap(const char* at, double thenWait) { return std::string("tap ") + at + "\nwait " + std::to_string(thenWait) + "\n"; }
 // The first row's reward received and the reward screen closed.
@@ -92,24 +91,27 @@ TEST(TasksAsAPlayer, TheFirstChapterIsCompletedByPlayingAndItsRewardOpensTheNext
     EXPECT_TRUE(later.Logged("任务记录: 第2章, 已领取 5 个")) << later.Describe();
 }
 
-// The staff guide that the second chapter starts: the staff button under the mask, the waiters' tab,
-// the screen's own hint (its continue button) and the next candidate's hire button.
-TEST(TasksAsAPlayer, TheSecondChapterLeadsThroughTheStaffGuideToAnInterview) {
+// The staff guide that the second chapter starts: the staff button under the mask, the waiters' tab
+// under the mask, and the screen's own hint with its continue button. The waiter hired in the first
+// chapter leaves no candidate the store level allows, so the interview node has nothing to point at
+// and the line finishes.
+TEST(TasksAsAPlayer, TheSecondChapterLeadsThroughTheStaffGuide) {
     Sandbox box;
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     auto& player = box.Player("host");
     std::string script = FirstChapterPlayed() + "wait 1\nscreenshot staff_guide.png\n" + Tap(kStaffButton, 2) +
                          "screenshot staff_tab.png\n" + Tap(kWaitersTab, 3.5) + "screenshot staff_hint.png\n" +
-                         Tap(kGuideNext, 1.5) + "screenshot staff_hire.png\n" + Tap(kSecondCardHire, 2) +
-                         "screenshot staff_hired.png\nquit\n";
-    GameRun run = player.Play(server, script, 220, {"--seed", "7"}, 260);
+                         Tap(kGuideNext, 1.5) + "screenshot staff_done.png\nquit\n";
+    GameRun run = player.Play(server, script, 220, {"--seed", "7", "--log"}, 260);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     for (const char* node : {"401", "402", "403", "404", "407"})
         EXPECT_TRUE(run.Logged(std::string("正在员工引导 ") + node)) << node << "\n" << run.Describe();
+    EXPECT_TRUE(run.Logged("结束引导 407"));
     // Finished: the next start leads nowhere.
-    GameRun later = player.Play(server, "wait 2\nquit\n", 20);
+    GameRun later = player.Play(server, "wait 2\nquit\n", 20, {"--log"});
     ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("Show MainUI")) << later.Describe();
     EXPECT_FALSE(later.Logged("正在员工引导 ")) << later.Describe();
 }
 
