@@ -38,6 +38,7 @@ protected:
         service->nodeSize = 0.5f;
         service->Scan();
         RestaurantMap::Install();
+        Core::GameLoaded = true;  // the game's tick lists run (the game sets this before its first guide)
         MapManager::instance()->mapRoot = engine::GameObject::Create(MapManager::kMapRoot);
         WriteGraph("GuideGraph", kRoleLine);
         auto catalogue = engine::Addressables::InitializeAsync();
