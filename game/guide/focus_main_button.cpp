@@ -33,7 +33,55 @@ void SetInteractable(ButtonExt* b, bool on) {
     if (auto* sel = b->gameObject()->GetComponent<engine::Selectable>()) sel->SetInteractable(on);
 }
 
+engine::Vector3 Centre(engine::Transform* t) {
+    engine::Vector3 at = t->position();
+    if (auto* rect = t->gameObject()->GetComponent<engine::RectTransform>()) {
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+    }
+    return at;
+}
+
 }  // namespace
+
+namespace {
+
+constexpr int kSettleFrames = 60;
+
+engine::Routine PlaceWhenSettled(engine::Ref<DigHoleUI> mask, engine::Ref<engine::RectTransform> widget, float width,
+                                 float height, std::function<void()> tapped, std::function<void(DigHoleUI*)> placed,
+                                 engine::Vector2 offset) {
+    engine::NextFrame next;
+    engine::Vector3 last{1e9f, 1e9f, 0};
+    for (int i = 0; i < kSettleFrames; ++i) {
+        engine::RectTransform* w = widget.get();
+        if (!w || !mask) co_return;
+        engine::Vector3 at = Centre(w->transform());
+        if (at.x == last.x && at.y == last.y) break;
+        last = at;
+        co_await next;
+    }
+    DigHoleUI* m = mask.get();
+    if (!m || !widget) co_return;
+    m->SetData(last.x + offset.x, last.y + offset.y, width, height, tapped);
+    if (placed) placed(m);
+}
+
+}  // namespace
+
+void FocusWidget(engine::RectTransform* target, float width, float height, std::function<void()> tapped,
+                 std::function<void(DigHoleUI*)> placed, engine::Vector2 offset) {
+    if (!target) {
+        engine::Debug::LogError("引导: 没有聚焦目标");
+        return;
+    }
+    engine::Ref<engine::RectTransform> widget(target);
+    UIManager::Show<DigHoleUI>(eUIType::DigHoleUI, [widget, width, height, tapped, placed, offset](DigHoleUI* mask) {
+        if (!mask || !widget) return;
+        mask->StartCoroutine(PlaceWhenSettled(engine::Ref<DigHoleUI>(mask), widget, width, height, tapped, placed, offset));
+    });
+}
 
 void FocusMainButton(SubStep& step, const char* name, float width, float height, std::function<void()> after) {
     ButtonExt* button = MainButton(name);
@@ -48,12 +96,7 @@ void FocusMainButton(SubStep& step, const char* name, float width, float height,
         ButtonExt* b = target.get();
         if (!mask || !b) return;
         // The button's centre (the dock buttons' pivot sits on an edge).
-        engine::Vector3 at = b->transform()->position();
-        if (auto* rect = b->gameObject()->GetComponent<engine::RectTransform>()) {
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            at = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-        }
+        engine::Vector3 at = Centre(b->transform());
         mask->SetData(at.x, at.y, width, height, [s, target, after] {
             UIManager::Close(eUIType::DigHoleUI);
             s->End();

@@ -76,6 +76,21 @@ void SubStep::End() {
     mainGuide->MoveNextSubStep(*this);
 }
 
+std::any SubStep::InputValue(const std::string& port) const {
+    if (!mainGuide || !mainGuide->graph || !mainGuide->graph->asset) return {};
+    const engine::NodeGraph& g = *mainGuide->graph->asset;
+    auto self = g.IndexOf(nodeId);
+    if (!self) return {};
+    for (size_t i = 0; i < g.nodes.size(); ++i)
+        for (const auto& [out, links] : g.nodes[i].outputs)
+            for (const engine::PortLink& l : links)
+                if (l.node == *self && l.port == port) {
+                    SubStep* source = mainGuide->graph->StepAt(static_cast<int>(i));
+                    return source ? source->GetValue(out) : std::any{};
+                }
+    return {};
+}
+
 void GuideEndNode::Run() {
     SubStep::Run();
     End();

@@ -12,6 +12,7 @@
 //
 // A run of a sub-step (Run, or RunFinish on a replay) ends with one End; an End outside a run (a second
 // tap, a late timer) is ignored, so a chain never skips a step.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,14 @@ public:
     // Opens a run and calls Run, or RunFinish when replayed (the node calls this).
     void Begin(bool replay);
     bool IsRunning() const { return running_; }
+
+    // What the step offers on an output port (a created character, ...); empty when nothing.
+    virtual std::any GetValue(const std::string& port) const {
+        (void)port;
+        return {};
+    }
+    // The value offered at the other end of the first connection into the input port `port`.
+    std::any InputValue(const std::string& port) const;
 
 protected:
     // What the step keeps: called by End before the chain moves on, on a replay too.

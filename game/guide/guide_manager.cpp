@@ -8,6 +8,7 @@
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
 #include "game/liveops/task_manager.h"
+#include "game/garden/garden_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/restaurant/recipe_manager.h"
 #include "game/sdk/sdk_manager.h"
@@ -185,7 +186,11 @@ void MergeGuideManager::RecordGuide(GuideNodeBase& node) {
 }
 
 std::string EmployeeGuideManager::SavedStep() const { return PlayerData::data().sensitiveData->employeeGuideStep; }
-bool EmployeeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "407"); }
+bool EmployeeGuideManager::GuideFinished() const { return AtLeast(SavedStep(), kLastStep); }
+bool EmployeeGuideManager::MayStart() const {
+    if (TaskManager::instance()->CalcTargetTaskOrder(kStartTask) > 0) return false;
+    return TaskManager::taskData()->curChapter.Get() >= 2;
+}
 void EmployeeGuideManager::RecordGuide(GuideNodeBase& node) {
     PlayerData::data().sensitiveData->employeeGuideStep = node.guideId;
     PlayerData::data().sensitiveData->Save();
@@ -193,6 +198,7 @@ void EmployeeGuideManager::RecordGuide(GuideNodeBase& node) {
 
 std::string EvaluateGuideManager::SavedStep() const { return PlayerData::data().sensitiveData->evaluateGuideStep; }
 bool EvaluateGuideManager::GuideFinished() const { return AtLeast(SavedStep(), "506"); }
+bool EvaluateGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("24", false); }
 void EvaluateGuideManager::RecordGuide(GuideNodeBase& node) {
     PlayerData::data().sensitiveData->evaluateGuideStep = node.guideId;
     PlayerData::data().sensitiveData->Save();
@@ -206,6 +212,11 @@ void RecipeGuideManager::RecordGuide(GuideNodeBase& node) {
     RecipeManager::recipeData()->Save();
 }
 
+std::string GardenGuideManager::SavedStep() const { return GardenManager::gardenData().guideStep; }
+bool GardenGuideManager::GuideFinished() const { return SavedStep().compare(kLastStep) >= 0; }
+bool GardenGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("44", false); }
+void GardenGuideManager::RecordGuide(GuideNodeBase& node) { GardenManager::RecordGuide(node.guideId); }
+
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
     RegisterGuideGraphKinds();
@@ -213,7 +224,12 @@ namespace {
     GuideLine::Bind(eGuideType::Merge, [] { return static_cast<GuideLine*>(MergeGuideManager::instance()); });
     GuideLine::Bind(eGuideType::Employee, [] { return static_cast<GuideLine*>(EmployeeGuideManager::instance()); });
     GuideLine::Bind(eGuideType::Evaluate, [] { return static_cast<GuideLine*>(EvaluateGuideManager::instance()); });
+    GuideLine::Bind(eGuideType::Garden, [] { return static_cast<GuideLine*>(GardenGuideManager::instance()); });
+    GardenManager::tryGuide.Install([](std::function<void()> cb) { GardenGuideManager::instance()->TryGuide(std::move(cb)); });
     GuideLine::Bind(eGuideType::Recipe, [] { return static_cast<GuideLine*>(RecipeGuideManager::instance()); });
+    TaskHooks::employeeGuideTry.Install([] { EmployeeGuideManager::instance()->TryGuide(); });
+    TaskHooks::evaluateGuideTry.Install([] { EvaluateGuideManager::instance()->TryGuide(); });
+    TaskHooks::evaluateGuideFinished.Install([] { return EvaluateGuideManager::instance()->GuideFinished(); });
     TaskHooks::mergeGuideTry.Install([] { MergeGuideManager::instance()->TryGuide(); });
     TaskHooks::recipeGuideTry.Install([] { RecipeGuideManager::instance()->TryGuide(); });
     TaskHooks::recipeGuideFinished.Install([] { return RecipeGuideManager::instance()->GuideFinished(); });

@@ -121,12 +121,15 @@ public:
     const char* GraphName() const override { return "EmployeeGuideGraph"; }
     const char* StartText() const override { return "正在员工引导 "; }
     std::string SavedStep() const override;
+    static constexpr const char* kLastStep = "407";
+    static constexpr const char* kStartTask = "2001";
     bool GuideFinished() const override;  // employeeGuideStep >= "407" as text
     void RecordGuide(GuideNodeBase& node) override;
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    bool MayStart() const override { return LineNotBuilt("员工引导"); }
+    // No system opens it: the main line has reached task "2001" and the second chapter.
+    bool MayStart() const override;
 };
 
 class EvaluateGuideManager : public Singleton<EvaluateGuideManager>, public GuideLine {
@@ -137,10 +140,12 @@ public:
     std::string SavedStep() const override;
     bool GuideFinished() const override;  // evaluateGuideStep >= "506"
     void RecordGuide(GuideNodeBase& node) override;
+    // The line starts once the evaluations (system "24") are open.
+    static bool RuleOpen();
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
-    bool MayStart() const override { return LineNotBuilt("评价引导"); }
+    bool MayStart() const override { return RuleOpen(); }
 };
 
 class RecipeGuideManager : public Singleton<RecipeGuideManager>, public GuideLine {
@@ -159,6 +164,26 @@ protected:
 public:
     // The line starts once recipe development (system "20") is open.
     static bool RuleOpen();
+};
+
+// The garden board's line: started by the board when it shows; a resumed node runs again in full.
+class GardenGuideManager : public Singleton<GardenGuideManager>, public GuideLine {
+public:
+    static constexpr const char* kLastStep = "1107";
+    eGuideType Type() const override { return eGuideType::Garden; }
+    const char* GraphName() const override { return "GardenGuideGraph"; }
+    const char* StartText() const override { return "正在走格子引导 "; }
+    std::string SavedStep() const override;
+    // The saved step compared with "1107" by character codes is at least 0.
+    bool GuideFinished() const override;
+    // The step, then a whole save.
+    void RecordGuide(GuideNodeBase& node) override;
+    static bool RuleOpen();
+
+protected:
+    LoaderBase& GraphLoader() override { return Loader(); }
+    bool MayStart() const override { return RuleOpen(); }
+    bool Replayed(const GuideNodeBase&) const override { return GuideFinished(); }
 };
 
 }  // namespace Tolmek_HotFix

@@ -21,6 +21,8 @@ constexpr const char* kFirstStart =
 constexpr const char* kHallSign = "360 545";   // the hall's lock sign on the map
 constexpr const char* kStoreChip = "113 80";   // the store level on the main screen
 constexpr const char* kUpgrade = "360 1160";   // the store screen's upgrade button
+// The evaluation guide of a player at store level 2: the button under the mask, a tap on each overlay, back.
+constexpr const char* kEvaluationGuide = "tap 653 751\nwait 1.5\ntap 360 640\nwait 1.5\ntap 360 640\nwait 1\ntap 630 65\nwait 1.5\n";
 constexpr int kTableX = 202, kTableY = 703;    // the hall table's place, camera at rest
 constexpr int kTipX = 150, kTipY = 326;        // inside the first corner tip
 const engine::Color32 kFloor{205, 160, 115, 255};
@@ -50,8 +52,9 @@ TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothK
     EXPECT_GT(paper.r, 230) << "the store screen is open";
     EXPECT_LT(dimmed.r, 160) << "the level-up popup is open";
 
-    // The next start: the table stands in its place, the sign is gone and the store is at level 2.
-    GameRun later = device.Play(server, "wait 2\nscreenshot back.png\nquit\n", 20);
+    // The next start: the table stands in its place, the sign is gone and the store is at level 2. Level 2
+    // has opened the evaluations, whose guide comes first: their button, its two overlays, then back.
+    GameRun later = device.Play(server, std::string("wait 2\n") + kEvaluationGuide + "screenshot back.png\nquit\n", 30);
     ASSERT_EQ(later.exitCode, 0) << later.Describe();
     engine::Color32 table = PixelAt(later.folder + "/back.png", kTableX, kTableY);
     EXPECT_FALSE(Near(table, kFloor)) << "the bought table is placed: " << int(table.r) << "," << int(table.g) << ","

@@ -1,6 +1,6 @@
 // The dice garden as a player reaches it in the built game: a returning player at the store level
-// that opens the garden taps the main screen's garden button, chooses a colour, rolls the dice and
-// looks into the album, the shop and the tasks. The next start finds the board as the roll left it:
+// that opens the garden taps the main screen's garden button, is led by the garden guide to choose a
+// colour, confirm it and roll the dice, then looks into the album, the shop and the tasks. The next start finds the board as the roll left it:
 // the chosen colour, the figure's cell, the round's die and the coins it paid.
 #include <gtest/gtest.h>
 
@@ -79,9 +79,10 @@ TEST(GardenAsAPlayer, TheBoardIsOpenedFromTheMainScreenRolledAndFoundTheSameOnTh
     ASSERT_TRUE(PrepareGardener(device.userData(), serverData, why)) << why;
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
-    std::string script = std::string("wait 8\nscreenshot main.png\ntap ") + kGardenButton + "\nwait 1.5\nscreenshot choose.png\n" +
-                         "tap " + kBlueColour + "\nwait 1.5\ntap " + kStart + "\nwait 1.5\nscreenshot board.png\n" + "tap " +
-                         kRandomDie + "\nwait 5\nscreenshot rolled.png\n" + "tap " + kStickers + "\nwait 1.5\nscreenshot album.png\ntap " +
+    // The board's first showing runs its guide: each hint is typed out before the tap it asks for.
+    std::string script = std::string("wait 8\nscreenshot main.png\ntap ") + kGardenButton + "\nwait 3\nscreenshot choose.png\n" +
+                         "tap " + kBlueColour + "\nwait 3\nscreenshot confirm.png\ntap " + kStart + "\nwait 4\nscreenshot board.png\n" +
+                         "tap " + kRandomDie + "\nwait 5\nscreenshot rolled.png\n" + "tap " + kStickers + "\nwait 1.5\nscreenshot album.png\ntap " +
                          kAlbumClose + "\nwait 1.5\n" + "tap " + kShop + "\nwait 1.5\nscreenshot shop.png\ntap " + kShopClose + "\nwait 1.5\n" +
                          "tap " + kTasks + "\nwait 1.5\nscreenshot tasks.png\ntap " + kTasksClose + "\nwait 1.5\n" + "tap " + kBack +
                          "\nwait 2\nscreenshot left.png\nquit\n";
@@ -90,6 +91,8 @@ TEST(GardenAsAPlayer, TheBoardIsOpenedFromTheMainScreenRolledAndFoundTheSameOnTh
     EXPECT_TRUE(run.Logged("Show GardenUI")) << run.Describe();
     EXPECT_TRUE(run.Logged("走格子-行动: ")) << "a roll was thrown\n" << run.Describe();
     EXPECT_TRUE(run.Logged("analytics: garden_dice")) << "and landed\n" << run.Describe();
+    for (const char* node : {"1101", "1102", "1103", "1107"})
+        EXPECT_TRUE(run.Logged(std::string("正在走格子引导 ") + node)) << "the guide led the way: " << node;
     EXPECT_TRUE(run.Logged("Show GardenStickerUI"));
     EXPECT_TRUE(run.Logged("Show GardenShopUI"));
     EXPECT_TRUE(run.Logged("Show GardenTaskUI"));

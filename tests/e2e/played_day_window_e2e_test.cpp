@@ -41,6 +41,7 @@ constexpr Point kDecorateButton{639, 1213}, kDiningGroup{200, 753}, kSecondSlot{
 constexpr Point kSecondSlotFace{180, 850};  // the second slot's tab beside its title, where its colour shows
 // The store level's chip on the main screen, the store screen's upgrade and back buttons, the
 // level-up popup's button.
+constexpr Point kEvaluate{653, 751}, kOverlay{360, 640}, kEvaluateBack{630, 65};
 constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kStoreBack{80, 53}, kLevelUpOk{360, 886}, kStorePaper{360, 1000};
 
 constexpr auto Green = kitchen_test::IsGreen;
@@ -210,6 +211,20 @@ TEST(PlayedDayInAWindow, ANewPlayerServesTheFirstVisitByTapsAndTheGoldRises) {
         }
         ASSERT_TRUE(display.WaitForScreen(play.At(kStorePaper, NoPaper), 5)) << play.Failed("the store screen did not close");
         play.Pause(1);
+        if (level == 2) {
+            // Level 2 opens the evaluations, whose guide comes up over the main screen: the button under the
+            // mask, a tap on each of the evaluation screen's two overlays, then back.
+            ASSERT_TRUE(play.Logged("正在小紫薯引导 501", 5)) << play.Failed("the evaluation guide did not start");
+            ASSERT_TRUE(play.TapUntilLogged(kEvaluate, "正在小紫薯引导 502")) << play.Failed("the evaluation button under the mask did nothing");
+            play.Pause(2);  // the overlay's text is typed out
+            ASSERT_TRUE(play.TapUntilLogged(kOverlay, "正在小紫薯引导 503")) << play.Failed("the first overlay stayed");
+            play.Pause(2);
+            ASSERT_TRUE(play.TapUntilLogged(kOverlay, "正在小紫薯引导 506")) << play.Failed("the second overlay stayed");
+            play.Pause(1);
+            play.Shoot("16_evaluation_guided");
+            ASSERT_TRUE(display.Tap(kEvaluateBack.x, kEvaluateBack.y)) << display.error();
+            play.Pause(1.5);
+        }
     }
     EXPECT_NE(play.Block(kitchen_test::kStoreLevelChip), levelBefore) << play.Failed("the store chip still shows the first level");
     play.Shoot("17_store_level_3");

@@ -32,12 +32,14 @@ constexpr const char* kWaitersTab = "445 160";
 constexpr const char* kFirstCardHire = "183 673";
 constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
+constexpr const char* kGuideNext = "593 359";  // the staff screen's hint: its continue button
 
 std::string Tap(const char* at, double thenWait) { return std::string("tap ") + at + "\nwait " + std::to_string(thenWait) + "\n"; }
 // The first row's reward received and the reward screen closed.
 std::string ReceiveFirst() { return Tap(kFirstReceive, 1.5) + Tap(kRewardTake, 1.5); }
 
-std::string FirstChapter() {
+// The first chapter played to its reward (which opens chapter 2 and starts the staff guide).
+std::string FirstChapterPlayed() {
     std::string s = std::string(kFirstStart) + "wait 2\n" + Tap(kTaskRow, 1) + "screenshot tasks_new.png\n" + ReceiveFirst() +
                     Tap(kTaskClose, 1);
     // The received task opens recipe development and its guide leads there: the button under the mask,
@@ -53,8 +55,10 @@ std::string FirstChapter() {
     s += Tap(kStaffButton, 1) + Tap(kWaitersTab, 1) + Tap(kFirstCardHire, 1.5) + Tap(kGainClose, 1) + Tap(kBack, 2);
     // The guided development finished a task early, so two more reward screens follow the last receive.
     s += Tap(kTaskRow, 1) + ReceiveFirst() + Tap(kRewardTake, 1.5) + Tap(kRewardTake, 1.5) + "wait 1\nscreenshot tasks_done.png\n" + Tap(kChapterReward, 1.5) + Tap(kRewardTake, 2);
-    return s + "screenshot chapter2.png\nquit\n";
+    return s;
 }
+
+std::string FirstChapter() { return FirstChapterPlayed() + "screenshot chapter2.png\nquit\n"; }
 
 // The analytics events of a device, one JSON text a line, with that event name.
 std::vector<std::string> Events(const kitchen_test::Device& device, const std::string& name) {
@@ -85,6 +89,30 @@ TEST(TasksAsAPlayer, TheFirstChapterIsCompletedByPlayingAndItsRewardOpensTheNext
     GameRun later = player.Play(server, "", 4);
     ASSERT_EQ(later.exitCode, 0) << later.Describe();
     EXPECT_TRUE(later.Logged("任务记录: 第2章, 已领取 5 个")) << later.Describe();
+}
+
+// The staff guide that the second chapter starts: the staff button under the mask, the waiters' tab
+// under the mask, and the screen's own hint with its continue button. The waiter hired in the first
+// chapter leaves no candidate the store level allows, so the interview node has nothing to point at
+// and the line finishes.
+TEST(TasksAsAPlayer, TheSecondChapterLeadsThroughTheStaffGuide) {
+    Sandbox box;
+    auto& server = box.StartServer();
+    ASSERT_TRUE(server.ok());
+    auto& player = box.Player("host");
+    std::string script = FirstChapterPlayed() + "wait 1\nscreenshot staff_guide.png\n" + Tap(kStaffButton, 2) +
+                         "screenshot staff_tab.png\n" + Tap(kWaitersTab, 3.5) + "screenshot staff_hint.png\n" +
+                         Tap(kGuideNext, 1.5) + "screenshot staff_done.png\nquit\n";
+    GameRun run = player.Play(server, script, 220, {"--seed", "7", "--log"}, 260);
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
+    for (const char* node : {"401", "402", "403", "404", "407"})
+        EXPECT_TRUE(run.Logged(std::string("正在员工引导 ") + node)) << node << "\n" << run.Describe();
+    EXPECT_TRUE(run.Logged("结束引导 407"));
+    // Finished: the next start leads nowhere.
+    GameRun later = player.Play(server, "wait 2\nquit\n", 20, {"--log"});
+    ASSERT_EQ(later.exitCode, 0) << later.Describe();
+    EXPECT_TRUE(later.Logged("Show MainUI")) << later.Describe();
+    EXPECT_FALSE(later.Logged("正在员工引导 ")) << later.Describe();
 }
 
 }  // namespace

@@ -130,6 +130,10 @@ public:
         }
         // The scene settles: the decorations load and the hired staff come in.
         for (int i = 0; i < 120; ++i) Frame();
+        // A returning player has been through the staff and evaluation tutorials (the players' own
+        // runs play them); saved with the player's next save.
+        Tolmek_HotFix::PlayerData::data().sensitiveData->employeeGuideStep = "407";
+        Tolmek_HotFix::PlayerData::data().sensitiveData->evaluateGuideStep = "506";
         return true;
     }
 

@@ -11,6 +11,7 @@
 #include "game/configs/config_rows.h"
 #include "game/data/player_data.h"
 #include "game/events/red_dot_manager.h"
+#include "game/garden/garden_guide_hooks.h"
 #include "game/garden/garden_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/managers/simulation_timer.h"
@@ -21,6 +22,7 @@
 #include "game/ui/message/message_ui.h"
 #include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/screen_kit.h"
+#include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
 
 namespace Tolmek_HotFix {
@@ -146,6 +148,10 @@ void GardenSubSelectPanel::SelectColor(int32_t colour, bool selected) {
     for (size_t i = 0; i < Img_Selected.size(); ++i) SetShown(Img_Selected[i], static_cast<int32_t>(i) == colour);
     if (previewElf) previewElf->color = GardenColor(colour);
     if (Txt_PreviewName) Txt_PreviewName->text(kGardenColorNames[colour]);
+    if (auto chosen = std::move(colorChosen)) {
+        colorChosen = nullptr;
+        chosen();
+    }
 }
 
 void GardenSubSelectPanel::SwitchPanel(bool show) {
@@ -795,7 +801,8 @@ void GardenUI::RegisterTemplate() {
         select->Btn_SelectColorEnter = TopButton(card, "Btn_SelectColorEnter", "开始", 0, -530, 260, 90).Get<ButtonExt>();
         s.selectPanel = select;
         // The tutorial's overlay and text.
-        ui::W mask = root.Panel("Mask_Guide", Color{0, 0, 0, 0.3f}).Stretch();
+        // A dim layer only: the colour choice under it stays tappable.
+        ui::W mask = root.Panel("Mask_Guide", Color{0, 0, 0, 0.3f}).Stretch().RaycastTarget(false);
         s.Mask_Guide = mask.go();
         s.Txt_Guide = TopText(mask, "Txt_Guide", "", 30, Color::white(), 0, -1000, 600, 120).Get<TextExt>();
     }, ScreenLook{false, false});
@@ -817,5 +824,51 @@ void GardenUI::RegisterTemplate() {
         s.Btn_Goto = TopButton(panel, "Btn_Goto", "前往商店", 0, -450, 280, 90).Get<ButtonExt>();
     }, ScreenLook{true, true});
 }
+
+// The tutorial's reach into the board (its steps find their targets here).
+namespace {
+GardenUI* AsBoard(UIBase* ui) { return dynamic_cast<GardenUI*>(ui); }
+engine::RectTransform* RectOf(engine::Component* c) {
+    return c ? c->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+[[maybe_unused]] const bool kGuideInstalled = [] {
+    GardenGuideHooks::showGuideMask.Install([](UIBase* ui, const std::string& text, float perChar, std::function<void()> typed) {
+        GardenUI* b = AsBoard(ui);
+        if (!b) return;
+        SetShown(b->Mask_Guide, true);
+        if (TextExt* t = b->Txt_Guide.get())
+            TypeTextComponentUtility::Print(t, text, perChar, std::move(typed));
+        else if (typed)
+            typed();
+    });
+    GardenGuideHooks::hideGuideMask.Install([](UIBase* ui) {
+        if (GardenUI* b = AsBoard(ui)) SetShown(b->Mask_Guide, false);
+    });
+    GardenGuideHooks::onColorChosen.Install([](UIBase* ui, std::function<void()> chosen) {
+        GardenUI* b = AsBoard(ui);
+        if (GardenSubSelectPanel* p = b ? b->selectPanel.get() : nullptr) p->colorChosen = std::move(chosen);
+    });
+    GardenGuideHooks::enterButton.Install([](UIBase* ui) -> engine::RectTransform* {
+        GardenUI* b = AsBoard(ui);
+        GardenSubSelectPanel* p = b ? b->selectPanel.get() : nullptr;
+        return p ? RectOf(p->Btn_SelectColorEnter.get()) : nullptr;
+    });
+    GardenGuideHooks::enterClicked.Install([](UIBase* ui) {
+        GardenUI* b = AsBoard(ui);
+        if (GardenSubSelectPanel* p = b ? b->selectPanel.get() : nullptr) p->ButtonSelectEnterClicked();
+    });
+    GardenGuideHooks::randomDiceButton.Install([](UIBase* ui) -> engine::RectTransform* {
+        GardenUI* b = AsBoard(ui);
+        return b ? RectOf(b->Btn_RandomDice.get()) : nullptr;
+    });
+    GardenGuideHooks::rollDice.Install([](UIBase* ui, int32_t type) {
+        if (GardenUI* b = AsBoard(ui)) b->ButtonRandomDiceClicked(type);
+    });
+    GardenGuideHooks::setGuideResult.Install([](UIBase* ui, std::function<void()> cb) {
+        if (GardenUI* b = AsBoard(ui)) b->guideResult = std::move(cb);
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -72,6 +72,8 @@ public:
     engine::Ref<TextExt> Txt_PreviewName;
     int32_t selectColor = 0;
     bool shown = false;
+    // The tutorial's wait for a colour: run once at the next colour turned on.
+    std::function<void()> colorChosen;
 
     void Setup(GardenUI* board);
     void SelectColor(int32_t colour, bool selected);

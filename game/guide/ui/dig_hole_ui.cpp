@@ -64,6 +64,9 @@ void DigHoleUI::SetWorldData(engine::Vector3 world, float width, float height, s
 }
 
 void DigHoleUI::PlaceHole(float width, float height) {
+    // A hole without a hint shows no empty hint panel.
+    if (TextExt* label = Content.get(); label && label->text().empty())
+        if (engine::Transform* bg = label->transform()->parent()) bg->gameObject()->SetActive(false);
     if (engine::RectTransform* r = RealHole.get()) r->SetSizeDelta({width, height});
     engine::RectTransform* m = MaskHole.get();
     if (!m) return;
@@ -76,6 +79,7 @@ void DigHoleUI::PlaceHole(float width, float height) {
 void DigHoleUI::ShowText(const std::string& text, std::function<void()> cb, bool isSetPassEvent) {
     TextExt* label = Content.get();
     if (!label) return;
+    if (engine::Transform* bg = label->transform()->parent()) bg->gameObject()->SetActive(true);
     engine::Ref<DigHoleUI> self(this);
     TypeTextComponentUtility::Print(label, text, 0.1f, [self, cb = std::move(cb), isSetPassEvent] {
         DigHoleUI* s = self.get();

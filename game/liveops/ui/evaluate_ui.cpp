@@ -8,6 +8,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/extensions/game_random.h"
+#include "game/liveops/evaluate_guide_hooks.h"
 #include "game/managers/game_date_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/sdk/sdk_manager.h"
@@ -582,5 +583,18 @@ void EvaluateUI::TaskGuideStep(int step) {
     if (!t) return typed();
     TypeTextComponentUtility::Print(t, Configs::TranslateLanguage(keys[step - 1]), 0.1f, typed);
 }
+
+// The tutorial's two overlays on this screen.
+namespace {
+[[maybe_unused]] const bool kGuideInstalled = [] {
+    EvaluateGuideHooks::showGuideStep1.Install([](UIBase* ui, const std::string& text, std::function<void()> cb) {
+        if (auto* s = dynamic_cast<EvaluateUI*>(ui)) s->ShowGuideStep1(text, std::move(cb));
+    });
+    EvaluateGuideHooks::showGuideStep2.Install([](UIBase* ui, const std::string& text, std::function<void()> cb) {
+        if (auto* s = dynamic_cast<EvaluateUI*>(ui)) s->ShowGuideStep2(text, std::move(cb));
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Tolmek_HotFix

@@ -13,6 +13,7 @@
 #include "game/decoration/decoration_manager.h"
 #include "game/liveops/seven_sign_manager.h"
 #include "game/managers/item_manager.h"
+#include "game/staff/employee_guide_hooks.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/ui/employee_info_ui.h"
 #include "game/staff/ui/staff_ui_kit.h"
@@ -401,6 +402,43 @@ namespace {
                                                   });
                                               }),
                                               true);
+}  // namespace
+
+// The tutorial's reach into the staff screen (its steps find their targets here).
+namespace {
+EmployeeUI* AsStaffScreen(UIBase* ui) { return dynamic_cast<EmployeeUI*>(ui); }
+// The first card that shows its hire button: a page whose first candidate is hired already still
+// has one to interview.
+EmployeeItem* FirstHireable(EmployeeUI* s) {
+    if (!s) return nullptr;
+    for (EmployeeItem* card : s->Cards())
+        if (card && card->gameObject()->activeSelf() && card->Btn_Interview && card->Btn_Interview->gameObject()->activeInHierarchy())
+            return card;
+    return nullptr;
+}
+[[maybe_unused]] const bool kGuideInstalled = [] {
+    EmployeeGuideHooks::approachPage.Install([](UIBase* ui, const std::string& page) {
+        if (EmployeeUI* s = AsStaffScreen(ui)) s->ApproachPage(page);
+    });
+    EmployeeGuideHooks::setEmployeeGuide.Install([](UIBase* ui, const std::string& text, std::function<void()> cb) {
+        if (EmployeeUI* s = AsStaffScreen(ui)) s->SetEmployeeGuide(text, std::move(cb));
+    });
+    EmployeeGuideHooks::pageTab.Install([](UIBase* ui, const std::string& page) -> engine::RectTransform* {
+        EmployeeUI* s = AsStaffScreen(ui);
+        if (!s) return nullptr;
+        for (EmployeePageButton* tab : s->Tabs())
+            if (tab->EmployeePageID == page) return tab->gameObject()->GetComponent<engine::RectTransform>();
+        return nullptr;
+    });
+    EmployeeGuideHooks::firstInterviewButton.Install([](UIBase* ui) -> engine::RectTransform* {
+        EmployeeItem* card = FirstHireable(AsStaffScreen(ui));
+        return card ? card->Btn_Interview->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    });
+    EmployeeGuideHooks::interviewFirst.Install([](UIBase* ui) {
+        if (EmployeeItem* card = FirstHireable(AsStaffScreen(ui))) card->OnInterviewClicked();
+    });
+    return true;
+}();
 }  // namespace
 
 }  // namespace Tolmek_HotFix
