@@ -55,9 +55,6 @@ const std::map<std::string, std::string> kBoundWhileRunning = {
 
 // Owners not built yet: their hooks answer with their fallbacks (or log "not built yet" once).
 const std::set<std::string> kOwnersNotBuilt = {
-    "ActivityManager.GetCurActivity(TypeC)",
-    "ActivityManager.UpdateTaskProgress",
-    "ActivityMergeMainUI.OnShopPanelClicked",
     "ActivityUtils.CommonGamePassId",
     "ActivityUtils.SkinGamePassId",
     "DailyTaskPanel.Build",
@@ -84,10 +81,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "GamePassUI.SetData",
     "GardenGuideManager.TryGuide",
     "GuideManager.curGuide.hasFinished",
-    "MergeOrderActivity.EndGameTime",
-    "MergeOrderActivity.HasTaskToReceive",
-    "MergeOrderActivityData.Save",
-    "MergeOrderActivityData.taskItemDatas",
     "PayManager.SupplementCallBack",
     "PayManager.productItems",
     "ShopData.basketfulTime",
