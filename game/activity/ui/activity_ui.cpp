@@ -626,6 +626,11 @@ void ActivityMergeOrderUI::Initialize() {
     if (MergeItemData* stray = Board().FirstOf("MA10205")) Board().RemoveMergeItem(stray);
     if (!Board().FirstOf(ActivityManager::kPaper)) Board().AddMergeItem(ActivityManager::kPaper);
     ShowOrder();
+    if (!d->hasGuide) {
+        // The board's step-by-step tutorial is not built: its first order once drawn, it counts as done.
+        d->hasGuide = true;
+        d->Save();
+    }
     BindSlots();
     RenderMergeItems();
     SetText(Txt_ActivityCoin.get(), std::to_string(Held(ActivityManager::kCoin)));
@@ -650,7 +655,7 @@ void ActivityMergeOrderUI::OnTeardown() {
 }
 
 void ActivityMergeOrderUI::Report() {
-    if (reported_ || !PlayerData::instance()._data || !SDKManager::HasInstance()) return;
+    if (reported_ || !PlayerData::instance()._data) return;
     reported_ = true;
     const double seconds = std::nearbyint(static_cast<double>(engine::Time::unscaledTime() - track_merge_duration));
     nlohmann::json props{{"total_strength", track_total_strength},
@@ -712,12 +717,6 @@ void ActivityMergeOrderUI::Arrived() {
     SetShown(Btn_Preview.get(), true);
     if (Btn_Preview) engine::Tweens::Scale(Btn_Preview->transform(), 1.0f, 0.3f);
     SetShown(Trans_Enable.get(), false);
-    MergeOrderActivityData* d = Record();
-    if (!d->hasGuide) {
-        // The board's step-by-step tutorial is not built: the first customer's arrival ends it.
-        d->hasGuide = true;
-        d->Save();
-    }
 }
 
 void ActivityMergeOrderUI::RefreshOrder() {
