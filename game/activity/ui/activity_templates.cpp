@@ -61,7 +61,6 @@ engine::GameObject* BuildStrength(engine::Transform* parent) {
         item->Img_Bar = bar.Get<engine::Slider>();
         item->Img_Bar->SetInteractable(false);
         bar.Find("Fill Area/Fill").Color(Color::FromBytes(120, 220, 190));
-        item->Img_BarHead = bar.Node("Img_BarHead").Anchor(ui::Right).Size(4, 36).rect();
         item->Txt_Num = Label(button, "Txt_Num", "", 26, kPaper).Anchor(ui::Left).Pos(80, 12).Size(240, 36).Get<TextExt>();
         item->Txt_Time = Label(button, "Txt_Time", "", 22, kPaper).Anchor(ui::Left).Pos(80, -28).Size(240, 30).Get<TextExt>();
         Label(button, "Txt_Add", "+", 44, kPaper).Anchor(ui::Right).Pos(-6, 0).Size(50, 80);

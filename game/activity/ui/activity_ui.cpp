@@ -129,7 +129,7 @@ void CloseOn(ButtonExt* b, UIBase* screen) {
 
 // ---- strength ----
 
-int64_t ActivityStrengthItem::Current() const { return PlayerData::instance()._data ? PlayerData::data().GetActivityStrength() : 0; }
+int64_t ActivityStrengthItem::Strength() { return PlayerData::instance()._data ? PlayerData::data().GetActivityStrength() : 0; }
 bool ActivityStrengthItem::IsRecover() const { return Record()->StrengthRecover.Get(); }
 void ActivityStrengthItem::SetRecover(bool on) {
     if (Record()->StrengthRecover.Get() == on) return;
@@ -137,6 +137,10 @@ void ActivityStrengthItem::SetRecover(bool on) {
     Record()->Save();
 }
 int32_t ActivityStrengthItem::GetGameOverTime() const { return Record()->ExitGameEnergyTime.Get(); }
+std::string ActivityStrengthItem::GetEndGameTime() const {
+    const double stamp = Record()->EndGameTime.Get();
+    return engine::Format("{0}", {static_cast<int64_t>(stamp == 0 ? Utils::GetCurTimestamp() : stamp)});
+}
 void ActivityStrengthItem::SetEndGameTime(double stamp) {
     Record()->EndGameTime = stamp;
     Record()->Save();
@@ -145,22 +149,142 @@ void ActivityStrengthItem::SetGameOverTime(int32_t seconds) {
     Record()->ExitGameEnergyTime = seconds;
     Record()->Save();
 }
-void ActivityStrengthItem::Grant(int32_t points) { ItemManager::instance()->AddItem(eOtherSource::None, ActivityManager::kStrength, points); }
-void ActivityStrengthItem::OpenShop() const { UIManager::Show(eUIType::ActivitySupplyUI); }
-double ActivityStrengthItem::EndStamp() const { return Record()->EndGameTime.Get(); }
-bool ActivityStrengthItem::HasState() const { return PlayerData::instance()._data != nullptr; }
+void ActivityStrengthItem::FormatLongToTimeStr(int32_t seconds) {
+    seconds = std::max(0, seconds);
+    strTime = engine::Format("{0:D2}:{1:D2}", {seconds / 60, seconds % 60});
+}
+void ActivityStrengthItem::Add(int64_t points) {
+    if (points != 0) ItemManager::instance()->AddItem(eOtherSource::None, ActivityManager::kStrength, points);
+}
+void ActivityStrengthItem::ShowCount(int64_t value) { SetText(Txt_Num.get(), std::to_string(value) + "/" + std::to_string(strengthLimit)); }
 
 void ActivityStrengthItem::OnCreate() {
-    // The pace and the cap are the running activity's, not the main board's Global rows.
     MainMonoBase::OnCreate();
     const Configs::ActivityItem* row = Configs::instance().Activity().Find(Const::activityId());
+    if (!row) row = RunningRow();
     recoverTimeLength = std::max(1, row ? row->powerUpTime : 1);
     strengthLimit = row ? row->powerBasicMax : 0;
     surPlusTime = recoverTimeLength;
-    preStrength = Current();
+    preStrength = Strength();
+    ShowCount(preStrength);
     RenderContent();
-    Refresh();
+    RenderProgressBar(false);
     StartUpdate();
+}
+
+void ActivityStrengthItem::AddListners() {
+    events.Listen(this, &ActivityStrengthItem::OnStrength);
+    events.Listen(this, &ActivityStrengthItem::OnStrengthTime);
+    OnClick(Btn_Click.get(), this, &ActivityStrengthItem::OnButtonClicked);
+}
+
+void ActivityStrengthItem::OnTeardown() {
+    stampCall_.Clear();
+    events.Clear();
+    // At the very end of a run the save may be gone already.
+    if (PlayerData::instance()._data) Stamp();
+    MainMonoBase::OnTeardown();
+}
+
+void ActivityStrengthItem::OnButtonClicked() { UIManager::Show(eUIType::ActivitySupplyUI); }
+
+void ActivityStrengthItem::Stamp() {
+    SetEndGameTime(Utils::GetCurTimestamp());
+    SetGameOverTime(surPlusTime);
+}
+
+void ActivityStrengthItem::RenderContent() {
+    const double stamp = std::stod(GetEndGameTime());
+    const int64_t elapsed = std::max<int64_t>(0, static_cast<int64_t>(std::floor((Utils::GetCurTimestamp() - stamp) / 1000)));
+    timeSpan = elapsed;
+    const int64_t R = recoverTimeLength, L = strengthLimit;
+    const int64_t P = elapsed / R, r = elapsed % R, G = GetGameOverTime();
+    if (const int64_t S = Strength(); S < L) {
+        if (S + P >= L) {
+            Add(L - S);
+            return Refresh();
+        }
+        Add(P);
+        Refresh();
+    }
+    if (Strength() >= L) {
+        SetShown(Txt_Time.get(), false);
+        if (IsRecover()) return;
+        const int64_t caught = std::min(P, L);
+        Add(caught);
+        if (r >= G) {
+            if (caught >= L) return;
+            Add(1);
+            Refresh();
+        }
+        SetRecover(true);
+    } else {
+        SetShown(Txt_Time.get(), true);
+        if (r < G) {
+            surPlusTime = static_cast<int32_t>(G - r);
+        } else {
+            surPlusTime = static_cast<int32_t>(R - r + G);
+            Add(1);
+            Refresh();
+            if (Strength() >= L) SetShown(Txt_Time.get(), false);
+        }
+    }
+    FormatLongToTimeStr(surPlusTime);
+}
+
+void ActivityStrengthItem::DoUpdate() { CalcTimer(engine::Time::deltaTime()); }
+
+void ActivityStrengthItem::CalcTimer(float dt) {
+    if (IsFullEnergy()) {
+        timer = 0;
+        surPlusTime = recoverTimeLength;
+        FormatLongToTimeStr(surPlusTime);
+        SetText(Txt_Time.get(), strTime);
+        SetRecover(true);
+        return;
+    }
+    SetText(Txt_Time.get(), strTime);
+    SetRecover(false);
+    timer += dt;
+    if (timer < 1) return;
+    --surPlusTime;
+    FormatLongToTimeStr(surPlusTime);
+    if (surPlusTime <= 0) {
+        Add(1);
+        Refresh();
+        surPlusTime = recoverTimeLength;
+        FormatLongToTimeStr(surPlusTime);
+        Stamp();
+    }
+    // What passed beyond the second is dropped.
+    timer = 0;
+}
+
+void ActivityStrengthItem::Refresh() {
+    const int64_t count = Strength();
+    const double from = static_cast<double>(preStrength < 0 ? count : preStrength);
+    engine::Ref<ActivityStrengthItem> self(this);
+    engine::Tweens::Value(0, 1, 0.5f, [self, from, count](float t) {
+        if (ActivityStrengthItem* s = self.get())
+            s->ShowCount(static_cast<int64_t>(std::nearbyint(from + (static_cast<double>(count) - from) * static_cast<double>(t))));
+    }).SetLink(gameObject());
+    RenderProgressBar(true);
+    preStrength = count;
+    SetShown(Txt_Time.get(), count < strengthLimit);
+    stampCall_.DoDelayCall(kStampDelay, [self] {
+        if (ActivityStrengthItem* s = self.get()) s->Stamp();
+    });
+}
+
+void ActivityStrengthItem::RenderProgressBar(bool isAnim) {
+    engine::Slider* bar = Img_Bar.get();
+    if (!bar) return;
+    const float target = strengthLimit > 0 ? std::min(1.0f, static_cast<float>(Strength()) / static_cast<float>(strengthLimit)) : 1.0f;
+    if (!isAnim) return bar->SetValueWithoutNotify(target);
+    engine::Ref<engine::Slider> ref(bar);
+    engine::Tweens::Value(bar->value(), target, 0.5f, [ref](float v) {
+        if (engine::Slider* b = ref.get()) b->SetValueWithoutNotify(v);
+    }).SetLink(gameObject());
 }
 
 // ---- supply ----

@@ -16,7 +16,7 @@
 #include "game/core/main_mono_base.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
-#include "game/merge/ui/strength_item.h"
+#include "engine/ui/selectable.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_base.h"
@@ -25,23 +25,58 @@ namespace Tolmek_HotFix {
 
 class ActivityMergeOrderUI;
 
-// The activity's energy "MA10302": the main board's widget with the running activity's cap and pace.
-class ActivityStrengthItem : public StrengthItem {
+// The activity's energy "MA10302": shown as amount and cap with a bar, one point every powerUpTime
+// seconds up to powerBasicMax of the running row, and on creation the points earned while no widget
+// existed, from the stamp the last one left in the record.
+class ActivityStrengthItem : public MainMonoBase {
 public:
     static constexpr const char* kTemplate = "ActivityStrengthItem";
-    int64_t Current() const override;
-    bool IsRecover() const override;
-    void SetRecover(bool on) override;
-    int32_t GetGameOverTime() const override;
-    void SetEndGameTime(double stamp) override;
-    void SetGameOverTime(int32_t seconds) override;
+    static constexpr float kStampDelay = 0.5f;
+
+    engine::Ref<ButtonExt> Btn_Click;
+    engine::Ref<TextExt> Txt_Num, Txt_Time;
+    engine::Ref<engine::Slider> Img_Bar;
+
+    int32_t recoverTimeLength = 1;  // R
+    int32_t strengthLimit = 0;      // L
+    int32_t surPlusTime = 0;
+    float timer = 0;
+    int64_t preStrength = -1;
+    int64_t timeSpan = 0;
+    std::string strTime;
+
+    static int64_t Strength();
+    bool IsFullEnergy() const { return Strength() >= strengthLimit; }
+    bool IsRecover() const;
+    void SetRecover(bool on);
+    int32_t GetGameOverTime() const;
+    std::string GetEndGameTime() const;
+    void SetEndGameTime(double stamp);
+    void SetGameOverTime(int32_t seconds);
+    void FormatLongToTimeStr(int32_t seconds);
+
+    // The catch-up since the last stamp.
+    void RenderContent();
+    void CalcTimer(float dt);
+    void Refresh();
+    void RenderProgressBar(bool isAnim);
+    void OnButtonClicked();
+    void DoUpdate() override;
 
 protected:
     void OnCreate() override;
-    void Grant(int32_t points) override;
-    void OpenShop() const override;
-    double EndStamp() const override;
-    bool HasState() const override;
+    void AddListners() override;
+    void RemoveListners() override { events.Clear(); }
+    void OnTeardown() override;
+
+private:
+    void Add(int64_t points);
+    void ShowCount(int64_t value);
+    void Stamp();
+    void OnStrength(EventRefreshStrength&) { Refresh(); }
+    void OnStrengthTime(EventRefreshStrengthTime&) { RenderContent(); }
+    EventSubscriptions events;
+    Tools::DelayCallOnce stampCall_;
 };
 
 class ActivitySupplyUI : public UIBase {

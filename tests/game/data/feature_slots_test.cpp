@@ -30,15 +30,17 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "MergeData.DeSerialize", "SetFloor2Data", "EvaluateData.DeSerialize",
                                      "GardenManager.DeSerialize", "TaskData.DeSerialize", "BlessData.DeSerialize",
                                      "DailyBlessData.DeSerialize", "ShopData.DeSerialize", "ScratchData.DeSerialize",
-                                     "RandomEventData.DeSerialize", "SimulateDecorationData.DeSerialize"}));
+                                     "RandomEventData.DeSerialize", "SimulateDecorationData.DeSerialize",
+                                     "MergeActivityData.DeSerialize", "MergeOrderActivityData.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
                                                      "sensitiveDataStr", "evaluateData.Serialize", "PB_Floor2Data",
                                                      "PB_GardenData", "taskData.Serialize", "blessData.Serialize",
                                                      "PB_DailyBlessData", "shopData.Serialize",
                                                      "scratchData.Serialize", "randomEventData.Serialize",
-                                                     "simulateDecorationData.Serialize"}));
-    EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
+                                                     "simulateDecorationData.Serialize", "mergeActivityData.Serialize",
+                                                     "mergeOrderActivityData.Serialize"}));
+    EXPECT_EQ(boundDaily, (std::set<std::string>{"RefeshActivityData", "RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub", "RefreshGarden", "RefeshLoginTask",
                                                  "RefreshDailyBless", "RefreshMonthlyCard", "RefreshAdFree",
