@@ -1184,7 +1184,21 @@ void ActivityTaskPanel::OnCreate() {
     RenderContent();
 }
 
+void ActivityTaskPanel::OnRedDotLogicHandler(RedDotTreeNode& node) {
+    const double end = Record()->EndGameTime.Get();
+    const int64_t seconds = end == 0 ? 0 : std::max<int64_t>(0, static_cast<int64_t>((Utils::GetCurTimestamp() - end) / 1000));
+    node.redDotActive = Held(ActivityManager::kStrength) + seconds / 480 > 49;
+}
+
+void ActivityTaskPanel::RemoveListners() {
+    if (RedDotManager::HasInstance() && !redDotTreeNodes.empty()) RedDotManager::instance()->RemoveRedDotTree(redDotTreeNodes);
+    redDotTreeNodes.clear();
+}
+
 void ActivityTaskPanel::AddListners() {
+    redDotTreeNodes = {std::make_shared<RedDotTreeNode>(eRedDotDefine::MergeActivity_Merge, eRedDotDefine::MergeActivityRoot,
+                                                        &ActivityTaskPanel::OnRedDotLogicHandler)};
+    RedDotManager::instance()->InitRedDotTree(redDotTreeNodes);
     OnClick(Btn_Merge.get(), this, &ActivityTaskPanel::OnMergeClicked);
     if (ButtonExt* b = Btn_Explain.get()) b->AddClickListner([] { UIManager::Show(eUIType::ActivityExplainUI); });
 }

@@ -16,6 +16,7 @@
 #include "game/core/main_mono_base.h"
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
+#include "game/events/red_dot_manager.h"
 #include "engine/ui/selectable.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/text_ext.h"
@@ -295,13 +296,18 @@ public:
     engine::Ref<ButtonExt> Btn_Merge, Btn_Explain;
     Tools::SecondsLoopCall LoopCall;
 
+    std::vector<std::shared_ptr<RedDotTreeNode>> redDotTreeNodes;
+
     void RenderContent();
     void RenderTaskItem();
     void OnMergeClicked();
+    // On when the strength with the points earned since the last stamp (480 s a point) is above 49.
+    static void OnRedDotLogicHandler(RedDotTreeNode& node);
 
 protected:
     void OnCreate() override;
     void AddListners() override;
+    void RemoveListners() override;
     void OnTeardown() override;
 
 private:

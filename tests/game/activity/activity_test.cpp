@@ -17,6 +17,7 @@
 #include "game/configs/config_manager.h"
 #include "game/core/core.h"
 #include "game/data/player_data.h"
+#include "game/events/red_dot_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/tools/utils.h"
@@ -393,6 +394,18 @@ TEST_F(ActivityBoardTest, TheTaskTabClaimsACompleteTaskOnceAndTheShopSellsForCoi
     ASSERT_NE(home, nullptr);
     Frames(5);
     EXPECT_TRUE(ActivityManager::HasTaskToReceive());
+    auto dot = [] {
+        RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::MergeActivity_Merge);
+        return RedDotManager::instance()->Find(eRedDotDefine::MergeActivity_Merge)->redDotActive;
+    };
+    SetHeld("MA10302", 49);
+    Record().EndGameTime = 0;
+    EXPECT_FALSE(dot()) << "49 strength";
+    SetHeld("MA10302", 50);
+    EXPECT_TRUE(dot()) << "50 strength";
+    SetHeld("MA10302", 48);
+    Record().EndGameTime = Utils::GetCurTimestamp() - 960 * 1000.0;
+    EXPECT_TRUE(dot()) << "two points earned since the stamp";
     auto* row = home->taskPanel->Trans_TaskItems->transform()->GetChild(0)->gameObject()->GetComponent<ActivityTaskItem>();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->fullfilled);
