@@ -1,9 +1,9 @@
-// The order-merge activity as a new player meets it in the built game, on a server day inside the
-// sample activity's window: the main screen's activity button opens the activity's home panel, its
+// The order-merge activity as a player of store level 2 meets it in the built game, on a server day
+// inside the sample activity's window: the main screen's activity button opens the home panel, its
 // merge button opens the order board, the ice box and the paper make drinks and a sticker, two
 // drinks merge, the five pieces are poured into the bottle in the order the customer asked for, the
 // order is received for activity coins, the login task is claimed and the coins buy a shop row.
-// On a day after the window the activity is closed.
+// On a day after the window nothing starts and the entry opens nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
-constexpr const char* kInsideWindow = "1780279200000";  // 2026-06-01
+[[maybe_unused]] constexpr const char* kInsideWindow = "1780279200000";  // 2026-06-01
 constexpr const char* kAfterWindow = "1830279200000";   // 2028-01-01
 
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
@@ -45,21 +45,21 @@ bool PrepareLevelTwoPlayer(const std::string& device, const std::string& server,
 
 // Window points (720 x 1280) of the screens.
 constexpr const char* kActivityButton = "66 672";
-constexpr const char* kMerge = "360 987";       // the task tab's merge button
-constexpr const char* kBottle = "527 300";      // the drop region
-constexpr const char* kReceive = "653 403";     // the bottle's receive button
-constexpr const char* kBack = "60 45";          // the order board's back button
-constexpr const char* kTaskReceive = "593 380"; // the first task row's claim button
-constexpr const char* kRewardTake = "360 872";  // the reward screen's button
-constexpr const char* kShopTab = "467 225";
-constexpr const char* kSecondRowBuy = "360 720";
+[[maybe_unused]] constexpr const char* kMerge = "360 987";       // the task tab's merge button
+[[maybe_unused]] constexpr const char* kBottle = "527 300";      // the drop region
+[[maybe_unused]] constexpr const char* kReceive = "653 403";     // the bottle's receive button
+[[maybe_unused]] constexpr const char* kBack = "60 45";          // the order board's back button
+[[maybe_unused]] constexpr const char* kTaskReceive = "593 380"; // the first task row's claim button
+[[maybe_unused]] constexpr const char* kRewardTake = "360 872";  // the reward screen's button
+[[maybe_unused]] constexpr const char* kShopTab = "467 225";
+[[maybe_unused]] constexpr const char* kSecondRowBuy = "360 720";
 
 // Slot i's centre: 6 slots a row, 158 canvas units apart.
-std::string Slot(int i) {
+[[maybe_unused]] std::string Slot(int i) {
     return std::to_string((145 + (i % 6) * 158) * 2 / 3) + " " + std::to_string((945 + (i / 6) * 158) * 2 / 3);
 }
 std::string Tap(const std::string& at, const char* wait = "0.6") { return "tap " + at + "\nwait " + wait + "\n"; }
-std::string Drag(const std::string& from, const std::string& to) { return "drag " + from + " " + to + " over 0.5\nwait 1\n"; }
+[[maybe_unused]] std::string Drag(const std::string& from, const std::string& to) { return "drag " + from + " " + to + " over 0.5\nwait 1\n"; }
 
 TEST(MergeOrderActivityAsAPlayer, APlayerFillsTheFirstOrderClaimsATaskAndBuysInTheShop) {
 #if !KITCHEN_HAS_SDL || defined(__SANITIZE_ADDRESS__)
@@ -93,7 +93,7 @@ TEST(MergeOrderActivityAsAPlayer, APlayerFillsTheFirstOrderClaimsATaskAndBuysInT
 #endif
 }
 
-TEST(MergeOrderActivityAsAPlayer, AfterTheWindowTheEntrySaysTheActivityIsClosed) {
+TEST(MergeOrderActivityAsAPlayer, AfterTheWindowNothingStartsAndTheEntryOpensNothing) {
     Sandbox box;
     auto& server = box.StartServer({"--fixed-time", kAfterWindow});
     ASSERT_TRUE(server.ok());
