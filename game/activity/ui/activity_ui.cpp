@@ -1360,6 +1360,9 @@ void ActivityShopPanel::OnBuyClicked() {
         const auto* currency = Configs::instance().GameItem().Find(cfg->priceType);
         return UIManager::ShowMessage((currency ? Configs::TranslateLanguage(currency->name) : cfg->priceType) + "不足");
     }
+    // A box without decorations would take the price for nothing.
+    const auto* boxRows = Configs::instance().DecBox().Find(cfg->itemID);
+    if (!boxRows || boxRows->empty()) return LogError("活动礼盒没有装饰：" + cfg->itemID);
     auto* mainUI = UIManager::GetShowInstance<ActivityMergeMainUI>(eUIType::ActivityMergeMainUI);
     ItemManager::instance()->AddItem(eOtherSource::MergeActivity, cfg->priceType, -price);
     const std::string id = entries.front().id;

@@ -436,6 +436,19 @@ TEST_F(ActivityBoardTest, TheTaskTabClaimsACompleteTaskOnceAndTheShopSellsForCoi
     EXPECT_EQ(Held("MA10301"), 0);
     EXPECT_EQ(Held("1002"), 20);
     EXPECT_EQ(Record().activityShopItems[1].buyCount, 2);
+    // The decoration box: one decoration of the box, or its repeat reward once all are owned.
+    UIManager::Close(RewardUI::kName);
+    Frames(30);
+    SetHeld("MA10301", 300);
+    home->shopPanel->OnBuyClicked();
+    Frames(5);
+    EXPECT_EQ(Held("MA10301"), 0);
+    EXPECT_EQ(Record().activityShopItems[0].buyCount, 0);
+    EXPECT_NE(UIManager::GetShowInstance(RewardUI::kName), nullptr);
+    EXPECT_TRUE(LogHas("活动礼盒")) << "a decoration or its repeat reward";
+    SetHeld("MA10301", 300);
+    home->shopPanel->OnBuyClicked();
+    EXPECT_EQ(Held("MA10301"), 300) << "sold out";
     // A restock at midnight refills the entries that restock; the box does not.
     Record().activityShopItems[0].buyCount = 0;
     ActivityManager::instance()->ResetActivityShop();
