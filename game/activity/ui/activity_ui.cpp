@@ -751,7 +751,7 @@ void ActivityMergeOrderUI::Initialize() {
     if (!Board().FirstOf(ActivityManager::kPaper)) Board().AddMergeItem(ActivityManager::kPaper);
     ShowOrder();
     if (!d->hasGuide) {
-        // The board's step-by-step tutorial is not built: its first order once drawn, it counts as done.
+        // This board has no step-by-step tutorial: once its first order is drawn, the guide counts as done.
         d->hasGuide = true;
         d->Save();
     }
