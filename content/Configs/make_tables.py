@@ -128,7 +128,7 @@ item('DM1001', '模型币', '装修合成中获得的货币，可以在装修商
 item('DM1002', '装修体力', '装修合成面板生产物品时消耗。', quality=1)
 item('MA10101', '春日花瓣', '春日合成活动的活动币。', quality=2)
 item('MA10102', '春日材料包', '春日合成活动的合成材料。', quality=2)
-item('MA10204', '樱花糖罐', '樱花活动中的特殊物品。', quality=3)
+item('MA10204', '冰箱', '茶会活动中制作饮料的冰箱。', quality=3)
 item('MA10301', '春茶币', '春日茶会活动的活动币，可在活动商店兑换奖励。', quality=2)
 item('MA10302', '茶会体力', '春日茶会活动中生产物品时消耗。', quality=1)
 item('MA10304', '花茶壶', '春日茶会的生产器，点击产出茶会材料。', quality=3)
@@ -585,13 +585,15 @@ add('MergeActivityMerge', id='MA10117', activityID='101', name=L('ma_MA10117', '
     level=1, show=True, product=['MA10111:1'], product_num=1, time=60, Cost=1, productPic='ma_MA10117_product')
 add('MergeActivityMerge', id='MA10118', activityID='101', name=L('ma_MA10118', '花神礼盒'), introduce=L('ma_MA10118_intro', '打开获得活动奖励。'),
     level=1, show=False, backItem='MA10101:20')
-for mid, name, lv in [('MA10204', '樱花糖罐', 4), ('MA10205', '樱花糖盒', 5), ('MA10206', '樱花糖塔', 6)]:
+for mid, name, lv in [('MA10205', '樱花糖盒', 5), ('MA10206', '樱花糖塔', 6)]:
     add('MergeActivityMerge', id=mid, activityID='102', name=L('ma_' + mid, name), introduce=L('ma_%s_intro' % mid, '樱花糖果系列。'),
         level=lv, show=True, exchange=lv == 6, exchangeReward='MA10101:60' if lv == 6 else '',
         mergeResult=['%s:MA1020%d' % (mid, lv + 1)] if lv < 6 else [], canSell=True, price=lv)
+# The order board's two producers: the ice box makes drinks, the paper makes stickers; they never run out.
+add('MergeActivityMerge', id='MA10204', activityID='103', name='item_MA10204', introduce='item_MA10204_desc', level=1,
+    show=True, product=['MA10311:1'], product_num=1, time=0, Cost=1, productPic='ma_MA10204_product')
 ORDER_CHAINS = [('spring_drink', 'MA1031', ['柠檬片', '柠檬水', '蜂蜜柠檬', '柠檬气泡水']),
-                ('spring_paster', 'MA1032', ['小贴纸', '花朵贴纸', '樱花贴纸', '限定贴纸']),
-                ('spring_iceBox', 'MA1033', ['冰块', '冰格', '小冰箱', '冰鲜柜'])]
+                ('spring_paster', 'MA1032', ['小贴纸', '花朵贴纸', '樱花贴纸', '限定贴纸'])]
 for group, prefix, names in ORDER_CHAINS:
     for lv, name in enumerate(names, start=1):
         mid = '%s%d' % (prefix, lv)
@@ -600,11 +602,12 @@ for group, prefix, names in ORDER_CHAINS:
             mergeResult=['%s:%s%d' % (mid, prefix, lv + 1)] if lv < len(names) else [], canSell=True, price=lv,
             backItem='MA10301:%d' % lv)
 add('MergeActivityMerge', id='MA10304', activityID='103', name='item_MA10304', introduce='item_MA10304_desc', level=1,
-    show=True, product=['MA10311:4', 'MA10321:3', 'MA10331:3'], product_num=1, time=80, Cost=1, productPic='ma_MA10304_product')
-ORDERS = [('10301', 'GK10002', ['spring_drink:4'], 1, [['MA10311', 'MA10312', 'MA10313', 'MA10314']], 'MA10301:40'),
-          ('10302', 'GK10001', ['spring_drink:2', 'spring_paster:2'], 1, [['MA10312', 'MA10313'], ['MA10321', 'MA10322']], 'MA10301:50'),
-          ('10303', 'GK10004', ['spring_iceBox:3'], 2, [['MA10331', 'MA10332', 'MA10333']], 'MA10301:45'),
-          ('10304', 'GK10006', ['spring_paster:2', 'spring_iceBox:2'], 2, [['MA10322', 'MA10323'], ['MA10332', 'MA10333']], 'MA10301:60')]
+    show=True, product=['MA10321:1'], product_num=1, time=0, Cost=1, productPic='ma_MA10304_product')
+# The first order is the one a new player's board starts with: three drinks, one merged drink, a sticker.
+ORDERS = [('10301', 'GK10002', ['spring_drink:4', 'spring_paster:1'], 1, [['MA10311', 'MA10311', 'MA10311', 'MA10312'], ['MA10321']], 'MA10301:40'),
+          ('10302', 'GK10001', ['spring_drink:2', 'spring_paster:1'], 1, [['MA10312', 'MA10313'], ['MA10322']], 'MA10301:50'),
+          ('10303', 'GK10004', ['spring_drink:3', 'spring_paster:1'], 2, [['MA10311', 'MA10312', 'MA10312'], ['MA10321']], 'MA10301:45'),
+          ('10304', 'GK10006', ['spring_drink:4', 'spring_paster:1'], 1, [['MA10312', 'MA10312', 'MA10313', 'MA10313'], ['MA10323']], 'MA10301:60')]
 for oid, role, groups, fill, slots, reward in ORDERS:
     add('MergeActivityOrder', id=oid, activityID='103', role=role, weight=10, productType='tea', groupType=groups, fillType=fill,
         groupTypeItem=[':'.join(s) for s in slots], itemOrderType=1, reward=reward)
@@ -614,10 +617,10 @@ for i, (iid, lv, main, refresh, times, num, ptype, price) in enumerate([
         ('5001', 2, False, True, 3, 2, 'MA10301', 60), ('CL_YG401_2', 3, True, False, 1, 1, 'MA10301', 500)]):
     add('MergeActivityShop', id='3%02d' % (i + 1), activityID='103', itemID=iid, level=lv, main=main, refresh=refresh, times=times,
         num=num, priceType=ptype, price=price, tips=L('ma_shop_tips_%d' % lv, '店铺进阶至【%s】可购买' % LEVEL_NAMES[lv - 1]))
-for i, (atype, num, reward, text) in enumerate([(9, '20', 'MA10301:20', '在茶会面板生产{num}次'), (3, '30', 'MA10301:30', '接待{num}桌顾客点单'),
+for i, (atype, num, reward, text) in enumerate([(24, '1', 'MA10301:20', '今日登录游戏'), (3, '30', 'MA10301:30', '接待{num}桌顾客点单'),
                                                (1, '102', 'MA10301:50', '解锁{num}'), (23, '4', 'MA10301:80', '店铺进阶至{num}')]):
     add('MergeActivityTask', id='T103%02d' % (i + 1), activityID='103', order=i + 1, type=atype, num=num, reward=reward, mode=1,
-        text=L('ma_task_103_%d' % (i + 1), text), jumpID=['6', '3', '16', '16'][i])
+        text=L('ma_task_103_%d' % (i + 1), text), jumpID=['', '3', '16', '16'][i])
 
 # ---------------------------------------------------------------------------------------------
 # Elves and garden
@@ -808,7 +811,7 @@ for i, (iid, lv, times, price, num) in enumerate([('1002', 3, 3, 10, 20), ('5001
 
 ACTS = [('101', '春日合成', 1, '2026-03-01-00:00:00', '2026-04-30-23:59:59', 3),
         ('102', '樱花糖果屋', 1, '2025-04-01-00:00:00', '2025-04-30-23:59:59', 3),
-        ('103', '春日茶会', 2, '2026-12-01-00:00:00', '2027-03-31-23:59:59', 3),
+        ('103', '春日茶会', 2, '2026-01-01-00:00:00', '2027-12-31-23:59:59', 1),
         ('104', '冬日茶会', 2, '2025-12-01-00:00:00', '2026-01-31-23:59:59', 3),
         ('201', '梦幻花园', 3, '2026-12-01-00:00:00', '2027-06-30-23:59:59', 2)]
 for aid, name, atype, start, end, lv in ACTS:

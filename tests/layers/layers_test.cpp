@@ -45,7 +45,7 @@ const std::map<std::string, int> kGameFloors = {
     // 3: the screen framework and its shared screens (game/ui except ui/main)
     {"ui", 3},
     // 4: the areas, each record + manager + screens
-    {"restaurant", 4}, {"staff", 4}, {"decoration", 4}, {"merge", 4}, {"floor2", 4}, {"garden", 4},
+    {"restaurant", 4}, {"staff", 4}, {"decoration", 4}, {"merge", 4}, {"activity", 4}, {"floor2", 4}, {"garden", 4},
     {"shop", 4}, {"pass", 4}, {"liveops", 4}, {"guide", 4}, {"debug", 4},
     // 5: what ties the areas together: the main screen and the start of the game
     {"ui/main", 5}, {"entry", 5},

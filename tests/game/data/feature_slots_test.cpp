@@ -31,6 +31,7 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                      "GardenManager.DeSerialize", "TaskData.DeSerialize", "BlessData.DeSerialize",
                                      "DailyBlessData.DeSerialize", "ShopData.DeSerialize", "ScratchData.DeSerialize",
                                      "RandomEventData.DeSerialize", "SimulateDecorationData.DeSerialize",
+                                     "MergeActivityData.DeSerialize", "MergeOrderActivityData.DeSerialize",
                                      "GamePassContainer.DeSerialize"}));
     EXPECT_EQ(boundSerialize, (std::set<std::string>{"ItemManager.Serialize", "DecorationManager.Serialize",
                                                      "mergeData.Serialize", "recipeData.Serialize", "PB_Employees",
@@ -38,8 +39,9 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                                      "PB_GardenData", "taskData.Serialize", "blessData.Serialize",
                                                      "PB_DailyBlessData", "shopData.Serialize",
                                                      "scratchData.Serialize", "randomEventData.Serialize",
-                                                     "simulateDecorationData.Serialize", "PB_GamePassContainers"}));
-    EXPECT_EQ(boundDaily, (std::set<std::string>{"RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
+                                                     "simulateDecorationData.Serialize", "mergeActivityData.Serialize",
+                                                     "mergeOrderActivityData.Serialize", "PB_GamePassContainers"}));
+    EXPECT_EQ(boundDaily, (std::set<std::string>{"RefeshActivityData", "RefreshMergeADTime", "RefreshOfflineAD", "RefreshSevenSign",
                                                  "RefreshBulletin", "RefreshEvaluateTaskData", "RefreshDeskTop",
                                                  "RefreshGameClub", "RefreshGarden", "RefeshLoginTask",
                                                  "RefreshDailyBless", "RefreshMonthlyCard", "RefreshAdFree",

@@ -113,7 +113,7 @@ std::string Reply(const std::string& id, int64_t serverTime, bool newArchive, co
     s.guideStep = "5";
     nlohmann::json doc = {{"_id", id}, {"openId", "o-" + id}, {"userName", "server"},
                           {"sensitiveDataStr", s.ToJson()}, {"newArchive", newArchive},
-                          {"PB_MergeActivityData", "U0VSVkVS" + extra}};
+                          {"PB_GamePassContainers", "U0VSVkVS" + extra}};
     return nlohmann::json({{"cloudConfig", {{"serverTime", 1700000000000}, {"updateType", 0}}},
                            {"_data", doc},
                            {"error", nullptr}})
@@ -127,7 +127,7 @@ std::string DeviceDoc(int32_t level) {
     d.userName = "device";
     d.sensitiveData->sceneLevel = level;
     d.sensitiveData->guideStep = "8";
-    d.PB_MergeActivityData = "REVWSUNF";
+    d.PB_GamePassContainers = "REVWSUNF";
     d.sensitiveDataStr = d.sensitiveData->ToJson();
     return d.ToJson();
 }
@@ -167,7 +167,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         CloudPlayerData& d = PlayerData::data();
         EXPECT_EQ(d.userName, c.userName);
         EXPECT_EQ(d.sensitiveData->sceneLevel, c.level);
-        EXPECT_EQ(d.PB_MergeActivityData, c.recipe);
+        EXPECT_EQ(d.PB_GamePassContainers, c.recipe);
         EXPECT_EQ(d.regTime, std::nullopt);
         EXPECT_FALSE(d.newArchive);  // adopting does not copy it
         EXPECT_EQ(PlayerData::HasKey(PlayerData::SideKey("_data")), c.sideCopy);
@@ -181,7 +181,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         Run(0.3);
         EXPECT_EQ(PlayerData::wholeSaveCount, 1);
         auto written = CloudPlayerData::Parse(DeviceText());
-        EXPECT_EQ(written->PB_MergeActivityData, c.recipe);
+        EXPECT_EQ(written->PB_GamePassContainers, c.recipe);
         EXPECT_TRUE(written->newArchive);
     }
     EXPECT_EQ(strength, 0);  // every copy had started the guide

@@ -76,7 +76,7 @@ TEST_F(UploaderTest, ASaveOfTwoHundredKilobytesIsUploadedToTheLocalServer) {
     // A carried record text of 200 KB, full of the '+' and '/' that form decoding would turn into spaces.
     std::string text;
     for (size_t i = 0; text.size() < 200 * 1024; ++i) text += "QUJD+/9z"[i % 8];
-    PlayerData::data().PB_MergeOrderActivityData = text;
+    PlayerData::data().PB_GamePassContainers = text;
 
     std::string outcome;
     PlayerData::UploadBasePlayerData(false, [&](const std::string&) { outcome = "success"; },

@@ -55,17 +55,10 @@ const std::map<std::string, std::string> kBoundWhileRunning = {
 
 // Owners not built yet: their hooks answer with their fallbacks (or log "not built yet" once).
 const std::set<std::string> kOwnersNotBuilt = {
-    "ActivityManager.GetCurActivity(TypeC)",
-    "ActivityManager.UpdateTaskProgress",
-    "ActivityMergeMainUI.OnShopPanelClicked",
     "Floor2GuideManager",
     "Floor2GuideManager.CheckGuideFinished",
     "Floor2GuideManager.GuideFinished",
     "Floor2GuideManager.TryGuide",
-    "MergeOrderActivity.EndGameTime",
-    "MergeOrderActivity.HasTaskToReceive",
-    "MergeOrderActivityData.Save",
-    "MergeOrderActivityData.taskItemDatas",
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
     "ShopGiftEnter.SetData",

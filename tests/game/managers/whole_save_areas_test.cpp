@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/activity/activity_manager.h"
 #include "game/decoration/decoration_data.h"
 #include "game/floor2/floor2_data.h"
 #include "game/garden/garden_manager.h"
@@ -77,6 +78,10 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
         {"the garden", &CloudPlayerData::PB_GardenData, [] { ++GardenManager::gardenData().map.index; }},
         {"the decoration board", &CloudPlayerData::PB_SimulateDecorationData,
          [] { SimulateDecorationManager::simulateDecorationData()->buyTime = 42; }},
+        {"the order-merge activity", &CloudPlayerData::PB_MergeOrderActivityData,
+         [] { ActivityManager::mergeOrderActivity()->groupIds.push_back("MA10311"); }},
+        {"the older merge activity", &CloudPlayerData::PB_MergeActivityData,
+         [] { ActivityManager::mergeActivity()->buyStuffTime = 5; }},
     };
     for (const Case& c : cases) {
         StartFresh();
@@ -94,7 +99,8 @@ TEST_F(WholeSaveAreas, EveryAreasChangeIsWrittenAndNothingElseMoves) {
                            &CloudPlayerData::PB_Employees, &CloudPlayerData::PB_DecorationItems,
                            &CloudPlayerData::PB_DecorationAreaData, &CloudPlayerData::PB_EvaluateData,
                            &CloudPlayerData::PB_Floor2Data, &CloudPlayerData::PB_GardenData, &CloudPlayerData::PB_BlessData, &CloudPlayerData::PB_DailyBlessData,
-                           &CloudPlayerData::PB_SimulateDecorationData}) {
+                           &CloudPlayerData::PB_SimulateDecorationData, &CloudPlayerData::PB_MergeOrderActivityData,
+                           &CloudPlayerData::PB_MergeActivityData}) {
             if (other == c.member) continue;
             EXPECT_EQ(after.get()->*other, before.get()->*other) << c.name;
         }
