@@ -20,6 +20,7 @@
 #include "game/sdk/sdk_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
+#include "game/shop/ui/shop_gift_pages.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/button_ext.h"
@@ -889,7 +890,7 @@ void ShopUI::RegisterTemplate() {
             constexpr const char* kPackPages[3] = {"ShopGiftPaclPanel", "ShopDailyGiftPaclPanel", "ShopLimitPackPanel"};
             for (int i = 0; i < 3; ++i) {
                 ui::W pack = pages.Node(kPackPages[i]).Stretch();
-                Text(pack, "Txt_Empty", ShopUI::kEmptyPacks, 36, ui::Center, 0, 0, 900, 80);
+                BuildGiftPackPage(pack, 3 + i);
                 s.pages[2 + i] = pack.go();
                 pack.Active(false);
             }

@@ -2,7 +2,7 @@
 // The shop screen: six tabs along its top (props, wealth, growth packs, daily packs, limited packs,
 // grow fund), the prop page with its stamp card and paid refresh, the wealth page with the monthly
 // card, free diamonds, diamond packs bought for money and gold bought with diamonds, and the grow
-// fund's milestone rows. The gift-pack pages are empty states until their packs are sold here.
+// fund's milestone rows; the gift-pack pages are built by shop_gift_pages.
 #include <array>
 #include <string>
 #include <vector>

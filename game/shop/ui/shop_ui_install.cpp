@@ -1,11 +1,20 @@
 // The shop screen's templates, and the openers of other areas that pick its tabs: the approach
 // jumps (props, diamonds, gold, growth packs) and the main screen's grow-fund button and red dots.
 #include "game/shop/shop_manager.h"
+#include "game/shop/ui/gift_code_ui.h"
+#include "game/shop/ui/shop_gift_pages.h"
+#include "game/shop/ui/shop_gift_pop_ui.h"
+#include "game/shop/ui/shop_sign_gift_ui.h"
 #include "game/shop/ui/shop_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/main_ui_hooks.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
+
+// Declared by the garden's board, which offers the shop's limited packs.
+extern engine::Hook<void()> openShopLimitPack;
 
 namespace {
 
@@ -16,6 +25,15 @@ void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
 [[maybe_unused]] const bool kInstalled = [] {
     ShopUI::RegisterTemplate();
     GrowFundConfirmUI::RegisterTemplate();
+    RegisterGiftPackTemplates();
+    ShopGiftPopUI::RegisterTemplate();
+    PaymentGuideUI::RegisterTemplate();
+    ShopSignGiftPopUI::RegisterTemplate();
+    ShopGiftEnter::RegisterTemplate();
+    GiftCodeUI::RegisterTemplate();
+    MainUIHooks::shopGiftEnterSetData.Install([](engine::GameObject* entry, const std::string& id) {
+        if (auto* e = entry ? entry->GetComponent<ShopGiftEnter>() : nullptr) e->SetData(id);
+    });
     ApproachHooks::shopProps.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnPropClicked(); }); });
     ApproachHooks::shopWealthDiamond.Install([](UIBase* ui) {
         OnShop(ui, [](ShopUI& s) {
@@ -30,6 +48,12 @@ void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
         });
     });
     ApproachHooks::shopGrownGiftPack.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnGrownGiftPackClicked(); }); });
+    // The garden's "go to shop" opens the shop on its limited packs.
+    openShopLimitPack.Install([] {
+        UIManager::Show<ShopUI>(eUIType::ShopUI, [](ShopUI* s) {
+            if (s) s->OnLimitPackClicked();
+        });
+    });
     MainUIHooks::shopGrowFundTab.Install([](UIBase* ui) { OnShop(ui, [](ShopUI& s) { s.OnGrowFundClicked(); }); });
     MainUIHooks::shopHasFree.Install([] { return ShopUI::HasFree(); });
     MainUIHooks::growFundReceivable.Install([] { return ShopUI::GrowFundReceivable(); });

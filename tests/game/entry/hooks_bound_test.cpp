@@ -92,16 +92,12 @@ const std::set<std::string> kOwnersNotBuilt = {
     "PayManager.productItems",
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
-    "ShopGiftEnter.SetData",
-    "ShopManager.GetSignGiftData",
-    "ShopManager.RefreshShopGiftPack",
     "ShopManager.shopGiftPackDatas(clgPropPack_1)",
     "ShopProductItem.PayForProduct",
     "ShopSpecialGiftManager.TrySGC1001",
     "ShopSpecialGiftManager.TrySSP1001",
     "ShopSpecialGiftManager.TryShowSGC1001",
     "ShopSpecialGiftManager.TryShowSSP1001",
-    "ShopUI.OnLimitPackClicked",
     "TaskData.JumpTo",
 };
 
