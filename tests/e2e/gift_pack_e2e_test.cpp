@@ -1,6 +1,6 @@
 // Gift packs as a player meets them in the built game against the local server: a returning player at
 // store level 2 sees the sign-in pack pop up, then the opening pack; buys it on the stand-in pay
-// sheet and gets it once; and redeems a gift code from the settings screen, which the server then
+// sheet and gets it once, buys the daily pack from the shop's daily page; and redeems a gift code from the settings screen, which the server then
 // refuses a second time.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,9 @@ constexpr const char* kTakeReward = "tap 360 872\nwait 2.5\n";  // 收下; the s
 constexpr const char* kSignClose = "tap 360 1042\nwait 1.5\n";   // the opening pack pops up next
 constexpr const char* kBuyPack = "tap 360 860\nwait 1\n";
 constexpr const char* kPay = "tap 500 765\nwait 2\n";
+constexpr const char* kCloseBoth = "tap 360 775\nwait 1\ntap 566 252\nwait 1\n";  // the gift-code and settings screens
+constexpr const char* kDailyTab = "tap 653 200\nwait 1.5\ntap 608 133\nwait 1\n";  // 商店, then 每日礼包
+constexpr const char* kBuyDaily = "tap 586 433\nwait 1\n";
 
 #if !defined(__SANITIZE_ADDRESS__)
 // A returning player at store level 2, written through the game's own save.
@@ -44,7 +47,7 @@ bool PrepareBuyer(const std::string& device, const std::string& server, std::str
 }
 
 struct Back {
-    int opening = -1, popped = -1;
+    int opening = -1, popped = -1, daily = -1;
     std::string why;
 };
 Back ReadBack(const std::string& device, const std::string& server) {
@@ -56,6 +59,7 @@ Back ReadBack(const std::string& device, const std::string& server) {
         b.opening = p->buyCount.Get();
         b.popped = p->isPopUp.Get() ? 1 : 0;
     }
+    if (ShopGiftPackData* p = ShopManager::instance()->GetGiftPack("dailyPack_1")) b.daily = p->buyCount.Get();
     return b;
 }
 #endif
@@ -84,7 +88,8 @@ TEST(GiftPackAsAPlayer, PacksPopUpAreBoughtOnceAndAGiftCodeIsRedeemedOnce) {
     ASSERT_TRUE(server.ok());
     const std::string script = std::string(kSignIn) + kGiftCode + kTypeCode + kExchange + "screenshot redeemed.png\n" +
                                kTakeReward + "screenshot sign.png\n" + kSignClose + "screenshot pack.png\n" + kBuyPack + kPay +
-                               kTakeReward + kExchange + "screenshot replayed.png\nquit\n";
+                               kTakeReward + kExchange + "screenshot replayed.png\n" + kCloseBoth + kDailyTab + kBuyDaily + kPay +
+                               kTakeReward + "screenshot daily.png\nquit\n";
     kitchen_test::GameRun run = device.Play(server, script, 90, {"--seed", "7", "--log"});
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     EXPECT_TRUE(run.Logged("Show ShopSignGiftPopUI")) << run.Describe();
@@ -94,9 +99,11 @@ TEST(GiftPackAsAPlayer, PacksPopUpAreBoughtOnceAndAGiftCodeIsRedeemedOnce) {
     EXPECT_EQ(run.CountLogged("【GiftCodeManager】:{\"error\":{\"mErrorCode\":10002,\"mErrorMsg\":\"兑换码已使用\""), 1)
         << run.Describe();
     auto payments = Events(device, "payment");
-    ASSERT_EQ(payments.size(), 1u) << run.Describe();
+    ASSERT_EQ(payments.size(), 2u) << run.Describe();
     EXPECT_EQ(payments[0]["payment_name"], "开业大吉礼包");
     EXPECT_EQ(payments[0]["tmp_diamond"], 88 + 120);
+    EXPECT_EQ(payments[1]["payment_name"], "每日特惠") << "bought from the shop's daily page";
+    EXPECT_EQ(payments[1]["tmp_diamond"], 88 + 120 + 20);
 
     // The next start delivers nothing more, and the pack stays bought and popped.
     kitchen_test::GameRun again = device.Play(server, "wait 5\nquit\n", 10, {"--log"});
@@ -107,6 +114,7 @@ TEST(GiftPackAsAPlayer, PacksPopUpAreBoughtOnceAndAGiftCodeIsRedeemedOnce) {
     ASSERT_TRUE(back.why.empty()) << back.why;
     EXPECT_EQ(back.opening, 0);
     EXPECT_EQ(back.popped, 1);
+    EXPECT_EQ(back.daily, 2) << "one of its three purchases of the day used";
 #endif
 }
 
