@@ -5,6 +5,7 @@
 #include "game/shop/ui/shop_gift_pages.h"
 #include "game/shop/ui/shop_gift_pop_ui.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
+#include "game/shop/ui/shop_special_gift_ui.h"
 #include "game/shop/ui/shop_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/main_ui_hooks.h"
@@ -31,6 +32,8 @@ void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
     ShopSignGiftPopUI::RegisterTemplate();
     ShopGiftEnter::RegisterTemplate();
     GiftCodeUI::RegisterTemplate();
+    ShopDailyGiftSpPopUI::RegisterTemplate();
+    ShopGiftClothesPopUI::RegisterTemplate();
     MainUIHooks::shopGiftEnterSetData.Install([](engine::GameObject* entry, const std::string& id) {
         if (auto* e = entry ? entry->GetComponent<ShopGiftEnter>() : nullptr) e->SetData(id);
     });

@@ -94,10 +94,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "ShopData.isHighBasketfulUnlock",
     "ShopManager.shopGiftPackDatas(clgPropPack_1)",
     "ShopProductItem.PayForProduct",
-    "ShopSpecialGiftManager.TrySGC1001",
-    "ShopSpecialGiftManager.TrySSP1001",
-    "ShopSpecialGiftManager.TryShowSGC1001",
-    "ShopSpecialGiftManager.TryShowSSP1001",
     "TaskData.JumpTo",
 };
 

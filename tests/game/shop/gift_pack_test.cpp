@@ -6,6 +6,8 @@
 #include "game/managers/day_span_manager.h"
 #include "game/shop/gift_code_manager.h"
 #include "game/shop/shop_data.h"
+#include "game/shop/shop_special_gift_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/shop/ui/shop_gift_pages.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
 #include "shop_test_support.h"
@@ -225,6 +227,32 @@ TEST_F(GiftPack, GiftCodeRepliesGrantOrAreRefused) {
     const std::string body = GiftCodeManager::ExchangeBody("a&b=c");
     EXPECT_NE(body.find("&type=ExchangeGiftCode&openId="), std::string::npos) << body;
     EXPECT_NE(body.find("&code=a%26b%3Dc"), std::string::npos) << body;
+}
+
+TEST_F(GiftPack, SpecialOffersRunTheirTimeFromTheFirstCheck) {
+    using S = ShopSpecialGiftManager;
+    for (const char* bad : {"13", "x:3", ":3", ""}) EXPECT_FALSE(S::IsValid(bad)) << bad;
+    SetNow(engine::DateTime(2026, 6, 1, 10, 0, 0));
+    Level(2);
+    EXPECT_FALSE(S::TrySSP1001()) << "its condition wants store level 3";
+    Level(4);
+    EXPECT_TRUE(S::TrySSP1001());  // starts now, 7200 s
+    SetNow(engine::DateTime(2026, 6, 1, 11, 59, 0));
+    EXPECT_TRUE(S::TrySSP1001());
+    SetNow(engine::DateTime(2026, 6, 1, 12, 0, 1));
+    EXPECT_FALSE(S::TrySSP1001());
+    // The next day's load clears it and the first check starts it again.
+    SetNow(engine::DateTime(2026, 6, 2, 9, 0, 0));
+    M().CheckNewGift();
+    EXPECT_TRUE(S::TrySSP1001());
+    // One of its packs sold out: off until that pack's daily reset, which the check itself does.
+    P("growPack_1").buyCount = 0;
+    P("growPack_1").dailyFinshTime = Stamp(engine::DateTime(2026, 6, 2, 9, 30, 0));
+    EXPECT_FALSE(S::TrySSP1001());
+
+    EXPECT_TRUE(S::TrySGC1001());
+    EmployeeManager::instance()->UnlockSkin("YG101_C2");
+    EXPECT_FALSE(S::TrySGC1001()) << "its clothes are owned";
 }
 
 }  // namespace
