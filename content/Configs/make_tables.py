@@ -732,6 +732,9 @@ GIFTS = [
      '2026-01-01-00:00:00', '2027-12-31-23:59:59'),
     ('signPack_1', '七日登录礼包', 6, 1, 7, 18, ['1002:60'], [1], ['2'], [1], ['2'], 'gift_sign', '', ''),
     ('freePack_1', '新手福利', 1, 0, 1, 0, ['1001:1000'], [], [], [], [], '', '', ''),
+    # the dice garden's prop pack, sold in the garden shop only
+    ('gardenPack_1', '花园道具礼包', 5, 0, 1, 6, ['CL1001:30', '1001:2000'], [], [], [], [], 'clgPropPack_1',
+     '2026-01-01-00:00:00', '2027-12-31-23:59:59'),
 ]
 for order, (gid, name, gtype, page, ptype, price, rewards, conds, nums, jconds, jnums, goods, start, end) in enumerate(GIFTS):
     add('ShopGift', id=gid, price=price, payText=name, goodsID=goods, name=L('gift_' + gid, name), type=gtype, page=page, pageType=ptype,

@@ -92,8 +92,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "PayManager.productItems",
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
-    "ShopManager.shopGiftPackDatas(clgPropPack_1)",
-    "ShopProductItem.PayForProduct",
     "TaskData.JumpTo",
 };
 

@@ -3,6 +3,7 @@
 // left the table, the sign-in days and lapse, and gift-code replies.
 #include <gtest/gtest.h>
 
+#include "game/garden/ui/garden_shop_ui.h"
 #include "game/managers/day_span_manager.h"
 #include "game/shop/gift_code_manager.h"
 #include "game/shop/shop_data.h"
@@ -253,6 +254,20 @@ TEST_F(GiftPack, SpecialOffersRunTheirTimeFromTheFirstCheck) {
     EXPECT_TRUE(S::TrySGC1001());
     EmployeeManager::instance()->UnlockSkin("YG101_C2");
     EXPECT_FALSE(S::TrySGC1001()) << "its clothes are owned";
+}
+
+TEST_F(GiftPack, TheGardenShopFindsItsPropPackAndRenewsItWhenDue) {
+    SetNow(engine::DateTime(2026, 6, 1, 12, 0, 0));
+    P("gardenPack_1").buyCount = 0;
+    P("gardenPack_1").dailyFinshTime = Stamp(engine::DateTime(2026, 6, 1, 11, 0, 0));
+    std::optional<GardenPropPack> pack = GardenShopUI::propPack();
+    ASSERT_TRUE(pack.has_value());
+    EXPECT_EQ(pack->reward, "CL1001:30");
+    EXPECT_EQ(pack->buyCount, 3) << "renewed: its daily finish had passed";
+    EXPECT_TRUE(pack->isValid);
+    EXPECT_EQ(P("gardenPack_1").dailyFinshTime.Get(), Stamp(engine::DateTime(2026, 6, 2)));
+    SetNow(engine::DateTime(2028, 1, 1));
+    EXPECT_FALSE(GardenShopUI::propPack().has_value()) << "outside its window";
 }
 
 }  // namespace
