@@ -206,6 +206,14 @@ bool ShopManager::CheckJumpConditionIsFull(int type, const std::string& num, int
     }
 }
 
+bool ShopManager::CheckBasketIsOpen() {
+    const Configs::ShopElfBasketItem* row = Configs::instance().ShopElfBasket().Find("elfBasket101");
+    if (!row) return false;
+    for (size_t i = 0; i < row->conditions.size(); ++i)
+        if (!CheckConditionIsFull(row->conditions[i], i < row->num.size() ? row->num[i].str() : std::string())) return false;
+    return true;
+}
+
 void ShopManager::RefreshShopGiftPack(int jumpType, int giftType, const std::function<void(bool)>& callback) {
     std::vector<ShopGiftPackData*> popUps;
     for (ShopGiftPackData& pack : shopData().shopGiftPackDatas) {

@@ -54,6 +54,8 @@ public:
     void CheckNewGift();
     bool CheckConditionIsFull(int type, const std::string& num);
     bool CheckJumpConditionIsFull(int type, const std::string& num, int giftType);
+    // Every condition of the basket row "elfBasket101" holds (a row without conditions is open).
+    bool CheckBasketIsOpen();
     // Recomputes the shown packs; pops up when jumpType != 0; calls back with whether any qualified.
     void RefreshShopGiftPack(int jumpType, int giftType, const std::function<void(bool)>& callback = nullptr);
     void PopUpShopGiftPanel(const std::vector<ShopGiftPackData*>& list);

@@ -1,7 +1,7 @@
-// Gift packs as a player meets them in the built game against the local server: a returning player at
-// store level 2 sees the sign-in pack pop up, then the opening pack; buys it on the stand-in pay
-// sheet and gets it once, buys the daily pack from the shop's daily page; and redeems a gift code from the settings screen, which the server then
-// refuses a second time.
+// Gift packs as a player meets them in the built game against the local server: a returning player
+// at store level 2 in a decorated store sees the sign-in pack pop up, then the opening pack; buys it on
+// the stand-in pay sheet and gets it once; buys the daily pack from the shop's daily page; and redeems
+// a gift code from the settings screen, which the server then refuses a second time.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,12 +34,13 @@ constexpr const char* kDailyTab = "tap 653 200\nwait 1.5\ntap 608 133\nwait 1\n"
 constexpr const char* kBuyDaily = "tap 586 433\nwait 1\n";
 
 #if !defined(__SANITIZE_ADDRESS__)
-// A returning player at store level 2, written through the game's own save.
+// A returning player at store level 2 with a decorated store, written through the game's own save.
 bool PrepareBuyer(const std::string& device, const std::string& server, std::string& why) {
     using namespace Tolmek_HotFix;
     kitchen_test::RestaurantDay day({device, server}, 7);
     if (!day.Open(why)) return false;
     PlayerData::instance().SetSceneLevel(2);
+    PlayerData::data().sensitiveData->envScore = 2000;  // a decorated store: the packs pop up
     day.Frames(30);
     PlayerData::SaveNow();
     day.Frames(10);

@@ -108,6 +108,49 @@ std::string SpecialCountdown(double leftMs) {
     return t;
 }
 
+// ---- the countdown widget ----
+
+void ShopSpecialGiftCutDown::SetData(const std::string& id) {
+    dataId = id;
+    Begin();
+}
+
+void ShopSpecialGiftCutDown::Begin() {
+    secondCall_.Clear();
+    ShopSpecialGiftPackData* r = nullptr;
+    for (auto& s : ShopManager::instance()->shopData().shopSpecialGiftPackDatas)
+        if (s.id == dataId) r = &s;
+    if (!r || r->endTime == 0) {
+        if (Txt_Time) Txt_Time->text("");
+        return;
+    }
+    endTime = r->endTime;
+    Tick();
+    secondCall_.DoDelayCall(1.0f, [this] {
+        Tick();
+        return true;
+    });
+}
+
+void ShopSpecialGiftCutDown::Tick() {
+    if (Txt_Time) Txt_Time->text(SpecialCountdown(endTime - NowStamp()));
+}
+
+void ShopSpecialGiftCutDown::Start() {
+    MainMonoBase::Start();
+    SetData(dataId);
+}
+
+void ShopSpecialGiftCutDown::OnEnable() {
+    MainMonoBase::OnEnable();
+    if (!dataId.empty()) Begin();
+}
+
+void ShopSpecialGiftCutDown::OnDisable() {
+    secondCall_.Clear();
+    MainMonoBase::OnDisable();
+}
+
 // ---- the bundle ----
 
 void ShopDailyGiftSpPopUI::ShopGift::SetData(const ShopGiftPackData& data) {

@@ -78,6 +78,27 @@ private:
     Tools::DelayCallOnce closeCall_;
 };
 
+// The countdown of a special offer on other screens' templates; its offer id is set there.
+class ShopSpecialGiftCutDown : public MainMonoBase {
+public:
+    engine::Ref<TextExt> Txt_Time;
+    engine::Ref<engine::GameObject> Img_Icon;
+    std::string dataId;
+    double endTime = 0;
+
+    void SetData(const std::string& id);
+    void Tick();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Begin();
+    Tools::SecondsLoopCall secondCall_;
+};
+
 // "hh'时'mm'分'" above one hour left, "mm':'ss" from one hour down.
 std::string SpecialCountdown(double leftMs);
 

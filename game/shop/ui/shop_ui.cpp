@@ -21,6 +21,7 @@
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
 #include "game/shop/ui/shop_gift_pages.h"
+#include "game/shop/ui/shop_wealth_offers.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/button_ext.h"
@@ -809,6 +810,8 @@ void BuildWealthPage(ui::W& page, ShopWealthPanel& p) {
         item->Txt_FreeCount = f.Find("Txt").Get<TextExt>();
     }
     p.Trans_MoneyItem = money.go();
+    // The ad-free offers and the elf baskets come last.
+    c.Size(1000, 2140 + ShopWealthOffers::Build(c, 2140) + 20);
 }
 
 void BuildGrowFundPage(ui::W& page, GrowFundPanel& p) {

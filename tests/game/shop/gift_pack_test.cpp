@@ -10,6 +10,8 @@
 #include "game/shop/shop_special_gift_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/shop/ui/shop_gift_pages.h"
+#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_wealth_offers.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
 #include "shop_test_support.h"
 
@@ -143,7 +145,9 @@ TEST_F(GiftPack, PacksPopUpOnceAndARecordWithoutItsRowIsSkipped) {
     M().RefreshShopGiftPack(0, 0, [&](bool a) { any = a; });
     EXPECT_FALSE(any);
     Level(2);
-    std::vector<std::string> seen;
+    M().RefreshShopGiftPack(0, 0, [&](bool a) { any = a; });
+    EXPECT_FALSE(any) << "their pop-up also wants a decorated store";
+    PlayerData::data().sensitiveData->envScore = 2000;
     M().RefreshShopGiftPack(0, 0, [&](bool a) { any = a; });
     EXPECT_TRUE(any) << "the opening pack and the sign-in pack qualify at level 2";
     M().SetPopUpGiftSatus("clgPropPack_1");
@@ -251,6 +255,10 @@ TEST_F(GiftPack, SpecialOffersRunTheirTimeFromTheFirstCheck) {
     P("growPack_1").dailyFinshTime = Stamp(engine::DateTime(2026, 6, 2, 9, 30, 0));
     EXPECT_FALSE(S::TrySSP1001());
 
+    EXPECT_EQ(SpecialCountdown((3600 + 61) * 1000.0), "01时01分");
+    EXPECT_EQ(SpecialCountdown(3599 * 1000.0), "59:59") << "one hour or less: minutes and seconds";
+    EXPECT_EQ(SpecialCountdown(59 * 1000.0), "00:59");
+
     EXPECT_TRUE(S::TrySGC1001());
     EmployeeManager::instance()->UnlockSkin("YG101_C2");
     EXPECT_FALSE(S::TrySGC1001()) << "its clothes are owned";
@@ -268,6 +276,34 @@ TEST_F(GiftPack, TheGardenShopFindsItsPropPackAndRenewsItWhenDue) {
     EXPECT_EQ(P("gardenPack_1").dailyFinshTime.Get(), Stamp(engine::DateTime(2026, 6, 2)));
     SetNow(engine::DateTime(2028, 1, 1));
     EXPECT_FALSE(GardenShopUI::propPack().has_value()) << "outside its window";
+}
+
+TEST_F(GiftPack, AdFreeOffersAndBasketsKeepTheirLimits) {
+    SubscriptionManager& sub = Shop().subscription;
+    const std::string limit = Configs::TranslateLanguage("LimitBuyTimes");
+    struct Case {
+        const char* id;
+        double daysLeft;
+        bool refused;
+    } cases[] = {{"ad101", 7.5, false}, {"ad101", 8.5, true}, {"ad102", 60.5, false}, {"ad102", 61.5, true}};
+    for (const Case& c : cases) {
+        sub.Get(c.id).time = Stamp(engine::DateTime(2026, 6, 1, 12, 0, 0)) + c.daysLeft * 86'400'000.0;
+        EXPECT_EQ(ShopWealthOffers::AdFreeRefusal(c.id), c.refused ? limit : "") << c.id << " " << c.daysLeft;
+    }
+    EXPECT_EQ(ShopWealthOffers::AdFreeRefusal("ad103"), "");
+    sub.AddDayTime("ad103", -1);
+    EXPECT_EQ(ShopWealthOffers::AdFreeRefusal("ad103"), "-") << "already in force: nothing happens";
+
+    EXPECT_EQ(ShopWealthOffers::BasketRefusal(false), "");
+    Shop().basketfulTime = Stamp(engine::DateTime(2026, 6, 1, 12, 0, 0)) + 61.5 * 86'400'000.0;
+    EXPECT_EQ(ShopWealthOffers::BasketRefusal(false), ShopWealthOffers::kTooMany);
+    EXPECT_EQ(ShopWealthOffers::BasketRefusal(true), "");
+    Shop().isHighBasketfulUnlock = true;
+    EXPECT_EQ(ShopWealthOffers::BasketRefusal(true), "-");
+    Level(4);
+    EXPECT_FALSE(M().CheckBasketIsOpen());
+    Level(5);
+    EXPECT_TRUE(M().CheckBasketIsOpen());
 }
 
 }  // namespace
