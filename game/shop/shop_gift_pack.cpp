@@ -318,7 +318,7 @@ bool ShopManager::LapseSignGift(const std::string& id) {
 void ShopManager::RefreshSignGift() {
     for (ShopGiftPackData& p : shopData().shopGiftPackDatas) {
         const Configs::ShopGiftItem* row = Configs::instance().ShopGift().Find(p.id);
-        if (!row || row->type != 6) continue;
+        if (!row || row->type != 6 || p.limitFinishTime.Get() == 0 || p.isAllReceive) continue;
         if (p.signDay.Get() == p.signReceive.Get() && p.signDay.Get() <= 2) p.signDay = p.signDay.Get() + 1;
     }
     RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::ShopSignGift);

@@ -68,7 +68,7 @@ public:
     // An unbought sign-in offer whose time ran out: it is withdrawn once (limitFinishTime = 0, saved),
     // its purchases left untouched, so it never reads as bought. False when there was nothing to end.
     bool LapseSignGift(const std::string& id);
-    // The day change: a sign-in pack whose unlocked day was claimed unlocks the next (up to 3).
+    // The day change: an offered sign-in pack whose unlocked day was claimed unlocks the next (up to 3).
     void RefreshSignGift();
     // The pack's row, or null with a logged line when the row left the table.
     static const Configs::ShopGiftItem* GiftRow(const ShopGiftPackData& pack);

@@ -118,7 +118,7 @@ void ShopWealthOffers::RefreshBasket() {
         if (Txt_HightBasketPrice) Txt_HightBasketPrice->text(high->GetPrice());
     }
     const bool shown = ShopManager::instance()->CheckBasketIsOpen() && !d.isHighBasketfulUnlock;
-    for (auto* t : {Trans_NormalBasketful.get(), Trans_HightBasketful.get()})
+    for (auto* t : {Trans_NormalBasketful.get(), Trans_HightBasketful.get(), basketHead.get()})
         if (t) t->SetActive(shown);
     if (!d.isHighBasketfulUnlock && d.basketfulTime.Get() != 0 && Txt_BasketTime)
         Txt_BasketTime->text("<color=#FFF95D>生效中(剩余" + std::to_string(DaysLeft(d.basketfulTime.Get())) + "天)</color>");
@@ -185,7 +185,7 @@ float ShopWealthOffers::Build(ui::W& content, float y) {
         items[i]->content = block.go();
     }
     const float basketY = 70 + 250.0f * 3 + 10;
-    InkText(node, "Txt_BasketHead", "精灵篮子", 40, kInk).Anchor(ui::Top).Pos(0, -basketY).Size(600, 60);
+    o->basketHead = InkText(node, "Txt_BasketHead", "精灵篮子", 40, kInk).Anchor(ui::Top).Pos(0, -basketY).Size(600, 60).go();
     auto basket = [&](const char* name, float top, engine::Ref<engine::GameObject>& trans, engine::Ref<ButtonExt>& btn,
                       engine::Ref<TextExt>& price) {
         ui::W block = node.Panel(name, kCard).Anchor(ui::Top).Pos(0, -top).Size(1000, 200);

@@ -28,7 +28,7 @@ public:
         engine::Ref<ButtonExt> buyButton;
     };
     GiftItem Gift_ad101, Gift_ad102, Gift_ad103;
-    engine::Ref<engine::GameObject> Trans_NormalBasketful, Trans_HightBasketful;
+    engine::Ref<engine::GameObject> Trans_NormalBasketful, Trans_HightBasketful, basketHead;
     engine::Ref<ButtonExt> Btn_BuyNormalBasketful, Btn_BuyHightBasketful;
     engine::Ref<TextExt> Txt_BasketTime, Txt_NormalBasketPrice, Txt_HightBasketPrice;
     engine::Ref<RewardItem> NormalBasketReward, HighBasketReward1, HighBasketReward2;
