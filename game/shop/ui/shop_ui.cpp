@@ -30,6 +30,7 @@
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
+#include "game/ui/widgets/red_dot_item.h"
 
 namespace Tolmek_HotFix {
 
@@ -658,6 +659,22 @@ void ShopUI::Initialize() {
     SwitchTab(eShopPageType::Prop);
 }
 
+void ShopUI::OnCreate() {
+    UIBase::OnCreate();
+    redDotTreeNodes.push_back(std::make_shared<RedDotTreeNode>(eRedDotDefine::Shop_Wealth, eRedDotDefine::ShopRoot,
+                                                               [](RedDotTreeNode& n) { n.redDotActive = HasFree(); }));
+    redDotTreeNodes.push_back(std::make_shared<RedDotTreeNode>(eRedDotDefine::Shop_GrowFund, eRedDotDefine::GrowFundRoot,
+                                                               [](RedDotTreeNode& n) { n.redDotActive = GrowFundReceivable(); }));
+    RedDotManager::instance()->InitRedDotTree(redDotTreeNodes);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Shop_Wealth);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Shop_GrowFund);
+}
+
+void ShopUI::OnTeardown() {
+    if (RedDotManager::HasInstance()) RedDotManager::instance()->RemoveRedDotTree(redDotTreeNodes);
+    UIBase::OnTeardown();
+}
+
 void ShopUI::SwitchTab(eShopPageType t) {
     current = t;
     const size_t index = static_cast<size_t>(t) - 1;
@@ -878,6 +895,15 @@ void ShopUI::RegisterTemplate() {
                 ui::W b = AddButton(tabs, kButtons[i], kTabNames[i], 28).LayoutSize(168, 96).Color(kCard);
                 b.Find("Txt").Get<TextExt>()->color = kInk;
                 s.tabButtons[i] = b.Get<ButtonExt>();
+                if (i == 1 || i == 5)
+                    if (engine::GameObject* dot = engine::Templates::Instantiate("RedDotItem", b.go()->transform())) {
+                        if (auto* item = dot->GetComponent<RedDotItem>())
+                            item->redKey = i == 1 ? eRedDotDefine::Shop_Wealth : eRedDotDefine::Shop_GrowFund;
+                        if (auto* rt = dot->GetComponent<engine::RectTransform>()) {
+                            rt->SetAnchors({1, 1}, {1, 1});
+                            rt->SetAnchoredPosition({-12, -12});
+                        }
+                    }
                 ui::W mark = root.Panel("Img_Selected_" + std::to_string(i + 1), Color::FromBytes(230, 120, 40))
                                  .Anchor(ui::Top).Pos(0, -252).Size(150, 10).RaycastTarget(false);
                 mark.Active(false);

@@ -12,6 +12,7 @@
 #include "game/core/delay_calls.h"
 #include "game/core/main_mono_base.h"
 #include "game/events/events.h"
+#include "game/events/red_dot_manager.h"
 #include "game/shop/shop_data.h"
 #include "game/ui/ui_base.h"
 
@@ -213,10 +214,14 @@ public:
     void Initialize() override;
 
 protected:
+    void OnCreate() override;
+    void OnTeardown() override;
     void AddListners() override;
 
 private:
     Tools::DelayCallOnce marksCall_;
+    // The wealth tab's (a free video left) and the grow fund's (a reward to take).
+    std::vector<std::shared_ptr<RedDotTreeNode>> redDotTreeNodes;
 };
 
 }  // namespace Tolmek_HotFix
