@@ -725,7 +725,8 @@ for i, (count, price) in enumerate([(60, 6), (300, 30), (680, 68), (1280, 128), 
         title=L('shop_dm_%d' % count, '%d钻石' % count), count=count, atlas='ShopAtlas', res='diamond_pack_%d' % (i + 1))
 GIFTS = [
     # id, name, type, page, pageType, price, rewards, conditions, num, jumpConds, jumpNum, goods, start, end
-    ('clgPropPack_1', '开业大吉礼包', 1, 1, 1, 6, ['1002:120', '1001:5000', '6001:3'], [1], ['2'], [1], ['2'], 'gift_open', '', ''),
+    # the opening and sign-in packs pop up once the store is decorated (environment score 2000)
+    ('clgPropPack_1', '开业大吉礼包', 1, 1, 1, 6, ['1002:120', '1001:5000', '6001:3'], [1], ['2'], [1, 2], ['2', '2000'], 'gift_open', '', ''),
     ('growPack_1', '成长礼包', 1, 1, 2, 30, ['1002:300', '5001:10', '5002:2'], [1, 5], ['3', '3'], [], [], 'gift_grow', '', ''),
     ('dailyPack_1', '每日特惠', 2, 1, 3, 1, ['1002:20', '1003:30'], [1], ['2'], [], [], 'gift_daily', '', ''),
     ('limitPack_1', '春日限时礼包', 3, 1, 4, 68, ['1002:680', 'CL_YG401_2:1'], [1], ['3'], [], [], 'gift_spring',
@@ -733,8 +734,11 @@ GIFTS = [
     ('weekPack_1', '每周补给', 4, 1, 5, 12, ['1002:120', '5001:5'], [1], ['2'], [], [], 'gift_week', '', ''),
     ('limitDaily_1', '限时每日礼包', 5, 1, 6, 3, ['1002:40', '1001:3000'], [1], ['2'], [], [], 'gift_limit_daily',
      '2026-01-01-00:00:00', '2027-12-31-23:59:59'),
-    ('signPack_1', '七日登录礼包', 6, 1, 7, 18, ['1002:60'], [1], ['2'], [1], ['2'], 'gift_sign', '', ''),
+    ('signPack_1', '七日登录礼包', 6, 1, 7, 18, ['1002:60'], [1], ['2'], [1, 2], ['2', '2000'], 'gift_sign', '', ''),
     ('freePack_1', '新手福利', 1, 0, 1, 0, ['1001:1000'], [], [], [], [], '', '', ''),
+    # the dice garden's prop pack, sold in the garden shop only
+    ('gardenPack_1', '花园道具礼包', 5, 0, 1, 6, ['CL1001:30', '1001:2000'], [], [], [], [], 'clgPropPack_1',
+     '2026-01-01-00:00:00', '2027-12-31-23:59:59'),
 ]
 for order, (gid, name, gtype, page, ptype, price, rewards, conds, nums, jconds, jnums, goods, start, end) in enumerate(GIFTS):
     add('ShopGift', id=gid, price=price, payText=name, goodsID=goods, name=L('gift_' + gid, name), type=gtype, page=page, pageType=ptype,

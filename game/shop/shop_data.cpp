@@ -199,6 +199,8 @@ void ShopData::DeSerialize(const std::string& content, bool isCloudData) {
             fresh();
         }
     }
+    // The tables may have changed since the record was written.
+    ShopManager::instance()->CheckNewGift();
 }
 
 void ShopData::Serialize() { PlayerData::data().PB_ShopData = ToText(); }

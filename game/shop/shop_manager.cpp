@@ -76,18 +76,6 @@ int LenientInt(const std::string& text) {
 
 double CurStamp() { return Utils::GetCurTimestamp(); }
 
-ShopGiftPackData NewPack(const Configs::ShopGiftItem& row) {
-    ShopGiftPackData p;
-    p.id = row.id.str();
-    p.buyCount = row.maxBuyTimes;
-    // Limited packs carry their window from the row.
-    if ((row.type == 3 || row.type == 5) && !row.startTime.empty() && !row.endTime.empty()) {
-        p.limitStartTime = Utils::ConverDateTimeToTimeStamp(Utils::ConvertExcelTime(row.startTime.str()));
-        p.limitFinishTime = Utils::ConverDateTimeToTimeStamp(Utils::ConvertExcelTime(row.endTime.str()));
-    }
-    return p;
-}
-
 }  // namespace
 
 ShopData& ShopManager::shopData() { return *PlayerData::data().Live<ShopData>(); }
@@ -101,7 +89,7 @@ void ShopManager::InitData() {
         d.propRefreshCount = Global1("G016");
         SetStampRefreshTime();
         SetPropRefreshTime();
-        for (const auto& [key, row] : Configs::instance().ShopGift()) d.shopGiftPackDatas.push_back(NewPack(row));
+        SetShopGiftPackData();
         for (const auto& [key, row] : Configs::instance().GrowFund()) d.growFundItemDatas.push_back({row.id.str(), false, false});
         Save();
     } catch (const std::exception& e) {

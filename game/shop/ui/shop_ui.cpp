@@ -20,6 +20,8 @@
 #include "game/sdk/sdk_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
+#include "game/shop/ui/shop_gift_pages.h"
+#include "game/shop/ui/shop_wealth_offers.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/button_ext.h"
@@ -28,6 +30,7 @@
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
+#include "game/ui/widgets/red_dot_item.h"
 
 namespace Tolmek_HotFix {
 
@@ -656,6 +659,22 @@ void ShopUI::Initialize() {
     SwitchTab(eShopPageType::Prop);
 }
 
+void ShopUI::OnCreate() {
+    UIBase::OnCreate();
+    redDotTreeNodes.push_back(std::make_shared<RedDotTreeNode>(eRedDotDefine::Shop_Wealth, eRedDotDefine::ShopRoot,
+                                                               [](RedDotTreeNode& n) { n.redDotActive = HasFree(); }));
+    redDotTreeNodes.push_back(std::make_shared<RedDotTreeNode>(eRedDotDefine::Shop_GrowFund, eRedDotDefine::GrowFundRoot,
+                                                               [](RedDotTreeNode& n) { n.redDotActive = GrowFundReceivable(); }));
+    RedDotManager::instance()->InitRedDotTree(redDotTreeNodes);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Shop_Wealth);
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Shop_GrowFund);
+}
+
+void ShopUI::OnTeardown() {
+    if (RedDotManager::HasInstance()) RedDotManager::instance()->RemoveRedDotTree(redDotTreeNodes);
+    UIBase::OnTeardown();
+}
+
 void ShopUI::SwitchTab(eShopPageType t) {
     current = t;
     const size_t index = static_cast<size_t>(t) - 1;
@@ -808,6 +827,8 @@ void BuildWealthPage(ui::W& page, ShopWealthPanel& p) {
         item->Txt_FreeCount = f.Find("Txt").Get<TextExt>();
     }
     p.Trans_MoneyItem = money.go();
+    // The ad-free offers and the elf baskets come last.
+    c.Size(1000, 2140 + ShopWealthOffers::Build(c, 2140) + 20);
 }
 
 void BuildGrowFundPage(ui::W& page, GrowFundPanel& p) {
@@ -874,6 +895,15 @@ void ShopUI::RegisterTemplate() {
                 ui::W b = AddButton(tabs, kButtons[i], kTabNames[i], 28).LayoutSize(168, 96).Color(kCard);
                 b.Find("Txt").Get<TextExt>()->color = kInk;
                 s.tabButtons[i] = b.Get<ButtonExt>();
+                if (i == 1 || i == 5)
+                    if (engine::GameObject* dot = engine::Templates::Instantiate("RedDotItem", b.go()->transform())) {
+                        if (auto* item = dot->GetComponent<RedDotItem>())
+                            item->redKey = i == 1 ? eRedDotDefine::Shop_Wealth : eRedDotDefine::Shop_GrowFund;
+                        if (auto* rt = dot->GetComponent<engine::RectTransform>()) {
+                            rt->SetAnchors({1, 1}, {1, 1});
+                            rt->SetAnchoredPosition({-12, -12});
+                        }
+                    }
                 ui::W mark = root.Panel("Img_Selected_" + std::to_string(i + 1), Color::FromBytes(230, 120, 40))
                                  .Anchor(ui::Top).Pos(0, -252).Size(150, 10).RaycastTarget(false);
                 mark.Active(false);
@@ -889,7 +919,7 @@ void ShopUI::RegisterTemplate() {
             constexpr const char* kPackPages[3] = {"ShopGiftPaclPanel", "ShopDailyGiftPaclPanel", "ShopLimitPackPanel"};
             for (int i = 0; i < 3; ++i) {
                 ui::W pack = pages.Node(kPackPages[i]).Stretch();
-                Text(pack, "Txt_Empty", ShopUI::kEmptyPacks, 36, ui::Center, 0, 0, 900, 80);
+                BuildGiftPackPage(pack, 3 + i);
                 s.pages[2 + i] = pack.go();
                 pack.Active(false);
             }

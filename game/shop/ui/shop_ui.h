@@ -2,7 +2,7 @@
 // The shop screen: six tabs along its top (props, wealth, growth packs, daily packs, limited packs,
 // grow fund), the prop page with its stamp card and paid refresh, the wealth page with the monthly
 // card, free diamonds, diamond packs bought for money and gold bought with diamonds, and the grow
-// fund's milestone rows. The gift-pack pages are empty states until their packs are sold here.
+// fund's milestone rows; the gift-pack pages are built by shop_gift_pages.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "game/core/delay_calls.h"
 #include "game/core/main_mono_base.h"
 #include "game/events/events.h"
+#include "game/events/red_dot_manager.h"
 #include "game/shop/shop_data.h"
 #include "game/ui/ui_base.h"
 
@@ -213,10 +214,14 @@ public:
     void Initialize() override;
 
 protected:
+    void OnCreate() override;
+    void OnTeardown() override;
     void AddListners() override;
 
 private:
     Tools::DelayCallOnce marksCall_;
+    // The wealth tab's (a free video left) and the grow fund's (a reward to take).
+    std::vector<std::shared_ptr<RedDotTreeNode>> redDotTreeNodes;
 };
 
 }  // namespace Tolmek_HotFix

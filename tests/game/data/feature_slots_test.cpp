@@ -46,7 +46,7 @@ TEST_F(SaveTest, BuiltAreasFillTheirPlacesAndOnlyThose) {
                                                  "RefreshGameClub", "RefreshGarden", "RefeshLoginTask",
                                                  "RefreshDailyBless", "RefreshMonthlyCard", "RefreshAdFree",
                                                  "RefreshShopAD", "RefeshShopRefreshTime", "RefreshFloor2Data",
-                                                 "RefeshScratchRefreshAD", "RefreshEventTime", "RefreshDecMergeData"}));
+                                                 "RefeshScratchRefreshAD", "RefreshEventTime", "RefreshDecMergeData", "RefeshShopSignGift"}));
     // Every place that carries a text while empty names a document member.
     for (const AdoptStep& s : AdoptionOrder()) {
         if (!s.run) {

@@ -61,15 +61,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "Floor2GuideManager.TryGuide",
     "ShopData.basketfulTime",
     "ShopData.isHighBasketfulUnlock",
-    "ShopGiftEnter.SetData",
-    "ShopManager.GetSignGiftData",
-    "ShopManager.RefreshShopGiftPack",
-    "ShopManager.shopGiftPackDatas(clgPropPack_1)",
-    "ShopProductItem.PayForProduct",
-    "ShopSpecialGiftManager.TrySGC1001",
-    "ShopSpecialGiftManager.TrySSP1001",
-    "ShopSpecialGiftManager.TryShowSGC1001",
-    "ShopSpecialGiftManager.TryShowSSP1001",
 };
 
 // The hooks defined but not installed, against `installed` (how many of a name have a binding).

@@ -82,10 +82,9 @@ TEST_F(PayTest, EachKindGrantsByItsRowWindowFirstPaymentAndDouble) {
          [] { EXPECT_TRUE(ShopManager::instance()->shopData().isHighBasketfulUnlock); }},
         {"a pass after its season closed grants nothing", "gamepass1003", engine::DateTime(2027, 3, 9, 12, 0, 0), nullptr,
          false, 0, nullptr},
-        {"a special gift without its offer record", "gift_sp1001", spring, nullptr, false, 0, nullptr},
-        {"a special gift with its record: its packs' rewards", "gift_sp1001", spring,
-         [] { ShopManager::instance()->shopData().shopSpecialGiftPackDatas.push_back({"SSP1001", "ShopGiftSp", 0, 0}); },
-         true, 300, [] {
+        {"a special gift without its offer record", "gift_sp1001", spring,
+         [] { ShopManager::instance()->shopData().shopSpecialGiftPackDatas.clear(); }, false, 0, nullptr},
+        {"a special gift with its record (made at load): its packs' rewards", "gift_sp1001", spring, nullptr, true, 300, [] {
              EXPECT_EQ(ShopManager::instance()->shopData().shopSpecialGiftPackDatas[0].buyCount.Get(), 1);
              EXPECT_EQ(Count("5001"), 10);
          }},

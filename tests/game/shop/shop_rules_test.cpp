@@ -43,7 +43,7 @@ TEST_F(ShopRules, ANewRecordIsFilledFromTheTablesAndSurvivesItsText) {
     EXPECT_EQ(back->stampCount.Get(), 4);
     EXPECT_EQ(back->shopGiftPackDatas[0].signDay.Get(), 3);
     EXPECT_EQ(back->subscription.subscriptions.at(0).time.Get(), -1);
-    EXPECT_EQ(back->shopSpecialGiftPackDatas.at(0).buyCount.Get(), 2);
+    EXPECT_EQ(back->shopSpecialGiftPackDatas.back().buyCount.Get(), 2);
     EXPECT_EQ(back->shopPropDatas.size(), d.shopPropDatas.size());
 }
 

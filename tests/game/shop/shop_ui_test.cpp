@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/consts/const.h"
+#include "game/events/red_dot_manager.h"
 #include "game/shop/pay_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
@@ -363,6 +364,25 @@ TEST_F(ShopScreenTest, ContinuingAFundRowConfirmsThePriceAndThenBuysTheFund) {
     EXPECT_TRUE(UIManager::IsActive(ConfirmUI::kName));
     EXPECT_FALSE(UIManager::IsActive(eUIType::GrowFundConfirmUI));
     EXPECT_FALSE(Shop().growFundUnlock.Get());
+}
+
+TEST_F(ShopScreenTest, TheWealthAndFundRedDotsFollowTheFreeVideosAndTheFundWhileTheShopIsOpen) {
+    Shop().freeDiamondCount = 0;
+    Shop().freeMoneyCount = 1;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    RedDotTreeNode* wealth = RedDotManager::instance()->Find(eRedDotDefine::Shop_Wealth);
+    RedDotTreeNode* fund = RedDotManager::instance()->Find(eRedDotDefine::Shop_GrowFund);
+    ASSERT_NE(wealth, nullptr);
+    ASSERT_NE(fund, nullptr);
+    EXPECT_TRUE(wealth->redDotActive) << "a free gold video is left";
+    EXPECT_EQ(fund->redDotActive, ShopManager::instance()->CheckGrowFundIsReceive());
+    Shop().freeMoneyCount = 0;
+    RedDotManager::instance()->UpdateRedDotState(eRedDotDefine::Shop_Wealth);
+    EXPECT_FALSE(wealth->redDotActive);
+    shop->Close();
+    Frames(40);
+    EXPECT_EQ(RedDotManager::instance()->Find(eRedDotDefine::Shop_Wealth), nullptr) << "removed with the screen";
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The gift-pack pop-up's queue and close delay, its small and large layouts, and the sign-in
+// pop-up's day cards.
+#include "game/shop/ui/shop_gift_pop_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "game/shop/shop_manager.h"
+#include "game/shop/ui/shop_sign_gift_ui.h"
+#include "game/ui/rows/row_templates.h"
+#include "game/ui/text_ext.h"
+#include "game/ui/ui_type.h"
+#include "tests/game/liveops/liveops_screen_support.h"
+
+namespace Tolmek_HotFix::testing {
+namespace {
+
+class GiftPopUp : public LiveopsScreenTest {
+protected:
+    void SetUp() override {
+        LiveopsScreenTest::SetUp();
+        RegisterItemRowTemplates();
+        ShopGiftPopUI::RegisterTemplate();
+        ShopSignGiftPopUI::RegisterTemplate();
+    }
+    ShopGiftPopUI* Shown() { return dynamic_cast<ShopGiftPopUI*>(UIManager::GetShowInstance(eUIType::ShopGiftPopUI)); }
+    static ShopGiftPackData& P(const std::string& id) { return *ShopManager::instance()->GetGiftPack(id); }
+};
+
+TEST_F(GiftPopUp, AQueueOfThreeIsOfferedInTurnAndEarlyClosesAreIgnored) {
+    UIManager::Show<ShopGiftPopUI>(eUIType::ShopGiftPopUI, [](ShopGiftPopUI* ui) {
+        ui->SetData({"clgPropPack_1", "growPack_1", "weekPack_1"});
+    });
+    Frames(5);
+    std::vector<std::string> offered;
+    for (int round = 0; round < 3; ++round) {
+        ShopGiftPopUI* ui = Shown();
+        ASSERT_NE(ui, nullptr) << round;
+        ASSERT_NE(ui->cfg, nullptr);
+        offered.push_back(ui->cfg->id.str());
+        EXPECT_TRUE(P(ui->cfg->id.str()).isPopUp.Get());
+        ui->OnCloseClicked();  // within 1.5 s: ignored
+        Frames(5);
+        EXPECT_EQ(Shown(), ui);
+        Frames(100);  // past the delay
+        ui->OnCloseClicked();
+        Frames(60);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"clgPropPack_1", "growPack_1", "weekPack_1"}));
+    EXPECT_EQ(Shown(), nullptr) << "the third closes for good";
+    EXPECT_FALSE(P("dailyPack_1").isPopUp.Get());
+}
+
+TEST_F(GiftPopUp, FewerThanFourRewardsUseTheSmallLayout) {
+    ShopGiftPopUI* ui = nullptr;
+    UIManager::Show<ShopGiftPopUI>(eUIType::ShopGiftPopUI, [&](ShopGiftPopUI* s) {
+        ui = s;
+        s->SetData({"clgPropPack_1"});  // three rewards
+    });
+    Frames(5);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(LiveopsScreenTest::Shown(ui->Trans_LessRewardItems));
+    EXPECT_FALSE(LiveopsScreenTest::Shown(ui->Trans_MuchRewardItems));
+    EXPECT_EQ(ui->Txt_Count->text(), "X120");
+    EXPECT_EQ(ui->Txt_Discount->text(), "300%\r\n奖励");
+    EXPECT_EQ(ui->items.size(), 3u);
+}
+
+TEST_F(GiftPopUp, SignInCardsLightTheDayToClaimOnlyOnceBought) {
+    P("signPack_1").limitFinishTime = 1;
+    ShopSignGiftPopUI* ui = nullptr;
+    UIManager::Show<ShopSignGiftPopUI>(eUIType::ShopSignGiftPopUI, [&](ShopSignGiftPopUI* s) {
+        ui = s;
+        s->SetData(P("signPack_1"));
+    });
+    Frames(5);
+    ASSERT_NE(ui, nullptr);
+    auto card = [&](int i) { return ui->Trans_Content->transform()->GetChild(i)->gameObject()->GetComponent<ShopSignGiftItem>(); };
+    EXPECT_EQ(card(0)->Txt_Title->text(), "第1天");
+    EXPECT_FALSE(LiveopsScreenTest::Shown(card(0)->Light)) << "not bought";
+    EXPECT_TRUE(LiveopsScreenTest::Shown(ui->Btn_Buy));
+    ShopManager::instance()->SetShopGiftPackBuyCount("signPack_1");
+    EventManager::Dispatch(EventRefreshShopGift("signPack_1"));
+    Frames(2);
+    EXPECT_TRUE(LiveopsScreenTest::Shown(card(0)->Light));
+    EXPECT_FALSE(LiveopsScreenTest::Shown(card(1)->Light));
+    EXPECT_FALSE(LiveopsScreenTest::Shown(ui->Btn_Buy));
+    EXPECT_EQ(ui->Txt_Dialog->text(), "记得每天登录领取礼包哦");
+}
+
+}  // namespace
+}  // namespace Tolmek_HotFix::testing
