@@ -15,8 +15,6 @@
 
 namespace Tolmek_HotFix {
 
-// Declared by the garden's board, which offers the shop's limited packs.
-
 namespace {
 
 void OnShop(UIBase* ui, void (*pick)(ShopUI&)) {
