@@ -106,14 +106,13 @@ struct Copies {
     std::string reply;
 };
 
-std::string Reply(const std::string& id, int64_t serverTime, bool newArchive, const std::string& extra = "") {
+std::string Reply(const std::string& id, int64_t serverTime, bool newArchive) {
     SensitiveData s;
     s.newOfflineTime = serverTime;
     s.sceneLevel = 3;
     s.guideStep = "5";
     nlohmann::json doc = {{"_id", id}, {"openId", "o-" + id}, {"userName", "server"},
-                          {"sensitiveDataStr", s.ToJson()}, {"newArchive", newArchive},
-                          {"PB_GamePassContainers", "U0VSVkVS" + extra}};
+                          {"sensitiveDataStr", s.ToJson()}, {"newArchive", newArchive}};
     return nlohmann::json({{"cloudConfig", {{"serverTime", 1700000000000}, {"updateType", 0}}},
                            {"_data", doc},
                            {"error", nullptr}})
@@ -127,7 +126,6 @@ std::string DeviceDoc(int32_t level) {
     d.userName = "device";
     d.sensitiveData->sceneLevel = level;
     d.sensitiveData->guideStep = "8";
-    d.PB_GamePassContainers = "REVWSUNF";
     d.sensitiveDataStr = d.sensitiveData->ToJson();
     return d.ToJson();
 }
@@ -148,15 +146,15 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         Copies copies;
         const char* userName;
         int32_t level;
-        const char* recipe;
+        const char* guideStep;  // the chosen copy's own
         bool sideCopy;
     };
     const Case cases[] = {
-        {"device newer", {"p1", 900, DeviceDoc(7), Reply("p1", 500, true)}, "device", 7, "REVWSUNF", false},
-        {"server newer", {"p1", 400, DeviceDoc(7), Reply("p1", 500, true)}, "server", 3, "U0VSVkVS", false},
-        {"another player", {"p1", 900, DeviceDoc(7), Reply("p2", 500, true)}, "server", 3, "U0VSVkVS", false},
+        {"device newer", {"p1", 900, DeviceDoc(7), Reply("p1", 500, true)}, "device", 7, "8", false},
+        {"server newer", {"p1", 400, DeviceDoc(7), Reply("p1", 500, true)}, "server", 3, "5", false},
+        {"another player", {"p1", 900, DeviceDoc(7), Reply("p2", 500, true)}, "server", 3, "5", false},
         {"device newer but damaged", {"p1", 900, DeviceDoc(7).substr(0, 200), Reply("p1", 500, true)}, "server", 3,
-         "U0VSVkVS", true},
+         "5", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +165,7 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         CloudPlayerData& d = PlayerData::data();
         EXPECT_EQ(d.userName, c.userName);
         EXPECT_EQ(d.sensitiveData->sceneLevel, c.level);
-        EXPECT_EQ(d.PB_GamePassContainers, c.recipe);
+        EXPECT_EQ(d.sensitiveData->guideStep, c.guideStep);
         EXPECT_EQ(d.regTime, std::nullopt);
         EXPECT_FALSE(d.newArchive);  // adopting does not copy it
         EXPECT_EQ(PlayerData::HasKey(PlayerData::SideKey("_data")), c.sideCopy);
@@ -181,7 +179,8 @@ TEST_F(SaveTest, StartUpAdoptsTheChosenCopy) {
         Run(0.3);
         EXPECT_EQ(PlayerData::wholeSaveCount, 1);
         auto written = CloudPlayerData::Parse(DeviceText());
-        EXPECT_EQ(written->PB_GamePassContainers, c.recipe);
+        EXPECT_NE(written->sensitiveDataStr.value_or("").find(std::string("\"guideStep\":\"") + c.guideStep + "\""),
+                  std::string::npos);
         EXPECT_TRUE(written->newArchive);
     }
     EXPECT_EQ(strength, 0);  // every copy had started the guide

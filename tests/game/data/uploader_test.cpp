@@ -73,10 +73,11 @@ TEST_F(UploaderTest, ASaveOfTwoHundredKilobytesIsUploadedToTheLocalServer) {
     std::string id = login["_data"]["_id"];
     PlayerData::instance().SetID(id);
     PlayerData::data().openId = "wx-200";
-    // A carried record text of 200 KB, full of the '+' and '/' that form decoding would turn into spaces.
+    // A document of 200 KB, full of the '+' and '/' that form decoding would turn into spaces (in a
+    // text field that no record rewrites while saving).
     std::string text;
     for (size_t i = 0; text.size() < 200 * 1024; ++i) text += "QUJD+/9z"[i % 8];
-    PlayerData::data().PB_GamePassContainers = text;
+    PlayerData::data().userName = text;
 
     std::string outcome;
     PlayerData::UploadBasePlayerData(false, [&](const std::string&) { outcome = "success"; },
