@@ -1,11 +1,13 @@
 #include "engine/physics/colliders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/order_version.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -76,16 +78,34 @@ bool StillHolds(const KeptBounds& k, const BoxCollider2D& box) {
     return i == k.chain.size();
 }
 
+// The enabled colliders on active objects, kept by the colliders themselves (each joins as it is
+// enabled and leaves as it is disabled or torn down), so no pass walks the objects to find them.
+struct Roster {
+    struct Member {
+        Ref<BoxCollider2D> collider;
+        const Runtime* runtime;
+    };
+    std::vector<Member> members;
+    uint64_t version = 1;  // moves with every join and leave
+};
+
+Roster& Members() {
+    static Roster r;
+    return r;
+}
+
 struct State {
     std::weak_ptr<char> hooked;
     Runtime* runtime = nullptr;
     std::vector<Contact> contacts;
     Ref<GameObject> pressed;
-    // The live colliders in scene order, kept while the shape of the objects stands still (every
-    // change that can add, drop or reorder one moves the shape count).
+    // The live colliders of the current runtime in scene order: put in order again only when one
+    // joined or left, or the objects were reordered; a collider marked for destruction is dropped
+    // at once (as a walk would no longer find it).
     std::vector<BoxCollider2D*> colliders;
     const Runtime* collidersOf = nullptr;
-    uint64_t collidersAt = 0;
+    uint64_t rosterAt = 0, orderAt = 0;
+    uint64_t collidersAt = 0;  // counts the changes of `colliders`
     std::vector<KeptBounds> bounds;  // the trigger pass's, one per collider of the list
     std::vector<const BoxCollider2D*> boundsOf;  // the collider each of `bounds` was kept for
     uint64_t boundsAt = 0;           // the list they belong to
@@ -96,7 +116,7 @@ State& S() {
     return s;
 }
 
-// Contacts and a held press belong to one run.
+// Contacts and a held press belong to one run; the roster is the colliders' own and stays.
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] { S() = State{}; });
 
 const std::vector<BoxCollider2D*>& LiveColliders() {
@@ -105,16 +125,67 @@ const std::vector<BoxCollider2D*>& LiveColliders() {
     if (!rt) {
         s.colliders.clear();
         s.collidersOf = nullptr;
+        ++s.collidersAt;
         return s.colliders;
     }
-    uint64_t shape = ShapeVersion::Current();
-    if (s.collidersOf != rt || s.collidersAt != shape) {
-        s.colliders = rt->FindObjectsOfType<BoxCollider2D>();
+    const Roster& roster = Members();
+    if (s.collidersOf != rt || s.rosterAt != roster.version || s.orderAt != OrderVersion::Current()) {
+        // Members in scene order: the runtime's own order of its objects, walked only now.
+        std::vector<BoxCollider2D*> mine;
+        mine.reserve(roster.members.size());
+        for (const Roster::Member& m : roster.members)
+            if (m.runtime == rt)
+                if (BoxCollider2D* c = m.collider.get()) mine.push_back(c);
+        if (mine.size() > 1) {
+            std::unordered_map<const BoxCollider2D*, size_t> at;
+            at.reserve(mine.size());
+            for (const BoxCollider2D* c : mine) at.emplace(c, SIZE_MAX);
+            size_t found = 0;
+            rt->ForEachObject(
+                [&](GameObject* g) {
+                    if (found == mine.size()) return;
+                    for (auto& c : g->Components())
+                        if (auto it = at.find(static_cast<const BoxCollider2D*>(ComponentAs<BoxCollider2D>(c.get())));
+                            it != at.end() && it->second == SIZE_MAX)
+                            it->second = found++;
+                },
+                false);
+            std::stable_sort(mine.begin(), mine.end(),
+                             [&](const BoxCollider2D* a, const BoxCollider2D* b) { return at[a] < at[b]; });
+        }
+        s.colliders = std::move(mine);
         s.collidersOf = rt;
-        s.collidersAt = shape;
+        s.rosterAt = roster.version;
+        s.orderAt = OrderVersion::Current();
+        ++s.collidersAt;
+    }
+    // Destruction marks a collider at once and disables it only as the frame ends.
+    if (std::any_of(s.colliders.begin(), s.colliders.end(), [](const BoxCollider2D* c) { return !c->IsAlive(); })) {
+        s.colliders.erase(std::remove_if(s.colliders.begin(), s.colliders.end(),
+                                         [](const BoxCollider2D* c) { return !c->IsAlive(); }),
+                          s.colliders.end());
+        ++s.collidersAt;
     }
     return s.colliders;
 }
+
+}  // namespace
+
+void BoxCollider2D::OnEnable() {
+    Roster& r = Members();
+    r.members.push_back({Ref<BoxCollider2D>(this), Runtime::TryCurrent()});
+    ++r.version;
+}
+
+void BoxCollider2D::OnDisable() {
+    Roster& r = Members();
+    r.members.erase(std::remove_if(r.members.begin(), r.members.end(),
+                                   [this](const Roster::Member& m) { return !m.collider || m.collider.raw() == this; }),
+                    r.members.end());
+    ++r.version;
+}
+
+namespace {
 
 template <typename Fn>
 void ForHandlers(GameObject* go, Fn&& fn) {
