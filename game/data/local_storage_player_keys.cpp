@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/resets.h"
+#include "engine/services/preferences.h"
 #include "framework/native/native_api.h"
 #include "shell/utils.h"
 
@@ -65,9 +66,18 @@ int32_t PlayerDataKeys::ReadInt(const std::string& k, int32_t d) {
     return cache[k] = stored.value_or(d);
 }
 
+template <typename Fn>
+bool PlayerDataKeys::DeviceWrite(Fn&& write) {
+    if (!State().startWindow) return write();
+    engine::PreferenceStore::Relaxed relaxed(engine::PlayerPrefs::Store());
+    return write();
+}
+
+void PlayerDataKeys::SetStartWindow(bool open) { State().startWindow = open; }
+
 void PlayerDataKeys::WriteInt(const std::string& k, int32_t v) {
     if (Unchanged(State().intCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     State().intCache[k] = v;
 }
 
@@ -81,7 +91,7 @@ float PlayerDataKeys::ReadFloat(const std::string& k, float d) {
 
 void PlayerDataKeys::WriteFloat(const std::string& k, float v) {
     if (Unchanged(State().floatCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     State().floatCache[k] = v;
 }
 
@@ -102,7 +112,7 @@ int64_t PlayerDataKeys::ReadLong(const std::string& k, int64_t d) {
 
 void PlayerDataKeys::WriteLong(const std::string& k, int64_t v) {
     if (Unchanged(State().longCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, std::to_string(v)));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, std::to_string(v)); }));
     State().longCache[k] = v;
 }
 
@@ -120,7 +130,7 @@ std::optional<std::string> PlayerDataKeys::ReadString(const std::string& k, std:
 void PlayerDataKeys::WriteString(const std::string& k, std::string v) {
     auto& s = State();
     if (auto it = s.stringCache.find(k); s.onDevice.count(k) && it != s.stringCache.end() && it->second == v) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     s.stringCache[k] = std::move(v);
 }
 

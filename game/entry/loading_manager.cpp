@@ -137,6 +137,7 @@ void LoadingManager::UnloadLoadingUI() {
     StopTween();
     if (unloaded_) return;  // the main screen may show itself again; the shell ends once
     unloaded_ = true;
+    PlayerDataKeys::SetStartWindow(false);  // the player plays from here: every write durable again
     Tolmek_Main::StartUp::Unload();
     float duration = engine::Time::time() - Tolmek_Main::BridgeData::startTime;
     SDKManager::instance()->Report(eEventName::ta_loading, nlohmann::json{{"duration", duration}});
