@@ -45,12 +45,23 @@ PreferenceStore::PreferenceStore(const std::string& folder) : folder_(folder) {
     if (!Open()) Debug::LogError("Preferences: cannot create \"" + path_ + "\"; values will not be kept (" + openError_ + ")");
 }
 
+namespace {
+// The process-wide store (PlayerPrefs): it keeps its log at close.
+const PreferenceStore*& FacadeStoreAddress() {
+    static const PreferenceStore* address = nullptr;
+    return address;
+}
+}  // namespace
+
 PreferenceStore::~PreferenceStore() {
     for (sqlite3_stmt* s : {put_, get_, has_, del_}) sqlite3_finalize(s);
     if (db_) {
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // every commit is durable already
+        // The program's own store ends with the program: every commit is durable already, and
+        // folding the log in would sync twice more. The next opening reads the log.
+        if (FacadeStoreAddress() == this) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db_);
     }
+    if (FacadeStoreAddress() == this) FacadeStoreAddress() = nullptr;
 }
 
 bool PreferenceStore::Open() {
@@ -324,6 +335,7 @@ void PlayerPrefs::Open(const std::string& folder) {
     std::lock_guard<std::mutex> lock(FacadeMutex());
     FacadeStore().reset();
     FacadeStore() = std::make_unique<PreferenceStore>(folder);
+    FacadeStoreAddress() = FacadeStore().get();
 }
 
 void PlayerPrefs::Close() {
@@ -333,7 +345,10 @@ void PlayerPrefs::Close() {
 
 PreferenceStore& PlayerPrefs::Store() {
     std::lock_guard<std::mutex> lock(FacadeMutex());
-    if (!FacadeStore()) FacadeStore() = std::make_unique<PreferenceStore>(Application::persistentDataPath);
+    if (!FacadeStore()) {
+        FacadeStore() = std::make_unique<PreferenceStore>(Application::persistentDataPath);
+        FacadeStoreAddress() = FacadeStore().get();
+    }
     return *FacadeStore();
 }
 

@@ -2,9 +2,10 @@
 // Stored preferences: a typed key-value store kept in one SQLite file under a folder (the user data
 // folder by default). Every Set is its own committed transaction (WAL, synchronous=FULL), so a Set
 // that returned survives a crash or a kill at any moment, and a value is never half-written.
-// Save() checkpoints the log into the main file; it is not needed for durability, and closing does
-// not do it (a checkpoint syncs the disk twice): the log stays beside the file and the next opening
-// reads it; SQLite folds it in by itself once it is long.
+// Save() checkpoints the log into the main file; it is not needed for durability. Closing folds it
+// in too, but for the process-wide store (PlayerPrefs), which ends with the program: a checkpoint
+// syncs the disk twice, so its log stays beside the file for the next opening (SQLite folds it in
+// by itself once it is long).
 //
 // A value has one type; reading it as another type gives the caller's default, as does a missing key.
 // Main-thread use is the norm, but calls are serialised by a mutex so a worker may write too.

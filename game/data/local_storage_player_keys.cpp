@@ -5,6 +5,7 @@
 
 #include "engine/core/resets.h"
 #include "engine/services/preferences.h"
+#include "game/data/start_window.h"
 #include "framework/native/native_api.h"
 #include "shell/utils.h"
 
@@ -66,14 +67,26 @@ int32_t PlayerDataKeys::ReadInt(const std::string& k, int32_t d) {
     return cache[k] = stored.value_or(d);
 }
 
+namespace {
+bool& StartWindow() {
+    static bool open = false;
+    return open;
+}
+[[maybe_unused]] const bool kStartWindowJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, [] { StartWindow() = false; });
+
+// A device write of a player key, relaxed inside the start window (a batch that holds it commits
+// durably all the same).
 template <typename Fn>
-bool PlayerDataKeys::DeviceWrite(Fn&& write) {
-    if (!State().startWindow) return write();
+bool DeviceWrite(Fn&& write) {
+    if (!StartWindow()) return write();
     engine::PreferenceStore::Relaxed relaxed(engine::PlayerPrefs::Store());
     return write();
 }
+}  // namespace
 
-void PlayerDataKeys::SetStartWindow(bool open) { State().startWindow = open; }
+void SetStartWindow(bool open) { StartWindow() = open; }
+bool StartWindowOpen() { return StartWindow(); }
 
 void PlayerDataKeys::WriteInt(const std::string& k, int32_t v) {
     if (Unchanged(State().intCache, k, v)) return;

@@ -32,11 +32,6 @@ std::string KeyText(const T& key) {
 
 class PlayerDataKeys {
 public:
-    // While open (from the start's adoption of a save to the main screen), a write outside a batch
-    // does not wait for the disk: what a start writes then is made again from the adopted save,
-    // which is durable (docs/start_durability.md). Grants and whole saves are batches: durable.
-    static void SetStartWindow(bool open);
-
     static constexpr const char* unicode = "_unicode";
 
     template <typename T>
@@ -135,15 +130,11 @@ private:
         // Keys whose cached value is known to be what the device holds (read from it, or written and
         // committed): writing that value again is skipped, as every durable write costs a disk sync.
         std::unordered_set<std::string> onDevice;
-        bool startWindow = false;
     };
     template <typename Map, typename V>
     static bool Unchanged(const Map& cache, const std::string& k, const V& v);
     static void Confirm(const std::string& k, bool committed);
     static Caches& State();
-    // A device write, relaxed inside the start window (a batch that holds it commits durably).
-    template <typename Fn>
-    static bool DeviceWrite(Fn&& write);
 };
 
 }  // namespace Tolmek_HotFix

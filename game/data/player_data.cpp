@@ -1,4 +1,5 @@
 #include "game/data/player_data.h"
+#include "game/data/start_window.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,7 +103,7 @@ void PlayerData::Init() {
         }
         // The adopted save is durable now: what the start writes until the main screen is made
         // again from it.
-        PlayerDataKeys::SetStartWindow(true);
+        SetStartWindow(true);
     } catch (const std::exception& e) {
         engine::Debug::LogException(e.what());
     }
