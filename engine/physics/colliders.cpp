@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <cstring>
 #include <memory>
 
@@ -317,12 +318,24 @@ void Physics2D::UpdateTriggers() {
                 now.push_back({t, o});
         }
     }
-    auto same = [](const Contact& a, const Contact& b) { return a.trigger == b.trigger.get() && a.other == b.other.get(); };
+    // The live pairs of a contact list, sorted for lookups (a crowd makes hundreds of contacts).
+    using Pair = std::pair<const BoxCollider2D*, const BoxCollider2D*>;
+    auto livePairs = [](const std::vector<Contact>& list) {
+        std::vector<Pair> pairs;
+        pairs.reserve(list.size());
+        for (const Contact& c : list)
+            if (c.trigger && c.other) pairs.emplace_back(c.trigger.get(), c.other.get());
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    };
+    auto holds = [](const std::vector<Pair>& pairs, const Contact& c) {
+        return std::binary_search(pairs.begin(), pairs.end(), Pair{c.trigger.get(), c.other.get()});
+    };
     std::vector<Contact> before = std::move(s.contacts);
     s.contacts = now;
+    const std::vector<Pair> nowPairs = livePairs(now), beforePairs = livePairs(before);
     for (const Contact& c : before) {
-        bool still = c.trigger && c.other &&
-                     std::any_of(now.begin(), now.end(), [&](const Contact& n) { return same(n, c); });
+        bool still = c.trigger && c.other && holds(nowPairs, c);
         if (still) continue;
         // A collider that went away still says goodbye to a zone that is alive.
         BoxCollider2D* t = c.trigger.raw();
@@ -333,8 +346,7 @@ void Physics2D::UpdateTriggers() {
             ForHandlers(o->gameObject(), [&](ITrigger2DHandler& h) { h.OnTriggerExit2D(*t); });
     }
     for (const Contact& c : now) {
-        bool old = std::any_of(before.begin(), before.end(), [&](const Contact& b) { return same(b, c); });
-        if (old) continue;
+        if (c.trigger && c.other && holds(beforePairs, c)) continue;  // an old contact
         BoxCollider2D* t = c.trigger.get();
         BoxCollider2D* o = c.other.get();
         if (!t || !o) continue;
