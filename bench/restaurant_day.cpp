@@ -2,6 +2,9 @@
 // employee hired) run by the whole game in this process against the in-process local server, on
 // the manual clock at 60 frames a second:
 // - BM_GameDay: one 600 s game day, all its frames; "CPU" is the game thread's time for the day.
+//   Its counters say what the day did: the tables that work, the groups that paid and those that
+//   left angry (followed between frames, outside the measured time).
+// - BM_GameDayAtSize: the same day in an unfurnished, a half and a full restaurant.
 // - BM_GameFrame: one frame of game logic at full restaurant (customers, staff, kitchen, screens'
 //   per-frame hooks; no drawing).
 // - BM_UnchangedScreenUI: the screens' layout and draw batches of a frame in which nothing on
@@ -13,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
@@ -29,46 +33,81 @@ double PeakRssMb() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// One full restaurant for every benchmark of the program, made on first use and kept to the end.
-RestaurantDay* Full(std::string& why) {
-    static RestaurantDay* day = nullptr;
+std::string DayFolder() {
+    return (std::filesystem::temp_directory_path() / ("kitchen-day-bench-" + std::to_string(getpid()))).string();
+}
+
+// One restaurant at a time (the game is one per process): made on first use at the asked share of
+// a full one and kept until another share is asked for.
+RestaurantDay* Day(double share, std::string& why) {
+    static std::unique_ptr<RestaurantDay> day;
+    static double dayShare = -1;
     static std::string error;
-    if (!day && error.empty()) {
-        std::string folder = (std::filesystem::temp_directory_path() / ("kitchen-day-bench-" + std::to_string(getpid()))).string();
-        day = new RestaurantDay(folder, 7);  // kept to the end of the process
+    static const bool cleanup = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DayFolder(), ec);
+        });
+        return true;
+    }();
+    (void)cleanup;
+    if (dayShare != share) {
+        day.reset();
+        error.clear();
+        dayShare = share;
+        day = std::make_unique<RestaurantDay>(DayFolder(), 7);
         day->track = false;
         engine::Debug::logEnabled = false;
-        if (!day->Open(error) || !day->MakeFull(error)) {
-            day = nullptr;
-        } else {
-            day->Run(120);  // the hall fills and the first visits are under way
-            std::atexit([] {
-                std::error_code ec;
-                std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                ("kitchen-day-bench-" + std::to_string(getpid())),
-                                            ec);
-            });
-        }
+        if (!day->Open(error) || (share > 0 && !day->Furnish(share, error))) day.reset();
+        else day->Run(120);  // the hall fills and the first visits are under way
     }
     why = error;
-    return day;
+    return day.get();
 }
+RestaurantDay* Full(std::string& why) { return Day(1.0, why); }
 
 void Counters(benchmark::State& state, RestaurantDay& day) {
     state.counters["tables"] = day.Tables();
+    state.counters["working_tables"] = day.WorkingTables();
     state.counters["staff"] = static_cast<double>(day.HiredStaff().size());
     state.counters["gold"] = static_cast<double>(day.Gold());
     state.counters["peak_rss_mb"] = PeakRssMb();
+}
+
+// Days of 600 s; the groups are followed between the frames, outside the measured time.
+void RunDays(benchmark::State& state, RestaurantDay& day) {
+    int64_t goldBefore = day.Gold();
+    size_t visitsBefore = day.visits.size();
+    const int frames = static_cast<int>(600 * 60);
+    for (auto _ : state) {
+        for (int i = 0; i < frames; ++i) {
+            day.Frame();
+            state.PauseTiming();
+            day.Observe();
+            state.ResumeTiming();
+        }
+    }
+    double paid = 0, angry = 0, gone = 0;
+    for (size_t i = visitsBefore; i < day.visits.size(); ++i) {
+        const auto& v = day.visits[i];
+        if (v.gone < 0) continue;
+        ++gone;
+        paid += v.paid;
+        angry += v.angry;
+    }
+    const double days = static_cast<double>(state.iterations());
+    state.counters["gold_per_day"] = static_cast<double>(day.Gold() - goldBefore) / days;
+    state.counters["groups_gone_per_day"] = gone / days;
+    state.counters["paid_groups_per_day"] = paid / days;
+    state.counters["angry_groups_per_day"] = angry / days;
+    Counters(state, day);
 }
 
 void BM_GameDay(benchmark::State& state) {
     std::string why;
     RestaurantDay* day = Full(why);
     if (!day) return state.SkipWithError(why.c_str());
-    int64_t goldBefore = day->Gold();
-    for (auto _ : state) day->Run(600);
-    state.counters["gold_per_day"] = static_cast<double>(day->Gold() - goldBefore) / static_cast<double>(state.iterations());
-    Counters(state, *day);
+    RunDays(state, *day);
 }
 BENCHMARK(BM_GameDay)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -108,5 +147,16 @@ void BM_UnchangedFrameDraw(benchmark::State& state) {
     Counters(state, *day);
 }
 BENCHMARK(BM_UnchangedFrameDraw)->Unit(benchmark::kMicrosecond);
+
+// A day at three sizes, to show how the cost grows with the restaurant: an unfurnished one (the
+// areas and staff of a new store level, nothing bought), half of it bought and hired, all of it.
+// Runs last: each size replaces the restaurant the others use.
+void BM_GameDayAtSize(benchmark::State& state) {
+    std::string why;
+    RestaurantDay* day = Day(static_cast<double>(state.range(0)) / 100.0, why);
+    if (!day) return state.SkipWithError(why.c_str());
+    RunDays(state, *day);
+}
+BENCHMARK(BM_GameDayAtSize)->ArgName("percent")->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The local server under 50 clients at once, each on its own kept-alive connection, sending its
 // next request as soon as the last reply is in (a closed loop). One iteration is 50 × 40 requests;
 // the counters give the latency of single requests over all iterations (p50, p99, max, in ms)
-// and the requests per second of wall time.
+// and the requests per second of wall time. A request counts as done only when its reply is a 200
+// whose body carries no error ("error":null; "ok" for health). Each upload sends a document of its
+// own; the reply must hand that document back, and after each iteration every client's last
+// acknowledged upload is read back from the store (a login), outside the measured time.
 //
 //   health   the plain baseline: GET /health (the HTTP stack alone)
 //   GetTime  a function request that reads nothing (form, envelope)
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,6 +60,10 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     bool ok() const { return fd_ >= 0; }
+    // The body of the last reply.
+    std::string_view body() const {
+        return bodyAt_ <= buf_.size() ? std::string_view(buf_).substr(bodyAt_) : std::string_view();
+    }
 
     // Sends one request and reads its whole reply; false on any failure or a status other than 200.
     bool RoundTrip(const std::string& request) {
@@ -94,6 +102,8 @@ private:
             }
             if (buf_.size() >= headerEnd + 4 + length) break;
         }
+        bodyAt_ = headerEnd + 4;
+        buf_.resize(headerEnd + 4 + length);
         if (closes) {
             ::close(fd_);
             fd_ = -1;
@@ -119,7 +129,13 @@ private:
     uint16_t port_;
     int fd_ = -1;
     std::string buf_;
+    size_t bodyAt_ = std::string::npos;
 };
+
+// A reply without an error: the function services put "error":null in every answer.
+bool Answered(std::string_view body, bool health) {
+    return health ? body == "ok" : body.find("\"error\":null") != std::string_view::npos;
+}
 
 std::string Put(const std::string& path, const std::string& body) {
     return "PUT " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
@@ -133,7 +149,13 @@ std::string Common(const std::string& id, const std::string& kind) {
 // The request each client sends, by the benchmark's argument.
 enum Kind { Health, GetTime, Login, Upload };
 
-std::string RequestFor(Kind kind, const std::string& id) {
+// The save document of a client's n-th upload: each one differs, so a read-back tells them apart.
+std::string UploadDocument(const std::string& id, int64_t n) {
+    std::string items = std::to_string(n) + "-" + std::string(2000, 'A');
+    return "{\"_id\":\"" + id + "\",\"openId\":null,\"newArchive\":false,\"PB_GameItems\":\"" + items + "\"}";
+}
+
+std::string RequestFor(Kind kind, const std::string& id, int64_t n = 0) {
     switch (kind) {
         case Health:
             return "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -141,11 +163,8 @@ std::string RequestFor(Kind kind, const std::string& id) {
             return Put(kitchen_server::kToolsPath, Common(id, "GetTime"));
         case Login:
             return Put(kitchen_server::kGamePath, Common(id, "Login"));
-        case Upload: {
-            std::string doc = "{\"_id\":\"" + id + "\",\"openId\":null,\"newArchive\":false,\"PB_GameItems\":\"" +
-                              std::string(2000, 'A') + "\"}";
-            return Put(kitchen_server::kGamePath, Common(id, "UploadData") + "&data=" + doc);
-        }
+        case Upload:
+            return Put(kitchen_server::kGamePath, Common(id, "UploadData") + "&data=" + UploadDocument(id, n));
     }
     return {};
 }
@@ -162,9 +181,10 @@ void BM_FiftyClients(benchmark::State& state) {
         return;
     }
     // Each client is a returning player with a record of its own.
-    std::vector<std::string> requests;
+    std::vector<std::string> requests, ids;
     for (int c = 0; c < kClients; ++c) {
         std::string id = "bench-player-" + std::to_string(c);
+        ids.push_back(id);
         Connection setup(server.port());
         if (!setup.ok() || !setup.RoundTrip(Put(kitchen_server::kGamePath, Common(id, "Login")))) {
             state.SkipWithError("a player could not be made");
@@ -180,6 +200,8 @@ void BM_FiftyClients(benchmark::State& state) {
     double wallSeconds = 0;
     int64_t requestCount = 0;
     std::atomic<bool> failed{false};
+    std::vector<int64_t> uploads(kClients, 0);        // each client's uploads so far
+    std::vector<std::string> lastAcked(kClients);    // and the document of its last acknowledged one
     for (auto _ : state) {
         std::vector<std::vector<double>> perClient(kClients);
         std::atomic<int> ready{0};
@@ -191,12 +213,21 @@ void BM_FiftyClients(benchmark::State& state) {
                 mine.reserve(kRequestsEach);
                 ++ready;
                 while (!go.load()) std::this_thread::yield();
+                const auto at = static_cast<size_t>(c);
+                Connection& conn = *connections[at];
                 for (int i = 0; i < kRequestsEach; ++i) {
+                    std::string doc;
+                    if (kind == Upload) {
+                        doc = UploadDocument(ids[at], ++uploads[at]);
+                        requests[at] = RequestFor(kind, ids[at], uploads[at]);
+                    }
                     auto t0 = std::chrono::steady_clock::now();
-                    if (!connections[static_cast<size_t>(c)]->RoundTrip(requests[static_cast<size_t>(c)])) {
+                    if (!conn.RoundTrip(requests[at]) || !Answered(conn.body(), kind == Health) ||
+                        (kind == Upload && conn.body().find(doc) == std::string_view::npos)) {
                         failed = true;
                         return;
                     }
+                    if (kind == Upload) lastAcked[at] = std::move(doc);
                     mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                                        .count());
                 }
@@ -212,8 +243,22 @@ void BM_FiftyClients(benchmark::State& state) {
         for (auto& v : perClient) latencies.insert(latencies.end(), v.begin(), v.end());
         requestCount += kClients * kRequestsEach;
         if (failed) {
-            state.SkipWithError("a request failed");
+            state.SkipWithError("a request failed or its reply carried an error");
             break;
+        }
+        if (kind == Upload) {
+            // Every acknowledged upload is what the store hands back.
+            bool stored = true;
+            for (int c = 0; c < kClients && stored; ++c) {
+                const auto at = static_cast<size_t>(c);
+                Connection& conn = *connections[at];
+                stored = conn.RoundTrip(RequestFor(Login, ids[at])) && Answered(conn.body(), false) &&
+                         conn.body().find(lastAcked[at]) != std::string_view::npos;
+            }
+            if (!stored) {
+                state.SkipWithError("an acknowledged upload did not read back");
+                break;
+            }
         }
     }
     connections.clear();

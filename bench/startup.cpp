@@ -5,7 +5,9 @@
 // "CPU" is the game thread's own time (the server's and the transfer worker's threads are not in
 // it); "Time" is the wall time of the whole start. Ending a run between two starts is not measured;
 // its game-thread CPU is the counter "teardown_cpu_ms", and "durable_writes" counts the preference
-// store's commits (each a disk sync) of one start.
+// store's commits (each a disk sync) of one start. Each start takes the executable's own path: the
+// network library prepared, the font's measures read (text is laid out with them), the platform
+// modules' load methods, the analytics event file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +17,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/fonts/font_measures.h"
+#include "engine/core/load_methods.h"
 #include "engine/core/log.h"
+#include "engine/analytics/analytics.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
 #include "engine/services/web_request.h"
@@ -46,33 +51,45 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// One start of the app on the same device, from the shell's start to the main screen; the runtime
-// stays up so the caller can end it outside the measured time. Empty when the screen did not come up.
-std::unique_ptr<engine::Runtime> StartOnce(const std::string& serverUrl) {
+// One start of the app on the same device, from the shell's start to the main screen; the run stays
+// up so the caller can end it outside the measured time. No runtime when the screen did not come up.
+struct Run {
+    std::unique_ptr<engine::Runtime> rt;
+    std::unique_ptr<engine::ScopedFontMeasures> fonts;  // read by each start, as a new process does
+};
+
+Run StartOnce(const std::string& serverUrl) {
     engine::Debug::SetStderr(false);
     engine::Debug::logEnabled = false;
-    auto rt = std::make_unique<engine::Runtime>();
+    Run run;
+    engine::WebRequest::PrepareTransport();
+    run.rt = std::make_unique<engine::Runtime>();
+    run.fonts = std::make_unique<engine::ScopedFontMeasures>();
+    engine::Analytics::SetEventFile(engine::Application::persistentDataPath + "/analytics.jsonl");
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
+    engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
     Tolmek_Main::ShellBootstrapOptions o;
     o.serverUrl = serverUrl;
-    if (!Tolmek_Main::ShellBootstrap::Start(o)) return nullptr;
+    if (!Tolmek_Main::ShellBootstrap::Start(o)) return {};
+    engine::LoadMethods::Run(engine::LoadMethods::When::AfterSceneLoad);
     auto wallStart = std::chrono::steady_clock::now();
     while (Tolmek_HotFix::MainUI::Instance == nullptr) {
-        if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) return nullptr;
+        if (std::chrono::steady_clock::now() - wallStart > std::chrono::seconds(20)) return {};
         if (engine::WebRequest::InFlight() > 0) {
-            rt->Step(0);
+            run.rt->Step(0);
             engine::WebRequest::WaitForReply(0.05);
         } else {
-            rt->Step(0.05f);
+            run.rt->Step(0.05f);
         }
     }
-    return rt;
+    return run;
 }
 
 // The end of a run, as the next start finds the process: nothing of the last one left.
-void EndRun(std::unique_ptr<engine::Runtime> rt) {
-    rt.reset();
+void EndRun(Run run) {
+    run.rt.reset();
+    run.fonts.reset();
     engine::Resets::ResetAll();
 }
 
@@ -94,8 +111,8 @@ void BM_StartToMainScreen(benchmark::State& state) {
     }
     engine::Resets::ResetAll();
     // The first start makes the player; the measured ones are a returning player's.
-    auto first = StartOnce(server.BaseUrl());
-    if (!first) {
+    Run first = StartOnce(server.BaseUrl());
+    if (!first.rt) {
         state.SkipWithError("the first start did not reach the main screen");
         return;
     }
@@ -104,17 +121,17 @@ void BM_StartToMainScreen(benchmark::State& state) {
     int64_t commits = 0;
     for (auto _ : state) {
         int64_t commitsBefore = engine::PlayerPrefs::Store().commits();
-        auto rt = StartOnce(server.BaseUrl());
+        Run run = StartOnce(server.BaseUrl());
         state.PauseTiming();
         commits += engine::PlayerPrefs::Store().commits() - commitsBefore;
-        if (!rt) {
+        if (!run.rt) {
             state.SkipWithError("a start did not reach the main screen");
             break;
         }
         // A real start begins in a fresh process; ending the previous run is no part of it, but its
         // cost is shown beside.
         double before = ThreadCpuMs();
-        EndRun(std::move(rt));
+        EndRun(std::move(run));
         teardownMs += ThreadCpuMs() - before;
         state.ResumeTiming();
     }

@@ -1,5 +1,7 @@
 // Layout and raycast of a screen of 500 widgets: a scrolling list of 100 rows, each row laid out by a
-// horizontal group (icon, name, price, buy button with its label).
+// horizontal group (icon, name, price, buy button with its label). The "AfterScroll" ones move the
+// list by one point first (every widget's place changes, nothing else), as a drag or a fling does
+// each frame: what the layout and a raycast cost right after a change.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
@@ -12,12 +14,14 @@ namespace {
 struct Screen500 {
     Runtime rt;
     ui::W root;
+    RectTransform* content = nullptr;
     Screen500() {
         rt.CreateScene("Bench");
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         root = ui::RootCanvas("Shop");
         ui::W scroll = root.ScrollView("Scroll").Stretch(20, 20, 20, 120);
         ui::W list = scroll.Content();
+        content = list.go()->GetComponent<RectTransform>();
         auto* v = list.Add<VerticalLayoutGroup>();
         v->spacing = 4;
         v->childControlHeight = false;
@@ -31,6 +35,11 @@ struct Screen500 {
             row.Button("Btn_Buy", "购买").Size(140, 70);
         }
         rt.RunFrames(2, 1.0f / 60);
+    }
+    // Moves the list one point up or down (by turns, so it stays in place over the run).
+    void ScrollOnePoint(int i) {
+        Vector2 at = content->anchoredPosition();
+        content->SetAnchoredPosition({at.x, at.y + ((i & 1) ? -1.0f : 1.0f)});
     }
     int WidgetCount() { return static_cast<int>(root.go()->GetComponentsInChildren<Graphic>().size()); }
 };
@@ -65,5 +74,48 @@ void BM_LayoutAndRaycastFrame(benchmark::State& state) {
     state.counters["widgets"] = s.WidgetCount();
 }
 BENCHMARK(BM_LayoutAndRaycastFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutAfterScroll(benchmark::State& state) {
+    Screen500 s;
+    int i = 0;
+    for (auto _ : state) {
+        s.ScrollOnePoint(i++);
+        Canvas::ForceUpdateCanvases();
+    }
+    state.counters["widgets"] = s.WidgetCount();
+}
+BENCHMARK(BM_LayoutAfterScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_RaycastAfterScroll(benchmark::State& state) {
+    Screen500 s;
+    std::vector<RaycastResult> hits;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.ScrollOnePoint(i++);
+        Canvas::ForceUpdateCanvases();
+        state.ResumeTiming();
+        EventSystem::current()->RaycastAll({400, 700}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["hits"] = static_cast<double>(hits.size());
+    state.counters["widgets"] = s.WidgetCount();
+}
+BENCHMARK(BM_RaycastAfterScroll)->Unit(benchmark::kMicrosecond);
+
+// A frame of a drag: the list moves a point, its layout runs, the pointer is cast.
+void BM_LayoutAndRaycastAfterScroll(benchmark::State& state) {
+    Screen500 s;
+    std::vector<RaycastResult> hits;
+    int i = 0;
+    for (auto _ : state) {
+        s.ScrollOnePoint(i++);
+        Canvas::ForceUpdateCanvases();
+        EventSystem::current()->RaycastAll({400, 700}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["widgets"] = s.WidgetCount();
+}
+BENCHMARK(BM_LayoutAndRaycastAfterScroll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/core/log.h"
+#include "engine/core/order_version.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
@@ -261,6 +262,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, n - 1);
     if (from == index) return;
     ShapeVersion::Bump();
+    OrderVersion::Bump();
     auto item = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + index, std::move(item));
@@ -353,6 +355,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (!owned) return;
     ShapeVersion::Bump();
+    OrderVersion::Bump();
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(std::move(owned));

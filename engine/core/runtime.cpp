@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/order_version.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 
@@ -529,6 +530,7 @@ Scene* Runtime::CreateScene(std::string name, bool makeActive) {
     Scene* raw = s.get();
     scenes_.push_back(std::move(s));
     ShapeVersion::Bump();  // a new runtime or scene: nothing kept from another one holds
+    OrderVersion::Bump();
     if (makeActive || !activeScene_) activeScene_ = raw;
     return raw;
 }
@@ -552,6 +554,7 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> g, Scene* scene) {
     g->transform_.parent_ = nullptr;
     scene->roots_.push_back(std::move(g));
     ShapeVersion::Bump();
+    OrderVersion::Bump();
 }
 
 std::unique_ptr<GameObject> Runtime::ReleaseRoot(GameObject* g) {
@@ -563,6 +566,7 @@ std::unique_ptr<GameObject> Runtime::ReleaseRoot(GameObject* g) {
             s->roots_.erase(it);
             g->scene_ = nullptr;
             ShapeVersion::Bump();
+            OrderVersion::Bump();
             return owned;
         }
     return nullptr;
@@ -596,6 +600,7 @@ void Runtime::ProcessSceneLoads() {
             for (auto& s : scenes_)
                 while (!s->roots_.empty()) DestroyNow(s->roots_.back().get());
             scenes_.clear();
+            OrderVersion::Bump();
             activeScene_ = nullptr;
         }
         Scene* previous = activeScene_;

@@ -1,11 +1,14 @@
 #include "engine/physics/colliders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/order_version.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -76,16 +79,34 @@ bool StillHolds(const KeptBounds& k, const BoxCollider2D& box) {
     return i == k.chain.size();
 }
 
+// The enabled colliders on active objects, kept by the colliders themselves (each joins as it is
+// enabled and leaves as it is disabled or torn down), so no pass walks the objects to find them.
+struct Roster {
+    struct Member {
+        Ref<BoxCollider2D> collider;
+        const Runtime* runtime;
+    };
+    std::vector<Member> members;
+    uint64_t version = 1;  // moves with every join and leave
+};
+
+Roster& Members() {
+    static Roster r;
+    return r;
+}
+
 struct State {
     std::weak_ptr<char> hooked;
     Runtime* runtime = nullptr;
     std::vector<Contact> contacts;
     Ref<GameObject> pressed;
-    // The live colliders in scene order, kept while the shape of the objects stands still (every
-    // change that can add, drop or reorder one moves the shape count).
+    // The live colliders of the current runtime in scene order: put in order again only when one
+    // joined or left, or the objects were reordered; a collider marked for destruction is dropped
+    // at once (as a walk would no longer find it).
     std::vector<BoxCollider2D*> colliders;
     const Runtime* collidersOf = nullptr;
-    uint64_t collidersAt = 0;
+    uint64_t rosterAt = 0, orderAt = 0;
+    uint64_t collidersAt = 0;  // counts the changes of `colliders`
     std::vector<KeptBounds> bounds;  // the trigger pass's, one per collider of the list
     std::vector<const BoxCollider2D*> boundsOf;  // the collider each of `bounds` was kept for
     uint64_t boundsAt = 0;           // the list they belong to
@@ -96,7 +117,7 @@ State& S() {
     return s;
 }
 
-// Contacts and a held press belong to one run.
+// Contacts and a held press belong to one run; the roster is the colliders' own and stays.
 [[maybe_unused]] const bool kResetJoined = engine::Resets::Join(engine::Resets::Floor::Engine, [] { S() = State{}; });
 
 const std::vector<BoxCollider2D*>& LiveColliders() {
@@ -105,16 +126,67 @@ const std::vector<BoxCollider2D*>& LiveColliders() {
     if (!rt) {
         s.colliders.clear();
         s.collidersOf = nullptr;
+        ++s.collidersAt;
         return s.colliders;
     }
-    uint64_t shape = ShapeVersion::Current();
-    if (s.collidersOf != rt || s.collidersAt != shape) {
-        s.colliders = rt->FindObjectsOfType<BoxCollider2D>();
+    const Roster& roster = Members();
+    if (s.collidersOf != rt || s.rosterAt != roster.version || s.orderAt != OrderVersion::Current()) {
+        // Members in scene order: the runtime's own order of its objects, walked only now.
+        std::vector<BoxCollider2D*> mine;
+        mine.reserve(roster.members.size());
+        for (const Roster::Member& m : roster.members)
+            if (m.runtime == rt)
+                if (BoxCollider2D* c = m.collider.get()) mine.push_back(c);
+        if (mine.size() > 1) {
+            std::unordered_map<const BoxCollider2D*, size_t> at;
+            at.reserve(mine.size());
+            for (const BoxCollider2D* c : mine) at.emplace(c, SIZE_MAX);
+            size_t found = 0;
+            rt->ForEachObject(
+                [&](GameObject* g) {
+                    if (found == mine.size()) return;
+                    for (auto& c : g->Components())
+                        if (auto it = at.find(static_cast<const BoxCollider2D*>(ComponentAs<BoxCollider2D>(c.get())));
+                            it != at.end() && it->second == SIZE_MAX)
+                            it->second = found++;
+                },
+                false);
+            std::stable_sort(mine.begin(), mine.end(),
+                             [&](const BoxCollider2D* a, const BoxCollider2D* b) { return at[a] < at[b]; });
+        }
+        s.colliders = std::move(mine);
         s.collidersOf = rt;
-        s.collidersAt = shape;
+        s.rosterAt = roster.version;
+        s.orderAt = OrderVersion::Current();
+        ++s.collidersAt;
+    }
+    // Destruction marks a collider at once and disables it only as the frame ends.
+    if (std::any_of(s.colliders.begin(), s.colliders.end(), [](const BoxCollider2D* c) { return !c->IsAlive(); })) {
+        s.colliders.erase(std::remove_if(s.colliders.begin(), s.colliders.end(),
+                                         [](const BoxCollider2D* c) { return !c->IsAlive(); }),
+                          s.colliders.end());
+        ++s.collidersAt;
     }
     return s.colliders;
 }
+
+}  // namespace
+
+void BoxCollider2D::OnEnable() {
+    Roster& r = Members();
+    r.members.push_back({Ref<BoxCollider2D>(this), Runtime::TryCurrent()});
+    ++r.version;
+}
+
+void BoxCollider2D::OnDisable() {
+    Roster& r = Members();
+    r.members.erase(std::remove_if(r.members.begin(), r.members.end(),
+                                   [this](const Roster::Member& m) { return !m.collider || m.collider.raw() == this; }),
+                    r.members.end());
+    ++r.version;
+}
+
+namespace {
 
 template <typename Fn>
 void ForHandlers(GameObject* go, Fn&& fn) {
@@ -246,12 +318,24 @@ void Physics2D::UpdateTriggers() {
                 now.push_back({t, o});
         }
     }
-    auto same = [](const Contact& a, const Contact& b) { return a.trigger == b.trigger.get() && a.other == b.other.get(); };
+    // The live pairs of a contact list, sorted for lookups (a crowd makes hundreds of contacts).
+    using Pair = std::pair<const BoxCollider2D*, const BoxCollider2D*>;
+    auto livePairs = [](const std::vector<Contact>& list) {
+        std::vector<Pair> pairs;
+        pairs.reserve(list.size());
+        for (const Contact& c : list)
+            if (c.trigger && c.other) pairs.emplace_back(c.trigger.get(), c.other.get());
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    };
+    auto holds = [](const std::vector<Pair>& pairs, const Contact& c) {
+        return std::binary_search(pairs.begin(), pairs.end(), Pair{c.trigger.get(), c.other.get()});
+    };
     std::vector<Contact> before = std::move(s.contacts);
     s.contacts = now;
+    const std::vector<Pair> nowPairs = livePairs(now), beforePairs = livePairs(before);
     for (const Contact& c : before) {
-        bool still = c.trigger && c.other &&
-                     std::any_of(now.begin(), now.end(), [&](const Contact& n) { return same(n, c); });
+        bool still = c.trigger && c.other && holds(nowPairs, c);
         if (still) continue;
         // A collider that went away still says goodbye to a zone that is alive.
         BoxCollider2D* t = c.trigger.raw();
@@ -262,8 +346,7 @@ void Physics2D::UpdateTriggers() {
             ForHandlers(o->gameObject(), [&](ITrigger2DHandler& h) { h.OnTriggerExit2D(*t); });
     }
     for (const Contact& c : now) {
-        bool old = std::any_of(before.begin(), before.end(), [&](const Contact& b) { return same(b, c); });
-        if (old) continue;
+        if (c.trigger && c.other && holds(beforePairs, c)) continue;  // an old contact
         BoxCollider2D* t = c.trigger.get();
         BoxCollider2D* o = c.other.get();
         if (!t || !o) continue;

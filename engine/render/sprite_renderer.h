@@ -41,6 +41,9 @@ public:
     Vector2 offset;
     bool isTrigger = false;
     bool OverlapPoint(Vector2 world) const;
+    // Joins and leaves the physics' roster of colliders (engine/physics).
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -45,9 +45,23 @@ PreferenceStore::PreferenceStore(const std::string& folder) : folder_(folder) {
     if (!Open()) Debug::LogError("Preferences: cannot create \"" + path_ + "\"; values will not be kept (" + openError_ + ")");
 }
 
+namespace {
+// The process-wide store (PlayerPrefs): it keeps its log at close.
+const PreferenceStore*& FacadeStoreAddress() {
+    static const PreferenceStore* address = nullptr;
+    return address;
+}
+}  // namespace
+
 PreferenceStore::~PreferenceStore() {
     for (sqlite3_stmt* s : {put_, get_, has_, del_}) sqlite3_finalize(s);
-    if (db_) sqlite3_close(db_);
+    if (db_) {
+        // The program's own store ends with the program: every commit is durable already, and
+        // folding the log in would sync twice more. The next opening reads the log.
+        if (FacadeStoreAddress() == this) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db_);
+    }
+    if (FacadeStoreAddress() == this) FacadeStoreAddress() = nullptr;
 }
 
 bool PreferenceStore::Open() {
@@ -162,13 +176,16 @@ bool PreferenceStore::Put(std::string_view key, Type type, const void* blob, siz
 }
 
 void PreferenceStore::Committed() {
-    if (sqlite3_get_autocommit(db_)) ++commits_;
+    if (sqlite3_get_autocommit(db_) && !relaxed_) ++commits_;
     if (PreferencesProbe::afterWrite) PreferencesProbe::afterWrite();
 }
 
 PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
     store_.mutex_.lock();
-    if (store_.batchDepth_++ == 0 && store_.db_) store_.Exec("BEGIN IMMEDIATE");
+    if (store_.batchDepth_++ == 0 && store_.db_) {
+        if (store_.relaxed_) store_.Exec("PRAGMA synchronous=FULL");  // a batch is durable wherever it is
+        store_.Exec("BEGIN IMMEDIATE");
+    }
 }
 
 PreferenceStore::Batch::~Batch() {
@@ -182,6 +199,21 @@ PreferenceStore::Batch::~Batch() {
             // that every later write would silently join.
             store_.Exec("ROLLBACK");
         }
+    }
+    if (store_.batchDepth_ == 0 && store_.relaxed_ && store_.db_) store_.Exec("PRAGMA synchronous=NORMAL");
+    store_.mutex_.unlock();
+}
+
+PreferenceStore::Relaxed::Relaxed(PreferenceStore& store) : store_(store) {
+    store_.mutex_.lock();
+    if (store_.relaxedDepth_++ == 0 && store_.batchDepth_ == 0 && store_.db_)
+        store_.relaxed_ = store_.Exec("PRAGMA synchronous=NORMAL");
+}
+
+PreferenceStore::Relaxed::~Relaxed() {
+    if (--store_.relaxedDepth_ == 0 && store_.relaxed_) {
+        store_.relaxed_ = false;
+        store_.Exec("PRAGMA synchronous=FULL");
     }
     store_.mutex_.unlock();
 }
@@ -303,6 +335,7 @@ void PlayerPrefs::Open(const std::string& folder) {
     std::lock_guard<std::mutex> lock(FacadeMutex());
     FacadeStore().reset();
     FacadeStore() = std::make_unique<PreferenceStore>(folder);
+    FacadeStoreAddress() = FacadeStore().get();
 }
 
 void PlayerPrefs::Close() {
@@ -312,7 +345,10 @@ void PlayerPrefs::Close() {
 
 PreferenceStore& PlayerPrefs::Store() {
     std::lock_guard<std::mutex> lock(FacadeMutex());
-    if (!FacadeStore()) FacadeStore() = std::make_unique<PreferenceStore>(Application::persistentDataPath);
+    if (!FacadeStore()) {
+        FacadeStore() = std::make_unique<PreferenceStore>(Application::persistentDataPath);
+        FacadeStoreAddress() = FacadeStore().get();
+    }
     return *FacadeStore();
 }
 

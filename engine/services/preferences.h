@@ -2,7 +2,10 @@
 // Stored preferences: a typed key-value store kept in one SQLite file under a folder (the user data
 // folder by default). Every Set is its own committed transaction (WAL, synchronous=FULL), so a Set
 // that returned survives a crash or a kill at any moment, and a value is never half-written.
-// Save() checkpoints the log into the main file; it is not needed for durability.
+// Save() checkpoints the log into the main file; it is not needed for durability. Closing folds it
+// in too, but for the process-wide store (PlayerPrefs), which ends with the program: a checkpoint
+// syncs the disk twice, so its log stays beside the file for the next opening (SQLite folds it in
+// by itself once it is long).
 //
 // A value has one type; reading it as another type gives the caller's default, as does a missing key.
 // Main-thread use is the norm, but calls are serialised by a mutex so a worker may write too.
@@ -65,7 +68,23 @@ public:
     private:
         PreferenceStore& store_;
     };
-    // Durable transactions committed so far (each plain write outside a batch is one; tests count them).
+    // Inside its scope, a write outside a batch is committed without waiting for the disk: it
+    // survives a crash or a kill of the program (the log holds it before the call returns), not the
+    // machine's loss of power, until the next durable commit, which syncs the log with every
+    // earlier write in it, in order. For writes that the store can lose back to its last durable
+    // state without harm (values made again from that state). A batch still commits durably.
+    class Relaxed {
+    public:
+        explicit Relaxed(PreferenceStore& store);
+        ~Relaxed();
+        Relaxed(const Relaxed&) = delete;
+        Relaxed& operator=(const Relaxed&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+    // Durable transactions committed so far (each plain write outside a batch and a relaxed scope is
+    // one; tests count them).
     int64_t commits() const { return commits_; }
 
 private:
@@ -90,6 +109,8 @@ private:
     // Recursive: a batch holds it from its start to its end, and the writes inside lock it again.
     std::recursive_mutex mutex_;
     int batchDepth_ = 0;
+    int relaxedDepth_ = 0;
+    bool relaxed_ = false;  // synchronous=NORMAL while a relaxed scope outside a batch is open
     int64_t commits_ = 0;
 };
 

@@ -160,6 +160,7 @@ void EventSystem::Process() {
             if (p.id == it->first) present = true;
         if (!present && it->first >= 0) {
             CancelPointer(*it->second);
+            castAt_.erase(it->first);
             it = pointers_.erase(it);
         } else {
             ++it;
@@ -168,7 +169,14 @@ void EventSystem::Process() {
 }
 
 void EventSystem::ProcessPointer(const PointerState& p) {
+    const bool scrolled = p.id == -1 && (Input::mouseScrollDelta().x != 0 || Input::mouseScrollDelta().y != 0);
+    // The mouse is there once it moved, pressed or scrolled: until then (a headless run, a touch
+    // screen) it points at nothing and is not cast.
+    if (p.id == -1 && !pointers_.count(-1) && p.position == Vector2{} && !p.down && !p.pressedThisFrame &&
+        !p.releasedThisFrame && !scrolled)
+        return;
     auto& slot = pointers_[p.id];
+    const bool fresh = !slot;
     if (!slot) {
         slot = std::make_unique<PointerEventData>();
         slot->pointerId = p.id;
@@ -179,8 +187,14 @@ void EventSystem::ProcessPointer(const PointerState& p) {
     d.position = p.position;
     d.used = false;
 
+    const bool input = fresh || p.pressedThisFrame || p.releasedThisFrame || p.down || d.delta.x != 0 ||
+                       d.delta.y != 0 || scrolled || d.pointerPress || d.pointerDrag || d.pointerLongPress;
+    CastAt& at = castAt_[p.id];
+    if (!input && at.shape == ShapeVersion::Current() && at.batches == UIBatchesVersion()) return;
+
     std::vector<RaycastResult> hits;
     RaycastAll(d.position, hits);
+    at = {ShapeVersion::Current(), UIBatchesVersion()};
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* over = d.pointerCurrentRaycast.gameObject;
     bool isTouch = p.id >= 0;

@@ -49,7 +49,9 @@ public:
     PointerEventData* GetPointerData(int pointerId);
     bool isDragging(int pointerId) const;
 
-    // Runs one frame of pointer processing (the input-phase hook calls it).
+    // Runs one frame of pointer processing (the input-phase hook calls it). A pointer is raycast only
+    // when it has input (pressed, held, released, moved, scrolled) or the objects or the UI under it
+    // may have changed since its last raycast; otherwise nothing it would send can differ.
     void Process();
 
     void Awake() override;
@@ -66,6 +68,12 @@ private:
     void CancelPointer(PointerEventData& d);
 
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // What each pointer's last raycast saw: the shape count and the UI batches' version. A pointer
+    // without input finds the same again while both stand still, so it is not cast anew.
+    struct CastAt {
+        uint64_t shape = 0, batches = 0;
+    };
+    std::map<int, CastAt> castAt_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     int hookId_ = 0;

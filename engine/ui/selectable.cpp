@@ -23,8 +23,9 @@ void Selectable::SetInteractable(bool on) {
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     for (GameObject* g = gameObject(); g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr) {
-        for (auto* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
+        for (auto& c : g->Components()) {  // read in place: the tint asks every frame
+            auto* cg = c->IsAlive() ? ComponentAs<CanvasGroup>(c.get()) : nullptr;
+            if (!cg || !cg->enabled()) continue;
             if (!cg->interactable) return false;
             if (cg->ignoreParentGroups) return true;
         }

@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "engine/core/resets.h"
+#include "engine/services/preferences.h"
+#include "game/data/start_window.h"
 #include "framework/native/native_api.h"
 #include "shell/utils.h"
 
@@ -65,9 +67,30 @@ int32_t PlayerDataKeys::ReadInt(const std::string& k, int32_t d) {
     return cache[k] = stored.value_or(d);
 }
 
+namespace {
+bool& StartWindow() {
+    static bool open = false;
+    return open;
+}
+[[maybe_unused]] const bool kStartWindowJoined =
+    engine::Resets::Join(engine::Resets::Floor::Game, [] { StartWindow() = false; });
+
+// A device write of a player key, relaxed inside the start window (a batch that holds it commits
+// durably all the same).
+template <typename Fn>
+bool DeviceWrite(Fn&& write) {
+    if (!StartWindow()) return write();
+    engine::PreferenceStore::Relaxed relaxed(engine::PlayerPrefs::Store());
+    return write();
+}
+}  // namespace
+
+void SetStartWindow(bool open) { StartWindow() = open; }
+bool StartWindowOpen() { return StartWindow(); }
+
 void PlayerDataKeys::WriteInt(const std::string& k, int32_t v) {
     if (Unchanged(State().intCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     State().intCache[k] = v;
 }
 
@@ -81,7 +104,7 @@ float PlayerDataKeys::ReadFloat(const std::string& k, float d) {
 
 void PlayerDataKeys::WriteFloat(const std::string& k, float v) {
     if (Unchanged(State().floatCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     State().floatCache[k] = v;
 }
 
@@ -102,7 +125,7 @@ int64_t PlayerDataKeys::ReadLong(const std::string& k, int64_t d) {
 
 void PlayerDataKeys::WriteLong(const std::string& k, int64_t v) {
     if (Unchanged(State().longCache, k, v)) return;
-    Confirm(k, LocalStorage::Set(k, std::to_string(v)));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, std::to_string(v)); }));
     State().longCache[k] = v;
 }
 
@@ -120,7 +143,7 @@ std::optional<std::string> PlayerDataKeys::ReadString(const std::string& k, std:
 void PlayerDataKeys::WriteString(const std::string& k, std::string v) {
     auto& s = State();
     if (auto it = s.stringCache.find(k); s.onDevice.count(k) && it != s.stringCache.end() && it->second == v) return;
-    Confirm(k, LocalStorage::Set(k, v));
+    Confirm(k, DeviceWrite([&] { return LocalStorage::Set(k, v); }));
     s.stringCache[k] = std::move(v);
 }
 

@@ -1,4 +1,5 @@
 #include "game/data/player_data.h"
+#include "game/data/start_window.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,8 +97,13 @@ void PlayerData::Init() {
         if (!cachedPlayerData) throw std::runtime_error("no login reply to load");
         // The adoption's device writes (records re-saving themselves, old keys going, the whole save)
         // are committed together before Init returns: one disk sync instead of one per write.
-        engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
-        SetData(*cachedPlayerData);
+        {
+            engine::PreferenceStore::Batch batch(engine::PlayerPrefs::Store());
+            SetData(*cachedPlayerData);
+        }
+        // The adopted save is durable now: what the start writes until the main screen is made
+        // again from it.
+        SetStartWindow(true);
     } catch (const std::exception& e) {
         engine::Debug::LogException(e.what());
     }

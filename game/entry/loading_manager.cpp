@@ -9,6 +9,7 @@
 #include "game/configs/config_manager.h"
 #include "game/core/global.h"
 #include "game/data/player_data.h"
+#include "game/data/start_window.h"
 #include "game/entry/game_manager.h"
 #include "game/entry/remote_resources_manager.h"
 #include "game/entry/scene_manager.h"
@@ -137,6 +138,7 @@ void LoadingManager::UnloadLoadingUI() {
     StopTween();
     if (unloaded_) return;  // the main screen may show itself again; the shell ends once
     unloaded_ = true;
+    SetStartWindow(false);  // the player plays from here: every write durable again
     Tolmek_Main::StartUp::Unload();
     float duration = engine::Time::time() - Tolmek_Main::BridgeData::startTime;
     SDKManager::instance()->Report(eEventName::ta_loading, nlohmann::json{{"duration", duration}});

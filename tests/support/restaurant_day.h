@@ -139,15 +139,22 @@ public:
 
     // At the store level of a full restaurant: every open area bought from its sign, the tables without a placed decoration given the first
     // of their slot, every roster employee hired. False when a table still does not work.
-    bool MakeFull(std::string& why) {
+    bool MakeFull(std::string& why) { return Furnish(1.0, why); }
+    // The same for a share of it (0 to 1): that share of the open areas (in the order of their ids)
+    // and of the roster, the tables there given their decoration. Only a full one checks its tables.
+    bool Furnish(double share, std::string& why) {
         using namespace Tolmek_HotFix;
         // The store level at which the last room and every table can be placed.
         if (PlayerData::data().sceneLevel() < kFullLevel) PlayerData::instance().SetSceneLevel(kFullLevel);
         std::vector<engine::Ref<DecorationAreaAdapter>> signs;
         for (DecorationAreaAdapter* a : rt_->FindObjectsOfType<DecorationAreaAdapter>()) signs.emplace_back(a);
         std::sort(signs.begin(), signs.end(), [](const auto& a, const auto& b) { return Id(a.get()) < Id(b.get()); });
+        signs.erase(std::remove_if(signs.begin(), signs.end(),
+                                   [](const auto& a) { return !a.get() || !a->cfg || !a->cfg->isOpen; }),
+                    signs.end());
+        signs.resize(Share(signs.size(), share));
         for (auto& sign : signs)
-            if (DecorationAreaAdapter* a = sign.get(); a && a->cfg && a->cfg->isOpen) a->DoUnlock();
+            if (DecorationAreaAdapter* a = sign.get()) a->DoUnlock();
         Frames(30);
         DecorationManager* decorations = DecorationManager::instance();
         for (auto& ref : TableManager::instance->allTables) {
@@ -162,8 +169,10 @@ public:
         std::vector<std::string> hire;
         for (const auto& e : EmployeeManager::employees())
             if (e && !e->hired()) hire.push_back(e->id);
+        hire.resize(Share(hire.size(), share));
         for (const std::string& id : hire) EmployeeManager::instance()->CreateNewEmployee(id);
         Frames(300);  // the new staff walk in
+        if (share < 1) return true;
         for (auto& ref : TableManager::instance->allTables)
             if (Table* t = ref.get(); t && !t->Unlock) {
                 why = t->gameObject()->name + " does not work after its decoration was placed";
@@ -198,6 +207,15 @@ public:
         for (auto& ref : Tolmek_HotFix::TableManager::instance->allTables) n += ref.get() != nullptr;
         return n;
     }
+    // The tables that take customers.
+    int WorkingTables() const {
+        int n = 0;
+        for (auto& ref : Tolmek_HotFix::TableManager::instance->allTables)
+            if (auto* t = ref.get(); t && t->Unlock) ++n;
+        return n;
+    }
+    // Follows the customer groups for one frame (as `track` does after each frame).
+    void Observe() { Track(); }
     std::vector<std::string> HiredStaff() const {
         std::vector<std::string> ids;
         for (const auto& e : Tolmek_HotFix::EmployeeManager::employees())
@@ -216,6 +234,9 @@ private:
     static Stores Fresh(const std::string& folder) {
         std::filesystem::remove_all(folder);
         return {folder + "/player", folder + "/server"};
+    }
+    static size_t Share(size_t n, double share) {
+        return std::min(n, static_cast<size_t>(static_cast<double>(n) * std::clamp(share, 0.0, 1.0) + 0.5));
     }
     static std::string Id(const Tolmek_HotFix::DecorationAreaAdapter* a) { return a && a->cfg ? a->cfg->id : std::string(); }
 

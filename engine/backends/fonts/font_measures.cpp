@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <algorithm>
 #include <cmath>
@@ -37,26 +38,39 @@ FontMeasures::FontMeasures(std::string path) : path_(std::move(path)) {
 }
 
 FontMeasures::~FontMeasures() {
-    for (auto& [size, face] : faces_)
-        if (face) FT_Done_Face(face);
+    if (face_) FT_Done_Face(face_);  // its sizes with it
     if (library_) FT_Done_FreeType(library_);
-    file_.reset();  // after the faces that read it
+    file_.reset();  // after the face that read it
 }
 
 FT_FaceRec_* FontMeasures::FaceFor(int fontSize) {
     if (!library_) return nullptr;
-    int size = std::clamp(fontSize, 4, 400);  // the drawer's range of faces
-    if (auto it = faces_.find(size); it != faces_.end()) return it->second;
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file_->data()), static_cast<FT_Long>(file_->size()), 0,
-                           &face) != 0) {
-        face = nullptr;
-    } else if (FT_Set_Char_Size(face, 0, size * 64, 0, 0) != 0) {  // 72 dpi: a point is a pixel
-        FT_Done_Face(face);
-        face = nullptr;
+    if (!face_ && FT_New_Memory_Face(library_, static_cast<const FT_Byte*>(file_->data()),
+                                     static_cast<FT_Long>(file_->size()), 0, &face_) != 0) {
+        face_ = nullptr;
+        return nullptr;
     }
-    faces_[size] = face;
-    return face;
+    int size = std::clamp(fontSize, 4, 400);  // the drawer's range of faces
+    auto it = sizes_.find(size);
+    if (it == sizes_.end()) {
+        FT_Size made = nullptr;
+        if (FT_New_Size(face_, &made) != 0) {
+            made = nullptr;
+        } else if (FT_Activate_Size(made) != 0 || FT_Set_Char_Size(face_, 0, size * 64, 0, 0) != 0) {  // 72 dpi
+            FT_Done_Size(made);
+            made = nullptr;
+            activeSize_ = 0;
+        } else {
+            activeSize_ = size;
+        }
+        it = sizes_.emplace(size, made).first;
+    }
+    if (!it->second) return nullptr;
+    if (activeSize_ != size) {
+        if (FT_Activate_Size(it->second) != 0) return nullptr;
+        activeSize_ = size;
+    }
+    return face_;
 }
 
 float FontMeasures::Advance(uint32_t cp, int fontSize, bool bold) {

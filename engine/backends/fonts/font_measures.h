@@ -14,6 +14,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 
 namespace engine {
 
@@ -40,7 +41,11 @@ private:
     FT_LibraryRec_* library_ = nullptr;
     std::unique_ptr<MappedFile> file_;
     bool ok_ = false;
-    std::map<int, FT_FaceRec_*> faces_;  // by point size; null: it could not be sized
+    // One face for every size: opening a face reads the whole font's tables, a size only scales
+    // (and hints) it. Each size keeps its own hinted state, so switching between them is cheap.
+    FT_FaceRec_* face_ = nullptr;
+    std::map<int, FT_SizeRec_*> sizes_;  // by point size; null: it could not be sized
+    int activeSize_ = 0;
     std::unordered_map<uint64_t, float> advances_;
 };
 

@@ -351,3 +351,44 @@ TEST(Preferences, AKilledBatchLeavesNoneOfItsWrites) {
     EXPECT_EQ(s.GetString("s"), "before");
     EXPECT_FALSE(s.HasKey("new"));
 }
+
+TEST(Preferences, RelaxedWritesAreKeptButNotCountedDurableWhileBatchesStillAre) {
+    TempDir dir;
+    PreferenceStore s(dir.path());
+    s.SetInt("before", 1);
+    int64_t commits = s.commits();
+    {
+        PreferenceStore::Relaxed relaxed(s);
+        EXPECT_TRUE(s.SetString("clock", "123"));
+        EXPECT_TRUE(s.SetInt("clock2", 5));
+        EXPECT_EQ(s.commits(), commits) << "a relaxed write is no durable commit";
+        {
+            PreferenceStore::Batch grant(s);  // a batch inside the scope still commits durably
+            s.SetInt("gold", 100);
+        }
+        EXPECT_EQ(s.commits(), commits + 1);
+        s.SetInt("after-batch", 1);  // relaxed again after the batch
+        EXPECT_EQ(s.commits(), commits + 1);
+    }
+    s.SetInt("plain", 2);  // durable once the scope is over
+    EXPECT_EQ(s.commits(), commits + 2);
+    // Every write reads back from another connection, and after the store is closed and opened.
+    PreferenceStore other(dir.path());
+    EXPECT_EQ(other.GetString("clock"), "123");
+    EXPECT_EQ(other.GetInt("gold"), 100);
+    EXPECT_EQ(other.GetInt("after-batch"), 1);
+}
+
+TEST(Preferences, TheProgramsStoreLeavesItsLogAtCloseAndTheNextOpeningReadsIt) {
+    TempDir dir;
+    engine::PlayerPrefs::Open(dir.path());
+    engine::PlayerPrefs::SetInt("n", 7);
+    engine::PlayerPrefs::SetString("text", "kept");
+    engine::PlayerPrefs::Close();
+    // No checkpoint at the end (it syncs twice and adds no durability): the log stays.
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db-wal"));
+    PreferenceStore again(dir.path());
+    EXPECT_EQ(again.GetInt("n"), 7);
+    EXPECT_EQ(again.GetString("text"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db.unreadable"));
+}

@@ -189,3 +189,40 @@ TEST_F(PointerEventsTest, ButtonClicksOnlyWhileInteractable) {
     Tap({360, 840});
     EXPECT_EQ(clicks, 4);
 }
+
+namespace {
+struct Hover : Cloneable<Hover>, IPointerEnterHandler, IPointerExitHandler {
+    int enters = 0, exits = 0;
+    void OnPointerEnter(PointerEventData&) override { ++enters; }
+    void OnPointerExit(PointerEventData&) override { ++exits; }
+};
+}  // namespace
+
+// The batches are made anew only when a raycast asks for them after a change; their version shows
+// whether a frame cast the pointer.
+TEST_F(PointerEventsTest, AStillPointerIsCastOnlyWhenWhatIsUnderItMayHaveChanged) {
+    const Vector2 centre{Screen::width / 2.0f, Screen::height / 2.0f};
+    Frame();
+    uint64_t version = UIBatchesVersion();
+    target.go()->transform()->localPosition.x += 5;  // a field: only a cast would see it
+    Frame();
+    Frame();
+    EXPECT_EQ(UIBatchesVersion(), version) << "a mouse that never moved points at nothing";
+
+    Input::QueueMouseMove(centre);
+    Frame();
+    EXPECT_NE(UIBatchesVersion(), version) << "a move is cast";
+    version = UIBatchesVersion();
+    Frame();
+    Frame();
+    EXPECT_EQ(UIBatchesVersion(), version) << "no input and nothing changed: no cast";
+
+    // A screen made under the still mouse is entered, once.
+    ui::W cover = root.Panel("Cover").Size(300, 300);
+    auto* hover = cover.Add<Hover>();
+    Frame();
+    EXPECT_EQ(hover->enters, 1);
+    Frame();
+    EXPECT_EQ(hover->enters, 1);
+    EXPECT_EQ(hover->exits, 0);
+}
