@@ -17,6 +17,7 @@
 #include "game/data/save_records.h"
 #include "game/decoration/store_ui.h"
 #include "game/events/event_manager.h"
+#include "game/floor2/basket_manager.h"
 #include "game/events/events.h"
 #include "game/liveops/offline_manager.h"
 #include "game/managers/day_span_manager.h"
@@ -309,6 +310,10 @@ void ShopManager::RefreshShopAD() {
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
     SDKManager::adFreeIsValid.Install([] { return ShopManager::instance()->AdFreeIsValid(); });
+    // The second floor's basket runs on what the shop sold.
+    BasketManager::premiumBought.Install([] { return ShopManager::instance()->shopData().isHighBasketfulUnlock; });
+    BasketManager::normalBasketEnd.Install(
+        [] { return static_cast<int64_t>(ShopManager::instance()->shopData().basketfulTime.Get()); });
     SDKManager::useAdFree.Install([] { ShopManager::instance()->UseAdFree(); });
     StoreUI::setPropRefreshTime.Install([] { ShopManager::instance()->SetPropRefreshTime(); });
     // The main screen asks the payments again a second after it shows, and whether the grow fund is done.

@@ -59,8 +59,6 @@ const std::set<std::string> kOwnersNotBuilt = {
     "Floor2GuideManager.CheckGuideFinished",
     "Floor2GuideManager.GuideFinished",
     "Floor2GuideManager.TryGuide",
-    "ShopData.basketfulTime",
-    "ShopData.isHighBasketfulUnlock",
 };
 
 // The hooks defined but not installed, against `installed` (how many of a name have a binding).

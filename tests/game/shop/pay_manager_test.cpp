@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/analytics/analytics.h"
+#include "game/floor2/basket_manager.h"
 #include "engine/services/preferences.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/data/sensitive_data.h"
@@ -78,8 +79,17 @@ TEST_F(PayTest, EachKindGrantsByItsRowWindowFirstPaymentAndDouble) {
          }},
         {"the grow fund unlocks", "growfund", spring, nullptr, true, 0,
          [] { EXPECT_TRUE(ShopManager::instance()->shopData().growFundUnlock.Get()); }},
-        {"the high elf basket", "elfbasket102", spring, nullptr, true, 0,
-         [] { EXPECT_TRUE(ShopManager::instance()->shopData().isHighBasketfulUnlock); }},
+        {"the high elf basket", "elfbasket102", spring, nullptr, true, 0, [] {
+             EXPECT_TRUE(ShopManager::instance()->shopData().isHighBasketfulUnlock);
+             // The second floor's basket takes stones from then on, with the large basket's room.
+             EXPECT_TRUE(BasketManager::CanAutoCollect());
+             EXPECT_EQ(BasketManager::instance()->GetMaxCapcity(), BasketManager::instance()->premiumCapacity);
+         }},
+        {"the normal elf basket for thirty days", "elfbasket101", spring, nullptr, true, 2, [spring] {
+             EXPECT_EQ(ShopManager::instance()->shopData().basketfulTime.Get(), Stamp(spring.AddDays(30)));
+             EXPECT_TRUE(BasketManager::CanAutoCollect());
+             EXPECT_EQ(BasketManager::instance()->GetMaxCapcity(), BasketManager::instance()->normalCapacity);
+         }},
         {"a pass after its season closed grants nothing", "gamepass1003", engine::DateTime(2027, 3, 9, 12, 0, 0), nullptr,
          false, 0, nullptr},
         {"a special gift without its offer record", "gift_sp1001", spring,
