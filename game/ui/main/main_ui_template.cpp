@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/ui/builder.h"
 #include "game/pass/ui/game_pass_cut_down.h"
+#include "game/shop/ui/shop_special_gift_ui.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/counters/currency_items.h"
 #include "game/ui/main/main_ui.h"
@@ -40,6 +41,15 @@ void PassCutDown(ui::W& button) {
     auto* w = node.Add<Widget>();
     w->Text_Time = AddText(node, "Text_Time", "", 22).Stretch().Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false)
                        .Get<TextExt>();
+}
+
+// A special offer's time left, along the foot of its button; the offer's id is the template's.
+void SpecialCutDown(ui::W button, const char* offer) {
+    ui::W node = button.Node("ShopSpecialGiftCutDown").Anchor(ui::Bottom).Pos(0, 2).Size(170, 30);
+    auto* w = node.Add<ShopSpecialGiftCutDown>();
+    w->dataId = offer;
+    w->Txt_Time = AddText(node, "Txt_Time", "", 22).Stretch().Align(engine::TextAnchor::MiddleCenter).RaycastTarget(false)
+                      .Get<TextExt>();
 }
 
 void RedDot(ui::W on, eRedDotDefine key) {
@@ -181,8 +191,8 @@ void MainUI::RegisterTemplate() {
             y = -250;
             RedDot(SideButton(right, "Btn_Shop", "商店", next(), s.Btn_Shop), eRedDotDefine::ShopRoot);
             RedDot(SideButton(right, "Btn_GrowFund", "成长基金", next(), s.Btn_GrowFund), eRedDotDefine::GrowFundRoot);
-            SideButton(right, "Btn_ShopGiftSp", "特惠礼包", next(), s.Btn_ShopGiftSp);
-            SideButton(right, "Btn_ShopGiftClothes", "服装礼包", next(), s.Btn_ShopGiftClothes);
+            SpecialCutDown(SideButton(right, "Btn_ShopGiftSp", "特惠礼包", next(), s.Btn_ShopGiftSp), "SSP1001");
+            SpecialCutDown(SideButton(right, "Btn_ShopGiftClothes", "服装礼包", next(), s.Btn_ShopGiftClothes), "SGC1001");
             SideButton(right, "Btn_Bless", "祈福", next(), s.Btn_Bless);
             RedDot(SideButton(right, "Btn_DailyBless", "每日增益", next(), s.Btn_DailyBless), eRedDotDefine::DailyBless);
             RedDot(SideButton(right, "Btn_DecMerge", "装修合成", next(), s.Btn_DecMerge), eRedDotDefine::DecMerge);

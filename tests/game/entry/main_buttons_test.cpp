@@ -3,6 +3,7 @@
 // opens a screen, takes the player to the other floor, or shows a tip. None does nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "game/events/event_manager.h"
 #include "game/events/events.h"
 #include "game/managers/extension_scene_manager.h"
+#include "game/managers/simulation_timer.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/ui/shop_special_gift_ui.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_manager.h"
@@ -113,6 +117,37 @@ TEST_F(MainButtons, EveryShownButtonOpensAScreenChangesTheFloorOrShowsATip) {
     day.Frames(240);
     ASSERT_TRUE(Upstairs());
     pressAll(true);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tolmek_HotFix;
+using kitchen_test::RestaurantDay;
+
+// The special offers' buttons carry their offer's countdown, bound to the offer by the template.
+TEST_F(MainButtons, TheSpecialOfferButtonsCountDownTheirOffersTime) {
+    RestaurantDay day(testing::TempDir() + "/kitchen-special-cutdown-" + std::to_string(getpid()), 7);
+    std::string why;
+    ASSERT_TRUE(day.Open(why)) << why;
+    auto& offers = ShopManager::instance()->shopData().shopSpecialGiftPackDatas;
+    const double now = static_cast<double>(SimulationTimer::RealTimeStamp());
+    for (const char* id : {"SSP1001", "SGC1001"}) {
+        bool found = false;
+        for (auto& o : offers)
+            if (o.id == id) {
+                o.endTime = now + (std::string(id) == "SSP1001" ? 90.5 * 60'000.0 : 59.5 * 60'000.0 + 500.0);
+                found = true;
+            }
+        ASSERT_TRUE(found) << "the load made the record of " << id;
+    }
+    std::map<std::string, std::string> shown;
+    for (ShopSpecialGiftCutDown* w : MainUI::Instance->gameObject()->GetComponentsInChildren<ShopSpecialGiftCutDown>(true)) {
+        w->SetData(w->dataId);  // binds to the offer its template names, as when it starts
+        shown[w->dataId] = w->Txt_Time ? w->Txt_Time->text() : "";
+    }
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"SGC1001", "59:30"}, {"SSP1001", "01时30分"}}));
 }
 
 }  // namespace
