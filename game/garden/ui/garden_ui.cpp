@@ -583,7 +583,7 @@ GardenUI::Landing GardenUI::MoveEnd(int32_t index) {
 
 void GardenUI::FlyEventIcon(engine::Image* icon) {
     if (!icon) return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
+    auto* rect = icon->gameObject()->GetComponent<engine::RectTransform>();
     if (!rect || !icon->gameObject()->activeSelf()) {
         SetShown(icon, false);
         return;

@@ -292,6 +292,11 @@ TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
         SCOPED_TRACE("the entry on the start cell");
         GardenUI* board = Board(0);
         ASSERT_NE(board, nullptr);
+        // Back to the colour choice, then play: the figure enters on the start cell.
+        board->data->map.role = GardenData::kNoRole;
+        board->RenderContent();
+        ASSERT_TRUE(board->selectPanel);
+        board->selectPanel->ButtonSelectEnterClicked();
         ASSERT_TRUE(board->elf);
         const engine::Vector2 cell = board->CellPosition(0);
         EXPECT_TRUE(near(board->elf->anchoredPosition(), cell + engine::Vector2{-250, 250}, 1));
@@ -326,7 +331,7 @@ TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
         engine::Transform* passed = board->nodes[4].go->transform();
         engine::Transform* landed = board->nodes[5].go->transform();
         auto* icon = board->nodes[5].Img_EventIcon.get();
-        auto* iconRect = dynamic_cast<engine::RectTransform*>(icon->transform());
+        auto* iconRect = icon->gameObject()->GetComponent<engine::RectTransform>();
         ASSERT_NE(iconRect, nullptr);
         ASSERT_TRUE(icon->gameObject()->activeSelf());
         EXPECT_NEAR(iconRect->anchoredPosition().y, GardenUI::kIconRestY, 1e-3);
@@ -335,6 +340,7 @@ TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
         float t = 0, leftAt = -1, arrivedAt = -1, maxPassed = 1, maxLanded = 1, maxIconY = 0;
         std::vector<float> turns;
         bool fliesAsTold = true, halfwayChecked = false;
+        std::string badFlight;
         while (t < 3) {
             Frames(1);
             t += dt;
@@ -343,17 +349,23 @@ TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
             if (leftAt < 0 && !near(p, c3, 0.01f)) leftAt = t;
             if (arrivedAt < 0 && near(p, c5, 0.01f)) arrivedAt = t;
             // Halfway through the first step the figure is halfway between its cells.
-            if (leftAt > 0 && !halfwayChecked && t >= leftAt + 0.125f - dt / 2) {
+            // Linear within a step: the figure left at its first frame's share of the 0.25 s step.
+            if (leftAt > 0 && !halfwayChecked && t >= leftAt + 0.1f) {
                 halfwayChecked = true;
-                EXPECT_TRUE(near(p, (c3 + c4) * 0.5f, std::hypot(c4.x - c3.x, c4.y - c3.y) * 0.1f));
+                const float share = (t - leftAt + dt) / 0.25f, cellGap = std::hypot(c4.x - c3.x, c4.y - c3.y);
+                EXPECT_TRUE(near(p, c3 + (c4 - c3) * share, cellGap * dt / 0.25f)) << p.x << "," << p.y << " at " << share;
             }
             maxPassed = std::max(maxPassed, passed->localScale.x);
             maxLanded = std::max(maxLanded, landed->localScale.x);
             if (icon->gameObject()->activeSelf() && arrivedAt > 0) {
                 const float y = iconRect->anchoredPosition().y;
                 maxIconY = std::max(maxIconY, y);
-                fliesAsTold &= std::abs(iconRect->transform()->localScale.x - std::max(y / 70, 1.0f)) < 1e-3f &&
-                               std::abs(icon->color.a - std::clamp((150.5f - y) / 25, 0.0f, 1.0f)) < 1e-3f;
+                const bool ok = std::abs(iconRect->transform()->localScale.x - std::max(y / 70, 1.0f)) < 1e-3f &&
+                                std::abs(icon->color.a - std::clamp((150.5f - y) / 25, 0.0f, 1.0f)) < 1e-3f;
+                if (!ok && fliesAsTold)
+                    badFlight = "y " + std::to_string(y) + " scale " + std::to_string(iconRect->transform()->localScale.x) + " alpha " +
+                                std::to_string(icon->color.a);
+                fliesAsTold &= ok;
             }
         }
         ASSERT_GE(turns.size(), 10u);
@@ -366,7 +378,7 @@ TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
         EXPECT_NEAR(passed->localScale.x, 1, 1e-3);
         EXPECT_NEAR(landed->localScale.x, 1, 1e-3);
         EXPECT_GT(maxIconY, 100) << "the icon flew up";
-        EXPECT_TRUE(fliesAsTold) << "its scale and alpha follow its height";
+        EXPECT_TRUE(fliesAsTold) << "its scale and alpha follow its height " << badFlight;
         EXPECT_FALSE(icon->gameObject()->activeSelf()) << "then it is hidden";
         EXPECT_NEAR(iconRect->anchoredPosition().y, GardenUI::kIconRestY, 1e-3);
         EXPECT_NEAR(iconRect->transform()->localScale.x, 1, 1e-3);

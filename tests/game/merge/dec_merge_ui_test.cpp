@@ -347,6 +347,17 @@ TEST_F(DecMergeScreen, TheShopShowsNineTilesAPageAndAPurchaseIsCountedOnTheBoard
 // A decoration tile of the shipped shop: priced in model coins, the decoration is granted and owned,
 // the shops are told, and an owned decoration is not sold a second time.
 TEST_F(DecMergeScreen, ADecorationTileSellsItsDecorationOnceForModelCoins) {
+    Configs::InjectCacheData("DecMergeShop", "##Header##|id|itemID|times|num|priceType|price\r\n##Type##|string|string|int|int|string|int\r\n"
+                                             "101|D1|1|1|DM1001|40\r\n");
+    Configs::InjectCacheData("GameItem", std::string(kDecItems) + "D1|d1|8||\r\n");
+    Configs::InjectCacheData("DecorationItemData",
+                             "##Header##|id|name|groupType|decType|suit|isOpen|unlockLv|costType|price|decPoint|template|pic\r\n"
+                             "##Type##|string|string|string|string|string|bool|int|int|int|int|string|string\r\n"
+                             "D1|dec_D1|hall|lamp_slot|S2|true|1|0|0|5||dec_D1\r\n");
+    CloudPlayerData fresh;
+    PlayerData::SetNewLocalData(fresh);
+    Manager();
+    Frames(2);
     auto* ui = Open<DecorationShopUI>(eUIType::DecorationShopUI);
     ASSERT_NE(ui, nullptr);
     ShopPropItem* tile = ui->Trans_ShopItems->transform()->GetChild(0)->gameObject()->GetComponent<ShopPropItem>();
