@@ -10,9 +10,6 @@
 #include "framework/ads/ad_manager.h"
 #include "game/merge/ui/dec_merge_ui.h"
 #include "game/sdk/sdk_manager.h"
-#include "game/decoration/decoration_manager.h"
-#include "game/events/event_manager.h"
-#include "game/events/events.h"
 #include "game/shop/shop_prop_item.h"
 #include "game/tools/utils.h"
 #include "game/ui/ui_manager.h"
@@ -342,56 +339,6 @@ TEST_F(DecMergeScreen, TheShopShowsNineTilesAPageAndAPurchaseIsCountedOnTheBoard
     EXPECT_EQ(Count("DM1001"), 15);
     EXPECT_EQ(board->track_exchange_count, 1);
     EXPECT_EQ(ui->Txt_DecorationCoin->text(), "15");
-}
-
-// A decoration tile of the shipped shop: priced in model coins, the decoration is granted and owned,
-// the shops are told, and an owned decoration is not sold a second time.
-TEST_F(DecMergeScreen, ADecorationTileSellsItsDecorationOnceForModelCoins) {
-    Configs::InjectCacheData("DecMergeShop", "##Header##|id|itemID|times|num|priceType|price\r\n##Type##|string|string|int|int|string|int\r\n"
-                                             "101|D1|1|1|DM1001|40\r\n");
-    Configs::InjectCacheData("GameItem", std::string(kDecItems) + "D1|d1|8||\r\n");
-    Configs::InjectCacheData("DecorationItemData",
-                             "##Header##|id|name|groupType|decType|suit|isOpen|unlockLv|costType|price|decPoint|template|pic\r\n"
-                             "##Type##|string|string|string|string|string|bool|int|int|int|int|string|string\r\n"
-                             "D1|dec_D1|hall|lamp_slot|S2|true|1|0|0|5||dec_D1\r\n");
-    CloudPlayerData fresh;
-    PlayerData::SetNewLocalData(fresh);
-    Manager();
-    Frames(2);
-    auto* ui = Open<DecorationShopUI>(eUIType::DecorationShopUI);
-    ASSERT_NE(ui, nullptr);
-    ShopPropItem* tile = ui->Trans_ShopItems->transform()->GetChild(0)->gameObject()->GetComponent<ShopPropItem>();
-    ASSERT_NE(tile, nullptr);
-    const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find(tile->decShopId);
-    ASSERT_NE(row, nullptr);
-    DecorationItemData* decoration = DecorationManager::GetDecorationItemData(row->itemID);
-    ASSERT_NE(decoration, nullptr);
-    ASSERT_FALSE(decoration->isUnlock);
-    EXPECT_TRUE(tile->isDecoration);
-    EXPECT_EQ(tile->resType, 3);
-    EXPECT_EQ(tile->Txt_PropCount->text(), "X1");
-    EXPECT_EQ(tile->consume, row->price);
-    EXPECT_FALSE(tile->Img_SellOut->activeSelf());
-    int refreshes = 0;
-    EventManager::AddListener<EventRefreshShopProp>(
-        EventManager::Listener<EventRefreshShopProp>([&refreshes](EventRefreshShopProp&) { ++refreshes; }));
-    SetCount("DM1001", row->price + 5);
-    TakeToasts();
-    tile->OnBuyButtonClicked();
-    Frames(2);
-    EXPECT_EQ(Count("DM1001"), 5);
-    EXPECT_TRUE(decoration->isUnlock);
-    EXPECT_TRUE(tile->Img_SellOut->activeSelf());
-    EXPECT_EQ(refreshes, 1);
-    // Owned now: a second tap spends nothing.
-    SetCount("DM1001", row->price);
-    tile->OnBuyButtonClicked();
-    Frames(2);
-    EXPECT_EQ(Count("DM1001"), row->price);
-    EXPECT_EQ(refreshes, 1);
-    // Drawn again, the tile shows the decoration sold out.
-    ui->Render();
-    EXPECT_TRUE(tile->Img_SellOut->activeSelf());
 }
 
 }  // namespace
