@@ -41,24 +41,43 @@ bool DecorationOwned(const std::string& id) {
 
 void ShopPropItem::SetDecorationData(const std::string& id) {
     isOther = true;
+    isDecoration = true;
     inkShopId.clear();
     decShopId = id;
     const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find(id);
     _gameItem = row ? ItemManager::instance()->GetItemData(row->itemID, false) : nullptr;
     if (!row || !_gameItem) return;
+    resType = 3;
     propCount = 1;
     consume = row->price;
     if (Txt_PropName) Txt_PropName->text(_gameItem->LocalName());
     if (Txt_PropCount) Txt_PropCount->text("X1");
-    if (Img_PropIcon && _gameItem->cfg) Loader().GetSpriteAtlas(Img_PropIcon.get(), _gameItem->cfg->atlas, _gameItem->cfg->iconSmall);
+    if (Img_PropIcon && _gameItem->cfg) {
+        // Decorations without an atlas ship their icon as a sprite of its own.
+        if (_gameItem->cfg->atlas.empty()) Loader().SetSpriteIcon(Img_PropIcon.get(), _gameItem->cfg->iconSmall, nullptr, false);
+        else Loader().GetSpriteAtlas(Img_PropIcon.get(), _gameItem->cfg->atlas, _gameItem->cfg->iconSmall);
+    }
     if (Txt_ConsumeCount) Txt_ConsumeCount->text(Utils::ConvertToThousand(static_cast<float>(consume)));
+    SetCurrencyIcon();
     if (Txt_Condition) Txt_Condition->text("");
     if (Img_Condition) Img_Condition->SetActive(false);
     if (Img_SellOut) Img_SellOut->SetActive(DecorationOwned(row->itemID));
 }
 
+void ShopPropItem::SetCurrencyIcon() {
+    if (!Img_CurrencyIcon) return;
+    const char* currency = resType == 1 ? "1001" : resType == 2 ? "1002" : kModelCoin;
+    if (const Configs::GameItemItem* c = Configs::instance().GameItem().Find(currency))
+        Loader().GetSpriteAtlas(Img_CurrencyIcon.get(), c->atlas, c->iconSmall);
+    // Without sprites the currencies still read apart.
+    Img_CurrencyIcon->color = resType == 1   ? engine::Color::FromBytes(240, 190, 60)
+                              : resType == 2 ? engine::Color::FromBytes(90, 170, 240)
+                                             : engine::Color::FromBytes(170, 110, 200);
+}
+
 void ShopPropItem::SetData(const std::string& id) {
     isOther = true;
+    isDecoration = false;
     decShopId.clear();
     inkShopId = id;
     const Configs::InkShopItem* row = Configs::instance().InkShop().Find(id);
@@ -77,6 +96,7 @@ void ShopPropItem::SetData(const std::string& id) {
 
 void ShopPropItem::SetData(const ShopPropData& data) {
     isOther = false;
+    isDecoration = false;
     decShopId.clear();
     shopPropData = data;
     const Configs::ShopPropItem* row = Configs::instance().ShopProp().Find(data.id);
@@ -99,13 +119,7 @@ void ShopPropItem::SetData(const ShopPropData& data) {
     if (Txt_ConsumeCount) Txt_ConsumeCount->text(Utils::ConvertToThousand(static_cast<float>(consume)));
     if (Txt_Condition) Txt_Condition->text("");
     if (Img_Condition) Img_Condition->SetActive(false);
-    if (Img_CurrencyIcon) {
-        const char* currency = resType == 1 ? "1001" : resType == 2 ? "1002" : "DM1001";
-        if (const Configs::GameItemItem* c = Configs::instance().GameItem().Find(currency))
-            Loader().GetSpriteAtlas(Img_CurrencyIcon.get(), c->atlas, c->iconSmall);
-        // Without sprites the two currencies still read apart.
-        Img_CurrencyIcon->color = resType == 1 ? engine::Color::FromBytes(240, 190, 60) : engine::Color::FromBytes(90, 170, 240);
-    }
+    SetCurrencyIcon();
     if (Img_SellOut) Img_SellOut->SetActive(data.isSellOut);
 }
 
@@ -155,7 +169,7 @@ void ShopPropItem::BuyProp() {
 }
 
 void ShopPropItem::OnBuyButtonClicked() {
-    if (!decShopId.empty()) {
+    if (isDecoration) {
         const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find(decShopId);
         if (!row || !_gameItem) return;
         // An owned decoration is not sold twice: the sold-out mark means it.
@@ -166,10 +180,11 @@ void ShopPropItem::OnBuyButtonClicked() {
             return;
         }
         if (onDecorationBought) onDecorationBought();
-        ItemManager::instance()->AddItem(eOtherSource::Decoration, kModelCoin, -consume);
-        ItemManager::instance()->GetRewards(eOtherSource::Decoration, row->itemID, 1);
+        ItemManager::instance()->AddItem(eOtherSource::None, kModelCoin, -consume);
+        Grant(eOtherSource::Decoration, row->itemID);
         engine::Debug::Log("装修商店购买 " + row->itemID + " 花费模型币" + std::to_string(consume));
         if (Img_SellOut) Img_SellOut->SetActive(true);
+        EventManager::Dispatch(EventRefreshShopProp());
         return;
     }
     if (!isOther) {

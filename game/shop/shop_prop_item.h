@@ -42,6 +42,7 @@ public:
     int propCount = 0;
     int consume = 0;
     bool isOther = false;
+    bool isDecoration = false;  // set up from a DecMergeShop row
 
     // Fills the tile from the InkShop row `id` (nothing for an unknown row or item).
     void SetData(const std::string& id);
@@ -62,6 +63,7 @@ protected:
 private:
     void BuyProp();
     void Grant(eOtherSource from, const std::string& itemId);
+    void SetCurrencyIcon();
 };
 
 }  // namespace Tolmek_HotFix

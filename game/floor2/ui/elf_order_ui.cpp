@@ -9,12 +9,14 @@
 #include "game/data/player_data.h"
 #include "game/floor2/elf_order_manager.h"
 #include "game/floor2/floor2_data.h"
+#include "game/floor2/order_puzzle_guide_hooks.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/popup/pop_up_ui.h"
 #include "game/ui/screen_kit.h"
+#include "game/ui/text/text_printer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 
@@ -122,6 +124,14 @@ void OrderShapeItem::OnClicked() {
     angle = OrderPuzzle::NextAngle(angle);
     if (engine::RectTransform* body = Trans_Content.get())
         engine::Tweens::LocalRotate(body->transform(), {0, 0, angle}, OrderPuzzle::kTurnSeconds);
+}
+
+void OrderShapeItem::SetGuideData(std::function<void()> turned) {
+    angle = OrderPuzzle::NextAngle(angle);
+    if (engine::RectTransform* body = Trans_Content.get())
+        engine::Tweens::LocalRotate(body->transform(), {0, 0, angle}, OrderPuzzle::kTurnSeconds);
+    canDrag = false;
+    if (turned) turned();
 }
 
 std::vector<engine::Vector2> OrderShapeItem::BlockCentresIn(const engine::RectTransform* space, engine::Vector2 pointer) const {
@@ -295,6 +305,7 @@ void ElfOrderPuzzleUI::OnShapeDragEnd(OrderShapeItem& shape, engine::Vector2) {
         for (int32_t i : targetSquares) views[static_cast<size_t>(i)].SetFill(true, shape.Color());
         shape.ReduceCount();
         RenderProgress(true);
+        if (!ElfOrderManager::GuideFinished()) EndGuideDrag();
     }
     targetSquares.clear();
     for (auto& v : views) v.CloseHightBox();
@@ -319,7 +330,105 @@ void ElfOrderPuzzleUI::OnCommit() {
         if (auto* list = UIManager::GetShowInstance<ElfOrderListUI>(eUIType::ElfOrderListUI)) list->RenderContent();
 }
 
+void ElfOrderPuzzleUI::ShowPuzzleGuide(std::function<void()> placed) {
+    if (!guideReady) return;
+    guideReady = false;
+    guideCallback = std::move(placed);
+    if (GuideContent) GuideContent->SetActive(true);
+    if (engine::RectTransform* hole = maskhole.get()) {
+        hole->transform()->localScale = {kMaskFromScale, kMaskFromScale, 1};
+        engine::Tweens::Scale(hole->transform(), 1.0f, kMaskSeconds);
+    }
+    engine::Transform* bag = Trans_BagContent ? Trans_BagContent->transform() : nullptr;
+    OrderShapeItem* shape = bag && bag->childCount() > 0 ? bag->GetChild(0)->gameObject()->GetComponent<OrderShapeItem>() : nullptr;
+    guideShape = shape;
+    if (shape) {
+        shape->ResetGuideDrag();
+        shapeSibling_ = 0;
+    }
+    if (Trans_OrederContent) {
+        gridParent_ = Trans_OrederContent->transform()->parent() ? Trans_OrederContent->transform()->parent()->gameObject() : nullptr;
+        gridSibling_ = Trans_OrederContent->transform()->GetSiblingIndex();
+    }
+    // The finger starts on the shape and, every period, glides to where the asset put it.
+    if (Finger) {
+        fingerHome_ = Finger->transform()->position();
+        MoveFingerHome();
+        engine::Ref<ElfOrderPuzzleUI> self(this);
+        fingerLoop_.DoDelayCall(kFingerPeriod, [self] {
+            ElfOrderPuzzleUI* me = self.get();
+            if (!me || !me->Finger) return true;
+            engine::Transform* f = me->Finger->transform();
+            engine::Tweens::Kill(f);
+            engine::Tweens::Move(f, me->fingerHome_, kFingerGlideSeconds).OnComplete([self] {
+                if (ElfOrderPuzzleUI* again = self.get()) again->MoveFingerHome();
+            });
+            return false;
+        });
+    }
+    engine::Ref<ElfOrderPuzzleUI> self(this);
+    auto typed = [self] {
+        ElfOrderPuzzleUI* me = self.get();
+        if (!me) return;
+        // Above the dimming: the shape to drag and the grid to drop it on.
+        if (engine::GameObject* overlay = me->GuideContent.get()) {
+            if (OrderShapeItem* s = me->guideShape.get()) {
+                s->transform()->SetParent(overlay->transform(), true);
+                s->transform()->SetSiblingIndex(kGuideShapeChild);
+            }
+            if (engine::RectTransform* grid = me->Trans_OrederContent.get()) {
+                grid->transform()->SetParent(overlay->transform(), true);
+                grid->transform()->SetSiblingIndex(kGuideGridChild);
+            }
+        }
+        me->guideReady = true;
+    };
+    const std::string text = Configs::TranslateLanguage(kGuideTextKey);
+    if (TextExt* t = Txt_GuideContent.get())
+        TypeTextComponentUtility::Print(t, text, kGuideCharSeconds, typed);
+    else
+        typed();
+}
+
+void ElfOrderPuzzleUI::MoveFingerHome() {
+    if (!Finger) return;
+    OrderShapeItem* s = guideShape.get();
+    engine::Transform* on = s ? (s->Trans_Content ? s->Trans_Content->transform() : s->transform()) : nullptr;
+    if (on) Finger->transform()->SetPosition(on->position());
+}
+
+void ElfOrderPuzzleUI::EndGuideDrag() {
+    if (auto placed = std::move(guideCallback)) {
+        guideCallback = nullptr;
+        placed();
+    }
+    if (OrderShapeItem* s = guideShape.get())
+        if (Trans_BagContent && s->transform()->parent() != Trans_BagContent->transform()) {
+            s->transform()->SetParent(Trans_BagContent->transform(), false);
+            s->transform()->SetSiblingIndex(shapeSibling_);
+        }
+    if (engine::RectTransform* grid = Trans_OrederContent.get())
+        if (engine::Transform* home = gridParent_ ? gridParent_->transform() : nullptr; home && grid->transform()->parent() != home) {
+            grid->transform()->SetParent(home, true);
+            grid->transform()->SetSiblingIndex(gridSibling_);
+        }
+    fingerLoop_.Clear();
+    if (Finger) engine::Tweens::Kill(Finger->transform());
+    if (GuideContent) GuideContent->SetActive(false);
+}
+
+void ElfOrderPuzzleUI::OnCommitByGuide(std::function<void()> closed) {
+    if (!row || slotIndex < 0) return;
+    auto& slots = Floor2Data::Current().elfOrderData.elfOrderSlot;
+    if (static_cast<size_t>(slotIndex) >= slots.size()) return;
+    puzzle.Commit(slots[static_cast<size_t>(slotIndex)], *row, true, std::move(closed));
+    Close();
+    if (UIManager::IsActive(eUIType::ElfOrderListUI))
+        if (auto* list = UIManager::GetShowInstance<ElfOrderListUI>(eUIType::ElfOrderListUI)) list->RenderContent();
+}
+
 void ElfOrderPuzzleUI::OnDestroy() {
+    fingerLoop_.Clear();
     ClearShapes();
     UIBase::OnDestroy();
 }
@@ -614,6 +723,16 @@ void BuildPuzzle(ui::W& root, ElfOrderPuzzleUI& s) {
     s.Txt_Commit = commit.Find("Txt").Get<TextExt>();
     s.Img_Complete = commit.Panel("Img_Complete", Color{1, 0.85f, 0.3f, 0.25f}).Stretch().RaycastTarget(false).go();
     s.Img_NotComplete = commit.Panel("Img_NotComplete", Color{0.5f, 0.5f, 0.5f, 0.35f}).Stretch().RaycastTarget(false).go();
+    // The tutorial overlay: dimming with its holes, the typed hint and the finger; the hint's shape
+    // and the grid join it as children 4 and 5 while the first drag is shown.
+    ui::W guide = root.Panel("GuideContent", Color{0, 0, 0, 0.6f}).Stretch();
+    s.GuideContent = guide.go();
+    s.maskhole = guide.Panel("maskhole", Color{1, 1, 1, 0.12f}).Anchor(ui::Top).Pos(0, -560).Size(760, 760).RaycastTarget(false).rect();
+    s.realhole = guide.Panel("realhole", Color{1, 1, 1, 0.08f}).Anchor(ui::Top).Pos(0, -1340).Size(1060, 300).RaycastTarget(false).rect();
+    ui::W say = guide.Panel("Say", kPaper).Anchor(ui::Top).Pos(0, -1050).Size(900, 170).RaycastTarget(false);
+    s.Txt_GuideContent = AddText(say, "guideContent", "", 38).Stretch(24, 16, 24, 16).Align(engine::TextAnchor::MiddleLeft).Color(kInk).Get<TextExt>();
+    s.Finger = guide.Panel("Finger", Color::FromBytes(255, 214, 90)).Anchor(ui::Top).Pos(0, -560).Size(70, 70).RaycastTarget(false).rect();
+    guide.Active(false);
     s.Btn_Back->AddClickListner([&s] { s.Close(); }, 0.2f);
     s.Btn_Clear->AddClickListner([&s] { s.OnClear(); }, 0.2f);
     s.Btn_Commit->AddClickListner([&s] { s.OnCommit(); }, 0.2f);
@@ -668,6 +787,28 @@ void RegisterOrderScreens() {
 
 [[maybe_unused]] const bool kInstalled = (RegisterOrderScreens(), true);
 
+}  // namespace
+
+namespace {
+ElfOrderPuzzleUI* AsPuzzle(UIBase* ui) { return dynamic_cast<ElfOrderPuzzleUI*>(ui); }
+[[maybe_unused]] const bool kGuideHooksInstalled = [] {
+    OrderPuzzleGuideHooks::showPuzzleGuide.Install([](UIBase* ui, std::function<void()> placed) {
+        if (ElfOrderPuzzleUI* p = AsPuzzle(ui)) p->ShowPuzzleGuide(std::move(placed));
+    });
+    OrderPuzzleGuideHooks::commitByGuide.Install([](UIBase* ui, std::function<void()> closed) {
+        if (ElfOrderPuzzleUI* p = AsPuzzle(ui)) p->OnCommitByGuide(std::move(closed));
+    });
+    OrderPuzzleGuideHooks::renderShapes.Install([](UIBase* ui) {
+        if (ElfOrderPuzzleUI* p = AsPuzzle(ui)) p->RenderOrderShapeItem();
+    });
+    OrderPuzzleGuideHooks::turnGuideShape.Install([](UIBase* ui, std::function<void()> turned) {
+        ElfOrderPuzzleUI* p = AsPuzzle(ui);
+        engine::Transform* bag = p && p->Trans_BagContent ? p->Trans_BagContent->transform() : nullptr;
+        OrderShapeItem* s = bag && bag->childCount() > 0 ? bag->GetChild(0)->gameObject()->GetComponent<OrderShapeItem>() : nullptr;
+        if (s) s->SetGuideData(std::move(turned));
+    });
+    return true;
+}();
 }  // namespace
 
 }  // namespace Tolmek_HotFix

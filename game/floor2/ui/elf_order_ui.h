@@ -52,6 +52,10 @@ public:
     void SetData(GameItemBase* stone, bool canDrag = true);
     void ReduceCount();
     void ResetCount();
+    // The tutorial's turn: one turn as a tap would make (allowed or not), then no drag until
+    // ResetGuideDrag; `turned` runs at once.
+    void SetGuideData(std::function<void()> turned);
+    void ResetGuideDrag() { canDrag = true; }
     void DragBlock(Handler h) { onDrag_.push_back(std::move(h)); }
     void DragBlockEnd(Handler h) { onDragEnd_.push_back(std::move(h)); }
     void OnClicked();
@@ -109,8 +113,33 @@ public:
     std::vector<OrderSlotItem>& Squares() { return layouts.at(static_cast<size_t>(shownLayout)); }
     void OnDestroy() override;
 
+    // ---- the floor-2 tutorial ----
+    static constexpr const char* kGuideTextKey = "Guide_1022";
+    static constexpr float kGuideCharSeconds = 0.05f, kMaskSeconds = 0.5f, kMaskFromScale = 5;
+    static constexpr float kFingerPeriod = 1.5f, kFingerGlideSeconds = 1.2f;
+    static constexpr int kGuideShapeChild = 4, kGuideGridChild = 5;
+    // The overlay and its parts looked up by name: "guideContent", "maskhole", "realhole", "Finger".
+    engine::Ref<engine::GameObject> GuideContent;
+    engine::Ref<TextExt> Txt_GuideContent;
+    engine::Ref<engine::RectTransform> maskhole, realhole, Finger;
+    bool guideReady = true;  // false while a hint's text is being typed
+    std::function<void()> guideCallback;
+    engine::Ref<OrderShapeItem> guideShape;
+    // The hint's first drag: the overlay dims the screen around the bag's first shape and the grid,
+    // the finger shows the way, and `placed` runs once that shape is laid.
+    void ShowPuzzleGuide(std::function<void()> placed);
+    // The tutorial's commit: whatever lies on the grid pays its points and the big reward; `closed`
+    // runs when the reward screen closes.
+    void OnCommitByGuide(std::function<void()> closed);
+
 private:
     void ClearShapes();
+    void EndGuideDrag();
+    void MoveFingerHome();
+    engine::Ref<engine::GameObject> gridParent_;
+    int gridSibling_ = 0, shapeSibling_ = 0;
+    engine::Vector3 fingerHome_;
+    Tools::SecondsLoopCall fingerLoop_;
 };
 
 class ElfStoneBagUI : public UIBase {

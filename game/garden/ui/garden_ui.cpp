@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/builder.h"
 #include "game/configs/config_rows.h"
 #include "game/data/player_data.h"
@@ -165,6 +167,31 @@ void GardenSubSelectPanel::ButtonSelectEnterClicked() {
     board->data->map.role = selectColor;
     board->RenderContent();
 }
+
+namespace {
+
+// A scale punch that starts from rest: a punch still running on the widget is finished first, so
+// back-to-back punches never leave the widget grown.
+void Punch(engine::Transform* t, float amount, float seconds) {
+    if (!t) return;
+    engine::Tweens::Kill(t, true);
+    engine::Tweens::PunchScale(t, {amount, amount, amount}, seconds, 3, 1);
+}
+
+// Spherical interpolation of two board positions about the map's origin: angle and length move
+// evenly, so the entering figure swings in on an arc.
+engine::Vector2 Slerp(engine::Vector2 a, engine::Vector2 b, float t) {
+    const float la = std::hypot(a.x, a.y), lb = std::hypot(b.x, b.y);
+    if (la < 1e-4f || lb < 1e-4f) return a + (b - a) * t;
+    float from = std::atan2(a.y, a.x), to = std::atan2(b.y, b.x);
+    float turn = to - from;
+    if (turn > std::numbers::pi_v<float>) turn -= 2 * std::numbers::pi_v<float>;
+    if (turn < -std::numbers::pi_v<float>) turn += 2 * std::numbers::pi_v<float>;
+    const float angle = from + turn * t, length = la + (lb - la) * t;
+    return {std::cos(angle) * length, std::sin(angle) * length};
+}
+
+}  // namespace
 
 // ---- the board ----
 
@@ -330,9 +357,23 @@ void GardenUI::ShowFigure() {
     elf->transform()->SetAsLastSibling();
     if (engine::Transform* body = elf->transform()->Find("Img_Body"))
         if (auto* img = body->gameObject()->GetComponent<engine::Image>()) img->color = GardenColor(data->map.role);
-    elf->transform()->localScale = {1, 1, 1};
+    engine::Tweens::Kill(elf->transform());
+    engine::Tweens::Kill(elf.get());
     elfAnim = "idle";
     PlaceFigure(data->map.index);
+    // The new figure grows in; on the start cell it also swings in from above left.
+    elf->transform()->localScale = {0, 0, 0};
+    engine::Tweens::Scale(elf->transform(), 1.0f, kFigureGrowSeconds);
+    if (data->Length() > 0 && data->map.index % data->Length() == 0) {
+        const engine::Vector2 cell = CellPosition(0), start = cell + engine::Vector2{-kFigureEntryOffset, kFigureEntryOffset};
+        engine::RectTransform* figure = elf.get();
+        figure->SetAnchoredPosition(start);
+        engine::Tweens::Value(0, 1, kFigureEntrySeconds, [figure, start, cell](float t) { figure->SetAnchoredPosition(Slerp(start, cell, t)); })
+            .SetEase(engine::Ease::InSine)
+            .SetTarget(figure)
+            .SetLink(figure)
+            .OnComplete([figure] { engine::Tweens::PunchScale(figure->transform(), {0.2f, 0.2f, 0.2f}, 0.1f, 3, 1); });
+    }
 }
 
 void GardenUI::PlaceFigure(int32_t index) {
@@ -408,8 +449,20 @@ void GardenUI::StartRoll(int32_t value, int32_t type) {
 engine::Routine GardenUI::RollDice(int32_t value, int32_t type) {
     SetShown(Obj_Dice, true);
     if (Txt_Dice) Txt_Dice->text("?");
+    engine::Transform* die = Txt_Dice ? Txt_Dice->transform()->parent() : nullptr;
+    if (die) {
+        engine::Tweens::Kill(die);
+        die->localEulerAngles = {0, 0, 0};
+        engine::Tweens::Rotate(die, {0, 0, -360}, kDieTurnSeconds, engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1);
+    }
     engine::WaitForSeconds spin(kSpinSeconds);
     co_await spin;
+    if (die) {
+        engine::Tweens::Kill(die);
+        die->localEulerAngles = {0, 0, 0};
+    }
     if (Txt_Dice) Txt_Dice->text(std::to_string(value));
     engine::WaitForSeconds show(kShowValueSeconds);
     co_await show;
@@ -451,9 +504,17 @@ engine::Routine GardenUI::Move(int32_t from, int32_t value) {
     const float stepTime = std::clamp(static_cast<float>(n) * 0.25f, 0.5f, 1.5f) / static_cast<float>(n);
     float elapsed = 0;
     const engine::Vector2 lift{0, 0};
+    if (elf) {
+        // The walk owns the figure: an entry still under way ends where it was going.
+        engine::Tweens::Kill(elf.get(), true);
+        engine::Tweens::Kill(elf->transform(), true);
+    }
     for (int32_t i = 1; i <= n; ++i) {
-        engine::Vector2 a = CellPosition(((from + (i - 1) * dir) % len + len) % len) + lift;
+        const int32_t cellFrom = ((from + (i - 1) * dir) % len + len) % len;
+        engine::Vector2 a = CellPosition(cellFrom) + lift;
         engine::Vector2 b = CellPosition(((from + i * dir) % len + len) % len) + lift;
+        if (i > 1 && static_cast<size_t>(cellFrom) < nodes.size() && nodes[static_cast<size_t>(cellFrom)].go)
+            Punch(nodes[static_cast<size_t>(cellFrom)].go->transform(), 0.2f, 0.2f);
         if (elf) elf->transform()->localScale = {b.x < a.x ? -1.0f : 1.0f, 1, 1};
         while (elapsed <= stepTime) {
             if (elf) elf->SetAnchoredPosition(a + (b - a) * (elapsed / stepTime));
@@ -467,8 +528,13 @@ engine::Routine GardenUI::Move(int32_t from, int32_t value) {
 
 GardenUI::Landing GardenUI::MoveEnd(int32_t index) {
     Landing out;
+    const int32_t landed = data->Length() > 0 ? index % data->Length() : 0;
+    engine::GameObject* landedCell = static_cast<size_t>(landed) < nodes.size() ? nodes[static_cast<size_t>(landed)].go.get() : nullptr;
     auto ev = data->map.events.find(index);
-    if (ev == data->map.events.end()) return out;
+    if (ev == data->map.events.end()) {
+        if (landedCell) Punch(landedCell->transform(), 0.2f, 0.25f);
+        return out;
+    }
     out.split = SplitGardenText(ev->second);
     data->map.events.erase(ev);
     out.cfg = Configs::Get_CLEvents(out.split.front());
@@ -478,7 +544,13 @@ GardenUI::Landing GardenUI::MoveEnd(int32_t index) {
     const int32_t cell = data->Length() > 0 ? index % data->Length() : 0;
     if (static_cast<size_t>(cell) < nodes.size()) {
         SetShown(nodes[static_cast<size_t>(cell)].Txt_Tag.get(), false);
-        SetShown(nodes[static_cast<size_t>(cell)].Img_EventIcon.get(), false);
+        FlyEventIcon(nodes[static_cast<size_t>(cell)].Img_EventIcon.get());
+    }
+    if (landedCell) {
+        // Over its neighbours (and the flying icon with it), the figure still on top.
+        landedCell->transform()->SetAsLastSibling();
+        if (elf) elf->transform()->SetAsLastSibling();
+        Punch(landedCell->transform(), 0.5f, 0.25f);
     }
     if (!out.cfg) return out;  // a row gone from the table: the cell is used up and pays nothing
     const std::string a1 = out.split.size() > 1 ? out.split[1] : "", a2 = out.split.size() > 2 ? out.split[2] : "";
@@ -507,6 +579,35 @@ GardenUI::Landing GardenUI::MoveEnd(int32_t index) {
     }
     ++data->track.roundEvent;
     return out;
+}
+
+void GardenUI::FlyEventIcon(engine::Image* icon) {
+    if (!icon) return;
+    auto* rect = icon->gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect || !icon->gameObject()->activeSelf()) {
+        SetShown(icon, false);
+        return;
+    }
+    // The icon rises off its cell, growing past 70 units and fading out near the top.
+    engine::Tweens::Kill(icon, true);
+    const engine::Vector2 rest = rect->anchoredPosition();
+    const float x = rest.x;
+    auto apply = [rect, icon, x](float y) {
+        rect->SetAnchoredPosition({x, y});
+        const float s = std::max(y / 70.0f, 1.0f);
+        rect->transform()->localScale = {s, s, 1};
+        icon->color.a = std::clamp((150.5f - y) / 25.0f, 0.0f, 1.0f);
+    };
+    engine::Tweens::Value(kIconRestY, kIconTopY, kEventSeconds, apply)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(icon)
+        .SetLink(icon)
+        .OnComplete([rect, icon, x] {
+            icon->gameObject()->SetActive(false);
+            rect->SetAnchoredPosition({x, kIconRestY});
+            rect->transform()->localScale = {1, 1, 1};
+            icon->color.a = 1;
+        });
 }
 
 void GardenUI::Settle(int32_t preIndex, int32_t index, bool eventFired, bool visible) {
@@ -754,7 +855,7 @@ void GardenUI::RegisterTemplate() {
         link.Active(false);
         s.Trans_LinkTemplate = link.rect();
         ui::W cell = map.Panel("Trans_CellTemplate", Color::white()).Size(50, 50);
-        cell.Image("Img_EventIcon", "").Anchor(ui::Center).Size(34, 34);
+        cell.Image("Img_EventIcon", "").Anchor(ui::Center).Pos(0, kIconRestY).Size(34, 34);
         InkText(cell, "Txt_Tag", "", 20, kInk).Anchor(ui::Bottom).Pos(0, 2).Size(50, 24);
         s.Trans_CellTemplate = cell.rect();
         s.Txt_Next = TopText(board, "Txt_Center", "掷骰子前进，走完一圈回到起点", 26, kInk, 0, -330, 460, 50).Get<TextExt>();

@@ -88,6 +88,10 @@ public:
     static constexpr int32_t kRandomType = 1, kChosenType = 2;
     static constexpr int32_t kStepButtons = 6;
     static constexpr float kSpinSeconds = 0.8f, kShowValueSeconds = 0.5f, kEventSeconds = 0.5f, kRoundEndSeconds = 1.0f;
+    static constexpr float kFigureGrowSeconds = 0.25f, kFigureEntrySeconds = 0.35f, kFigureEntryOffset = 250;
+    static constexpr float kDieTurnSeconds = 0.4f;
+    // An event icon rests at this height on its cell and flies up to the top one when used.
+    static constexpr float kIconRestY = 12.5f, kIconTopY = 150;
 
     struct MapNode {
         engine::Ref<engine::GameObject> go;
@@ -173,6 +177,7 @@ private:
     void FinishRollNow();
     void StartRoll(int32_t value, int32_t type);
     void ShowFigure();
+    void FlyEventIcon(engine::Image* icon);
     void PlaceFigure(int32_t index);
     void ShortOf(const char* itemId);
     void OnDice(EventRefreshGardenDice&) { RefreshContent(); }

@@ -3,6 +3,7 @@
 // a board closed in the middle of a roll, the dice offers, the coin counter and the guide's hooks.
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
 #include "game/garden/ui/garden_shop_ui.h"
 #include "game/garden/ui/garden_ui.h"
 #include "game/shop/shop_prop_item.h"
@@ -279,6 +280,114 @@ TEST_F(GardenBoardTest, TheCoinCounterFollowsTheBalanceAndTheGuideHearsEveryRoll
     Chosen(board, 2);
     EXPECT_EQ(rolls, 1);
     EXPECT_EQ(board->coinCounter->Txt_Count->text(), Utils::ConvertToThousand(10.0f, 1, true)) << "counted to the new balance";
+}
+
+// The board's motion on the manual clock: the figure swings in on the start cell and grows in; the
+// die turns while it rolls; the figure walks each step linearly in its step time, with the passed
+// and the landing cells punched back to rest; a used event icon flies up and fades, then rests again.
+TEST_F(GardenBoardTest, TheFigureTheDieTheCellsAndTheEventIconMoveOverTime) {
+    constexpr float dt = 1.0f / 60;
+    auto near = [](engine::Vector2 a, engine::Vector2 b, float tol) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+    {
+        SCOPED_TRACE("the entry on the start cell");
+        GardenUI* board = Board(0);
+        ASSERT_NE(board, nullptr);
+        // Back to the colour choice, then play: the figure enters on the start cell.
+        board->data->map.role = GardenData::kNoRole;
+        board->RenderContent();
+        ASSERT_TRUE(board->selectPanel);
+        board->selectPanel->ButtonSelectEnterClicked();
+        ASSERT_TRUE(board->elf);
+        const engine::Vector2 cell = board->CellPosition(0);
+        EXPECT_TRUE(near(board->elf->anchoredPosition(), cell + engine::Vector2{-250, 250}, 1));
+        EXPECT_NEAR(board->elf->transform()->localScale.x, 0, 1e-3);
+        float farthest = 1e9f;
+        for (int f = 0; f < 20; ++f) {
+            Frames(1);
+            const engine::Vector2 p = board->elf->anchoredPosition();
+            const float d = std::hypot(p.x - cell.x, p.y - cell.y);
+            EXPECT_LE(d, farthest + 1e-3) << "frame " << f << ": the figure only closes in";
+            farthest = d;
+        }
+        EXPECT_GT(farthest, 1) << "still on the way after a third of a second";
+        Frames(3);
+        EXPECT_TRUE(near(board->elf->anchoredPosition(), cell, 0.5f)) << "there after 0.35 s";
+        EXPECT_GT(board->elf->transform()->localScale.x, 0.99f) << "grown in 0.25 s";
+        Frames(10);
+        EXPECT_NEAR(board->elf->transform()->localScale.x, 1, 1e-3) << "the landing punch is over";
+        board->Close();
+        Frames(30);
+    }
+    {
+        SCOPED_TRACE("a two-step walk with an event at its end");
+        GardenUI* board = Board(3);
+        ASSERT_NE(board, nullptr);
+        Garden().map.events[5] = "E5:CL1001:20";
+        board->RenderContent();
+        Frames(20);
+        const engine::Vector2 c3 = board->CellPosition(3), c4 = board->CellPosition(4), c5 = board->CellPosition(5);
+        EXPECT_TRUE(near(board->elf->anchoredPosition(), c3, 0.5f)) << "off the start cell there is no swing";
+        engine::Transform* die = board->Txt_Dice->transform()->parent();
+        engine::Transform* passed = board->nodes[4].go->transform();
+        engine::Transform* landed = board->nodes[5].go->transform();
+        auto* icon = board->nodes[5].Img_EventIcon.get();
+        auto* iconRect = icon->gameObject()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(iconRect, nullptr);
+        ASSERT_TRUE(icon->gameObject()->activeSelf());
+        EXPECT_NEAR(iconRect->anchoredPosition().y, GardenUI::kIconRestY, 1e-3);
+        SetCount("8002", 1);
+        board->ButtonSelectDiceIndexClicked(2);
+        float t = 0, leftAt = -1, arrivedAt = -1, maxPassed = 1, maxLanded = 1, maxIconY = 0;
+        std::vector<float> turns;
+        bool fliesAsTold = true, halfwayChecked = false;
+        std::string badFlight;
+        while (t < 3) {
+            Frames(1);
+            t += dt;
+            if (t < GardenUI::kSpinSeconds - 2 * dt) turns.push_back(die->localEulerAngles.z);
+            const engine::Vector2 p = board->elf->anchoredPosition();
+            if (leftAt < 0 && !near(p, c3, 0.01f)) leftAt = t;
+            if (arrivedAt < 0 && near(p, c5, 0.01f)) arrivedAt = t;
+            // Halfway through the first step the figure is halfway between its cells.
+            // Linear within a step: the figure left at its first frame's share of the 0.25 s step.
+            if (leftAt > 0 && !halfwayChecked && t >= leftAt + 0.1f) {
+                halfwayChecked = true;
+                const float share = (t - leftAt + dt) / 0.25f, cellGap = std::hypot(c4.x - c3.x, c4.y - c3.y);
+                EXPECT_TRUE(near(p, c3 + (c4 - c3) * share, cellGap * dt / 0.25f)) << p.x << "," << p.y << " at " << share;
+            }
+            maxPassed = std::max(maxPassed, passed->localScale.x);
+            maxLanded = std::max(maxLanded, landed->localScale.x);
+            if (icon->gameObject()->activeSelf() && arrivedAt > 0) {
+                const float y = iconRect->anchoredPosition().y;
+                maxIconY = std::max(maxIconY, y);
+                const bool ok = std::abs(iconRect->transform()->localScale.x - std::max(y / 70, 1.0f)) < 1e-3f &&
+                                std::abs(icon->color.a - std::clamp((150.5f - y) / 25, 0.0f, 1.0f)) < 1e-3f;
+                if (!ok && fliesAsTold)
+                    badFlight = "y " + std::to_string(y) + " scale " + std::to_string(iconRect->transform()->localScale.x) + " alpha " +
+                                std::to_string(icon->color.a);
+                fliesAsTold &= ok;
+            }
+        }
+        ASSERT_GE(turns.size(), 10u);
+        EXPECT_NE(turns[2], turns[8]) << "the die turns while it rolls";
+        EXPECT_NEAR(die->localEulerAngles.z, 0, 1e-3) << "and shows its value upright";
+        EXPECT_NEAR(leftAt, GardenUI::kSpinSeconds + GardenUI::kShowValueSeconds, 3 * dt) << "the walk starts after the die";
+        EXPECT_NEAR(arrivedAt - leftAt, 0.5f, 3 * dt) << "two steps of 0.25 s";
+        EXPECT_GT(maxPassed, 1.05f) << "the passed cell is punched";
+        EXPECT_GT(maxLanded, maxPassed) << "the landing on an event punches harder";
+        EXPECT_NEAR(passed->localScale.x, 1, 1e-3);
+        EXPECT_NEAR(landed->localScale.x, 1, 1e-3);
+        EXPECT_GT(maxIconY, 100) << "the icon flew up";
+        EXPECT_TRUE(fliesAsTold) << "its scale and alpha follow its height " << badFlight;
+        EXPECT_FALSE(icon->gameObject()->activeSelf()) << "then it is hidden";
+        EXPECT_NEAR(iconRect->anchoredPosition().y, GardenUI::kIconRestY, 1e-3);
+        EXPECT_NEAR(iconRect->transform()->localScale.x, 1, 1e-3);
+        EXPECT_NEAR(icon->color.a, 1, 1e-3);
+        EXPECT_FALSE(board->IsRolling());
+        EXPECT_EQ(Garden().map.index, 5);
+        board->Close();
+        Frames(30);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/events/events.h"
+
+#include "game/events/event_manager.h"
+
+#include "game/decoration/decoration_manager.h"
+
 #include "game/consts/const.h"
 #include "game/events/red_dot_manager.h"
 #include "game/shop/pay_manager.h"
@@ -383,6 +389,49 @@ TEST_F(ShopScreenTest, TheWealthAndFundRedDotsFollowTheFreeVideosAndTheFundWhile
     shop->Close();
     Frames(40);
     EXPECT_EQ(RedDotManager::instance()->Find(eRedDotDefine::Shop_Wealth), nullptr) << "removed with the screen";
+}
+
+// The shared tile set up as a decoration-exchange tile (a DecMergeShop row): priced in model coins,
+// the decoration is granted and owned, the shops are told, and an owned decoration is not sold twice.
+TEST_F(ShopScreenTest, TheTileSetUpForTheDecorationExchangeSellsItsDecorationOnceForModelCoins) {
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ShopPropItem* tile = shop->propPanel->Trans_PropItem->transform()->GetChild(0)->gameObject()->GetComponent<ShopPropItem>();
+    ASSERT_NE(tile, nullptr);
+    const Configs::DecMergeShopItem* row = Configs::instance().DecMergeShop().Find("101");
+    ASSERT_NE(row, nullptr);
+    DecorationItemData* decoration = DecorationManager::GetDecorationItemData(row->itemID);
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_FALSE(decoration->isUnlock);
+    tile->SetDecorationData("101");
+    EXPECT_TRUE(tile->isDecoration);
+    EXPECT_EQ(tile->resType, 3);
+    EXPECT_EQ(Text(tile->Txt_PropCount), "X1");
+    EXPECT_EQ(tile->consume, row->price);
+    EXPECT_EQ(Text(tile->Txt_ConsumeCount), std::to_string(row->price));
+    EXPECT_FALSE(tile->Img_SellOut->activeSelf());
+    int refreshes = 0;
+    EventManager::AddListener<EventRefreshShopProp>(
+        EventManager::Listener<EventRefreshShopProp>([&refreshes](EventRefreshShopProp&) { ++refreshes; }));
+    Give(ShopPropItem::kModelCoin, row->price - 1);
+    TakeToasts();
+    tile->OnBuyButtonClicked();
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{ShopPropItem::kNoModelCoin});
+    EXPECT_FALSE(decoration->isUnlock);
+    Give(ShopPropItem::kModelCoin, 6);
+    tile->OnBuyButtonClicked();
+    Frames(2);
+    EXPECT_EQ(Held(ShopPropItem::kModelCoin), 5);
+    EXPECT_TRUE(decoration->isUnlock);
+    EXPECT_TRUE(tile->Img_SellOut->activeSelf());
+    EXPECT_EQ(refreshes, 1);
+    // Owned now: a second tap spends nothing, and a new set-up shows it sold out.
+    Give(ShopPropItem::kModelCoin, row->price);
+    tile->OnBuyButtonClicked();
+    EXPECT_EQ(Held(ShopPropItem::kModelCoin), 5 + row->price);
+    EXPECT_EQ(refreshes, 1);
+    tile->SetDecorationData("101");
+    EXPECT_TRUE(tile->Img_SellOut->activeSelf());
 }
 
 }  // namespace
