@@ -12,15 +12,17 @@ namespace {
 
 const Configs::MergeActivityMergeItem* Row(const std::string& id) { return Configs::instance().MergeActivityMerge().Find(id); }
 
-MergeSlotData* Slot(int32_t index) {
-    auto& slots = ActivityMergeManager::mergeActivity()->mergeSlotDatas;
-    auto it = std::find_if(slots.begin(), slots.end(), [index](const MergeSlotData& s) { return s.index.Get() == index; });
-    return it == slots.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
 MergeOrderActivityData* ActivityMergeManager::mergeActivity() { return ActivityManager::mergeOrderActivity(); }
+ActivityRecordBase* ActivityMergeManager::OrderRecord() { return ActivityManager::mergeOrderActivity(); }
+ActivityRecordBase* ActivityMergeManager::MergeRecord() { return ActivityManager::mergeActivity(); }
+
+MergeSlotData* ActivityMergeManager::Slot(int32_t index) const {
+    auto& slots = record()->mergeSlotDatas;
+    auto it = std::find_if(slots.begin(), slots.end(), [index](const MergeSlotData& s) { return s.index.Get() == index; });
+    return it == slots.end() ? nullptr : &*it;
+}
 
 int32_t ActivityMergeManager::SortKey(const std::string& id) {
     int32_t key = 0;
@@ -37,7 +39,7 @@ void ActivityMergeManager::AddMergeItem(const std::string& mergeID, const std::f
         LogError("配置表不存在ID ：" + mergeID);
         return reply(nullptr);
     }
-    MergeOrderActivityData* d = mergeActivity();
+    ActivityRecordBase* d = record();
     auto free = std::find_if(d->mergeSlotDatas.begin(), d->mergeSlotDatas.end(), [](const MergeSlotData& s) { return !s.hasAnything; });
     if (free == d->mergeSlotDatas.end()) return reply(nullptr);
     free->hasAnything = true;
@@ -79,7 +81,7 @@ void ActivityMergeManager::RemoveMergeItem(MergeItemData* element) {
     MergeSlotData* slot = Slot(element->index.Get());
     if (!slot) return;
     slot->hasAnything = false;
-    std::erase_if(mergeActivity()->mergeItemDatas, [element](const auto& p) { return p.get() == element; });
+    std::erase_if(record()->mergeItemDatas, [element](const auto& p) { return p.get() == element; });
     Save();
 }
 
@@ -106,7 +108,7 @@ void ActivityMergeManager::AddIntoSlot(MergeItemData* piece, int32_t index, cons
 }
 
 void ActivityMergeManager::SortMergeItem() {
-    MergeOrderActivityData* d = mergeActivity();
+    ActivityRecordBase* d = record();
     auto& pieces = d->mergeItemDatas;
     std::sort(pieces.begin(), pieces.end(), [](const auto& x, const auto& y) { return SortKey(x->mergeID) < SortKey(y->mergeID); });
     for (MergeSlotData& s : d->mergeSlotDatas) s.hasAnything = false;
@@ -118,7 +120,7 @@ void ActivityMergeManager::SortMergeItem() {
 }
 
 int32_t ActivityMergeManager::GetEmptySlotCount() const {
-    const auto& slots = mergeActivity()->mergeSlotDatas;
+    const auto& slots = record()->mergeSlotDatas;
     return static_cast<int32_t>(std::count_if(slots.begin(), slots.end(), [](const MergeSlotData& s) { return !s.hasAnything; }));
 }
 
@@ -129,17 +131,17 @@ void ActivityMergeManager::SetMergeClickTime(MergeItemData* piece, int32_t count
 }
 
 MergeItemData* ActivityMergeManager::PieceAt(int32_t index) const {
-    for (const auto& p : mergeActivity()->mergeItemDatas)
+    for (const auto& p : record()->mergeItemDatas)
         if (p->index.Get() == index) return p.get();
     return nullptr;
 }
 
 MergeItemData* ActivityMergeManager::FirstOf(const std::string& mergeID) const {
-    for (const auto& p : mergeActivity()->mergeItemDatas)
+    for (const auto& p : record()->mergeItemDatas)
         if (p->mergeID == mergeID) return p.get();
     return nullptr;
 }
 
-void ActivityMergeManager::Save() { mergeActivity()->Save(); }
+void ActivityMergeManager::Save() { record()->Save(); }
 
 }  // namespace Tolmek_HotFix
