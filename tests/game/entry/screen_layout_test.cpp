@@ -13,6 +13,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/restaurant/player_panel.h"
+#include "game/restaurant/table.h"
+#include "game/ui/button_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 #include "support/restaurant_day.h"
@@ -180,6 +183,44 @@ TEST_F(ScreenLayout, NoTwoTextsOfAScreenCoverEachOtherAndNoneLeavesTheCanvas) {
         day.Frames(30);
     }
     EXPECT_GT(judged, 40) << "most screens open on their own";
+}
+
+}  // namespace
+
+namespace {
+
+// A played hour of a full restaurant: while a customer says a line, its bubble never lies over a
+// table's tap bubble (the order, the bill, the clean-up, the cooking), which the player must reach.
+TEST_F(ScreenLayout, ACustomersLineNeverCoversATablesTapBubble) {
+    RestaurantDay day(testing::TempDir() + "/kitchen-bubble-layout-" + std::to_string(getpid()), 11);
+    std::string why;
+    ASSERT_TRUE(day.Open(why)) << why;
+    ASSERT_TRUE(day.MakeFull(why)) << why;
+    int lines = 0, covers = 0;
+    std::set<std::string> reported;
+    for (int frame = 0; frame < 60 * 60 * 10; frame += 10) {
+        day.Frames(10);
+        std::vector<std::pair<std::string, Box>> taps;
+        for (TablePanel* p : day.runtime().FindObjectsOfType<TablePanel>())
+            for (ButtonExt* b : {p->CustomerWaitOrder.get(), p->CustomerWaitPayment.get(), p->WaitCleanUp.get(), p->ManualCook.get()})
+                if (b && b->gameObject()->activeInHierarchy())
+                    taps.emplace_back(p->transform()->parent()->gameObject()->name + "/" + b->gameObject()->name,
+                                      WorldBox(b->gameObject()->GetComponent<engine::RectTransform>()));
+        for (PlayerDialogItem* d : day.runtime().FindObjectsOfType<PlayerDialogItem>()) {
+            if (!d->gameObject()->activeInHierarchy() || !d->NormalBg) continue;
+            ++lines;
+            Box said = WorldBox(d->NormalBg.get());
+            for (const auto& [name, tap] : taps) {
+                Box c = said.Clip(tap);
+                if (c.Empty()) continue;
+                ++covers;
+                if (reported.insert(name).second)
+                    ADD_FAILURE() << "a line covers " << name << " at game second " << frame / 60;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0) << "customers spoke";
+    EXPECT_EQ(covers, 0);
 }
 
 }  // namespace
