@@ -43,6 +43,21 @@ engine::Vector3 Centre(engine::Transform* t) {
     return at;
 }
 
+// The hole's size in the mask's canvas units: the target's own rectangle, so the hole and the target
+// agree whatever the layout made of the button; the given size only for a target without a rectangle.
+engine::Vector2 HoleSize(DigHoleUI* mask, engine::Transform* t, float width, float height) {
+    auto* rect = t->gameObject()->GetComponent<engine::RectTransform>();
+    engine::RectTransform* hole = mask->MaskHole.get();
+    if (!rect || !hole) return {width, height};
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    engine::Vector3 scale = hole->transform()->parent() ? hole->transform()->parent()->lossyScale() : engine::Vector3{1, 1, 1};
+    float w = (corners[2].x - corners[0].x) / (scale.x != 0 ? scale.x : 1);
+    float h = (corners[2].y - corners[0].y) / (scale.y != 0 ? scale.y : 1);
+    if (w <= 0 || h <= 0) return {width, height};
+    return {w, h};
+}
+
 }  // namespace
 
 namespace {
@@ -64,7 +79,8 @@ engine::Routine PlaceWhenSettled(engine::Ref<DigHoleUI> mask, engine::Ref<engine
     }
     DigHoleUI* m = mask.get();
     if (!m || !widget) co_return;
-    m->SetData(last.x + offset.x, last.y + offset.y, width, height, tapped);
+    engine::Vector2 size = HoleSize(m, widget->transform(), width, height);
+    m->SetData(last.x + offset.x, last.y + offset.y, size.x, size.y, tapped);
     if (placed) placed(m);
 }
 
@@ -97,7 +113,8 @@ void FocusMainButton(SubStep& step, const char* name, float width, float height,
         if (!mask || !b) return;
         // The button's centre (the dock buttons' pivot sits on an edge).
         engine::Vector3 at = Centre(b->transform());
-        mask->SetData(at.x, at.y, width, height, [s, target, after] {
+        engine::Vector2 size = HoleSize(mask, b->transform(), width, height);
+        mask->SetData(at.x, at.y, size.x, size.y, [s, target, after] {
             UIManager::Close(eUIType::DigHoleUI);
             s->End();
             SetInteractable(target.get(), true);

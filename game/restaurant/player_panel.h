@@ -29,6 +29,9 @@ public:
     void Speak(const std::string& key, float seconds, std::function<void()> callback = nullptr);
     // Shows the line for `seconds`, then hides and calls back; a newer line replaces it and its call.
     void SpeakWords(const std::string& text, float seconds, std::function<void()> callback = nullptr);
+    // A line never lies over a table's tap bubble, which the player must reach: it rises above the
+    // shown ones it would cover, and comes back down when they go.
+    void LateUpdate() override;
     void Hide();
 
 protected:

@@ -257,7 +257,8 @@ void ShopPropItem::RegisterTemplate() {
             AddText(lock, "Txt", "未解锁", 26).Stretch().Align(engine::TextAnchor::MiddleCenter);
             tile->Img_Condition = lock.go();
             ui::W sold = root.Panel("Img_SellOut", Color{0.2f, 0.2f, 0.2f, 0.6f}).Stretch().RaycastTarget(false);
-            AddText(sold, "Txt", "已售罄", 34).Stretch().Align(engine::TextAnchor::MiddleCenter);
+            // The stamp lies on the icon, clear of the count under it.
+            AddText(sold, "Txt", "已售罄", 34).Anchor(ui::Top).Pos(0, -100).Size(270, 60).Align(engine::TextAnchor::MiddleCenter);
             tile->Img_SellOut = sold.go();
             sold.Active(false);
         });

@@ -30,7 +30,7 @@ constexpr const char* kSignClose = "tap 360 1042\nwait 1.5\n";   // the opening 
 constexpr const char* kBuyPack = "tap 360 860\nwait 1\n";
 constexpr const char* kPay = "tap 500 765\nwait 2\n";
 constexpr const char* kCloseBoth = "tap 360 775\nwait 1\ntap 566 252\nwait 1\n";  // the gift-code and settings screens
-constexpr const char* kDailyTab = "tap 653 200\nwait 1.5\ntap 608 133\nwait 1\n";  // 商店, then 每日礼包
+constexpr const char* kDailyTab = "tap 653 200\nwait 1.5\ntap 478 133\nwait 1\n";  // 商店, then 每日礼包
 constexpr const char* kBuyDaily = "tap 586 433\nwait 1\n";
 
 #if !defined(__SANITIZE_ADDRESS__)

@@ -115,6 +115,7 @@ void BuildOrderBoard(ui::W& root, ActivityMergeOrderUI& s) {
 
     // The customer comes in from the left and stands left of the bottle.
     ui::W mask = root.Node("Trans_Mask").Anchor(ui::StretchTop).Pos(0, -260).Size(0, 380);
+    mask.Add<engine::RectMask2D>();  // the customer walks in from beyond the screen's edge
     s.Trans_Mask = mask.rect();
     s.Trans_PersonPos = root.Node("Trans_PersonPos").Anchor(ui::Top).Pos(-250, -450).Size(10, 10).rect();
     ui::W bubble = root.Panel("Trans_Bubble", Color::FromBytes(255, 255, 255)).Anchor(ui::Top).Pos(-250, -250).Size(200, 70);

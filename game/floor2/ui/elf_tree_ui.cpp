@@ -714,12 +714,12 @@ ElfTreeDetailsUI::Row DetailRow(ui::W& panel, const std::string& name, const std
     ElfTreeDetailsUI::Row r;
     ui::W row = Group(panel, name, 0, y, 560, 60, Color::FromBytes(240, 232, 214));
     ui::W l = InkText(row, "Label", label, 26, kInk, engine::TextAnchor::MiddleLeft);
-    l.Anchor(ui::Left).Pos(140, 0).Size(240, 60);
-    ui::W changed = row.Node("ChangedGo").Anchor(ui::Right).Pos(-140, 0).Size(260, 60);
+    l.Anchor(ui::Left).Pos(20, 0).Size(240, 60);
+    ui::W changed = row.Node("ChangedGo").Anchor(ui::Right).Pos(-20, 0).Size(260, 60);
     r.ChangedGo = changed.go();
-    r.Txt_Now = InkText(changed, "Txt_Now", "", 26, kInk).Anchor(ui::Left).Pos(50, 0).Size(100, 60).Get<TextExt>();
+    r.Txt_Now = InkText(changed, "Txt_Now", "", 26, kInk).Anchor(ui::Left).Pos(0, 0).Size(100, 60).Get<TextExt>();
     InkText(changed, "Arrow", "→", 26, kInk).Size(40, 60);
-    r.Txt_Next = InkText(changed, "Txt_Next", "", 26, Color::FromBytes(40, 150, 60)).Anchor(ui::Right).Pos(-50, 0).Size(100, 60).Get<TextExt>();
+    r.Txt_Next = InkText(changed, "Txt_Next", "", 26, Color::FromBytes(40, 150, 60)).Anchor(ui::Right).Pos(0, 0).Size(100, 60).Get<TextExt>();
     ui::W same = row.Node("NotChangedGo").Anchor(ui::Right).Pos(-140, 0).Size(260, 60);
     r.NotChangedGo = same.go();
     r.Txt_NotChange = InkText(same, "Txt_NotChange", "", 26, kInk).Stretch().Get<TextExt>();

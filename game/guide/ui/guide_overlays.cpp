@@ -162,7 +162,7 @@ void Show6DishesUI::Finish() {
 void Show6DishesUI::RegisterTemplate() {
     RegisterScreen<Show6DishesUI>(eUIType::Show6DishesUI, [](ui::W& w, Show6DishesUI& s) {
         w.Panel("Bg", Color{0, 0, 0, 0.75f}).Stretch();
-        TopText(w, "Txt_Title", "今日菜单", 56, Color::white(), 0, 180, 900, 90);
+        TopText(w, "Txt_Title", "今日菜单", 56, Color::white(), 0, -180, 900, 90);
         ui::W grid = w.Grid("Dishes", {300, 340}, {30, 30}, 3).Anchor(ui::Center).Pos(0, 40).Size(960, 720);
         for (const char* id : kStartingDishes) {
             ui::W cell = grid.Panel(std::string("Dish_") + id, Color::FromBytes(255, 246, 228));

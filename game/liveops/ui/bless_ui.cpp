@@ -206,7 +206,9 @@ void BlessUI::Show() {
     RenderLevel();
     RenderServe();
     const bool guided = PlayerData::data().sensitiveData->hasGuideBless;
+    // The guide's stand-in sits on the free button: one of the two at a time, or their labels overlap.
     Shown(FreeGuideButton, !guided);
+    Shown(FreeButton, guided);
     if (!guided) {
         PlayerData::data().sensitiveData->hasGuideBless = true;
         PlayerData::data().sensitiveData->Save();
@@ -385,6 +387,7 @@ void BlessUI::OnDiamond() {
 void BlessUI::OnGuideFree() {
     if (isAnimating) return;
     Shown(FreeGuideButton, false);
+    Shown(FreeButton, true);
     if (guideStep == 2) {
         guideStep = 3;  // step 3 waits for the reward screen of this prayer
         Shown(GuideMask, false);

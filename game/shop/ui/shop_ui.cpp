@@ -892,7 +892,7 @@ void ShopUI::RegisterTemplate() {
             ui::W tabs = root.Row("Tabs", 8).Anchor(ui::Top).Pos(0, -150).Size(1060, 100).ChildAlign(engine::TextAnchor::MiddleCenter);
             constexpr const char* kButtons[6] = {"Btn_Prop", "Btn_Wealth", "Btn_GiftPack", "Btn_DailyPack", "Btn_LimitPack", "Btn_GrowFund"};
             for (int i = 0; i < 6; ++i) {
-                ui::W b = AddButton(tabs, kButtons[i], kTabNames[i], 28).LayoutSize(168, 96).Color(kCard);
+                ui::W b = AddButton(tabs, kButtons[i], kTabNames[i], 28).Size(168, 96).LayoutSize(168, 96).Color(kCard);
                 b.Find("Txt").Get<TextExt>()->color = kInk;
                 s.tabButtons[i] = b.Get<ButtonExt>();
                 if (i == 1 || i == 5)

@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.h"
 #include "game/configs/config_manager.h"
 #include "game/configs/configs.h"
+#include "game/guide/ui/dig_hole_ui.h"
 #include "game/liveops/task_data.h"
 #include "game/liveops/task_manager.h"
 #include "game/managers/item_manager.h"
@@ -77,6 +78,18 @@ protected:
     }
     static EmployeeUI* Staff() { return UIManager::GetShowInstance<EmployeeUI>(eUIType::EmployeeUI); }
     static bool Masked() { return UIManager::GetShowInstance(eUIType::DigHoleUI) != nullptr; }
+    // The mask's hole, once shrunk into place, lies on the target's rectangle (within a pixel).
+    static void ExpectHoleOn(engine::Component* target) {
+        auto* mask = UIManager::GetShowInstance<DigHoleUI>(eUIType::DigHoleUI);
+        ASSERT_NE(mask, nullptr);
+        engine::Vector3 hole[4], want[4];
+        mask->MaskHole->GetWorldCorners(hole);
+        target->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(want);
+        for (int i : {0, 2}) {
+            EXPECT_NEAR(hole[i].x, want[i].x, 1.0f) << target->gameObject()->name << " corner " << i;
+            EXPECT_NEAR(hole[i].y, want[i].y, 1.0f) << target->gameObject()->name << " corner " << i;
+        }
+    }
 };
 
 struct RuleCase {
@@ -122,6 +135,8 @@ TEST_F(EmployeeLineTest, ANewLineIsPlayedByTapsFromTheStaffButtonToTheFirstInter
     EXPECT_EQ(Step(), "401");
     ASSERT_TRUE(Masked());
     ButtonExt* staff = main->Btn_Employee.get();
+    Frames(30);  // the hole shrinks into place
+    ExpectHoleOn(staff);
     auto* selectable = staff->gameObject()->GetComponent<engine::Selectable>();
     EXPECT_FALSE(selectable->interactable());
     Tap(Centre(staff) + engine::Vector2{0, 300});  // the dark surround
@@ -138,6 +153,7 @@ TEST_F(EmployeeLineTest, ANewLineIsPlayedByTapsFromTheStaffButtonToTheFirstInter
     for (EmployeePageButton* t : ui->Tabs())
         if (t->EmployeePageID == "3") tab = t;
     ASSERT_NE(tab, nullptr);
+    ExpectHoleOn(tab);
     Tap(Centre(tab));
     EXPECT_EQ(ui->curEmployeePageID, "3");
     EXPECT_EQ(Step(), "403");
@@ -151,6 +167,7 @@ TEST_F(EmployeeLineTest, ANewLineIsPlayedByTapsFromTheStaffButtonToTheFirstInter
     for (EmployeeItem* card : ui->Cards())
         if (!first && card->gameObject()->activeSelf() && card->Btn_Interview->gameObject()->activeInHierarchy()) first = card;
     ASSERT_NE(first, nullptr) << "a candidate to interview on the hiring page";
+    ExpectHoleOn(first->Btn_Interview.get());
     const std::string hired = first->employeeId;
     ASSERT_FALSE(EmployeeManager::GetEmployeeData(hired)->hired());
     std::vector<EmployeeCost> price = EmployeeManager::ParseItemCosts(Configs::Get_Employee(hired)->interviewCost);
