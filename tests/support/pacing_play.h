@@ -25,7 +25,9 @@
 #include "game/restaurant/recipe_manager.h"
 #include "game/restaurant/ui/recipe_dev_draw.h"
 #include "game/restaurant/ui/recipe_shop_ui.h"
+#include "game/managers/simulation_timer.h"
 #include "game/shop/shop_manager.h"
+#include "game/tools/utils.h"
 #include "game/restaurant/table.h"
 #include "game/restaurant/ui/recipe_ui.h"
 #include "game/staff/ui/employee_ui.h"
@@ -173,6 +175,12 @@ inline bool Choose(RestaurantDay& day, std::vector<std::string>& bought) {
     }
     // The prop shop's gold offers of what the star-ups and the ink shop take, at the store level's
     // cash price, as its buy button sells them.
+    // Opening the shop screen re-rolls its offers once their time has passed.
+    if (level >= 2) {
+        ShopManager& shop = *ShopManager::instance();
+        if (shop.shopData().propRefreshTime.Get() <= Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow()))
+            shop.SetPropRefreshTime();
+    }
     for (const ShopPropData& offerRow : ShopManager::instance()->shopData().shopPropDatas) {
         const Configs::ShopPropItem* row = Configs::instance().ShopProp().Find(offerRow.id);
         if (offerRow.isSellOut || !row || row->resType != 1) continue;
