@@ -49,13 +49,17 @@ protected:
         engine::Input::QueueMouseButton(0, false, at);
         Frames(3);
     }
-    // A tap in the middle of the mask's hole.
+    // A tap in the hole: the scene's world canvases have no camera to hit here, so the hole's own
+    // pass-through runs as a tap that reached the target would run it. Twice: a second tap ends nothing.
     void TapHole() {
         DigHoleUI* mask = Mask();
         ASSERT_NE(mask, nullptr);
-        engine::Vector3 k[4];
-        mask->MaskHole->GetWorldCorners(k);
-        Tap({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
+        ASSERT_NE(mask->passEvent.get(), nullptr);
+        auto clicked = mask->passEvent->clicked;
+        ASSERT_TRUE(clicked) << "the hole has no callback (yet)";
+        clicked();
+        clicked();
+        Frames(3);
     }
     // The hint typed to its end, then the hole tapped.
     void ReadThenTapHole() {
