@@ -48,7 +48,10 @@ void FocusStairButtonStep::Run() {
         Tools::DelayCallOnce::Do(kEndDelay, [this] { End(); });
     });
     UIManager::Show<DigHoleUI>(eUIType::DigHoleUI, [at, tapped](DigHoleUI* mask) {
-        if (mask) mask->SetWorldData(at, kWidth, kHeight, tapped);
+        if (!mask) return;
+        mask->SetWorldData(at, kWidth, kHeight, tapped);
+        // The stair is a scene button, out of the UI raycast's reach.
+        if (PassEvent* p = mask->passEvent.get()) p->sceneTarget = true;
     });
 }
 

@@ -56,6 +56,7 @@ constexpr const char* kFirstFruit = "200 470";
 constexpr const char* kReturn = "78 1213";
 constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close button
 constexpr const char* kTreeHole = "360 640";       // the tutorial's hole over the elf tree
+constexpr const char* kStairHole = "638 490";      // the tutorial's hole over the restaurant's stair
 
 // Up, plant, wait for the fruit (600 s), pick, close the reveal, wait for the first stone (300 s): then
 // `collect`, and down.
@@ -128,14 +129,15 @@ TEST(Floor2AsAPlayer, UpTheStairsPlantPickHouseCollectAndDownAgain) {
 #endif
 }
 
-// The first climb: the tutorial takes over at the top of the stairs, the tree under the mask; after its
-// hint a tap in the hole opens the tree's fruits and the tutorial is over.
+// The first climb: at start-up the tutorial puts the restaurant's stair under the mask; a tap in the
+// hole goes up, the tree comes under the mask, and after its hint a tap in the hole opens the tree's
+// fruits and the tutorial is over.
 TEST(Floor2AsAPlayer, TheFirstClimbLeadsThroughTheTutorial) {
 #if !KITCHEN_HAS_SDL || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the returning player is prepared with the game's own save";
 #else
     Sandbox box;
-    const std::string script = std::string("wait 3\ntap ") + kFloor2Button + "\nwait 6\nscreenshot tree.png\ntap " + kTreeHole +
+    const std::string script = std::string("wait 3\nscreenshot stair.png\ntap ") + kStairHole + "\nwait 8\nscreenshot tree.png\ntap " + kTreeHole +
                                "\nwait 2\nscreenshot fruits.png\nquit\n";
     GameRun run = Play(box, script, 200, true);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
