@@ -26,6 +26,7 @@ constinit engine::Hook<void()> Floor2Data::growTree{"ElfTree.GrowUp", [] {}};
 constinit engine::Hook<void()> Floor2Data::refreshTreeRed{"ElfTreeBrand.RefreshRedPoint", [] {}};
 constinit engine::Hook<bool()> Floor2Data::guideAvailable{"Floor2GuideManager", [] { return false; }};
 constinit engine::Hook<void()> Floor2Data::tryGuide{"Floor2GuideManager.TryGuide", [] {}};
+constinit engine::Hook<bool()> Floor2Data::guideStarted{"Floor2GuideManager.isStart", [] { return false; }};
 
 namespace {
 

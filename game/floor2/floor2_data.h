@@ -230,6 +230,7 @@ public:
     // The floor-2 tutorial: whether it is there to run (false until it is built), and its start.
     static engine::Hook<bool()> guideAvailable;                   // Floor2GuideManager
     static engine::Hook<void()> tryGuide;                         // Floor2GuideManager.TryGuide
+    static engine::Hook<bool()> guideStarted;                     // Floor2GuideManager.isStart
 
     ElfTreeData elfTree;
     std::vector<std::unique_ptr<Elf>> elves;

@@ -93,7 +93,10 @@ ui::W WorldCanvas(const char* name, Transform* parent, Vector3 local, float w, f
 // open they take no taps, or a tap on a screen would also press the tree behind it.
 bool SceneTapsAllowed() {
     for (const auto& [name, ui] : UIManager::Showing())
-        if (ui && name != eUIType::MainUI && name != eUIType::MessageUI && ui->gameObject()->activeInHierarchy()) return false;
+        // The tutorial's mask lets taps through its hole only, so the scene stays tappable under it.
+        if (ui && name != eUIType::MainUI && name != eUIType::MessageUI && name != eUIType::DigHoleUI &&
+            ui->gameObject()->activeInHierarchy())
+            return false;
     return true;
 }
 
@@ -257,8 +260,9 @@ void StairButton::LoadFloor2(std::function<void()> callback) {
 
 void StairButton::Floor2Loaded() {
     Floor2Data& data = Floor2Data::Current();
-    if (Floor2Data::guideAvailable() && data.guideStep != Floor2Data::kGuideDone) {
-        if (data.guideStep <= kGuideStep) data.guideStep = kGuideStep;
+    // A line already started in this run (its own stair step loads the floor) is left alone.
+    if (Floor2Data::guideAvailable() && data.guideStep.compare(Floor2Data::kGuideDone) < 0 && !Floor2Data::guideStarted()) {
+        if (data.guideStep.compare(kGuideStep) <= 0) data.guideStep = kGuideStep;
         data.Save();
         Floor2Data::tryGuide();
         callback_ = nullptr;
@@ -276,11 +280,7 @@ void ElfTree::OnCreate() {
     for (size_t i = 0; i < slots.size() && i < fruits.size(); ++i)
         if (ElfFruitSlot* s = slots[i].get()) s->SetData(fruits[i].get());
     if (ButtonExt* b = TreeButton.get())
-        b->AddClickListner([] {
-            UIManager::Show<ElfFruitUI>(eUIType::ElfFruitUI, [](ElfFruitUI* ui) {
-                if (ui) ui->SetData();
-            });
-        }, 0.2f);
+        b->AddClickListner([] { OpenFruitScreen(nullptr); }, 0.2f);
     PlayTreeIdle();
 }
 
@@ -298,6 +298,13 @@ void ElfTree::OnTeardown() {
 }
 
 void ElfTree::GrowUp() { PlayTreeIdle(); }
+
+void ElfTree::OpenFruitScreen(std::function<void()> shown) {
+    UIManager::Show<ElfFruitUI>(eUIType::ElfFruitUI, [shown = std::move(shown)](ElfFruitUI* ui) {
+        if (ui) ui->SetData();
+        if (shown) shown();
+    });
+}
 
 void ElfFruitSlot::OnCreate() {
     MainMonoBase::OnCreate();

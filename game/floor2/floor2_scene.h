@@ -78,6 +78,8 @@ public:
     std::vector<engine::Ref<ElfFruitSlot>> slots;
     void PlayTreeIdle() {}
     void GrowUp();
+    // The tree's screen of fruits, set up; `shown` runs once it is there.
+    static void OpenFruitScreen(std::function<void()> shown);
 
 protected:
     void OnCreate() override;

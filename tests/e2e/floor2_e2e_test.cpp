@@ -28,10 +28,15 @@ constexpr const char* kFixedTime = "1780279200000";
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 // The returning player's stores, written through the game's own save: the store at the level that
 // opens the second floor, the hall bought.
-bool PrepareReturningPlayer(const std::string& device, const std::string& server, std::string& why) {
+// `firstClimb`: the player has not been upstairs yet, so the second floor's tutorial is still ahead.
+bool PrepareReturningPlayer(const std::string& device, const std::string& server, std::string& why, bool firstClimb = false) {
     using namespace Tolmek_HotFix;
     kitchen_test::RestaurantDay day({device, server}, 7);
     if (!day.Open(why)) return false;
+    if (firstClimb) {
+        Floor2Data::Current().guideStep = "0";
+        Floor2Data::Current().Save();
+    }
     PlayerData::instance().SetSceneLevel(kFloor2Level);
     day.Frames(30);
     PlayerData::SaveNow();
@@ -50,6 +55,8 @@ constexpr const char* kFloor2Button = "640 1083";
 constexpr const char* kFirstFruit = "200 470";
 constexpr const char* kReturn = "78 1213";
 constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close button
+constexpr const char* kTreeHole = "360 640";       // the tutorial's hole over the elf tree
+constexpr const char* kStairHole = "638 490";      // the tutorial's hole over the restaurant's stair
 
 // Up, plant, wait for the fruit (600 s), pick, close the reveal, wait for the first stone (300 s): then
 // `collect`, and down.
@@ -73,12 +80,12 @@ constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close 
     return std::make_pair(static_cast<int>(sx / n), static_cast<int>(sy / n));
 }
 
-[[maybe_unused]] GameRun Play(Sandbox& box, const std::string& script, double seconds) {
+[[maybe_unused]] GameRun Play(Sandbox& box, const std::string& script, double seconds, bool firstClimb = false) {
     GameRun none;
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
     auto& device = box.Player("upstairs");
     std::string why;
-    if (!PrepareReturningPlayer(device.userData(), box.path() + "/server/data", why)) {
+    if (!PrepareReturningPlayer(device.userData(), box.path() + "/server/data", why, firstClimb)) {
         ADD_FAILURE() << why;
         return none;
     }
@@ -86,7 +93,7 @@ constexpr const char* kHarvestClose = "360 910";  // the harvest reveal's close 
     if (!server.ok()) return none;
     return device.Play(server, script, seconds, {"--seed", "5", "--log", "--time-speed", "5"}, 240);
 #else
-    (void)box, (void)script, (void)seconds;
+    (void)box, (void)script, (void)seconds, (void)firstClimb;
     return none;
 #endif
 }
@@ -119,6 +126,25 @@ TEST(Floor2AsAPlayer, UpTheStairsPlantPickHouseCollectAndDownAgain) {
     EXPECT_TRUE(std::abs(stair.r - 190) < 12 && std::abs(stair.g - 160) < 12 && std::abs(stair.b - 230) < 12)
         << "the stair button shows again: " << play.folder << "/down.png";
     EXPECT_FALSE(play.Logged("[Error] 【")) << play.Describe();
+#endif
+}
+
+// The first climb: at start-up the tutorial puts the restaurant's stair under the mask; a tap in the
+// hole goes up, the tree comes under the mask, and after its hint a tap in the hole opens the tree's
+// fruits and the tutorial is over.
+TEST(Floor2AsAPlayer, TheFirstClimbLeadsThroughTheTutorial) {
+#if !KITCHEN_HAS_SDL || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the returning player is prepared with the game's own save";
+#else
+    Sandbox box;
+    const std::string script = std::string("wait 3\nscreenshot stair.png\ntap ") + kStairHole + "\nwait 8\nscreenshot tree.png\ntap " + kTreeHole +
+                               "\nwait 2\nscreenshot fruits.png\nquit\n";
+    GameRun run = Play(box, script, 200, true);
+    ASSERT_EQ(run.exitCode, 0) << run.Describe();
+    EXPECT_TRUE(run.Logged("正在二楼引导 1002")) << run.Describe();
+    EXPECT_TRUE(run.Logged("正在二楼引导 1004")) << run.Describe();
+    EXPECT_TRUE(run.Logged("正在二楼引导 1024")) << "the tree's tap ended the tutorial: " << run.Describe();
+    EXPECT_FALSE(run.Logged("[Error] 【")) << run.Describe();
 #endif
 }
 

@@ -33,6 +33,7 @@
 #include "game/configs/config_rows.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
+#include "game/floor2/floor2_data.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/entry/install_game.h"
@@ -130,10 +131,12 @@ public:
         }
         // The scene settles: the decorations load and the hired staff come in.
         for (int i = 0; i < 120; ++i) Frame();
-        // A returning player has been through the staff and evaluation tutorials (the players' own
-        // runs play them); saved with the player's next save.
+        // A returning player has been through the staff, evaluation and second-floor tutorials (the
+        // players' own runs play them); saved with the player's next save.
         Tolmek_HotFix::PlayerData::data().sensitiveData->employeeGuideStep = "407";
         Tolmek_HotFix::PlayerData::data().sensitiveData->evaluateGuideStep = "506";
+        Tolmek_HotFix::Floor2Data::Current().guideStep = Tolmek_HotFix::Floor2Data::kGuideDone;
+        Tolmek_HotFix::Floor2Data::Current().Save();
         return true;
     }
 

@@ -32,7 +32,9 @@ void PassEvent::SetClicked(std::function<void()> cb, bool first) {
 void PassEvent::OnPointerClick(engine::PointerEventData& e) {
     bool delivered = Pass<engine::IPointerClickHandler>(e, [&e](engine::IPointerClickHandler& h) { h.OnPointerClick(e); });
     // The widget's own handler has run; then the tutorial's callback.
-    if (delivered)
+    engine::GameObject* at = e.pointerCurrentRaycast.gameObject;
+    const bool inHole = sceneTarget && at && at->name != kHoleBackground;
+    if (delivered || inHole)
         if (auto cb = clicked) cb();
 }
 
@@ -46,7 +48,10 @@ void DigHoleUI::SetData(float x, float y, float width, float height, std::functi
         f->gameObject()->SetActive(isShowFinger);
     }
     PlaceHole(width, height);
-    if (PassEvent* p = passEvent.get()) p->SetClicked(std::move(clicked), true);
+    if (PassEvent* p = passEvent.get()) {
+        p->SetClicked(std::move(clicked), true);
+        p->sceneTarget = false;
+    }
     RestartEffect();
 }
 
@@ -59,7 +64,10 @@ void DigHoleUI::SetWorldData(engine::Vector3 world, float width, float height, s
     if (engine::RectTransform* r = RealHole.get()) r->SetAnchoredPosition(at);
     if (engine::RectTransform* f = Finger.get()) f->SetAnchoredPosition(at);
     PlaceHole(width, height);
-    if (PassEvent* p = passEvent.get()) p->SetClicked(std::move(clicked), true);
+    if (PassEvent* p = passEvent.get()) {
+        p->SetClicked(std::move(clicked), true);
+        p->sceneTarget = false;
+    }
     RestartEffect();
 }
 

@@ -35,6 +35,9 @@ public:
 
     std::function<void()> clicked;
     bool checkFirst = true;
+    // The target is a scene object the UI raycast cannot reach: a tap in the hole runs `clicked` even
+    // when no widget took it (the step does the action itself). Cleared by each placement.
+    bool sceneTarget = false;
 
     void SetClicked(std::function<void()> cb, bool first = true);
     void OnPointerClick(engine::PointerEventData& e) override;

@@ -55,10 +55,6 @@ const std::map<std::string, std::string> kBoundWhileRunning = {
 
 // Owners not built yet: their hooks answer with their fallbacks (or log "not built yet" once).
 const std::set<std::string> kOwnersNotBuilt = {
-    "Floor2GuideManager",
-    "Floor2GuideManager.CheckGuideFinished",
-    "Floor2GuideManager.GuideFinished",
-    "Floor2GuideManager.TryGuide",
 };
 
 // The hooks defined but not installed, against `installed` (how many of a name have a binding).

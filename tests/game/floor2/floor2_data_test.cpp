@@ -12,6 +12,7 @@ namespace {
 using Floor2Record = Floor2Test;
 
 TEST_F(Floor2Record, ANewPlayersRecordIsFilledByInit) {
+    Floor2Data::DeSerialize("");
     const Floor2Data& d = Data();
     EXPECT_EQ(d.elfTree.level.Get(), 1);
     EXPECT_EQ(d.elfTree.MaxLevel, 6) << "the last ElfTree row";

@@ -27,6 +27,8 @@ protected:
         SimulationTimer::startTime = SimulationTimer::EngineNow();
         ItemManager::DeSerializeCloudData("");
         Floor2Data::DeSerialize("");
+        // Past the floor's tutorial, whose guided behaviour the cases ask for by its step.
+        Data().guideStep = Floor2Data::kGuideDone;
         finished.Listen<EventLingShiFinished>([this](EventLingShiFinished& e) { finishedSlots.push_back(e.elfHouseSlotData); });
     }
     static Floor2Data& Data() { return Floor2Data::Current(); }
