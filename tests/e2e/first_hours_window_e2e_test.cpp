@@ -21,7 +21,7 @@ constexpr Point kAgree{500, 855};  // the consent dialog's 同意
 // The merge board: the main screen's button, the role that makes pieces, the help's close, the back.
 constexpr Point kMergeButton{79, 1213}, kRole{360, 233}, kExplainClose{360, 860}, kBoardBack{80, 40};
 // Slot i's centre: 7 slots a row, 148 canvas units (2/3 of a point each) apart.
-Point Slot(int i) {
+[[maybe_unused]] Point Slot(int i) {
     return {static_cast<float>((26 + (i % 7) * 148 + 70) * 2 / 3), static_cast<float>((560 + (i / 7) * 148 + 70) * 2 / 3)};
 }
 // The platform panel's sign-in and the sheets' right-hand button; the diamond counter's plus, the
