@@ -117,9 +117,10 @@ private:
     template <typename T>
     using ListPtr = std::shared_ptr<const std::vector<Listener<T>>>;
 
+    // Kept for the whole process: objects torn down after the statics (at exit) still unsubscribe.
     template <typename T>
     static ListPtr<T>& Delegates() {
-        static ListPtr<T> list;
+        static ListPtr<T>& list = *new ListPtr<T>();
         return list;
     }
     template <typename T>

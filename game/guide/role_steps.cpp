@@ -119,8 +119,6 @@ void RoleMoveStep::OnEnd() {
 
 namespace {
 [[maybe_unused]] const bool kSteps =
-    RestaurantMap::AddCharacterTemplate(NormalController::kTemplate,
-                                        [](engine::GameObject* g) { g->AddComponent<NormalController>(); }) &&
     RegisterSubStep<CreateRoleStep>("CreateRoleStep", {{"existController", false}, {"controller", true}}) &&
     RegisterSubStep<DestroyRoleStep>("DestroyRoleStep", {{"controller", false}}) &&
     RegisterSubStep<RoleMoveStep>("RoleMoveStep", {{"controller", false}});

@@ -8,15 +8,11 @@
 #include "engine/core/object.h"
 #include "game/core/core.h"
 #include "game/guide/guide_graph.h"
+#include "game/liveops/quiz_visitor.h"  // the walker of the template "NormalController"
 #include "game/restaurant/controller_base.h"
 
 namespace Tolmek_HotFix {
 
-// The tutorial's character: a plain walker of the restaurant (the template "NormalController").
-class NormalController : public ControllerBase {
-public:
-    static constexpr const char* kTemplate = "NormalController";
-};
 
 class CreateRoleStep : public SubStep {
 public:
