@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/ad_network.h"
 #include "engine/ui/event_system.h"
 #include "framework/native/native_api.h"
 #include "shell/game_config.h"
@@ -65,7 +66,9 @@ namespace Tolmek_Main {
 
 bool ShellBootstrap::NetworkBusy() {
     if (StartUp::Instance && StartUp::Instance->isRequesting()) return true;
-    return NetWorkManager::HasPending();
+    if (NetWorkManager::HasPending()) return true;
+    // The ad network raises its video events on its own thread; they arrive between frames.
+    return engine::platform::AdNetwork::Busy();
 }
 
 }  // namespace Tolmek_Main

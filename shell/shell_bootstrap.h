@@ -32,8 +32,9 @@ public:
     static StartUp* Start(const ShellBootstrapOptions& options);
 
     // Whether a function-server request of the shell is in flight (the login, or one of
-    // NetWorkManager's). A headless run on the manual clock can hold its clock while this holds, so
-    // that transfers take no game time, as they take almost none on a device.
+    // NetWorkManager's), or the ad network still has video events to raise. A headless run on the
+    // manual clock can hold its clock while this holds, so that transfers take no game time, as they
+    // take almost none on a device.
     static bool NetworkBusy();
 };
 
