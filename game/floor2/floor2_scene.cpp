@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/random.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/colliders.h"
@@ -419,6 +420,11 @@ void ElfController::OnTeardown() {
 
 void ElfController::SetSoul(Elf* e) {
     elfData = e;
+    // Each elf walks on a stream of its own from the run's seed, so the draws made downstairs (the
+    // customers, the events) never move it: a seeded run walks it the same way every time.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : e ? e->id : std::string()) h = (h ^ c) * 16777619u;
+    walk_.seed(engine::Random::Seed() ^ h ^ (static_cast<uint32_t>(transform()->GetSiblingIndex()) * 0x9E3779B9u));
     if (ElfPanel* p = panel.get()) p->SetController(this);
     SetOutLook();
     StartPatrol();
@@ -447,10 +453,21 @@ engine::Vector3 ElfController::GetPatrolPoint() const {
     if (!points && MapManager::instance()->mapPoints) points = MapManager::instance()->mapPoints->ElfPoints.get();
     Vector3 at = transform()->position();
     if (points && points->transform()->childCount() > 0) {
-        int i = GameRandom::Range(0, points->transform()->childCount());
+        int i = WalkInt(0, points->transform()->childCount());
         at = points->transform()->GetChild(i)->position();
     }
-    return {at.x + GameRandom::Range(-1.0f, 1.0f), at.y + GameRandom::Range(-1.0f, 1.0f), 0};
+    return {at.x + WalkFloat(-1.0f, 1.0f), at.y + WalkFloat(-1.0f, 1.0f), 0};
+}
+
+// Tests may script the game's draws; otherwise the elf's own stream.
+int ElfController::WalkInt(int lo, int hi) const {
+    if (GameRandom::scriptedInt || hi <= lo) return GameRandom::scriptedInt ? GameRandom::Range(lo, hi) : lo;
+    return std::uniform_int_distribution<int>(lo, hi - 1)(walk_);
+}
+
+float ElfController::WalkFloat(float lo, float hi) const {
+    if (GameRandom::scriptedFloat || hi <= lo) return GameRandom::scriptedFloat ? GameRandom::Range(lo, hi) : lo;
+    return std::uniform_real_distribution<float>(lo, hi)(walk_);
 }
 
 void ElfController::StartPatrol() {
@@ -480,8 +497,8 @@ engine::Routine ElfController::DoPatrol() {
             transform()->SetPosition({at.x + d.x / len * step, at.y + d.y / len * step, at.z});
             co_await engine::NextFrame{};
         }
-        if (GameRandom::Range(0, 100) < 70) {
-            engine::WaitForSeconds rest(GameRandom::Range(5.0f, 10.0f));
+        if (WalkInt(0, 100) < 70) {
+            engine::WaitForSeconds rest(WalkFloat(5.0f, 10.0f));
             co_await rest;
         } else {
             engine::WaitForSeconds click(1.0f);  // the "click" special

@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 // The second floor in the scene: the stair of the restaurant, the elf tree with its fruit positions
 // and sign, the walking house elves with their stone panels, and the flying stone icon.
 #include <functional>
@@ -135,6 +136,9 @@ protected:
 private:
     engine::Routine DoPatrol();
     void OnEnableMove(EventEnableElfMove& e);
+    int WalkInt(int lo, int hi) const;
+    float WalkFloat(float lo, float hi) const;
+    mutable std::mt19937 walk_;
     engine::CoroutineRef patrol_;
     EventSubscriptions events_;
 };
