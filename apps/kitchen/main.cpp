@@ -24,6 +24,7 @@
 #include "engine/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/render_debug.h"
+#include "engine/platform/ad_network.h"
 #include "engine/platform/device.h"
 #include "engine/services/folder_lock.h"
 #include "engine/services/preferences_probe.h"
@@ -237,7 +238,13 @@ int main(int argc, char** argv) {
     run.frameDelta = static_cast<float>(opt.timeSpeed / opt.fps);
     run.frames = opt.frames;
     run.holdWhile = [] { return engine::WebRequest::InFlight() > 0; };
-    run.waitWhileHeld = [] { engine::WebRequest::WaitForReply(0.05); };
+    // Held frames take every reply at once: however long the transfers take, the run's frames (and
+    // the game's frame-counted waits) are the same.
+    auto awaitReplies = [] {
+        while (!engine::WebRequest::WaitForAllReplies(0.05) && !stopRequested) {
+        }
+    };
+    run.waitWhileHeld = awaitReplies;
     if (opt.seconds) run.seconds = *opt.seconds * opt.timeSpeed;
     if (!run.frames && !run.seconds) run.seconds = 60.0 * opt.timeSpeed;
     bool shotTaken = opt.screenshot.empty();
@@ -250,7 +257,9 @@ int main(int argc, char** argv) {
         // The manual clock would otherwise race past every reply: hold it while a request is out.
         while (Tolmek_Main::ShellBootstrap::NetworkBusy() && !r.quitRequested()) {
             if (engine::WebRequest::InFlight() > 0)
-                engine::WebRequest::WaitForReply(0.05);
+                awaitReplies();
+            else if (engine::platform::AdNetwork::Busy())
+                engine::platform::AdNetwork::Flush();
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             r.Step(0);

@@ -488,6 +488,14 @@ bool WebRequest::WaitForReply(double maxSeconds) {
     return r.waiting > 0;
 }
 
+bool WebRequest::WaitForAllReplies(double maxSeconds) {
+    Replies& r = ReadyReplies();
+    std::unique_lock lock(r.mutex);
+    auto all = [&] { return r.waiting >= InFlightCount().load(); };
+    r.arrived.wait_for(lock, std::chrono::duration<double>(std::max(0.0, maxSeconds)), all);
+    return all();
+}
+
 void WebRequest::PrepareTransport() { PreloadCurl(); }
 
 WebRequest::WebRequest(std::string m, std::string u) : method(std::move(m)), url(std::move(u)) {}

@@ -71,6 +71,10 @@ public:
     // true when one has. Returns at once when nothing is in flight. Loops that hold still while
     // InFlight() wait here instead of spinning.
     static bool WaitForReply(double maxSeconds);
+    // Blocks until every request in flight has its reply waiting for its Poll, or `maxSeconds` pass;
+    // true when they all have (or none is out). A manual clock that takes the replies in one frame
+    // then runs the same frames however long the transfers took.
+    static bool WaitForAllReplies(double maxSeconds);
     // Starts opening the network library on a thread of its own, so that a program that will send
     // requests soon does its own start meanwhile instead of waiting for it at the first one.
     static void PrepareTransport();

@@ -512,7 +512,9 @@ Sandbox::~Sandbox() {
     server_.reset();
     devices_.clear();
     if (path_.empty()) return;
-    if (::testing::Test::HasFailure()) {
+    // KITCHEN_E2E_KEEP=1 keeps a passing test's files too, to look at its screenshots and logs.
+    const char* keep = std::getenv("KITCHEN_E2E_KEEP");
+    if (::testing::Test::HasFailure() || (keep && std::string(keep) == "1")) {
         std::fprintf(stderr, "kitchen e2e: the files of this test are kept in %s\n", path_.c_str());
         return;
     }

@@ -212,6 +212,21 @@ TEST_F(WebRequests, APauseShorterThanTheStallTimeOutIsNotAStall) {
     EXPECT_EQ(req->text().size(), 2000u);
 }
 
+TEST_F(WebRequests, WaitForAllRepliesHoldsUntilTheSlowestReplyIsThere) {
+    EXPECT_TRUE(WebRequest::WaitForAllReplies(0)) << "nothing out, nothing to wait for";
+    auto fast = WebRequest::Get(server.url("/hello"))->Send();
+    auto slow = WebRequest::Get(server.url("/stall"))->Send();
+    ASSERT_TRUE(WebRequest::WaitForReply(5));
+    EXPECT_FALSE(WebRequest::WaitForAllReplies(0.05)) << "one reply is there, the held one is not";
+    gate.Open();
+    ASSERT_TRUE(WebRequest::WaitForAllReplies(5));
+    // One frame takes both.
+    rt.Step(0);
+    EXPECT_TRUE(fast->isDone());
+    EXPECT_TRUE(slow->isDone());
+    EXPECT_EQ(WebRequest::InFlight(), 0);
+}
+
 TEST_F(WebRequests, WaitForReplyReturnsOnceAReplyAwaitsItsPoll) {
     // Nothing sent: the wait runs out.
     EXPECT_FALSE(WebRequest::WaitForReply(0.01));
