@@ -1,8 +1,9 @@
 // The order-merge activity as a player of store level 2 meets it in the built game, on a server day
 // inside the sample activity's window: the main screen's activity button opens the home panel, its
-// merge button opens the order board, the ice box and the paper make drinks and a sticker, two
-// drinks merge, the five pieces are poured into the bottle in the order the customer asked for, the
-// order is received for activity coins, the login task is claimed and the coins buy a shop row.
+// merge button opens the order board, whose tutorial walks the player through the first order: the
+// ice box and the paper make drinks and a sticker, two drinks merge, the five pieces are poured into
+// the bottle in the order the customer asked for, the order is received for activity coins and the
+// help screen ends it; then the login task is claimed and the coins buy a shop row.
 // On a day after the window nothing starts and the entry opens nothing.
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ constexpr const char* kActivityButton = "66 672";
 [[maybe_unused]] constexpr const char* kRewardTake = "360 872";  // the reward screen's button
 [[maybe_unused]] constexpr const char* kShopTab = "467 225";
 [[maybe_unused]] constexpr const char* kSecondRowBuy = "360 720";
+[[maybe_unused]] constexpr const char* kGuidePanel = "360 1000";  // anywhere on a tutorial panel that waits for a tap
+[[maybe_unused]] constexpr const char* kHelpClose = "360 881";    // the help screen's close button
 
 // Slot i's centre: 6 slots a row, 158 canvas units apart.
 [[maybe_unused]] std::string Slot(int i) {
@@ -71,14 +74,20 @@ TEST(MergeOrderActivityAsAPlayer, APlayerFillsTheFirstOrderClaimsATaskAndBuysInT
     ASSERT_TRUE(PrepareLevelTwoPlayer(device.userData(), box.path() + "/server/data", why)) << why;
     auto& server = box.StartServer({"--fixed-time", kInsideWindow});
     ASSERT_TRUE(server.ok());
+    // The first visit runs the tutorial: the customer walks in, two panels are tapped away, and each
+    // step lifts the piece or button to touch above the mask.
     std::string script = std::string("wait 3\nscreenshot main.png\n") + Tap(kActivityButton, "1.5") +
-                         "screenshot home.png\n" + Tap(kMerge, "3") + "screenshot board.png\n";
+                         "screenshot home.png\n" + Tap(kMerge, "3.5") + "screenshot guide.png\n";
+    script += Tap(kGuidePanel, "1.2") + Tap(kGuidePanel, "1.2");
     // The first tap selects the ice box, the next five each make a drink (slots 2 to 6).
     for (int i = 0; i < 6; ++i) script += Tap(Slot(0), "0.7");
-    script += Drag(Slot(5), Slot(6));  // two drinks merge into the next drink in slot 6
-    for (int i : {2, 3, 4, 6}) script += Drag(Slot(i), kBottle);
-    script += Tap(Slot(1)) + Tap(Slot(1), "1.2");  // the paper: selected, then a sticker into slot 2
-    script += Drag(Slot(2), kBottle) + "screenshot full.png\n" + Tap(kReceive, "1") + "screenshot received.png\n";
+    script += "wait 1\nscreenshot guide_pour.png\n";
+    for (int i : {2, 3, 4}) script += Drag(Slot(i), kBottle);
+    script += "wait 0.5\n" + Drag(Slot(5), Slot(6));  // two drinks merge into the next drink in slot 6
+    script += "wait 0.5\n" + Drag(Slot(6), kBottle);
+    script += "wait 0.5\n" + Tap(Slot(1)) + Tap(Slot(1), "1.5");  // the paper: selected, then a sticker into slot 2
+    script += Drag(Slot(2), kBottle) + "wait 0.5\nscreenshot full.png\n" + Tap(kReceive, "1.5") + "screenshot received.png\n";
+    script += Tap(kGuidePanel, "1") + "screenshot help.png\n" + Tap(kHelpClose, "1");
     script += Tap(kBack, "1") + Tap(kActivityButton, "1.5") + Tap(kTaskReceive, "1") + Tap(kRewardTake, "1") +
               Tap(kShopTab, "1") + "screenshot shop.png\n" + Tap(kSecondRowBuy, "1") + "screenshot bought.png\nquit\n";
     GameRun run = device.Play(server, script, 90, {"--seed", "5", "--log"}, 120);
@@ -88,6 +97,7 @@ TEST(MergeOrderActivityAsAPlayer, APlayerFillsTheFirstOrderClaimsATaskAndBuysInT
     EXPECT_TRUE(run.Logged("活动生产 MA10321 槽位2")) << run.Describe();
     EXPECT_TRUE(run.Logged("活动倒入 MA10321 瓶中5")) << run.Describe();
     EXPECT_TRUE(run.Logged("活动订单完成 10301 获得 MA10301x40")) << "the first order was filled: " << run.Describe();
+    EXPECT_TRUE(run.Logged("活动引导完成")) << "the tutorial ran to its end: " << run.Describe();
     EXPECT_TRUE(run.Logged("活动任务领取 T10301 获得 MA10301x20")) << run.Describe();
     EXPECT_TRUE(run.Logged("活动商店购买 1003x10 花费30")) << "the coins bought a shop row: " << run.Describe();
 #endif

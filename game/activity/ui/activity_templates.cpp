@@ -98,6 +98,35 @@ void BuildBottle(ui::W& at, eBottleType type) {
     bottle->Trans_FuPage = page.rect();
 }
 
+// The tutorial's ten panels over the board: a dimming button with, in this order, the highlight
+// "maskhole", the speech box, the typed "guideContent", a hint, and on four of them the "Finger".
+// A step lifts what is to be touched in at child 4, so the finger stays on top.
+void BuildGuidePanels(ui::W& root, ActivityMergeOrderUI& s) {
+    struct Hole {
+        float x, y, w, h;  // centre from the screen's top centre
+    };
+    // Slot i's centre: 6 a row, 158 apart, the first at (-395, -945).
+    const Hole top{0, -450, 1040, 420}, ice{-395, -945, 180, 180}, paper{-237, -945, 180, 180}, bottle{250, -450, 390, 410},
+        pair{0, -1024, 1000, 340}, receive{440, -605, 200, 130};
+    const Hole holes[ActivityMergeOrderUI::kGuideSteps] = {top, top, ice, bottle, pair, bottle, paper, bottle, receive, top};
+    for (int i = 0; i < ActivityMergeOrderUI::kGuideSteps; ++i) {
+        const int panelNo = ActivityMergeOrderUI::kFirstGuidePanel + i;
+        ui::W panel = root.Panel("Guide_MA10" + std::to_string(panelNo), Color{0, 0, 0, 0.55f}).Stretch();
+        auto* button = panel.Add<ButtonExt>();
+        button->enableAnim = false;
+        s.guidePanels[static_cast<size_t>(i)] = button;
+        const Hole& h = holes[i];
+        panel.Panel("maskhole", Color{1, 1, 1, 0.18f}).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(h.x, h.y).Size(h.w, h.h).RaycastTarget(false);
+        panel.Panel("Say", kPaper).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -710).Size(1000, 110).RaycastTarget(false);
+        Label(panel, "guideContent", "", 34).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -710).Size(960, 100);
+        const bool tapToGo = panelNo == 201 || panelNo == 202 || panelNo == 210;
+        Label(panel, "Tip", tapToGo ? "点击任意处继续" : "", 26, kPaper).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -790).Size(600, 40);
+        if (panelNo == 204 || panelNo == 205 || panelNo == 206 || panelNo == 208)
+            panel.Panel("Finger", Color::FromBytes(255, 214, 90)).Anchor(ui::Top).Pivot(0.5f, 0.5f).Size(64, 64).RaycastTarget(false);
+        panel.Active(false);
+    }
+}
+
 void BuildOrderBoard(ui::W& root, ActivityMergeOrderUI& s) {
     root.Panel("Bg", kPaper).Stretch();
     ui::W top = root.Node("Trans_Top").Anchor(ui::StretchTop).Size(0, 150);
@@ -164,6 +193,7 @@ void BuildOrderBoard(ui::W& root, ActivityMergeOrderUI& s) {
                          .Get<TextExt>();
     s.Trans_DragParent = root.Node("Trans_DragParent").Stretch().rect();
     s.Trans_Enable = root.Panel("Trans_Enable", Color{1, 1, 1, 0.01f}).Stretch().Active(false).rect();
+    BuildGuidePanels(root, s);
 }
 
 void BuildDel(ui::W& root, ActivityOrderMergeDelUI& s) {

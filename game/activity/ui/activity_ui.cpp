@@ -25,6 +25,7 @@
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/popup/pop_up_ui.h"
+#include "game/ui/text/text_printer.h"
 #include "engine/core/text_format.h"
 #include "game/consts/const.h"
 #include "game/ui/ui_manager.h"
@@ -408,6 +409,8 @@ void ActivityOrderMergeItem::Refresh() {
     SetText(Txt_Level.get(), cfg->product.empty() ? std::to_string(cfg->level) : std::string());
     const bool producer = cfg->id == ActivityManager::kIceBox || cfg->id == ActivityManager::kPaper;
     SetShown(Spine_lightning.get(), producer);
+    // The tutorial keeps the producers where its steps point.
+    if (producer && ActivityMergeOrderUI::GuideRunning()) isDrag = false;
     if (Img_Bg) {
         // One hue per kind until there is art.
         engine::Color c = producer                              ? engine::Color::FromBytes(120, 170, 220)
@@ -419,13 +422,14 @@ void ActivityOrderMergeItem::Refresh() {
 }
 
 void ActivityOrderMergeItem::SetFlying(bool flying) {
+    flying_ = flying;
     isDrag = !flying;
     if (ButtonExt* b = Btn_Select.get()) b->SetInteractable(!flying);
     if (canvasGroup) canvasGroup->blocksRaycasts = !flying;
 }
 
 void ActivityOrderMergeItem::OnSelectClicked() {
-    if (!mergeItemData || !isDrag) return;
+    if (!mergeItemData || flying_) return;
     if (!isClick) {
         isClick = true;
         EventManager::Dispatch(EventMergeItemSelect(mergeItemData));
@@ -461,6 +465,7 @@ void ActivityOrderMergeItem::OnBeginDrag(engine::PointerEventData& e) {
     if (!dragging_) return;
     engine::Tweens::Kill(transform());
     orgParent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
+    guideOrgPos = transform()->position();
     if (!canvas_) {
         auto* canvas = gameObject()->AddComponent<engine::Canvas>();
         canvas->overrideSorting = true;
@@ -486,7 +491,8 @@ void ActivityOrderMergeItem::OnEndDrag(engine::PointerEventData& e) {
     ActivityMergeOrderUI* ui = activityMergeOrderUI.get();
     // The bottle is tested before the slots and pieces.
     if (ui && Named(over, "Trans_Region")) {
-        if (!ui->Pour(this)) GoBack();
+        // A refused pour has shown why already.
+        if (!ui->Pour(this)) GoBack(false);
         return;
     }
     if (over) {
@@ -502,10 +508,16 @@ void ActivityOrderMergeItem::OnEndDrag(engine::PointerEventData& e) {
     GoBack();
 }
 
-void ActivityOrderMergeItem::GoBack() {
+void ActivityOrderMergeItem::GoBack(bool toast) {
     engine::Ref<ActivityOrderMergeItem> self(this);
     engine::GameObject* home = orgParent.get();
-    engine::Tweens::Move(transform(), home ? home->transform()->position() : transform()->position(), 0.3f).OnComplete([self] {
+    Vector3 to = home ? home->transform()->position() : transform()->position();
+    if (ActivityMergeOrderUI::GuideRunning()) {
+        // A lifted piece is no child of its slot: it goes back to where the drag began.
+        if (toast) UIManager::ShowMessage("请拖拽至目标处");
+        to = guideOrgPos;
+    }
+    engine::Tweens::Move(transform(), to, 0.3f).OnComplete([self] {
         if (ActivityOrderMergeItem* s = self.get()) s->Finish();
     });
 }
@@ -533,8 +545,10 @@ void ActivityOrderMergeItem::MergeInto(ActivityOrderMergeItem* b) {
         .Append(engine::Tweens::Scale(b->transform(), 1.0f, 0.2f))
         .SetLink(b->gameObject());
     b->Finish(target);
-    if (ActivityMergeOrderUI* ui = activityMergeOrderUI.get()) ui->ReleaseItem(this);
+    ActivityMergeOrderUI* ui = activityMergeOrderUI.get();
+    if (ui) ui->ReleaseItem(this);
     else engine::Object::Destroy(gameObject());
+    if (ui && ActivityMergeOrderUI::GuideRunning()) ui->OnGuideMerge(b);
 }
 
 void ActivityOrderMergeItem::SwapWith(ActivityOrderMergeItem* b) {
@@ -722,6 +736,9 @@ void ActivityMergeOrderUI::AddListners() {
     OnClick(Btn_Sort.get(), this, &ActivityMergeOrderUI::OnSortClicked);
     OnClick(Btn_Sell.get(), this, &ActivityMergeOrderUI::OnSellClicked);
     OnClick(Btn_Receive.get(), this, &ActivityMergeOrderUI::OnReceiveClicked);
+    OnClick(GuidePanel(201), this, &ActivityMergeOrderUI::ShowGuide201);
+    OnClick(GuidePanel(202), this, &ActivityMergeOrderUI::ShowGuide202);
+    OnClick(GuidePanel(210), this, &ActivityMergeOrderUI::ShowGuide210);
     if (ButtonExt* b = Btn_Explain.get()) b->AddClickListner([] { UIManager::Show(eUIType::ActivityExplainUI); });
     if (ButtonExt* b = Btn_Preview.get()) b->AddClickListner([] { UIManager::Show(eUIType::ActivityBottlePreviewUI); });
     if (ButtonExt* b = Btn_Delete.get()) b->AddClickListner([] { UIManager::Show(eUIType::ActivityOrderMergeDelUI); });
@@ -749,12 +766,8 @@ void ActivityMergeOrderUI::Initialize() {
     if (!Board().FirstOf(ActivityManager::kIceBox)) Board().AddMergeItem(ActivityManager::kIceBox);
     if (MergeItemData* stray = Board().FirstOf("MA10205")) Board().RemoveMergeItem(stray);
     if (!Board().FirstOf(ActivityManager::kPaper)) Board().AddMergeItem(ActivityManager::kPaper);
+    for (int i = 0; i < kGuideSteps; ++i) SetShown(guidePanels[static_cast<size_t>(i)].get(), false);
     ShowOrder();
-    if (!d->hasGuide) {
-        // This board has no step-by-step tutorial: once its first order is drawn, the guide counts as done.
-        d->hasGuide = true;
-        d->Save();
-    }
     BindSlots();
     RenderMergeItems();
     SetText(Txt_ActivityCoin.get(), std::to_string(Held(ActivityManager::kCoin)));
@@ -768,6 +781,8 @@ void ActivityMergeOrderUI::Initialize() {
 void ActivityMergeOrderUI::OnTeardown() {
     leaveCall_.Clear();
     showCall_.Clear();
+    guideCall_.Clear();
+    StopFinger();
     for (auto& item : _MergeItems)
         if (ActivityOrderMergeItem* i = item.get()) engine::Object::Destroy(i->gameObject());
     _MergeItems.clear();
@@ -795,6 +810,7 @@ void ActivityMergeOrderUI::ShowOrder() {
         if (!d->hasGuide) SetShown(Trans_Enable.get(), true);
         SetShown(Btn_Preview.get(), false);
         ActivityManager::instance()->InidMergeOrderData();
+        openingWalk_ = true;
         return PlaceCustomer(true);
     }
     if (!CurrentOrder()) ActivityManager::instance()->InidMergeOrderData();
@@ -825,6 +841,10 @@ void ActivityMergeOrderUI::Stand() {
     if (!customer || !Trans_PersonPos) return;
     customer->transform()->SetPosition(Trans_PersonPos->transform()->position());
     SetShown(Btn_Preview.get(), true);
+    // A first customer who was still walking in when the game was left: the tutorial starts now
+    // rather than leave the board in its tutorial rules with no steps to show.
+    MergeOrderActivityData* d = Record();
+    if (!d->hasGuide && d->guideStep == MergeOrderActivityData::kFirstGuideStep) ShowGuide();
 }
 
 void ActivityMergeOrderUI::WalkIn() {
@@ -840,7 +860,15 @@ void ActivityMergeOrderUI::WalkIn() {
 void ActivityMergeOrderUI::Arrived() {
     SetShown(Btn_Preview.get(), true);
     if (Btn_Preview) engine::Tweens::Scale(Btn_Preview->transform(), 1.0f, 0.3f);
-    SetShown(Trans_Enable.get(), false);
+    const bool opening = openingWalk_;
+    openingWalk_ = false;
+    MergeOrderActivityData* d = Record();
+    if (!d->hasGuide && d->guideStep == MergeOrderActivityData::kFirstGuideStep) return ShowGuide();
+    if (!GuideRunning()) SetShown(Trans_Enable.get(), false);
+    if (opening && !d->hasGuide) {
+        d->hasGuide = true;
+        d->Save();
+    }
 }
 
 void ActivityMergeOrderUI::RefreshOrder() {
@@ -943,7 +971,12 @@ void ActivityMergeOrderUI::UseProducer(ActivityOrderMergeItem* producer) {
     }
     int64_t total = 0;
     for (const auto& w : weights) total += w.second;
-    const std::string id = total > 0 ? IEnumerableExtensions::mWeightRandom(weights) : std::string();
+    std::string id = total > 0 ? IEnumerableExtensions::mWeightRandom(weights) : std::string();
+    bool guideStep4 = false;
+    if (iceBox && GuideRunning()) {
+        id = GuideDrink();
+        guideStep4 = ++clickTime == 5;
+    }
     // A product without a row would cost energy for nothing: refuse it before anything is spent.
     if (!PieceRow(id)) {
         LogError("配置表不存在ID ：" + id);
@@ -956,15 +989,16 @@ void ActivityMergeOrderUI::UseProducer(ActivityOrderMergeItem* producer) {
     const float speed = iceBox && now - producer->lastTime < 0.5f ? 5.0f : 1.0f;
     producer->lastTime = now;
     if (producer->Spine_lightning) engine::Tweens::Scale(producer->transform(), 1.1f, 0.1f / speed);
+    if (guideStep4) ShowGuide203();
     MergeItemData* placed = nullptr;
     Board().AddMergeItem(id, [&placed](MergeItemData* p) { placed = p; });
     engine::Debug::Log("活动生产 " + id + " 槽位" + (placed ? std::to_string(placed->index.Get()) : std::string("-")) + " 体力" +
                        std::to_string(PlayerData::data().GetActivityStrength()));
-    if (placed) FlyIn(placed, producer->transform());
+    if (placed) FlyIn(placed, producer->transform(), row->id == ActivityManager::kPaper);
     engine::Tweens::Scale(producer->transform(), 1.0f, 0.2f);
 }
 
-void ActivityMergeOrderUI::FlyIn(MergeItemData* data, engine::Transform* from) {
+void ActivityMergeOrderUI::FlyIn(MergeItemData* data, engine::Transform* from, bool fromPaper) {
     engine::RectTransform* slot = SlotObject(data->index.Get());
     if (!slot) return;
     ActivityOrderMergeItem* item = NewItem(data, from);
@@ -975,11 +1009,13 @@ void ActivityMergeOrderUI::FlyIn(MergeItemData* data, engine::Transform* from) {
     const Vector3 start = item->transform()->position(), end = slot->transform()->position();
     engine::Ref<ActivityOrderMergeItem> ref(item);
     engine::Ref<engine::RectTransform> target(slot);
-    engine::Tweens::Jump(item->transform(), end, 100, 1, Vector3::Distance(start, end) / kFlySpeed).OnComplete([ref, target] {
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    engine::Tweens::Jump(item->transform(), end, 100, 1, Vector3::Distance(start, end) / kFlySpeed).OnComplete([ref, target, self, fromPaper] {
         ActivityOrderMergeItem* i = ref.get();
         if (!i) return;
         i->SetFlying(false);
         if (engine::RectTransform* t = target.get()) Seat(i->transform(), t->transform());
+        if (ActivityMergeOrderUI* s = self.get(); s && fromPaper && GuideRunning()) s->ShowGuide207();
     });
 }
 
@@ -992,9 +1028,11 @@ bool ActivityMergeOrderUI::Pour(ActivityOrderMergeItem* piece) {
         UIManager::ShowMessage(refusal);
         return false;
     }
-    if (order->fillType == 1)
-        AudioManager::PlaySound(static_cast<int32_t>(d->groupIds.size()) >= Group(*order, 0).second ? AudioNames::audio_shop_flower
-                                                                                                    : AudioNames::audio_ma102_drink);
+    const bool secondGroup = order->fillType == 1 && static_cast<int32_t>(d->groupIds.size()) >= Group(*order, 0).second;
+    if (order->fillType == 1) {
+        AudioManager::PlaySound(secondGroup ? AudioNames::audio_shop_flower : AudioNames::audio_ma102_drink);
+        if (!secondGroup && GuideRunning()) GuidePour();
+    }
     const std::string id = piece->mergeItemData->mergeID;
     d->groupIds.push_back(id);
     d->Save();
@@ -1011,6 +1049,7 @@ bool ActivityMergeOrderUI::Pour(ActivityOrderMergeItem* piece) {
     });
     EventManager::Dispatch(EventRefreshActivityBottle(true));
     RenderBottle();
+    if (secondGroup && GuideRunning()) ShowGuide208();
     return true;
 }
 
@@ -1054,6 +1093,19 @@ void ActivityMergeOrderUI::OnReceiveClicked() {
     ActivityManager::instance()->InidMergeOrderData();
     EventManager::Dispatch(EventRefreshActivityBottle(false));
     RenderBottle();
+    if (GuideRunning()) {
+        SetShown(Trans_Enable.get(), true);
+        if (Btn_Receive && orgRegionParent) {
+            Btn_Receive->transform()->SetParent(orgRegionParent->transform(), true);
+            if (orgRegionSibling_ >= 0) Btn_Receive->transform()->SetSiblingIndex(orgRegionSibling_);
+        }
+        guideCall_.DoDelayCall(0.5f, [self] {
+            ActivityMergeOrderUI* s = self.get();
+            if (!s) return;
+            SetShown(s->Trans_Enable.get(), false);
+            s->ShowGuide209();
+        });
+    }
 }
 
 void ActivityMergeOrderUI::OnSellClicked() {
@@ -1080,6 +1132,293 @@ void ActivityMergeOrderUI::OnSortClicked() {
         if (ActivityOrderMergeItem* item = ref.get(); item && item->mergeItemData)
             if (engine::RectTransform* slot = SlotObject(item->mergeItemData->index.Get())) Seat(item->transform(), slot->transform());
     HideMergeItemDesc();
+}
+
+// ---- the tutorial ----
+
+bool ActivityMergeOrderUI::GuideRunning() { return !Record()->hasGuide; }
+
+std::string ActivityMergeOrderUI::GuideDrink() {
+    // The steps pour three of these, then two of them merged: the tutorial's order must begin so.
+    if (const auto* order = Configs::instance().MergeActivityOrder().Find(ActivityManager::kGuideOrder)) {
+        const std::vector<std::string> expected = Expected(*order);
+        if (!expected.empty() && PieceRow(expected.front())) return expected.front();
+    }
+    return "MA10206";
+}
+
+ButtonExt* ActivityMergeOrderUI::GuidePanel(int panel) const {
+    const int i = panel - kFirstGuidePanel;
+    return i >= 0 && i < kGuideSteps ? guidePanels[static_cast<size_t>(i)].get() : nullptr;
+}
+
+ActivityOrderMergeItem* ActivityMergeOrderUI::WidgetAt(int32_t slot) const { return ItemOf(Board().PieceAt(slot)); }
+
+engine::Transform* ActivityMergeOrderUI::Finger(int panel) const {
+    ButtonExt* p = GuidePanel(panel);
+    return p ? p->transform()->Find("Finger") : nullptr;
+}
+
+void ActivityMergeOrderUI::StopFinger() {
+    FingerLoopCall.Clear();
+    for (int panel = kFirstGuidePanel; panel < kFirstGuidePanel + kGuideSteps; ++panel)
+        if (engine::Transform* f = Finger(panel)) engine::Tweens::Kill(f);
+}
+
+void ActivityMergeOrderUI::DoFingerAnim(engine::Transform* finger, Vector3 from, Vector3 to) {
+    StopFinger();
+    if (!finger) return;
+    finger->gameObject()->SetActive(true);
+    finger->SetPosition(from);
+    engine::Ref<engine::GameObject> f(finger->gameObject());
+    FingerLoopCall.DoDelayCall(kFingerPeriod, [f, from, to] {
+        engine::GameObject* g = f.get();
+        if (!g) return true;
+        engine::Transform* t = g->transform();
+        engine::Tweens::Kill(t);
+        t->SetPosition(from);
+        engine::Tweens::Move(t, to, kFingerMove).SetEase(engine::Ease::Linear).OnComplete([f, from] {
+            if (engine::GameObject* again = f.get()) again->transform()->SetPosition(from);
+        });
+        return false;
+    });
+}
+
+void ActivityMergeOrderUI::RunPanel(int panel, std::function<void()> typed) {
+    ButtonExt* p = GuidePanel(panel);
+    if (!p) {
+        if (typed) typed();
+        return;
+    }
+    SetShown(p, true);
+    if (engine::Transform* hole = p->transform()->Find("maskhole")) {
+        engine::Tweens::Kill(hole);
+        hole->localScale = {kMaskFromScale, kMaskFromScale, 1};
+        engine::Tweens::Scale(hole, 1.0f, kMaskSeconds);
+    }
+    engine::Transform* at = p->transform()->Find("guideContent");
+    TextExt* label = at ? at->gameObject()->GetComponent<TextExt>() : nullptr;
+    const std::string text = Configs::TranslateLanguage("Guide_MA" + std::to_string(10000 + panel));
+    if (label) TypeTextComponentUtility::Print(label, text, kGuideCharSeconds, std::move(typed));
+    else if (typed) typed();
+}
+
+void ActivityMergeOrderUI::LeavePanel(int panel) {
+    SetShown(GuidePanel(panel), false);
+    StopFinger();
+}
+
+bool ActivityMergeOrderUI::BeginStep(const char* saved) {
+    MergeOrderActivityData* d = Record();
+    d->guideStep = saved;
+    d->Save();
+    if (!isClick) return false;
+    isClick = false;
+    return true;
+}
+
+void ActivityMergeOrderUI::Lift(engine::Transform* t, int panel, int index) {
+    ButtonExt* p = GuidePanel(panel);
+    if (!t || !p) return;
+    t->SetParent(p->transform(), true);
+    t->SetSiblingIndex(index);
+}
+
+void ActivityMergeOrderUI::LiftRegion(int panel) {
+    if (!Trans_Region) return;
+    engine::Transform* region = Trans_Region->transform();
+    engine::Transform* parent = region->parent();
+    bool inPanel = false;
+    for (const auto& g : guidePanels)
+        if (g && parent == g->transform()) inPanel = true;
+    if (parent && !inPanel) {
+        orgRegionParent = parent->gameObject();
+        orgRegionSibling_ = region->GetSiblingIndex();
+    }
+    Lift(region, panel, kLiftedRegionIndex);
+}
+
+void ActivityMergeOrderUI::PutBackRegion() {
+    if (!Trans_Region || !orgRegionParent) return;
+    engine::Transform* region = Trans_Region->transform();
+    region->SetParent(orgRegionParent->transform(), true);
+    if (orgRegionSibling_ >= 0) region->SetSiblingIndex(orgRegionSibling_);
+}
+
+void ActivityMergeOrderUI::PutBackPiece(ActivityOrderMergeItem* item) {
+    if (!item || !item->mergeItemData) return;
+    if (engine::RectTransform* slot = SlotObject(item->mergeItemData->index.Get())) Seat(item->transform(), slot->transform());
+}
+
+void ActivityMergeOrderUI::ShowGuide() {
+    SetShown(Trans_Enable.get(), true);
+    isClick = false;
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(201, [self] {
+        if (ActivityMergeOrderUI* s = self.get()) s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide201() {
+    if (!BeginStep("202")) return;
+    LeavePanel(201);
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(202, [self] {
+        if (ActivityMergeOrderUI* s = self.get()) s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide202() {
+    if (!BeginStep("203")) return;
+    LeavePanel(202);
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(203, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = s->WidgetAt(0);
+        if (ActivityOrderMergeItem* ice = s->mergeItem.get()) s->Lift(ice->transform(), 203, kLiftedIndex);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide203() {
+    if (!BeginStep("204")) return;
+    PutBackPiece(mergeItem.get());
+    LeavePanel(203);
+    ActivityOrderMergeItem* next = WidgetAt(drinkMergeTime + 2);
+    if (next && Trans_Region) DoFingerAnim(Finger(204), next->transform()->position(), Trans_Region->transform()->position());
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(204, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = s->WidgetAt(s->drinkMergeTime + 2);
+        if (ActivityOrderMergeItem* piece = s->mergeItem.get()) s->Lift(piece->transform(), 204, kLiftedIndex);
+        s->LiftRegion(204);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::GuidePour() {
+    ++drinkMergeTime;
+    if (drinkMergeTime == 4) return ShowGuide206();
+    if (drinkMergeTime == 3) return ShowGuide204();
+    if (drinkMergeTime > 2) return;
+    ActivityOrderMergeItem* next = WidgetAt(drinkMergeTime + 2);
+    if (!next || !Trans_Region) return;
+    DoFingerAnim(Finger(204), next->transform()->position(), Trans_Region->transform()->position());
+    mergeItem = next;
+    Lift(next->transform(), 204, kLiftedIndex);
+}
+
+void ActivityMergeOrderUI::ShowGuide204() {
+    if (!BeginStep("205")) return;
+    PutBackRegion();
+    LeavePanel(204);
+    ActivityOrderMergeItem* a = WidgetAt(5);
+    ActivityOrderMergeItem* b = WidgetAt(6);
+    if (a && b) DoFingerAnim(Finger(205), a->transform()->position(), b->transform()->position());
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(205, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = s->WidgetAt(5);
+        s->mergeItem2 = s->WidgetAt(6);
+        if (ActivityOrderMergeItem* x = s->mergeItem.get()) s->Lift(x->transform(), 205, kLiftedIndex);
+        if (ActivityOrderMergeItem* y = s->mergeItem2.get()) s->Lift(y->transform(), 205, kLiftedIndex);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::OnGuideMerge(ActivityOrderMergeItem* merged) {
+    PutBackPiece(merged);
+    ShowGuide205();
+}
+
+void ActivityMergeOrderUI::ShowGuide205() {
+    if (!BeginStep("206")) return;
+    LeavePanel(205);
+    auto mergedPiece = [this] { return WidgetAt(Board().PieceAt(5) ? 5 : 6); };
+    if (ActivityOrderMergeItem* m = mergedPiece(); m && Trans_Region)
+        DoFingerAnim(Finger(206), m->transform()->position(), Trans_Region->transform()->position());
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(206, [self, mergedPiece] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = mergedPiece();
+        if (ActivityOrderMergeItem* m = s->mergeItem.get()) s->Lift(m->transform(), 206, kLiftedIndex);
+        s->LiftRegion(206);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide206() {
+    if (!BeginStep("207")) return;
+    PutBackRegion();
+    LeavePanel(206);
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(207, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = s->WidgetAt(1);
+        if (ActivityOrderMergeItem* paper = s->mergeItem.get()) s->Lift(paper->transform(), 207, kLiftedIndex);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide207() {
+    if (!BeginStep("208")) return;
+    PutBackPiece(mergeItem.get());
+    LeavePanel(207);
+    ActivityOrderMergeItem* sticker = WidgetAt(2);
+    if (sticker && Trans_Region) DoFingerAnim(Finger(208), sticker->transform()->position(), Trans_Region->transform()->position());
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(208, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        s->mergeItem = s->WidgetAt(2);
+        if (ActivityOrderMergeItem* piece = s->mergeItem.get()) s->Lift(piece->transform(), 208, kLiftedIndex);
+        s->LiftRegion(208);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide208() {
+    if (!BeginStep("209")) return;
+    PutBackRegion();
+    if (Btn_Receive && Btn_Receive->transform()->parent()) {
+        orgRegionParent = Btn_Receive->transform()->parent()->gameObject();
+        orgRegionSibling_ = Btn_Receive->transform()->GetSiblingIndex();
+    }
+    LeavePanel(208);
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(209, [self] {
+        ActivityMergeOrderUI* s = self.get();
+        if (!s) return;
+        if (s->Btn_Receive) s->Lift(s->Btn_Receive->transform(), 209, kLiftedIndex);
+        s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide209() {
+    if (!BeginStep("210")) return;
+    LeavePanel(209);
+    engine::Ref<ActivityMergeOrderUI> self(this);
+    RunPanel(210, [self] {
+        if (ActivityMergeOrderUI* s = self.get()) s->isClick = true;
+    });
+}
+
+void ActivityMergeOrderUI::ShowGuide210() {
+    if (!isClick) return;
+    isClick = false;
+    SetShown(Trans_Enable.get(), false);
+    MergeOrderActivityData* d = Record();
+    d->hasGuide = true;
+    d->Save();
+    engine::Debug::Log("活动引导完成");
+    UIManager::Show(eUIType::ActivityExplainUI);
+    RenderMergeItems();
+    SetShown(GuidePanel(210), false);
 }
 
 // ---- emptying the bottle ----

@@ -3,10 +3,13 @@
 // (36 slots, the two producers, the customer and the bottle that drinks and a sticker are poured
 // into), the bottle widget, the dialog that empties the bottle, the strength widget and the supply
 // screen, and the help screens. Every change of the board goes through ActivityMergeManager.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/graphic.h"
@@ -125,6 +128,7 @@ public:
     engine::Ref<ActivityMergeOrderUI> activityMergeOrderUI;
     const Configs::MergeActivityMergeItem* cfg = nullptr;
     engine::Ref<engine::GameObject> orgParent;
+    engine::Vector3 guideOrgPos;  // where a drag began, for going back during the tutorial
     bool isDrag = true;
     bool isClick = false;
     int eventPointerId = 0;
@@ -134,7 +138,8 @@ public:
     void Refresh();
     void OnSelectClicked();
     void SetFlying(bool flying);
-    void GoBack();
+    // Back to the slot; during the tutorial, with its toast, to where the drag began.
+    void GoBack(bool toast = true);
     void Finish(MergeItemData* record = nullptr);
 
     void OnBeginDrag(engine::PointerEventData& e) override;
@@ -155,6 +160,7 @@ private:
     void SwapWith(ActivityOrderMergeItem* b);
     EventSubscriptions events;
     bool dragging_ = false;
+    bool flying_ = false;
     engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::GraphicRaycaster> raycaster_;
 };
@@ -205,11 +211,28 @@ public:
     engine::Ref<engine::GameObject> Img_Receive, Img_Glass, Spine_Light;
     engine::Ref<ButtonExt> Btn_Back, Btn_Sort, Btn_Explain, Btn_MergeExplain, Btn_Delete, Btn_Preview, Btn_Sell, Btn_Receive;
 
+    static constexpr int kGuideSteps = 10;
+    static constexpr int kFirstGuidePanel = 201;
+    static constexpr float kGuideCharSeconds = 0.05f, kMaskSeconds = 0.5f, kMaskFromScale = 5;
+    static constexpr float kFingerPeriod = 1.5f, kFingerMove = 1.2f;
+    static constexpr int kLiftedIndex = 4, kLiftedRegionIndex = 5;
+
+    // The tutorial's panels Guide_MA10201 .. Guide_MA10210, each with "guideContent" and "maskhole"
+    // (and "Finger" on 204, 205, 206 and 208).
+    std::array<engine::Ref<ButtonExt>, kGuideSteps> guidePanels;
+
     std::vector<engine::Ref<ActivityOrderMergeItem>> _MergeItems;
     MergeItemData* curSelectMerge = nullptr;
     int32_t track_total_strength = 0, track_order_count = 0, track_campcoin_count = 0;
     float track_merge_duration = 0;
     engine::Ref<engine::GameObject> customer;
+    // Tutorial state of this opening.
+    bool isClick = false;        // the current step's text is typed
+    int32_t clickTime = 0;       // producing taps on the ice box
+    int32_t drinkMergeTime = 0;  // pieces poured into the first group
+    engine::Ref<ActivityOrderMergeItem> mergeItem, mergeItem2;  // lifted above the mask
+    engine::Ref<engine::GameObject> orgRegionParent;
+    Tools::SecondsLoopCall FingerLoopCall;
 
     // The expected pieces of the current order, in pouring order.
     static std::vector<std::string> Expected(const Configs::MergeActivityOrderItem& order);
@@ -231,6 +254,28 @@ public:
     void OnSellClicked();
     void OnSortClicked();
     void RefreshOrder();
+
+    // The tutorial runs while the record's hasGuide is false.
+    static bool GuideRunning();
+    // The drink the ice box makes during the tutorial: the first piece the tutorial's order expects.
+    static std::string GuideDrink();
+    ButtonExt* GuidePanel(int panel) const;  // 201 .. 210
+    engine::Transform* Finger(int panel) const;  // null on the panels without one
+    void ShowGuide();
+    void ShowGuide201();
+    void ShowGuide202();
+    void ShowGuide203();
+    void ShowGuide204();
+    void ShowGuide205();
+    void ShowGuide206();
+    void ShowGuide207();
+    void ShowGuide208();
+    void ShowGuide209();
+    void ShowGuide210();
+    void DoFingerAnim(engine::Transform* finger, engine::Vector3 from, engine::Vector3 to);
+    // The tutorial's merge: the merged piece goes back under its slot and the next step shows.
+    void OnGuideMerge(ActivityOrderMergeItem* merged);
+
     engine::RectTransform* SlotObject(int32_t index) const;
     ActivityOrderMergeItem* ItemOf(const MergeItemData* data) const;
     void ReleaseItem(ActivityOrderMergeItem* item);
@@ -246,7 +291,7 @@ private:
     void Stand();
     void PlaceCustomer(bool walking);
     void Arrived();
-    void FlyIn(MergeItemData* data, engine::Transform* from);
+    void FlyIn(MergeItemData* data, engine::Transform* from, bool fromPaper);
     ActivityOrderMergeItem* NewItem(MergeItemData* data, engine::Transform* parent);
     void BindSlots();
     void Report();
@@ -254,9 +299,23 @@ private:
     void OnSelect(EventMergeItemSelect& e) { curSelectMerge = e.mergeItemData; }
     void OnBottle(EventRefreshActivityBottle&) { RenderBottle(); }
     void OnFlyCoin(EventFlyingActivityCoin& e);
+    // Tutorial helpers: the shared start of steps 2 to 10, the panel's mask and text, lifting and
+    // putting back.
+    bool BeginStep(const char* saved);
+    void LeavePanel(int panel);
+    void RunPanel(int panel, std::function<void()> typed);
+    void Lift(engine::Transform* t, int panel, int index);
+    void LiftRegion(int panel);
+    void PutBackRegion();
+    void PutBackPiece(ActivityOrderMergeItem* item);
+    void StopFinger();
+    ActivityOrderMergeItem* WidgetAt(int32_t slot) const;
+    void GuidePour();
     EventSubscriptions events;
-    Tools::DelayCallOnce leaveCall_, showCall_;
+    Tools::DelayCallOnce leaveCall_, showCall_, guideCall_;
     bool reported_ = false;
+    bool openingWalk_ = false;
+    int orgRegionSibling_ = -1;
 };
 
 class ActivityOrderMergeDelUI : public UIBase {

@@ -133,6 +133,7 @@ void GardenItem::AddClicked() {
 
 void GardenSubSelectPanel::Setup(GardenUI* board) {
     root = board;
+    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) pivotTarget_ = rect->pivot().y;
     selectColor = board && board->data && board->data->map.role >= 0 ? board->data->map.role : 0;
     engine::Ref<GardenSubSelectPanel> self(this);
     for (size_t i = 0; i < Tog_SelectColor.size(); ++i)
@@ -158,7 +159,32 @@ void GardenSubSelectPanel::SelectColor(int32_t colour, bool selected) {
 
 void GardenSubSelectPanel::SwitchPanel(bool show) {
     shown = show;
-    gameObject()->SetActive(show);
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    const float start = show ? 1.0f : 0.0f, to = show ? 0.0f : 1.0f;
+    if (backdrop) backdrop->raycastTarget = show;
+    if (!rect || pivotTarget_ == to) return FollowPivot(start);
+    pivotTarget_ = to;
+    // A slide the other way is taken over from where it stands, so a quick change never leaves the
+    // panel half in.
+    engine::Tweens::Kill(rect);
+    const float seconds = kSlideSeconds * std::min(1.0f, std::abs(to - rect->pivot().y));
+    engine::Ref<GardenSubSelectPanel> self(this);
+    engine::Tweens::Property(
+        rect, [rect] { return rect->pivot().y; }, [rect](float y) { rect->SetPivot({rect->pivot().x, y}); }, to, seconds)
+        .OnUpdate([self, start] {
+            if (auto* s = self.get()) s->FollowPivot(start);
+        })
+        .OnComplete([self, start] {
+            if (auto* s = self.get()) s->FollowPivot(start);
+        });
+    FollowPivot(start);
+}
+
+void GardenSubSelectPanel::FollowPivot(float start) {
+    engine::Image* b = backdrop.get();
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!b || !rect) return;
+    b->color.a = std::max(0.0f, start - rect->pivot().y) * kBackdropAlpha;
 }
 
 void GardenSubSelectPanel::ButtonSelectEnterClicked() {
@@ -224,6 +250,7 @@ void GardenUI::Show() {
     SetShown(Obj_Dice, false);
     SetShown(Mask_Guide, false);
     if (GardenSubSelectPanel* p = selectPanel.get(); p && !p->root) p->Setup(this);
+    if (Trans_Bottom) barTarget_ = Trans_Bottom->pivot().y;
     RenderContent();
     activityEnd.reset();
     if (const Configs::ActivityItem* act = GardenManager::CurrentActivity()) activityEnd = Utils::ConvertExcelTime(act->endTime);
@@ -390,7 +417,17 @@ void GardenUI::RefreshContent() {
     SetShown(Img_StickerRed, GardenManager::HasStickerReward());
 }
 
-void GardenUI::SwitchBottom(bool show) { SetShown(Trans_Bottom.get(), show); }
+void GardenUI::SwitchBottom(bool show) {
+    engine::RectTransform* bar = Trans_Bottom.get();
+    const float to = show ? kBarShownPivot : kBarHiddenPivot;
+    if (!bar || barTarget_ == to) return;
+    barTarget_ = to;
+    // As the colour panel: a slide the other way is taken over from where it stands.
+    engine::Tweens::Kill(bar);
+    const float seconds = kBarSlideSeconds * std::min(1.0f, std::abs(to - bar->pivot().y) / (kBarHiddenPivot - kBarShownPivot));
+    engine::Tweens::Property(
+        bar, [bar] { return bar->pivot().y; }, [bar](float y) { bar->SetPivot({bar->pivot().x, y}); }, to, seconds);
+}
 
 void GardenUI::ShortOf(const char* itemId) { UIManager::ShowMessage(ItemName(itemId) + "不足"); }
 
@@ -675,7 +712,32 @@ void GardenUI::EndRound() {
     roll_.roundEndPending = false;
     data->map.role = GardenData::kNoRole;
     data->GenerateMap();
-    if (!Destroyed) RenderContent();
+    if (Destroyed) return;
+    SwitchBottom(false);
+    FadeBoard();
+}
+
+void GardenUI::FadeBoard() {
+    engine::CanvasGroup* group = centerCanvasGroup.get();
+    engine::Transform* board = Trans_Board ? Trans_Board->transform() : nullptr;
+    if (!group || !board) return RenderContent();
+    fading_ = true;
+    engine::Tweens::Kill(group);
+    engine::Tweens::Kill(board);
+    auto alpha = [group] { return group->alpha; };
+    auto setAlpha = [group](float a) { group->alpha = a; };
+    engine::Ref<GardenUI> self(this);
+    engine::Tweens::FadeAlpha(group, alpha, setAlpha, 0, kBoardFadeSeconds).SetLink(gameObject());
+    engine::Tweens::Scale(board, kBoardFadeScale, kBoardFadeSeconds).SetLink(gameObject()).OnComplete([self, alpha, setAlpha] {
+        GardenUI* s = self.get();
+        engine::CanvasGroup* g = s ? s->centerCanvasGroup.get() : nullptr;
+        if (!s || !g || !s->Trans_Board) return;
+        s->RenderContent();
+        engine::Tweens::FadeAlpha(g, alpha, setAlpha, 1, kBoardFadeSeconds).SetLink(s->gameObject());
+        engine::Tweens::Scale(s->Trans_Board->transform(), 1.0f, kBoardFadeSeconds).SetLink(s->gameObject()).OnComplete([self] {
+            if (GardenUI* again = self.get()) again->fading_ = false;
+        });
+    });
 }
 
 void GardenUI::FinishRollNow() {
@@ -849,6 +911,7 @@ void GardenUI::RegisterTemplate() {
         // The board.
         ui::W board = root.Node("Trans_Board").Anchor(ui::Center).Pos(0, 40).Size(700, 700);
         s.Trans_Board = board.rect();
+        s.centerCanvasGroup = board.Add<engine::CanvasGroup>();
         ui::W map = board.Node("Trans_Map").Anchor(ui::Center).Size(0, 0);
         s.Trans_Map = map.rect();
         ui::W link = map.Panel("Trans_LinkTemplate", Color::FromBytes(230, 220, 190)).Size(22, 22);
@@ -867,8 +930,10 @@ void GardenUI::RegisterTemplate() {
         s.Img_StickerRed = root.Panel("Img_StickerRed", Color::FromBytes(230, 40, 40)).Anchor(ui::Top).Pos(-205, -185).Size(20, 20).go();
         s.Img_TaskRed = root.Panel("Img_TaskRed", Color::FromBytes(230, 40, 40)).Anchor(ui::Top).Pos(65, -185).Size(20, 20).go();
         // The dice bar.
+        // The dice bar rests below the frame until a round is played.
         ui::W bottom = root.Panel("Trans_Bottom", Color::FromBytes(250, 236, 200)).Anchor(ui::StretchBottom).Size(0, 230);
         s.Trans_Bottom = bottom.rect();
+        s.Trans_Bottom->SetPivot({0.5f, kBarHiddenPivot});
         s.Btn_RandomDice = TopButton(bottom, "Btn_RandomDice", "掷骰子", -140, -40, 240, 110, 36).Get<ButtonExt>();
         s.Txt_RandomCount = TopText(bottom, "Txt_RandomCount", "0", 28, kInk, -140, -160, 240, 40).Get<TextExt>();
         s.Btn_SelectDice = TopButton(bottom, "Btn_SelectDice", "幸运骰子", 170, -40, 240, 110, 36).Get<ButtonExt>();
@@ -884,8 +949,11 @@ void GardenUI::RegisterTemplate() {
         ui::W die = dice.Panel("Img_Die", Color::white()).Anchor(ui::Center).Size(180, 180);
         s.Txt_Dice = InkText(die, "Txt_Dice", "?", 90, kInk).Stretch().Get<TextExt>();
         // The colour choice.
-        ui::W panel = root.Panel("GardenSubSelectPanel", Color{0, 0, 0, 0.63f}).Stretch();
+        // The colour choice: a backdrop, and a frame-high sheet that slides up from below the frame.
+        ui::W backdrop = root.Panel("Img_Backdrop", Color{0, 0, 0, GardenSubSelectPanel::kBackdropAlpha}).Stretch();
+        ui::W panel = root.Node("GardenSubSelectPanel").Anchor(ui::StretchBottom).Pivot(0.5f, 0).Size(0, 1280);
         auto* select = panel.Add<GardenSubSelectPanel>();
+        select->backdrop = backdrop.Get<engine::Image>();
         ui::W card = panel.Panel("Panel", kPaper).Anchor(ui::Center).Pos(0, -60).Size(640, 640);
         TopText(card, "Txt_Title", "选择你的颜色", 40, kInk, 0, -30, 500, 60);
         ui::W preview = card.Node("Trans_Preview").Anchor(ui::Top).Pos(0, -120).Size(200, 200);

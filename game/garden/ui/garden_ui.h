@@ -13,6 +13,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/datetime.h"
 #include "engine/core/math.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -70,6 +71,7 @@ public:
     engine::Ref<engine::RectTransform> Trans_Preview;
     engine::Ref<engine::Image> previewElf;
     engine::Ref<TextExt> Txt_PreviewName;
+    engine::Ref<engine::Image> backdrop;  // dims the board and catches touches while the panel is in
     int32_t selectColor = 0;
     bool shown = false;
     // The tutorial's wait for a colour: run once at the next colour turned on.
@@ -77,8 +79,16 @@ public:
 
     void Setup(GardenUI* board);
     void SelectColor(int32_t colour, bool selected);
+    // Slides the panel in (pivot y 1 to 0) or out (0 to 1) in 0.2 s.
     void SwitchPanel(bool show);
     void ButtonSelectEnterClicked();
+
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr float kBackdropAlpha = 160.0f / 255.0f;
+
+private:
+    void FollowPivot(float start);
+    float pivotTarget_ = 0;  // where the panel rests or is sliding to
 };
 
 class GardenUI : public UIBase {
@@ -90,6 +100,9 @@ public:
     static constexpr float kSpinSeconds = 0.8f, kShowValueSeconds = 0.5f, kEventSeconds = 0.5f, kRoundEndSeconds = 1.0f;
     static constexpr float kFigureGrowSeconds = 0.25f, kFigureEntrySeconds = 0.35f, kFigureEntryOffset = 250;
     static constexpr float kDieTurnSeconds = 0.4f;
+    static constexpr float kBarSlideSeconds = 0.2f, kBoardFadeSeconds = 0.25f, kBoardFadeScale = 0.7f;
+    // The dice bar's pivot y: in place, and two bar heights below the frame.
+    static constexpr float kBarShownPivot = 0, kBarHiddenPivot = 2;
     // An event icon rests at this height on its cell and flies up to the top one when used.
     static constexpr float kIconRestY = 12.5f, kIconTopY = 150;
 
@@ -121,8 +134,11 @@ public:
     std::vector<engine::Ref<ButtonExt>> Btn_Steps;
     engine::Ref<GardenSubSelectPanel> selectPanel;
     engine::Ref<GardenItem> coinCounter;
+    engine::Ref<engine::CanvasGroup> centerCanvasGroup;  // fades the board at a round's end
 
     bool IsRolling() const { return roll_.active; }
+    // The board is fading out and back in after a round.
+    bool IsFading() const { return fading_; }
 
     void Show() override;
     void RenderContent();
@@ -134,6 +150,7 @@ public:
     void ButtonTaskClicked();
     void ButtonShopClicked();
     void ButtonCloseClicked();
+    // Slides the dice bar in (pivot y 2 to 0) or out (0 to 2) in 0.2 s.
     void SwitchBottom(bool show);
     void Close() override;
     // Cells of the current map, in cell order.
@@ -174,6 +191,8 @@ private:
     // The final landing: colour coins, the effect, the die, the counters, the payout, the reports.
     void Settle(int32_t preIndex, int32_t index, bool eventFired, bool visible);
     void EndRound();
+    // Fades the board out, redraws it (the colour choice comes back) and fades it in again.
+    void FadeBoard();
     void FinishRollNow();
     void StartRoll(int32_t value, int32_t type);
     void ShowFigure();
@@ -185,6 +204,8 @@ private:
     void ReportLeave();
 
     Roll roll_;
+    bool fading_ = false;
+    float barTarget_ = kBarHiddenPivot;  // where the dice bar rests or is sliding to
     engine::CoroutineRef routine_;
     bool leaveReported_ = false;
     EventSubscriptions events_;

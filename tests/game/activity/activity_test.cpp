@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/builder.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "game/activity/activity_manager.h"
 #include "game/activity/activity_merge_manager.h"
@@ -31,6 +32,7 @@ namespace {
 
 using namespace Tolmek_HotFix;
 using Texts = std::vector<std::string>;
+using engine::Vector2;
 
 class ActivityTest : public Tolmek_HotFix::testing::UITest {
 protected:
@@ -234,6 +236,7 @@ protected:
     void SetUp() override {
         ActivityTest::SetUp();
         Check();
+        Record().hasGuide = true;  // the board after its tutorial; the tutorial's own cases clear it
         engine::Input::ResetForTests();
         Core::GameLoaded = true;  // the frame lists run
     }
@@ -296,6 +299,8 @@ TEST_F(ActivityBoardTest, AProducerWhoseProductHasNoRowSpendsNothing) {
 
 TEST_F(ActivityBoardTest, AFilledBottleIsReceivedForCoinsAndTheNextOrderIsPickedAtOnce) {
     Lay({"MA10311", "MA10311", "MA10311", "MA10312", "MA10321", "MA10313"});
+    Record().orderId = "10301";
+    Record().orderRandomId = {"10301"};
     ActivityMergeOrderUI* ui = OpenBoard();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(Record().orderId, "10301");
@@ -461,6 +466,176 @@ TEST_F(ActivityBoardTest, TheTaskTabClaimsACompleteTaskOnceAndTheShopSellsForCoi
     EXPECT_EQ(Record().taskItemDatas[1].progress.Get(), 0);
     EXPECT_EQ(Record().taskItemDatas[0].progress.Get(), 1);
     EXPECT_FALSE(Record().taskItemDatas[0].isReceive);
+}
+
+// The tutorial of a first visit, played with the mouse through the event system.
+class ActivityGuideTest : public ActivityBoardTest {
+protected:
+    void SetUp() override {
+        ActivityBoardTest::SetUp();
+        Record().hasGuide = false;
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        SetHeld("MA10302", 50);
+    }
+    static Vector2 Pos(engine::Component* c) {
+        const engine::Vector3 p = c->transform()->position();
+        return {p.x, p.y};
+    }
+    Vector2 SlotAt(ActivityMergeOrderUI* ui, int32_t slot) {
+        ActivityOrderMergeItem* w = ui->ItemOf(Board().PieceAt(slot));
+        EXPECT_NE(w, nullptr) << "no piece in slot " << slot;
+        return w ? Pos(w) : Vector2{};
+    }
+    void Tap(Vector2 at) {
+        engine::Input::QueueMouseButton(0, true, at);
+        Frames(1);
+        engine::Input::QueueMouseButton(0, false, at);
+        Frames(20);
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        engine::Input::QueueMouseButton(0, true, from);
+        Frames(1);
+        engine::Input::QueueMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        Frames(1);
+        engine::Input::QueueMouseMove(to);
+        Frames(1);
+        engine::Input::QueueMouseButton(0, false, to);
+        Frames(40);
+    }
+    // The one panel shown, 201 .. 210, or 0.
+    static int Shown(ActivityMergeOrderUI* ui) {
+        int shown = 0;
+        for (int p = 201; p <= 210; ++p)
+            if (ui->GuidePanel(p)->gameObject()->activeSelf()) shown = shown ? -1 : p;
+        return shown;
+    }
+    static bool LiftedInto(ActivityMergeOrderUI* ui, engine::Component* c, int panel) {
+        return c && c->transform()->parent() == ui->GuidePanel(panel)->transform();
+    }
+};
+
+TEST_F(ActivityGuideTest, TheTenStepsRunWithRealTapsAndDragsAndEndWithTheHelpScreen) {
+    ActivityMergeOrderUI* ui = OpenBoard();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Record().orderId, "10301") << "the tutorial's order";
+    EXPECT_TRUE(ui->Trans_Enable->gameObject()->activeSelf()) << "nothing is touched while the customer walks in";
+    EXPECT_EQ(Shown(ui), 0);
+    Frames(180);  // 2 s of walking, then the first text is typed
+    ASSERT_EQ(Shown(ui), 201);
+    EXPECT_EQ(Record().guideStep, "201");
+    const Vector2 centre = Pos(ui->GuidePanel(201));
+    Tap(centre);
+    EXPECT_EQ(Shown(ui), 202);
+    EXPECT_EQ(Record().guideStep, "202");
+    Frames(60);
+    Tap(centre);
+    EXPECT_EQ(Shown(ui), 203);
+    Frames(60);
+    ActivityOrderMergeItem* ice = ui->ItemOf(Board().PieceAt(0));
+    ASSERT_TRUE(LiftedInto(ui, ice, 203)) << "the ice box above the mask";
+    EXPECT_FALSE(ice->isDrag) << "producers stay put during the tutorial";
+    const Vector2 iceAt = Pos(ice);
+    for (int i = 0; i < 6; ++i) Tap(iceAt);  // a tap to select, five to make drinks
+    Frames(40);
+    EXPECT_EQ(Record().guideStep, "204");
+    EXPECT_EQ(Shown(ui), 204);
+    EXPECT_EQ(ui->clickTime, 5);
+    EXPECT_EQ(Layout(), (Texts{"0:MA10204", "1:MA10304", "2:MA10311", "3:MA10311", "4:MA10311", "5:MA10311", "6:MA10311"}));
+    EXPECT_EQ(ice->transform()->parent(), ui->SlotObject(0)->transform()) << "put back under its slot";
+    EXPECT_TRUE(ui->Finger(204)->gameObject()->activeSelf());
+    Frames(60);
+    ASSERT_TRUE(LiftedInto(ui, ui->Trans_Region.get(), 204));
+    const Vector2 bottle = Pos(ui->Trans_Region.get());
+    // A drop beside the target goes back with a hint.
+    TakeToasts();
+    Drag(SlotAt(ui, 2), centre + Vector2{0, 300});
+    EXPECT_EQ(TakeToasts(), Texts{"请拖拽至目标处"});
+    EXPECT_TRUE(Record().groupIds.empty());
+    for (int32_t slot : {2, 3, 4}) {
+        ActivityOrderMergeItem* piece = ui->ItemOf(Board().PieceAt(slot));
+        EXPECT_TRUE(LiftedInto(ui, piece, 204)) << "the finger's piece is lifted: slot " << slot;
+        Drag(SlotAt(ui, slot), bottle);
+    }
+    EXPECT_EQ(Record().groupIds.size(), 3u);
+    EXPECT_EQ(Record().guideStep, "205");
+    EXPECT_EQ(Shown(ui), 205);
+    EXPECT_EQ(ui->Trans_Region->transform()->parent(), ui->orgRegionParent->transform()) << "the bottle is put back";
+    Frames(60);
+    ASSERT_TRUE(LiftedInto(ui, ui->ItemOf(Board().PieceAt(5)), 205) && LiftedInto(ui, ui->ItemOf(Board().PieceAt(6)), 205));
+    Drag(SlotAt(ui, 5), SlotAt(ui, 6));
+    EXPECT_EQ(Board().PieceAt(6)->mergeID, "MA10312") << "merged";
+    EXPECT_EQ(Record().guideStep, "206");
+    Frames(60);
+    Drag(SlotAt(ui, 6), bottle);
+    EXPECT_EQ(Record().groupIds.size(), 4u);
+    EXPECT_EQ(Record().guideStep, "207");
+    Frames(60);
+    ActivityOrderMergeItem* paper = ui->ItemOf(Board().PieceAt(1));
+    ASSERT_TRUE(LiftedInto(ui, paper, 207));
+    Tap(Pos(paper));
+    Tap(Pos(paper));
+    Frames(60);
+    EXPECT_EQ(Record().guideStep, "208") << "the sticker has landed";
+    EXPECT_EQ(Board().PieceAt(2)->mergeID, "MA10321");
+    Frames(60);
+    Drag(SlotAt(ui, 2), bottle);
+    EXPECT_EQ(Record().guideStep, "209");
+    Frames(60);
+    ASSERT_TRUE(LiftedInto(ui, ui->Btn_Receive.get(), 209));
+    const int64_t coins = Held("MA10301");
+    Tap(Pos(ui->Btn_Receive.get()));
+    EXPECT_EQ(Held("MA10301"), coins + 40);
+    EXPECT_NE(Record().orderId, "10301") << "the next order is an ordinary draw";
+    EXPECT_EQ(ui->Btn_Receive->transform()->parent(), ui->orgRegionParent->transform());
+    Frames(40);
+    EXPECT_EQ(Record().guideStep, "210");
+    EXPECT_EQ(Shown(ui), 210);
+    EXPECT_FALSE(Record().hasGuide);
+    Frames(60);
+    Tap(centre);
+    EXPECT_TRUE(Record().hasGuide);
+    EXPECT_EQ(Shown(ui), 0);
+    EXPECT_FALSE(ui->Trans_Enable->gameObject()->activeSelf());
+    EXPECT_NE(UIManager::GetShowInstance(eUIType::ActivityExplainUI), nullptr) << "the help opens at the end";
+    ActivityOrderMergeItem* again = ui->ItemOf(Board().PieceAt(0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isDrag) << "widgets made after the tutorial can be dragged";
+    EXPECT_EQ(again->transform()->parent(), ui->SlotObject(0)->transform());
+}
+
+TEST_F(ActivityGuideTest, AfterARestartATutorialNotBegunStartsAndOneLeftHalfwayIsNotResumed) {
+    struct Case {
+        const char* what;
+        bool hasGuide;
+        const char* step;
+        const char* order;  // left on the record
+        int firstPanel;     // shown once the customer is in place; 0 for none
+        bool hasGuideAfter;
+    } cases[] = {
+        {"never opened", false, "201", "", 201, false},
+        {"left while the first customer walked in", false, "201", "10301", 201, false},
+        {"left at step 5", false, "205", "10301", 0, true},
+        {"finished", true, "210", "10302", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record().hasGuide = c.hasGuide;
+        Record().guideStep = c.step;
+        Record().orderId = c.order;
+        // A restart: the record goes through the save text and is read back.
+        Record().Serialize();
+        const std::string text = PlayerData::data().PB_MergeOrderActivityData;
+        MergeOrderActivityData::DeSerialize(text, false);
+        EXPECT_EQ(Record().guideStep, c.step);
+        ActivityMergeOrderUI* ui = OpenBoard();
+        ASSERT_NE(ui, nullptr);
+        Frames(200);
+        EXPECT_EQ(Shown(ui), c.firstPanel);
+        EXPECT_EQ(Record().hasGuide, c.hasGuideAfter);
+        EXPECT_EQ(ui->ItemOf(Board().PieceAt(0))->isDrag, c.hasGuideAfter) << "the producers are held only by a running tutorial";
+        ui->Close();
+        Frames(40);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // a board closed in the middle of a roll, the dice offers, the coin counter and the guide's hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
 #include "game/garden/ui/garden_shop_ui.h"
 #include "game/garden/ui/garden_ui.h"
@@ -186,19 +188,67 @@ TEST_F(GardenBoardTest, LandingOnTheEndPaysByTheStartCellsColourAndBringsTheColo
     EXPECT_EQ(round["dice_count"], 8);
     EXPECT_EQ(round["event_count"], 2);
     EXPECT_TRUE(d.IsPlay());
-    Frames(120);
-    EXPECT_FALSE(d.IsPlay()) << "a new round needs a colour";
+    // The round's second passes, then the bar slides out and the board fades out and back in.
+    auto* panel = board->selectPanel->gameObject()->GetComponent<engine::RectTransform>();
+    engine::CanvasGroup* group = board->centerCanvasGroup.get();
+    ASSERT_TRUE(panel && group);
+    float leastAlpha = 1, leastScale = 1;
+    int ended = -1, redrawn = -1, frame = 0;
+    for (; frame < 120; ++frame) {
+        Frames(1);
+        leastAlpha = std::min(leastAlpha, group->alpha);
+        leastScale = std::min(leastScale, board->Trans_Board->transform()->localScale.x);
+        if (ended < 0 && !d.IsPlay()) ended = frame;
+        if (redrawn < 0 && board->selectPanel->shown) redrawn = frame;
+    }
     EXPECT_EQ(d.map.index, 0);
     EXPECT_FALSE(d.map.events.empty()) << "a new map";
     EXPECT_EQ(d.track.roundDice, 0);
-    EXPECT_TRUE(board->selectPanel->gameObject()->activeSelf());
-    EXPECT_FALSE(board->Trans_Bottom->gameObject()->activeSelf());
-    // Choosing a colour starts the next round.
+    EXPECT_LT(leastAlpha, 0.05f) << "the board faded out";
+    EXPECT_NEAR(leastScale, GardenUI::kBoardFadeScale, 0.02f);
+    ASSERT_GE(ended, 0) << "a new round needs a colour";
+    EXPECT_NEAR(redrawn - ended, 15, 2) << "redrawn once faded out (0.25 s)";
+    EXPECT_FALSE(board->IsFading());
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "and faded back in";
+    EXPECT_FLOAT_EQ(board->Trans_Board->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(panel->pivot().y, 0) << "the colour panel slid in";
+    EXPECT_TRUE(board->selectPanel->backdrop->raycastTarget);
+    EXPECT_FLOAT_EQ(board->Trans_Bottom->pivot().y, GardenUI::kBarHiddenPivot) << "the dice bar slid out";
+    // Choosing a colour starts the next round: the panel and its backdrop go, the bar comes back.
     board->selectPanel->Tog_SelectColor[2]->OnClicked();
     Frames(20);
     board->selectPanel->Btn_SelectColorEnter->OnClicked();
     EXPECT_EQ(d.map.role, 2);
-    EXPECT_TRUE(board->Trans_Bottom->gameObject()->activeSelf());
+    EXPECT_FALSE(board->selectPanel->backdrop->raycastTarget);
+    EXPECT_FLOAT_EQ(board->selectPanel->backdrop->color.a, 0) << "transparent at once";
+    Frames(6);
+    const float midway = board->Trans_Bottom->pivot().y;
+    EXPECT_TRUE(midway > 0 && midway < GardenUI::kBarHiddenPivot) << midway;
+    Frames(12);
+    EXPECT_FLOAT_EQ(board->Trans_Bottom->pivot().y, 0);
+    EXPECT_FLOAT_EQ(panel->pivot().y, 1);
+    // The board plays again: a roll lands and pays.
+    const int64_t before = Count("CL1001");
+    Chosen(board, 2);
+    EXPECT_EQ(d.map.index, 2);
+    EXPECT_GT(Count("CL1001"), before);
+}
+
+TEST_F(GardenBoardTest, ASlideTurnedBackHalfwayEndsWhereTheLastCallSent) {
+    GardenUI* board = Board(0);
+    ASSERT_NE(board, nullptr);
+    Frames(30);
+    ASSERT_FLOAT_EQ(board->Trans_Bottom->pivot().y, 0) << "playing: the bar is in";
+    auto* panel = board->selectPanel->gameObject()->GetComponent<engine::RectTransform>();
+    board->SwitchBottom(false);
+    board->selectPanel->SwitchPanel(true);
+    Frames(5);
+    board->SwitchBottom(true);
+    board->selectPanel->SwitchPanel(false);
+    Frames(30);
+    EXPECT_FLOAT_EQ(board->Trans_Bottom->pivot().y, 0);
+    EXPECT_FLOAT_EQ(panel->pivot().y, 1);
+    EXPECT_FALSE(board->selectPanel->backdrop->raycastTarget) << "nothing is left blocking the board";
 }
 
 TEST_F(GardenBoardTest, ABoardClosedMidRollFinishesTheMoveAndPaysIt) {
