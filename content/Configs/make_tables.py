@@ -1025,8 +1025,12 @@ for i in range(1006, 1024):
     if i in (1010, 1015, 1016):
         continue
     L('Guide_%d' % i, '精灵引导第%d步。' % (i - 1005))
-for i in range(10201, 10211):
-    L('Guide_MA%d' % i, '春日活动引导第%d步。' % (i - 10200))
+# The board's tutorial types each text while the player waits: short lines.
+for i, text in enumerate([
+        '欢迎来到春日茶会！', '客人想要特调饮品。', '点击冰箱做出柠檬片。', '把柠檬片拖进杯子里。',
+        '相同材料可以合成。', '合成的也能放进杯子。', '点击花茶壶做新材料。', '把它也拖进杯子里。',
+        '杯子满了，点击领取！', '茶会币可在商店兑换。'], start=10201):
+    L('Guide_MA%d' % i, text)
 add('TechLanguage', id='tech_only_hint', Chinese='这段文字只写在技术文本表里', ChineseF='這段文字只寫在技術文本表裡',
     English='This text lives in the tech table only', Thai='')
 add('TechLanguage', id='Paying', Chinese='技术表里的支付中', ChineseF='支付中', English='Paying', Thai='')
