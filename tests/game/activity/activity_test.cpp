@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pointer_input.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -477,31 +478,14 @@ protected:
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         SetHeld("MA10302", 50);
     }
-    static Vector2 Pos(engine::Component* c) {
-        const engine::Vector3 p = c->transform()->position();
-        return {p.x, p.y};
-    }
+    static Vector2 Pos(engine::Component* c) { return kitchen_test::ScreenPoint(c); }
     Vector2 SlotAt(ActivityMergeOrderUI* ui, int32_t slot) {
         ActivityOrderMergeItem* w = ui->ItemOf(Board().PieceAt(slot));
         EXPECT_NE(w, nullptr) << "no piece in slot " << slot;
         return w ? Pos(w) : Vector2{};
     }
-    void Tap(Vector2 at) {
-        engine::Input::QueueMouseButton(0, true, at);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, at);
-        Frames(20);
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        engine::Input::QueueMouseButton(0, true, from);
-        Frames(1);
-        engine::Input::QueueMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        Frames(1);
-        engine::Input::QueueMouseMove(to);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, to);
-        Frames(40);
-    }
+    void Tap(Vector2 at) { kitchen_test::TapPointer(at, [this](int n) { Frames(n); }, 20); }
+    void Drag(Vector2 from, Vector2 to) { kitchen_test::DragPointer(from, to, [this](int n) { Frames(n); }); }
     // The one panel shown, 201 .. 210, or 0.
     static int Shown(ActivityMergeOrderUI* ui) {
         int shown = 0;

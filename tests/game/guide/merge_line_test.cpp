@@ -3,6 +3,7 @@
 // call nothing more. Its merge step's checks of the board, and its start rule through the task hub.
 #include <gtest/gtest.h>
 
+#include "support/pointer_input.h"
 #include "engine/assets/addressables.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -41,26 +42,9 @@ protected:
         MergeTest::TearDown();
     }
     static MergeUI* Screen() { return static_cast<MergeUI*>(UIManager::GetShowInstance(eUIType::MergeUI)); }
-    static Vector2 At(engine::Component* c) {
-        engine::Vector3 p = c->transform()->position();
-        return {p.x, p.y};
-    }
-    void Tap(Vector2 at) {
-        engine::Input::QueueMouseButton(0, true, at);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, at);
-        Frames(3);
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        engine::Input::QueueMouseButton(0, true, from);
-        Frames(1);
-        engine::Input::QueueMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        Frames(1);
-        engine::Input::QueueMouseMove(to);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, to);
-        Frames(40);
-    }
+    static Vector2 At(engine::Component* c) { return kitchen_test::ScreenPoint(c); }
+    void Tap(Vector2 at) { kitchen_test::TapPointer(at, [this](int n) { Frames(n); }, 3); }
+    void Drag(Vector2 from, Vector2 to) { kitchen_test::DragPointer(from, to, [this](int n) { Frames(n); }); }
     static std::string Step() { return Record().guideStep; }
 };
 

@@ -14,6 +14,7 @@
 #include "game/tools/utils.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
+#include "support/pointer_input.h"
 #include "support/scripted_ad_helper.h"
 #include "tests/game/merge/dec_merge_test_support.h"
 
@@ -37,20 +38,8 @@ protected:
         EXPECT_NE(ui, nullptr);
         return ui;
     }
-    static Vector2 ScreenOf(engine::Component* c) {
-        engine::Vector3 p = c->transform()->position();
-        return {p.x, p.y};
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        engine::Input::QueueMouseButton(0, true, from);
-        Frames(1);
-        engine::Input::QueueMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        Frames(1);
-        engine::Input::QueueMouseMove(to);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, to);
-        Frames(40);
-    }
+    static Vector2 ScreenOf(engine::Component* c) { return kitchen_test::ScreenPoint(c); }
+    void Drag(Vector2 from, Vector2 to) { kitchen_test::DragPointer(from, to, [this](int n) { Frames(n); }); }
 };
 
 TEST_F(DecMergeScreen, TheFirstOpeningShowsTheHelpOnceAndItsPagesTurn) {

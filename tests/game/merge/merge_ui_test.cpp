@@ -4,6 +4,7 @@
 // the match hint, the closing report and the merge tutorial's two steps reached through the manager.
 #include <gtest/gtest.h>
 
+#include "support/pointer_input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "game/audio/audio_manager.h"
@@ -33,28 +34,11 @@ protected:
         EXPECT_NE(ui, nullptr);
         return ui;
     }
-    static Vector2 ScreenOf(engine::Component* c) {
-        engine::Vector3 p = c->transform()->position();
-        return {p.x, p.y};
-    }
+    static Vector2 ScreenOf(engine::Component* c) { return kitchen_test::ScreenPoint(c); }
     Vector2 SlotPoint(MergeUI* ui, int i) { return ScreenOf(ui->SlotObject(i)); }
     // A mouse drag from one point to another, through the event system.
-    void Drag(Vector2 from, Vector2 to) {
-        engine::Input::QueueMouseButton(0, true, from);
-        Frames(1);
-        engine::Input::QueueMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        Frames(1);
-        engine::Input::QueueMouseMove(to);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, to);
-        Frames(40);  // the glides and the merge pulse
-    }
-    void Tap(Vector2 at) {
-        engine::Input::QueueMouseButton(0, true, at);
-        Frames(1);
-        engine::Input::QueueMouseButton(0, false, at);
-        Frames(1);
-    }
+    void Drag(Vector2 from, Vector2 to) { kitchen_test::DragPointer(from, to, [this](int n) { Frames(n); }); }
+    void Tap(Vector2 at) { kitchen_test::TapPointer(at, [this](int n) { Frames(n); }, 1); }
     // Every live widget sits in the slot object of its record.
     static bool WidgetsInTheirSlots(MergeUI* ui) {
         for (const auto& ref : ui->_MergeItems) {
