@@ -62,7 +62,9 @@ TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothK
     engine::Color32 table = PixelAt(later.folder + "/back.png", kTableX, kTableY);
     EXPECT_FALSE(Near(table, kFloor)) << "the bought table is placed: " << int(table.r) << "," << int(table.g) << ","
                                       << int(table.b);
-    EXPECT_TRUE(Near(PixelAt(later.folder + "/back.png", 360, 545), kFloor)) << "the hall's sign is gone";
+    const kitchen_test::CanvasPoint sign = kitchen_test::SceneCamera::Default().Canvas(kitchen_test::HallSign());
+    EXPECT_TRUE(Near(PixelAt(later.folder + "/back.png", static_cast<int>(sign.x), static_cast<int>(sign.y)), kFloor))
+        << "the hall's sign is gone";
     // What the start reports of the loaded save: the level and the score of the two hall tables.
     EXPECT_TRUE(later.Logged("\"tmp_scenelevel\":2")) << later.Describe();
     EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":20")) << later.Describe();
