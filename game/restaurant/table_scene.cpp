@@ -314,15 +314,16 @@ void TableScene::Attach(GameObject* map) {
             if (s->EntryPoint) Point("Patrol", patrol->transform(), s->EntryPoint->transform()->position() + Vector3{0.6f, -0.3f, 0});
         km->HeroPatrolPoints = patrol;
 
-        // The dish panels at the pass.
+        // The dish panels at the pass, in the middle of the kitchen: at the default camera the main
+        // screen's side buttons cover both sides of the screen's width.
         GameObject* panels = GameObject::Create(kDishPanels, kitchen->transform());
         for (int i = 0; i < 4; ++i) {
             GameObject* p = Point(("DishPanel_" + std::to_string(i + 1)).c_str(), panels->transform(),
-                                  {-6.3f + i * 4.2f, y, 0});
+                                  {-4.35f + i * 2.9f, y, 0});
             p->SetActive(false);
-            Sprite(GameObject::Create("Tray", p->transform()), 3.2f, 1.0f, Color{0.95f, 0.92f, 0.85f, 1}, 8);
-            SceneDishPlate* plate = PlateSet(p->transform(), {-0.35f, 0, 0}, 2.4f, 0.26f, 10);
-            W canvas = WorldCanvas("OK", p->transform(), {1.35f, 0, 0}, 60, 60, 32);
+            Sprite(GameObject::Create("Tray", p->transform()), 2.6f, 1.0f, Color{0.95f, 0.92f, 0.85f, 1}, 8);
+            SceneDishPlate* plate = PlateSet(p->transform(), {-0.2f, 0, 0}, 2.0f, 0.26f, 10);
+            W canvas = WorldCanvas("OK", p->transform(), {0.95f, 0, 0}, 60, 60, 32);
             W ok = AddButton(canvas, "DishOKButton", "上菜", 20);
             ok.Stretch().Color(Color{0.4f, 0.85f, 0.4f, 1});
             auto* panel = p->AddComponent<DishPanel>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -19,9 +20,11 @@ using kitchen_test::Sandbox;
 // Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
-constexpr const char* kFirstTableBubble = "40 895";  // order, payment and clean bubbles of hall_table_1
-constexpr const char* kServeAtThePass = "24 352";    // the first dish panel's serve button
-constexpr const char* kHallSign = "360 545";         // the hall's lock sign: buying it places the hall's tables
+// Scene points, with the camera on the hall once its sign is bought.
+const std::string kFirstTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));  // order, payment and clean bubbles of hall_table_1
+const std::string kServeAtThePass = kitchen_test::OnTheHall().Tap(kitchen_test::FirstDishServe());
+// The hall's lock sign at the default camera: buying it places the hall's tables.
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 
 TEST(CustomersAsAPlayer, OneVisitIsServedByTapsAndThePaymentShowsOnTheGoldCounter) {
     Sandbox box;

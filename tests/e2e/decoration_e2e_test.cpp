@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -18,12 +19,14 @@ using kitchen_test::Sandbox;
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
-constexpr const char* kHallSign = "360 545";   // the hall's lock sign on the map
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 constexpr const char* kStoreChip = "113 80";   // the store level on the main screen
 constexpr const char* kUpgrade = "360 1160";   // the store screen's upgrade button
 // The evaluation guide of a player at store level 2: the button under the mask, a tap on each overlay, back.
 constexpr const char* kEvaluationGuide = "tap 653 751\nwait 1.5\ntap 360 640\nwait 1.5\ntap 360 640\nwait 1\ntap 630 65\nwait 1.5\n";
-constexpr int kTableX = 202, kTableY = 703;    // the hall table's place, camera at rest
+// The top of the hall's first small table, at the default camera.
+const kitchen_test::CanvasPoint kTable = kitchen_test::SceneCamera::Default().Canvas(kitchen_test::DecorationGroup("hallDining_table1") + kitchen_test::WorldPoint{0, 0.1f});
+const int kTableX = static_cast<int>(kTable.x), kTableY = static_cast<int>(kTable.y);
 constexpr int kTipX = 150, kTipY = 326;        // inside the first corner tip
 const engine::Color32 kFloor{205, 160, 115, 255};
 
@@ -59,7 +62,9 @@ TEST(DecorationsAsAPlayer, ANewPlayerBuysTheHallRaisesTheStoreLevelAndFindsBothK
     engine::Color32 table = PixelAt(later.folder + "/back.png", kTableX, kTableY);
     EXPECT_FALSE(Near(table, kFloor)) << "the bought table is placed: " << int(table.r) << "," << int(table.g) << ","
                                       << int(table.b);
-    EXPECT_TRUE(Near(PixelAt(later.folder + "/back.png", 360, 545), kFloor)) << "the hall's sign is gone";
+    const kitchen_test::CanvasPoint sign = kitchen_test::SceneCamera::Default().Canvas(kitchen_test::HallSign());
+    EXPECT_TRUE(Near(PixelAt(later.folder + "/back.png", static_cast<int>(sign.x), static_cast<int>(sign.y)), kFloor))
+        << "the hall's sign is gone";
     // What the start reports of the loaded save: the level and the score of the two hall tables.
     EXPECT_TRUE(later.Logged("\"tmp_scenelevel\":2")) << later.Describe();
     EXPECT_TRUE(later.Logged("\"tmp_decorationscore\":20")) << later.Describe();
@@ -73,12 +78,12 @@ constexpr const char* kBuyDiamonds =
     "key F9\nwait 0.5\ntap 190 1113\nwait 1\ntap 500 765\nwait 1.5\ntap 500 765\nwait 2\nkey F9\nwait 0.5\n"
     "tap 360 872\nwait 1\n";
 constexpr const char* kDecorate = "639 1213";     // the main screen's decoration button
-constexpr const char* kDiningLocator = "200 753";  // the hall's dining group in the scene, camera on the hall
+const std::string kDiningLocator = kitchen_test::SceneCamera::On(kitchen_test::HallSign(), true).Tap(kitchen_test::GroupLocator("hallDining"));  // camera on the hall
 constexpr const char* kSecondSlot = "232 833";    // the second slot title of the details (six tables: a row of tabs)
 constexpr const char* kSecondTile = "280 1025";   // the second tile's face
 constexpr const char* kSecondBuy = "280 1181";    // the second tile's buy button
 constexpr const char* kDone = "640 773";          // the details' close button
-constexpr const char* kRoomSign = "93 287";       // the first room's sign once the camera is dragged up
+const std::string kRoomSign = kitchen_test::SceneCamera::AtTop(true).Tap(kitchen_test::RoomOneFace());  // the camera dragged up
 constexpr const char* kAreaBuy = "360 1060";      // the locked-area face's buy button
 
 TEST(DecorationsAsAPlayer, TheDecorationScreenSellsForDiamondsRefusesAnAreaBelowItsLevelAndRaisesTheStore) {

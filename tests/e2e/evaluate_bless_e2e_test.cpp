@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -18,7 +19,7 @@ using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
-constexpr const char* kHallSign = "360 545";
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 constexpr const char* kStoreChip = "113 80";
 constexpr const char* kUpgrade = "360 1160";
 
@@ -42,7 +43,7 @@ TEST(EvaluationsAndBlessingsAsAPlayer, TheScreensOpenFromTheMainScreenAndGiveWha
                                "tap 575 632\nwait 16\ntap 610 80\nwait 1\nscreenshot daily2.png\n"
                                "tap 120 1165\nwait 1\nscreenshot tier.png\ntap 360 873\nwait 1\ntap 630 116\nwait 1\n"
                                // The blessing pool from the hall's button: the tutorial's free prayer.
-                               "tap 519 746\nwait 2\nscreenshot bless.png\ntap 360 640\nwait 0.5\nscreenshot bless2.png\n"
+                               "tap " + kitchen_test::OnTheHall().Tap(kitchen_test::BlessButton()) + "\nwait 2\nscreenshot bless.png\ntap 360 640\nwait 0.5\nscreenshot bless2.png\n"
                                "tap 130 825\nwait 1.5\nscreenshot blessed.png\ntap 360 873\nwait 1\nscreenshot bless3.png\n"
                                "tap 360 640\nwait 0.5\nscreenshot bless4.png\n"
                                "quit\n";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ TEST(FinishedLook, EveryScreenOfATourDrawsAPictureWhereArtBelongs) {
     auto& device = box.Player("tour");
     const std::string script = std::string(kFirstStart) +
                                "screenshot main.png\n"
-                               "tap 360 545\nwait 25\nscreenshot restaurant.png\n"   // the hall bought: tables, customers
+                               // the hall bought: tables, customers
+                               "tap " + kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign()) +
+                               "\nwait 25\nscreenshot restaurant.png\n"
                                "tap 499 1213\nwait 1.5\nscreenshot staff.png\n"      // the staff screen's portraits and locks
                                "tap 80 40\nwait 1.5\n"
                                "tap 639 1213\nwait 1.5\nscreenshot decoration.png\n"  // decoration mode

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 #include "game/data/player_data.h"
 #include "game/liveops/evaluate_manager.h"
@@ -26,10 +27,10 @@ constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
 // Canvas points (720 x 1280 from the top-left): the hall's sign, the store chip, the upgrade, the
 // question over the waiting visitor, the quiz's continue and answer A, the reward popup's collect.
-constexpr const char* kHallSign = "360 545";
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 constexpr const char* kStoreChip = "113 80";
 constexpr const char* kUpgrade = "360 1160";
-constexpr const char* kQuestion = "479 663";
+const std::string kQuestion = kitchen_test::OnTheHall().Tap(kitchen_test::QuizQuestion());
 constexpr const char* kQuizContinue = "360 1182";
 constexpr const char* kAnswerA = "360 1102";
 constexpr const char* kRewardCollect = "210 782";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 #include "support/window_play.h"
 
@@ -23,10 +24,11 @@ using kitchen_test::VirtualDisplay;
 using kitchen_test::WaitUntil;
 
 using Point = kitchen_test::CanvasPoint;
-// Canvas points at the main screen's default camera.
-constexpr Point kHallSign{360, 545};          // the hall's lock sign
-constexpr Point kFirstTableBubble{40, 895};   // order, bill and clean-up bubbles of the first hall table
-constexpr Point kServeAtThePass{24, 352};     // the first dish panel's serve button
+// Scene points: the hall's lock sign at the default camera, then with the camera on the hall.
+const Point kHallSign = kitchen_test::SceneCamera::Default().Canvas(kitchen_test::HallSign());
+const Point kFirstTableBubble = kitchen_test::OnTheHall().Canvas(kitchen_test::TableCentre("hall_table_1"));  // order, bill and clean-up bubbles
+const Point kServeAtThePass = kitchen_test::OnTheHall().Canvas(kitchen_test::FirstDishServe());               // the first dish panel's serve button
+const Point kDiningGroup = kitchen_test::SceneCamera::On(kitchen_test::HallSign(), true).Canvas(kitchen_test::GroupLocator("hallDining"));
 constexpr Point kMenuPaper{560, 1000}, kMenuClose{627, 187};       // the table menu's paper (over the hall floor) and close button
 constexpr Point kRecipeButton{219, 1213}, kBookPaper{360, 1000}, kBookBack{80, 53};
 constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{183, 673}, kGainClose{360, 980},
@@ -36,7 +38,7 @@ constexpr Point kStaffButton{499, 1213}, kWaitersTab{445, 160}, kFirstCardHire{1
 constexpr Point kPanelDiamonds{190, 1113}, kSheetOk{500, 765};
 // The decoration screen: its button, the hall's dining group in the scene, the second slot's title
 // (the hall has a row of table tabs), the second tile's face and buy button, the details' close.
-constexpr Point kDecorateButton{639, 1213}, kDiningGroup{200, 753}, kSecondSlot{232, 833}, kSecondTile{280, 1025},
+constexpr Point kDecorateButton{639, 1213}, kSecondSlot{232, 833}, kSecondTile{280, 1025},
     kSecondBuy{280, 1181}, kDetailsClose{640, 773};
 constexpr Point kSecondSlotFace{180, 850};  // the second slot's tab beside its title, where its colour shows
 // The store level's chip on the main screen, the store screen's upgrade and back buttons, the

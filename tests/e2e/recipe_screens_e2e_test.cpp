@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -22,9 +23,9 @@ using kitchen_test::Sandbox;
 // Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
-constexpr const char* kHallSign = "360 545";          // buying it places the hall's tables
-constexpr const char* kFirstTable = "40 895";  // hall_table_1's bubbles, and its menu board while it waits
-constexpr const char* kServeAtThePass = "24 352";   // the first dish panel's serve button
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());  // buying it places the hall's tables
+const std::string kFirstTable = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));  // hall_table_1's bubbles, and its menu board while it waits
+const std::string kServeAtThePass = kitchen_test::OnTheHall().Tap(kitchen_test::FirstDishServe());
 constexpr const char* kMenuClose = "627 187";         // the table menu's close button
 constexpr const char* kRecipeButton = "219 1213";     // the main screen's recipe button
 constexpr const char* kFirstCell = "140 374";         // the book's first cell (a starter recipe)

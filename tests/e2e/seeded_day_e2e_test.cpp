@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ using kitchen_test::CountOf;
 using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
-constexpr const char* kScript =
+// The real-name form, then the hall's lock sign at the default camera.
+const std::string kScript =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n"
-    "wait 2\ntap 360 545\nwait 150\nscreenshot end.png\nquit\n";
+    "wait 2\ntap " + kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign()) + "\nwait 150\nscreenshot end.png\nquit\n";
 
 // The lines of the customer groups (arrivals at tables, orders, payments, angry leaves), in order.
 std::vector<std::string> VisitLines(const std::string& log) {

@@ -11,6 +11,7 @@
 
 #include "engine/services/texture.h"
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -22,10 +23,10 @@ using kitchen_test::Sandbox;
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
     "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
-constexpr const char* kHallSign = "360 545";
-constexpr const char* kFirstTableBubble = "40 895";   // order, payment and clean bubbles of hall_table_1
-constexpr const char* kSecondTableBubble = "360 895";  // the order bubble of hall_table_2
-constexpr const char* kServeAtThePass = "24 352";
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
+const std::string kFirstTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));   // order, payment and clean bubbles of hall_table_1
+const std::string kSecondTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_2"));  // the order bubble of hall_table_2
+const std::string kServeAtThePass = kitchen_test::OnTheHall().Tap(kitchen_test::FirstDishServe());
 // The staff screen: the main screen's staff button, the waiters' tab, the first card's hire button,
 // the hire popup's close button and the staff screen's back button.
 constexpr const char* kStaffButton = "499 1213";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ constexpr const char* kFirstReceive = "613 803";    // the task screen's first r
 constexpr const char* kChapterReward = "607 640";   // the task screen's chapter reward box
 constexpr const char* kTaskClose = "646 570";
 constexpr const char* kRewardTake = "360 873";      // the reward screen's button
-constexpr const char* kHallSign = "360 545";
-constexpr const char* kFirstTableBubble = "40 895";
-constexpr const char* kSecondTableBubble = "360 895";
-constexpr const char* kServeAtThePass = "24 352";
+const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
+const std::string kFirstTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));
+const std::string kSecondTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_2"));
+const std::string kServeAtThePass = kitchen_test::OnTheHall().Tap(kitchen_test::FirstDishServe());
 constexpr const char* kStaffButton = "499 1213";
 constexpr const char* kWaitersTab = "445 160";
 constexpr const char* kFirstCardHire = "183 673";
@@ -34,7 +35,7 @@ constexpr const char* kGainClose = "360 980";
 constexpr const char* kBack = "80 40";
 constexpr const char* kGuideNext = "593 359";  // the staff screen's hint: its continue button
 
-std::string Tap(const char* at, double thenWait) { return std::string("tap ") + at + "\nwait " + std::to_string(thenWait) + "\n"; }
+std::string Tap(const std::string& at, double thenWait) { return std::string("tap ") + at + "\nwait " + std::to_string(thenWait) + "\n"; }
 // The first row's reward received and the reward screen closed.
 std::string ReceiveFirst() { return Tap(kFirstReceive, 1.5) + Tap(kRewardTake, 1.5); }
 

@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/restaurant/camera_adapter.h"
+#include "game/restaurant/camera_manager.h"
+#include "game/restaurant/dish_panel.h"
 #include "game/restaurant/player_panel.h"
 #include "game/restaurant/table.h"
 #include "game/ui/button_ext.h"
@@ -221,6 +227,79 @@ TEST_F(ScreenLayout, ACustomersLineNeverCoversATablesTapBubble) {
     }
     EXPECT_GT(lines, 0) << "customers spoke";
     EXPECT_EQ(covers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A world box as the main camera shows it, in points of the 720x1280 canvas (y up).
+Box Projected(Box world) {
+    const engine::Camera* cam = engine::Camera::main();
+    engine::Vector3 a = cam->WorldToScreenPoint({world.x0, world.y0, 0}), b = cam->WorldToScreenPoint({world.x1, world.y1, 0});
+    const float sx = kCanvasW / static_cast<float>(engine::Screen::width), sy = kCanvasH / static_cast<float>(engine::Screen::height);
+    return {std::min(a.x, b.x) * sx, std::min(a.y, b.y) * sy, std::max(a.x, b.x) * sx, std::max(a.y, b.y) * sy};
+}
+// A box of the screen canvas in points of the 720x1280 canvas, whatever the canvas's own units.
+Box OnCanvas(Box b, const Box& canvas) {
+    const float sx = kCanvasW / (canvas.x1 - canvas.x0), sy = kCanvasH / (canvas.y1 - canvas.y0);
+    return {(b.x0 - canvas.x0) * sx, (b.y0 - canvas.y0) * sy, (b.x1 - canvas.x0) * sx, (b.y1 - canvas.y0) * sy};
+}
+Box OfRenderer(engine::SpriteRenderer* r) {
+    engine::Rect b = r->bounds();
+    return Projected({b.x, b.y, b.x + b.width, b.y + b.height});
+}
+
+// At the default camera of a full restaurant the player sees the pass (its trays and serve buttons),
+// the door and the shop's sign on the canvas, and none of them lies under a main-screen button.
+TEST_F(ScreenLayout, ThePassAndTheDoorAreInViewAndClearOfTheMainScreensButtonsAtTheDefaultCamera) {
+    RestaurantDay day(testing::TempDir() + "/kitchen-scene-layout-" + std::to_string(getpid()), 5);
+    std::string why;
+    ASSERT_TRUE(day.Open(why)) << why;
+    ASSERT_TRUE(day.MakeFull(why)) << why;
+    ASSERT_TRUE(CameraManager::instance()->CameraAdapter);
+    CameraManager::instance()->CameraAdapter->SetDefalut();
+    day.Frames(30);
+    UIBase* main = UIManager::GetShowInstance(eUIType::MainUI);
+    ASSERT_TRUE(main);
+    Box canvas{0, 0, kCanvasW, kCanvasH};
+    for (engine::Transform* p = main->transform(); p; p = p->parent())
+        if (p->gameObject()->GetComponent<engine::Canvas>())
+            if (auto* crt = p->gameObject()->GetComponent<engine::RectTransform>()) canvas = WorldBox(crt);
+    std::vector<std::pair<std::string, Box>> buttons;
+    for (ButtonExt* b : main->gameObject()->GetComponentsInChildren<ButtonExt>())
+        if (b->gameObject()->activeInHierarchy())
+            if (auto* rt = b->gameObject()->GetComponent<engine::RectTransform>())
+                buttons.emplace_back(Path(b->gameObject(), main->gameObject()), OnCanvas(WorldBox(rt), canvas));
+    ASSERT_GT(buttons.size(), 10u);
+
+    std::vector<std::pair<std::string, Box>> scene;
+    ASSERT_TRUE(DishPanelManager::instance);
+    for (auto& panel : DishPanelManager::instance->dishPanels) {
+        ASSERT_TRUE(panel && panel->DishOKButton);
+        for (engine::SpriteRenderer* r : panel->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (r->gameObject()->name == "Tray") scene.emplace_back(panel->gameObject()->name + "/Tray", OfRenderer(r));
+        // The serve button shows only over a cooked menu: judged where it stands.
+        engine::Vector3 k[4];
+        panel->DishOKButton->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(k);
+        scene.emplace_back(panel->gameObject()->name + "/DishOKButton", Projected({k[0].x, k[0].y, k[2].x, k[2].y}));
+    }
+    for (const char* name : {"outside_door_1", "shop_sign"}) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        auto* r = go->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(r) << name;
+        scene.emplace_back(name, OfRenderer(r));
+    }
+    for (const auto& [name, box] : scene) {
+        EXPECT_TRUE(box.x0 >= 0 && box.y0 >= 0 && box.x1 <= kCanvasW && box.y1 <= kCanvasH)
+            << name << " leaves the canvas at [" << box.x0 << "," << box.y0 << " .. " << box.x1 << "," << box.y1 << "]";
+        for (const auto& [button, over] : buttons) {
+            Box c = box.Clip(over);
+            EXPECT_TRUE(c.Empty()) << name << " lies under the main screen's " << button << " by " << c.x1 - c.x0 << "x"
+                                   << c.y1 - c.y0;
+        }
+    }
 }
 
 }  // namespace
