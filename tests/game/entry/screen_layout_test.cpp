@@ -120,6 +120,7 @@ const Alternatives kAlternatives[] = {
     {eUIType::ElfFruitUI, "ripeGo", "notRipeGo", "ripe or growing"},
     {eUIType::ImproveGuideUI, "Trans_", "Trans_", "one block, by the kind of improvement asked for"},
     {eUIType::ShopGiftPopUI, "Img_LessAddIcon", "Img_MuchAddIcon", "the plus of the small or of the large pack"},
+    {eUIType::ScratchUI, "Trans_ScratchItems", "Img_Mask", "the card's prizes lie under the coating and its tip"},
 };
 
 bool Alternative(const std::string& screen, const std::string& p, const std::string& q) {
@@ -284,6 +285,18 @@ TEST_F(ScreenLayout, ThePassAndTheDoorAreInViewAndClearOfTheMainScreensButtonsAt
         panel->DishOKButton->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(k);
         scene.emplace_back(panel->gameObject()->name + "/DishOKButton", Projected({k[0].x, k[0].y, k[2].x, k[2].y}));
     }
+    // Every hall table's tap bubbles, where they show when their moment comes (the rooms upstairs are
+    // reached by scrolling).
+    int bubbles = 0;
+    for (TablePanel* p : day.runtime().FindObjectsOfType<TablePanel>())
+        if (p->transform()->parent()->gameObject()->name.rfind("hall_table_", 0) == 0)
+        for (ButtonExt* b : {p->CustomerWaitOrder.get(), p->CustomerWaitPayment.get(), p->WaitCleanUp.get(), p->ManualCook.get()})
+            if (b) {
+                ++bubbles;
+                scene.emplace_back(p->transform()->parent()->gameObject()->name + "/" + b->gameObject()->name,
+                                   Projected(WorldBox(b->gameObject()->GetComponent<engine::RectTransform>())));
+            }
+    EXPECT_GE(bubbles, 6 * 4) << "the hall's six tables and their bubbles";
     for (const char* name : {"outside_door_1", "shop_sign"}) {
         engine::GameObject* go = engine::GameObject::Find(name);
         ASSERT_TRUE(go) << name;

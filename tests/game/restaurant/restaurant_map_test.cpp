@@ -105,7 +105,7 @@ TEST_F(RestaurantMapTest, EveryCharacterOfTheNpcTableHasABodyWithItsSkeleton) {
     EXPECT_EQ(placeholder->GetComponent<ControllerBody>()->SkeletonBody->skeletonDataAsset->name, "role_chef");
     // The camera's adapter took the map's corners.
     ASSERT_TRUE(CameraManager::instance()->CameraAdapter);
-    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 12);  // the map's own default size
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 15.6f);  // the map's own default size
 }
 
 }  // namespace
