@@ -545,11 +545,7 @@ void ElfPanel::OnCreate() {
     if (ButtonExt* b = ButtonSpeedUp.get())
         b->AddClickListner([this, mark] {
             mark();
-            ElfHouseSlotData* s = slot;
-            if (!s) return;
-            UIManager::Show<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI, [s](ElfStoneSpeedUpUI* ui) {
-                if (ui) ui->SetData(s);
-            });
+            ButtonSpeedUpClicked();
         }, 0.1f);
     HideProgress();
 }
@@ -566,6 +562,14 @@ void ElfPanel::SetController(ElfController* c) {
 void ElfPanel::ButtonSelfClicked() {
     if (ElfController* c = controller.get()) c->PlaySpecial();
     ShowProgress();
+}
+
+void ElfPanel::ButtonSpeedUpClicked() {
+    ElfHouseSlotData* s = slot;
+    if (!s) return;
+    UIManager::Show<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI, [s](ElfStoneSpeedUpUI* ui) {
+        if (ui) ui->SetData(s);
+    });
 }
 
 void ElfPanel::ShowProgress() {

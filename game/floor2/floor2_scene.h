@@ -153,6 +153,8 @@ public:
 
     void SetController(ElfController* c);
     void ButtonSelfClicked();
+    // The speed-up screen of this elf's stone.
+    void ButtonSpeedUpClicked();
     void ShowProgress();
     void HideProgress();
     void ShowFinished();
