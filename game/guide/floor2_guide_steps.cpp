@@ -319,6 +319,8 @@ void FocusInfoSkillStep::Run() {
                     ReadThenTapAnywhere(mask, "Guide_1009", Once([this] {
                         UIManager::Close(eUIType::ElfFriutHarvestUI);
                         if (UIManager::IsActive(eUIType::ElfFruitUI)) UIManager::Close(eUIType::ElfFruitUI);
+                        // The floor was entered with the main screen hidden; now it shows with the floor's bar.
+                        ExtensionSceneManager::showMainUI(true);
                         ExtensionSceneManager::showFloor2UI();
                         CloseMaskAndEnd(this);
                     }));
@@ -329,7 +331,7 @@ void FocusInfoSkillStep::Run() {
 void FocusJingLingStep::Run() {
     SubStep::Run();
     EventManager::Dispatch(EventEnableElfMove(false));
-    FocusOnWorld({kX, kY, 0}, kSize, kSize, kTextDown, [this](DigHoleUI* mask) {
+    FocusOnWorld(ElfController::GuidePoint(), kSize, kSize, kTextDown, [this](DigHoleUI* mask) {
         ReadThenTapHole(mask, "Guide_1011", Once([this] {
             if (ElfPanel* p = FirstElfPanel()) p->ButtonSelfClicked();
             CloseMaskAndEnd(this);

@@ -58,10 +58,11 @@ public:
     void Run() override;
 };
 
-// The elves gather at one point; a tap there opens the first elf's panel.
+// The elves gather at one point of the floor (ElfController's guide point); a tap there opens the
+// first elf's panel.
 class FocusJingLingStep : public SubStep {
 public:
-    static constexpr float kX = -98.43f, kY = 123.79f, kSize = 200, kTextDown = 200;
+    static constexpr float kSize = 200, kTextDown = 200;
     void Run() override;
 };
 

@@ -207,7 +207,7 @@ TEST_P(Floor2WholeLine, TheFirstClimbLeadsThroughPlantingTheElfAndTheFirstOrder)
          [] {
              auto* m = UIManager::GetShowInstance<MainUI>(eUIType::MainUI);
              return !UIManager::IsActive(eUIType::ElfFriutHarvestUI) && !UIManager::IsActive(eUIType::ElfFruitUI) && m &&
-                    m->BottomFloor2->activeSelf();
+                    m->BottomFloor2->activeSelf() && m->canvasGroup->alpha == 1 && m->canvasGroup->interactable;
          }},
         {"1010", nullptr, ElfGuideTarget::FruitRow, true, Ends::ReadThenTapHole, 0, "the first elf's panel shows its stone",
          [] {
