@@ -284,6 +284,8 @@ TEST_P(Floor2LineReplay, TheSavedNodePassesAndTheNextRuns) {
     slot.isUnlock = true;
     slot.orderId = ElfOrderManager::kGuideOrder;
     slot.finishTime = 0;
+    const std::string next = c.next;
+    if (next == "1013") HouseElf("1401");  // a house elf whose stone is on its way
     Data().guideStep = c.saved;
     Restart();
     Line().TryGuide();
@@ -296,10 +298,23 @@ TEST_P(Floor2LineReplay, TheSavedNodePassesAndTheNextRuns) {
         return item ? item->count.Get() : 0;
     };
     EXPECT_EQ(owned("18002"), c.granted18002) << "the replayed node hands out nothing";
-    if (std::string(c.next) == "1017") {
+    if (next == "1006") {
+        auto* fruits = UIManager::GetShowInstance<ElfFruitUI>(eUIType::ElfFruitUI);
+        ASSERT_NE(fruits, nullptr);
+        EXPECT_EQ(fruits->curItem, 0) << "the step that opened the screen pressed the first fruit row itself";
+    }
+    if (next == "1017") {
         ReadThenTapHole();
         Seconds(1);
         EXPECT_TRUE(UIManager::IsActive(eUIType::ElfOrderPuzzleUI));
+    }
+    if (next == "1013") {
+        ReadThenTapHole();
+        ElfHouseSlotData* slot = Data().elves.at(0)->elfHouseSlotData;
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->HasFinished()) << "finished at once, for free";
+        EXPECT_TRUE(UIManager::IsActive(eUIType::ElfStoneSpeedUpUI)) << "a screen the step opened itself stays";
+        EXPECT_EQ(Data().guideStep, "1014");
     }
     EXPECT_EQ(owned("18013"), c.granted18013);
     EXPECT_EQ(Line().GuideFinished(), false);
@@ -308,6 +323,7 @@ TEST_P(Floor2LineReplay, TheSavedNodePassesAndTheNextRuns) {
 INSTANTIATE_TEST_SUITE_P(Cases, Floor2LineReplay,
                          ::testing::Values(ReplayCase{"1004", "1005", eUIType::ElfFruitUI, 1, 0},
                                            ReplayCase{"1005", "1006", eUIType::ElfFruitUI, 0, 0},
+                                           ReplayCase{"1012", "1013", eUIType::ElfStoneSpeedUpUI, 0, 0},
                                            ReplayCase{"1015", "1017", eUIType::ElfOrderListUI, 0, 1},
                                            ReplayCase{"1020", "1021", eUIType::ElfOrderPuzzleUI, 0, 1},
                                            ReplayCase{"1022", "1023", eUIType::ElfOrderPuzzleUI, 0, 0}));
