@@ -508,16 +508,28 @@ engine::Routine ElfController::DoPatrol() {
 }
 
 void ElfController::PlaySpecial() {
+    const bool wasPatrolling = patrolling;
     StopPatrol();
+    // An elf the tutorial holds in place stays there.
+    if (!wasPatrolling) return;
     engine::Ref<ElfController> self(this);
     Tools::DelayCallOnce::Do(1.0f, [self] {
         if (ElfController* c = self.get()) c->StartPatrol();
     });
 }
 
+engine::Vector3 ElfController::GuidePoint() {
+    engine::Vector3 at{kGuideX, kGuideY, 0};
+    GameObject* root = MapManager::instance()->floor2Root.get();
+    if (!root) root = GameObject::Find(MapManager::kFloor2Root);
+    if (!root) return at;
+    engine::Vector3 o = root->transform()->position();
+    return {o.x + at.x, o.y + at.y, 0};
+}
+
 void ElfController::DisableMoveInGuide() {
     StopPatrol();
-    transform()->SetPosition({-98.43f, 123.79f, 0});
+    transform()->SetPosition(GuidePoint());
 }
 
 void ElfController::OnEnableMove(EventEnableElfMove& e) {
@@ -562,11 +574,7 @@ void ElfPanel::OnCreate() {
     if (ButtonExt* b = ButtonSpeedUp.get())
         b->AddClickListner([this, mark] {
             mark();
-            ElfHouseSlotData* s = slot;
-            if (!s) return;
-            UIManager::Show<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI, [s](ElfStoneSpeedUpUI* ui) {
-                if (ui) ui->SetData(s);
-            });
+            ButtonSpeedUpClicked();
         }, 0.1f);
     HideProgress();
 }
@@ -583,6 +591,14 @@ void ElfPanel::SetController(ElfController* c) {
 void ElfPanel::ButtonSelfClicked() {
     if (ElfController* c = controller.get()) c->PlaySpecial();
     ShowProgress();
+}
+
+void ElfPanel::ButtonSpeedUpClicked() {
+    ElfHouseSlotData* s = slot;
+    if (!s) return;
+    UIManager::Show<ElfStoneSpeedUpUI>(eUIType::ElfStoneSpeedUpUI, [s](ElfStoneSpeedUpUI* ui) {
+        if (ui) ui->SetData(s);
+    });
 }
 
 void ElfPanel::ShowProgress() {

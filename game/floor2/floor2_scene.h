@@ -116,6 +116,10 @@ class ElfController : public MainMonoBase {
 public:
     static constexpr float kStrongScale = 1.5f;
     static constexpr float kSpeed = 1.2f;
+    // Where the tutorial gathers the elves: the open floor in front of the tree (floor units).
+    static constexpr float kGuideX = 0, kGuideY = -2.0f;
+    // That point in the world.
+    static engine::Vector3 GuidePoint();
     Elf* elfData = nullptr;
     engine::Ref<ElfPanel> panel;
     engine::Ref<engine::GameObject> body, shiny;
@@ -157,6 +161,8 @@ public:
 
     void SetController(ElfController* c);
     void ButtonSelfClicked();
+    // The speed-up screen of this elf's stone.
+    void ButtonSpeedUpClicked();
     void ShowProgress();
     void HideProgress();
     void ShowFinished();

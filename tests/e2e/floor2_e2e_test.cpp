@@ -130,20 +130,60 @@ TEST(Floor2AsAPlayer, UpTheStairsPlantPickHouseCollectAndDownAgain) {
 }
 
 // The first climb: at start-up the tutorial puts the restaurant's stair under the mask; a tap in the
-// hole goes up, the tree comes under the mask, and after its hint a tap in the hole opens the tree's
-// fruits and the tutorial is over.
+// hole goes up, and the whole line is played by taps in its holes: the tree, the first fruit position
+// and plant button, ripe-now, the new elf's reveal, the elf and its stone's speed-up and collection,
+// the order button, the first order, the puzzle's parts, the first stone turned and laid, the commit.
+struct TutorialTap {
+    const char* node;   // the node that waits for the tap
+    const char* tap;    // where (a read-then-tap-anywhere step takes any point)
+    double wait;        // what the step takes afterwards
+};
+
+// Window points of the holes (720 x 1280 from the top-left corner).
+const TutorialTap kTutorial[] = {
+    {"1004", kTreeHole, 2},
+    {"1005", "187 820", 1},          // the first fruit position
+    {"1006", "190 1116", 1},         // the first plant button
+    {"1007", "510 1186", 4.5},       // ripe now
+    {"1008", "360 1260", 1},         // anywhere
+    {"1009", "360 1260", 1.5},       // anywhere
+    {"1010", "360 840", 1},          // the elves' meeting point
+    {"1012", "360 760", 2},          // the panel's speed-up
+    {"1013", "320 823", 1.5},        // finish now
+    {"1014", "360 760", 2},          // collect
+    {"1015", "355 1213", 1},         // the order button
+    {"1017", "580 219", 1.5},        // the first order
+    {"1018", "360 1260", 1},         // anywhere
+    {"1019", "360 1260", 1},
+    {"1020", "360 1260", 1},
+    {"1021", "87 987", 1},           // the bag's first stone
+};
+
+[[maybe_unused]] std::string TutorialScript() {
+    std::string s = std::string("wait 3\nscreenshot stair.png\ntap ") + kStairHole + "\nwait 8\n";
+    for (const TutorialTap& t : kTutorial)
+        s += "wait 2.5\nscreenshot n" + std::string(t.node) + ".png\ntap " + t.tap + "\nwait " + std::to_string(t.wait) + "\n";
+    // The puzzle's own hint, then the stone onto the free square at the top right, the commit and the
+    // reward screen closed.
+    s += "wait 3\nscreenshot n1022.png\ndrag 87 987 300 600 402 332 over 0.8\nwait 1\nscreenshot n1023.png\nwait 2\ntap 507 1170\nwait 1.5\n"
+         "screenshot reward.png\ntap 360 1260\nwait 1.5\nscreenshot done.png\nquit\n";
+    return s;
+}
+
 TEST(Floor2AsAPlayer, TheFirstClimbLeadsThroughTheTutorial) {
 #if !KITCHEN_HAS_SDL || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the returning player is prepared with the game's own save";
 #else
     Sandbox box;
-    const std::string script = std::string("wait 3\nscreenshot stair.png\ntap ") + kStairHole + "\nwait 8\nscreenshot tree.png\ntap " + kTreeHole +
-                               "\nwait 2\nscreenshot fruits.png\nquit\n";
-    GameRun run = Play(box, script, 200, true);
+    GameRun run = Play(box, TutorialScript(), 300, true);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     EXPECT_TRUE(run.Logged("正在二楼引导 1002")) << run.Describe();
-    EXPECT_TRUE(run.Logged("正在二楼引导 1004")) << run.Describe();
-    EXPECT_TRUE(run.Logged("正在二楼引导 1024")) << "the tree's tap ended the tutorial: " << run.Describe();
+    for (const TutorialTap& t : kTutorial) EXPECT_TRUE(run.Logged(std::string("正在二楼引导 ") + t.node)) << run.folder;
+    EXPECT_TRUE(run.Logged("种下精灵果实 elf001_1 果实位1")) << "the guided plant: " << run.folder;
+    EXPECT_TRUE(run.Logged("收取灵石 18013 精灵屋1")) << "the guided collection: " << run.folder;
+    EXPECT_TRUE(run.Logged("正在二楼引导 1022")) << run.folder;
+    EXPECT_TRUE(run.Logged("正在二楼引导 1023")) << "the stone was laid with the mouse: " << run.folder;
+    EXPECT_TRUE(run.Logged("正在二楼引导 1024")) << "the commit's rewards were taken: " << run.folder;
     EXPECT_FALSE(run.Logged("[Error] 【")) << run.Describe();
 #endif
 }

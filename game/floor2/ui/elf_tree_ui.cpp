@@ -685,6 +685,7 @@ void RegisterStoneSpeedUp() {
         eUIType::ElfStoneSpeedUpUI,
         [](ui::W& root, ElfStoneSpeedUpUI& s) {
             ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(640, 720);
+            s.GuideContent = panel.Node("GuideContent").Anchor(ui::Top).Pos(0, -270).Size(620, 440).go();
             TopText(panel, "Title", "灵石加速", 40, kInk, 0, -20, 400, 60);
             s.stoneName = TopText(panel, "stoneIcon", "", 30, kInk, 0, -100, 400, 50).Get<TextExt>();
             s.progress = panel.Slider("progress", 0).Anchor(ui::Top).Pos(0, -180).Size(480, 30).Get<engine::Slider>();
@@ -790,7 +791,7 @@ void RegisterFruit() {
             const char* names[] = {"花之灵气", "水之灵气", "火之灵气", "风之灵气"};
             for (int t = 0; t < 4; ++t) {
                 ElfFruitUI::LingQiItem q;
-                q.itemId = std::to_string(18004 + t);
+                q.itemId = std::to_string(std::stoi(ElfFruitUI::kFirstPlantItem) + t);
                 q.menuType = t + 1;
                 ui::W b = TopButton(plates, "LingQiItem" + std::to_string(t + 1), names[t], -255.0f + 170.0f * static_cast<float>(t), -20, 150, 150, 26);
                 q.ButtonSelf = b.Get<ButtonExt>();

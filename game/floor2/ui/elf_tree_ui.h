@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::Slider> progress;
     engine::Ref<TextExt> ripeLeftTime, AdDesc, AdTimes, GameItemDesc, count, diamondCount, stoneName;
     engine::Ref<ButtonExt> AdFreeButton, SpeedUp10Button, RipeNowButton, ButtonClose;
+    engine::Ref<engine::GameObject> GuideContent;  // what the tutorial shows: the speed-up choices
 
     void SetData(ElfHouseSlotData* s);
     bool isRipe() const;
@@ -117,6 +118,7 @@ private:
 
 class ElfFruitUI : public UIBase {
 public:
+    static constexpr const char* kFirstPlantItem = "18004";  // the plant buttons spend 18004 to 18007
     struct ElfFruitItem {
         ElfFruitSlotData* slot = nullptr;
         engine::Ref<engine::GameObject> lockedGo, unlockedGo, plusGo, ripeGo, notRipeGo, selectedGo;
