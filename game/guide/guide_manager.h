@@ -79,6 +79,13 @@ class GuideManager : public Singleton<GuideManager>, public GuideLine {
 public:
     static constexpr const char* kLastStep = "125";
     std::string testGuideId;  // a development override of the start node
+    // A development start (debug builds' --skip-guide): TryGuide skips an unfinished line before it
+    // starts, as the admin tool's G key does, and the game runs at once.
+    static inline bool skipAtStart = false;
+
+    // The admin tool's skip: the saved step becomes "125" (in memory, written with the record's next
+    // save) and the running line replays the rest of its steps instead of running them.
+    void SkipLine();
 
     eGuideType Type() const override { return eGuideType::Beginner; }
     const char* GraphName() const override { return "GuideGraph"; }
