@@ -136,9 +136,10 @@ void GuideManager::SkipLine() {
 
 void GuideManager::TryGuide(std::function<void()> cb) {
     guideFinished = std::move(cb);
+    // The skip starts the line at its last node, which saves "125" and runs the game as a finished
+    // line does; none of the earlier nodes runs or keeps anything.
     if (skipAtStart && !IsGuiding() && !AtLeast(SavedStep(), kLastStep)) {
-        SkipLine();
-        PlayerData::data().sensitiveData->Save();
+        testGuideId = kLastStep;
         engine::Debug::Log("跳过引导 (--skip-guide)");
     }
     bool finished = GuideFinished();
