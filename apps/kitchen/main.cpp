@@ -33,6 +33,7 @@
 #include "game/core/global.h"
 #include "game/entry/loading_manager.h"
 #include "game/entry/install_game.h"
+#include "game/guide/guide_manager.h"
 #include "shell/shell_bootstrap.h"
 #include "shell/ui/shell_screens.h"
 #if KITCHEN_HAS_SDL
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     Tolmek_Main::InstallShellScreens();
     Tolmek_HotFix::InstallGame();
     if (opt.keepLog) Tolmek_HotFix::Global::OpenLog = true;
+    if (opt.skipGuide) Tolmek_HotFix::GuideManager::skipAtStart = true;
     // Crash tests: KITCHEN_KILL_IN_GRANT=k ends the program by SIGKILL at the k-th write of the
     // device store after a paid product's grant begins (0: as it begins).
     if (const char* kill = std::getenv("KITCHEN_KILL_IN_GRANT"); kill && *kill) {

@@ -46,6 +46,10 @@ std::string Usage() {
            "  --until-main-screen    quit (the save written) once the main screen is up, and print\n"
            "                         when main began, the main screen came up and the quit was done;\n"
            "                         a run that ends before it comes up fails\n"
+#if KITCHEN_DEBUG_PANELS
+           "  --skip-guide           skip the beginner line before it starts, as the admin tool's G\n"
+           "                         key does (debug builds only)\n"
+#endif
            "  --help                 show this text\n";
 }
 
@@ -70,6 +74,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.keepLog = true;
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
+#if KITCHEN_DEBUG_PANELS
+        } else if (a == "--skip-guide") {
+            o.skipGuide = true;
+#endif
         } else if (a == "--until-main-screen") {
             o.untilMainScreen = true;
         } else if (a == "--headless") {

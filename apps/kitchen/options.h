@@ -26,6 +26,7 @@ struct Options {
     bool keepLog = false;            // the engine log stays on after loading (players' builds turn it off)
     bool untilMainScreen = false;    // end the run, as a quit does, once the main screen is up
     bool debugDraw = false;          // draw the developer's labels (figures' clips, pictures' names)
+    bool skipGuide = false;          // debug builds: a new player starts past the beginner line
     bool help = false;
 };
 

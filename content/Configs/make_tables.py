@@ -915,6 +915,16 @@ for key, text in [('Talk_1001', '今天的客人好像特别多。'), ('Talk_100
                   ('Talk_1003', '好，先把菜单写清楚，客人点菜更快。'), ('Talk_1004', '客人到了可不能让他们久等。'),
                   ('Talk_1005', '那就开张吧！')]:
     L(key, text)
+# The beginner line: waking up in the new restaurant, its name, the six dishes, the hall and the first guests.
+for key, text in [('Guide_102', '……这是哪里？我好像做了一个很长很长的梦。'),
+                  ('Guide_103', '你终于醒啦！这里是你的餐厅，从今天起你就是老板啦。'),
+                  ('Guide_104', '开张之前，先给餐厅起个好听的名字吧！'),
+                  ('Guide_106', '好名字！再来看看我们餐厅的六道招牌菜。'),
+                  ('Guide_108', '菜单有了，可大堂还空着。点击大堂的锁牌，把大堂买下来吧！'),
+                  ('Guide_111', '大堂布置好了，桌椅都摆上了，客人马上就要来了！'),
+                  ('Guide_112', '客人坐下后，点击桌上的气泡点菜，菜做好了点出餐口上菜，吃完再点气泡收钱。'),
+                  ('Guide_114', '任务完成后可以领取奖励，跟着任务一步步把餐厅做大吧！')]:
+    L(key, text)
 # The recipe line's two stages on the development screen.
 L('Guide_302', '这里是灵感槽，合成得到的菜品碎片会放在这里。')
 L('Guide_303', '把碎片拖到研发区，研发一道新菜谱吧！')

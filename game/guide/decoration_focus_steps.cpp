@@ -94,6 +94,8 @@ void SceneDecDigHoleStep::Run() {
             dec->FocusDecorationAreaAdapter(a, nullptr);
             engine::Transform* sign = a->transform()->childCount() > 0 ? a->transform()->GetChild(0) : a->transform();
             mask->SetWorldData(sign->position(), size.x, size.y, tapped);
+            // The sign is a scene object, which the UI pass-through cannot reach: the tap in the hole ends the step.
+            if (PassEvent* p = mask->passEvent.get()) p->sceneTarget = true;
         });
         return;
     }
@@ -104,6 +106,7 @@ void SceneDecDigHoleStep::Run() {
         if (!l) return;
         dec->FocusLocator(l);
         mask->SetWorldData(l->transform()->position(), size.x, size.y, tapped);
+        if (PassEvent* p = mask->passEvent.get()) p->sceneTarget = true;
     });
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "game/core/loader_base.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_uploader_manager.h"
@@ -128,8 +129,19 @@ std::string GuideManager::SavedStep() const { return PlayerData::data().sensitiv
 
 bool GuideManager::GuideFinished() const { return !IsGuiding() && AtLeast(SavedStep(), kLastStep); }
 
+void GuideManager::SkipLine() {
+    PlayerData::data().sensitiveData->guideStep = kLastStep;
+    if (GuideNodeBase* node = curGuide) node->hasFinished = true;
+}
+
 void GuideManager::TryGuide(std::function<void()> cb) {
     guideFinished = std::move(cb);
+    // The skip starts the line at its last node, which saves "125" and runs the game as a finished
+    // line does; none of the earlier nodes runs or keeps anything.
+    if (skipAtStart && !IsGuiding() && !AtLeast(SavedStep(), kLastStep)) {
+        testGuideId = kLastStep;
+        engine::Debug::Log("跳过引导 (--skip-guide)");
+    }
     bool finished = GuideFinished();
     engine::Debug::LogError(std::string("GuideFinished ") + (finished ? "True" : "False"));
     if (finished) {
@@ -218,6 +230,8 @@ bool GardenGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen
 void GardenGuideManager::RecordGuide(GuideNodeBase& node) { GardenManager::RecordGuide(node.guideId); }
 
 namespace {
+void ForgetSkip() { GuideManager::skipAtStart = false; }
+[[maybe_unused]] const bool kSkipReset = engine::Resets::Join(engine::Resets::Floor::Game, &ForgetSkip);
 [[maybe_unused]] const bool kInstalled = [] {
     RegisterGuideGraphKinds();
     GuideLine::Bind(eGuideType::Beginner, [] { return static_cast<GuideLine*>(GuideManager::instance()); });

@@ -79,6 +79,13 @@ class GuideManager : public Singleton<GuideManager>, public GuideLine {
 public:
     static constexpr const char* kLastStep = "125";
     std::string testGuideId;  // a development override of the start node
+    // A development start (debug builds' --skip-guide): TryGuide skips an unfinished line before any
+    // of its nodes runs, as the admin tool's G key does once it runs: it starts at the last node.
+    static inline bool skipAtStart = false;
+
+    // The admin tool's skip: the saved step becomes "125" (in memory, written with the record's next
+    // save) and the running line replays the rest of its steps instead of running them.
+    void SkipLine();
 
     eGuideType Type() const override { return eGuideType::Beginner; }
     const char* GraphName() const override { return "GuideGraph"; }

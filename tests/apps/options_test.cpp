@@ -25,6 +25,20 @@ TEST(KitchenOptions, GoodFlags) {
     EXPECT_TRUE(ParseOptions({}).error.empty());
 }
 
+// The developer's skip of the beginner line exists only where the debug panels are built.
+TEST(KitchenOptions, SkipGuideIsADebugBuildOption) {
+    auto r = ParseOptions({"--skip-guide"});
+#if KITCHEN_DEBUG_PANELS
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.skipGuide);
+    EXPECT_FALSE(ParseOptions({}).options.skipGuide);
+    EXPECT_NE(kitchen::Usage().find("--skip-guide"), std::string::npos);
+#else
+    EXPECT_NE(r.error.find("unknown option '--skip-guide'"), std::string::npos);
+    EXPECT_EQ(kitchen::Usage().find("--skip-guide"), std::string::npos);
+#endif
+}
+
 TEST(KitchenOptions, BadFlagsNameTheProblem) {
     struct Case {
         std::vector<std::string> args;

@@ -245,6 +245,14 @@ int Device::IntPreference(const std::string& key) const {
     return store.isOpen() ? store.GetInt(key, 0) : 0;
 }
 
+void Device::AddSkipGuide(std::vector<std::string>& argv) const {
+#if KITCHEN_DEBUG_PANELS
+    if (!guided_) argv.push_back("--skip-guide");
+#else
+    (void)argv;
+#endif
+}
+
 GameRun Device::Play(const Server& server, const std::string& script, double seconds, std::vector<std::string> extra,
                      double wallSeconds) {
     std::string folder = folder_ + "/run" + std::to_string(++runs_);
@@ -258,6 +266,7 @@ GameRun Device::Play(const Server& server, const std::string& script, double sec
         argv.push_back("--input");
         argv.push_back(folder + "/play.txt");
     }
+    AddSkipGuide(argv);
     argv.insert(argv.end(), extra.begin(), extra.end());
     return RunProgram(argv, folder, wallSeconds);
 }
@@ -270,6 +279,7 @@ std::unique_ptr<Child> Device::StartWindowed(const Server& server, const std::st
     secs << seconds;
     std::vector<std::string> argv{KitchenExe(), "--window", "--seconds", secs.str(), "--userdata", userData_,
                                   "--content", ContentDir(), "--server", server.Url()};
+    AddSkipGuide(argv);
     argv.insert(argv.end(), extra.begin(), extra.end());
     // No sound device under a bare X server; the game then plays silently. The window's system
     // libraries (D-Bus, the X and GL drivers it loads) keep memory to the end of the process, which a

@@ -118,6 +118,13 @@ public:
     std::unique_ptr<Child> StartWindowed(const Server& server, const std::string& display, double seconds,
                                          std::vector<std::string> extra, std::string& error);
 
+    // Debug builds start a new player past the beginner line (--skip-guide), as the scripted runs
+    // expect; a guided device plays the line.
+    Device& Guided(bool on = true) {
+        guided_ = on;
+        return *this;
+    }
+
     // Reads the device store after a run: whether the plain preference exists, and an int one.
     bool HasPreference(const std::string& key) const;
     int IntPreference(const std::string& key) const;
@@ -132,6 +139,8 @@ public:
 private:
     std::string folder_, userData_;
     int runs_ = 0;
+    bool guided_ = false;
+    void AddSkipGuide(std::vector<std::string>& argv) const;
 };
 
 // A point of the 720x1280 canvas (y from the top), the real-name form's places on it, and colour

@@ -34,6 +34,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/floor2/floor2_data.h"
+#include "game/guide/guide_manager.h"
 #include "game/decoration/decoration_manager.h"
 #include "game/decoration/decoration_scene.h"
 #include "game/entry/install_game.h"
@@ -108,12 +109,17 @@ public:
 
     engine::Runtime& runtime() { return *rt_; }
 
+    // A new player starts past the beginner line (as the debug build's --skip-guide does), unless guided:
+    // then Open returns with the line waiting on the main screen.
+    bool guided = false;
+
     // Starts the server and the game and waits (on the manual clock) for the main screen.
     bool Open(std::string& why) {
         if (!server_->Start(&why)) return false;
         server_->SetFixedTime(serverTimeMs);
         Tolmek_Main::InstallShellScreens();
         Tolmek_HotFix::InstallGame();
+        Tolmek_HotFix::GuideManager::skipAtStart = !guided;
         // As the executable starts: the modules that register themselves around the first scene.
         engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
         if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = server_->BaseUrl()})) {

@@ -59,9 +59,7 @@ void AdminTool::Poll() {
         SimulationTimer::NowTimeStamp = static_cast<int64_t>(Utils::ConverDateTimeToTimeStamp(SimulationTimer::ServerDate));
     }
     if (Input::GetKeyUp(K::G)) {
-        PlayerData::data().sensitiveData->guideStep = "125";
-        // The running beginner line replays its remaining steps instead of running them.
-        if (GuideNodeBase* node = GuideManager::instance()->curGuide) node->hasFinished = true;
+        GuideManager::instance()->SkipLine();
         UIManager::ShowMessage("跳过引导");
     }
     if (Input::GetKeyUp(K::T)) updateTaskByTest();

@@ -3,7 +3,9 @@
 // that ends when the player continues its line.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/audio_player.h"
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/guide/guide_steps.h"
@@ -73,6 +75,11 @@ TEST_F(GuideStepsTest, TheDreamSoundStartsOncePerRun) {
     Start();
     EXPECT_EQ(AudioManager::playCount(PlayDreamClipStep::kClip) - before, 1);
     EXPECT_TRUE(PlayDreamClipStep::hasPlay);
+    // The last step, with Play cleared, stopped the looping sound.
+    AudioPlayer* dream = AudioManager::soundPlayer(PlayDreamClipStep::kClip);
+    ASSERT_NE(dream, nullptr);
+    ASSERT_FALSE(dream->Sources().empty());
+    for (const auto& source : dream->Sources()) EXPECT_FALSE(source && source->isPlaying());
     SetGuideStep("0");
     Start();
     EXPECT_EQ(AudioManager::playCount(PlayDreamClipStep::kClip) - before, 1) << "not again in this run of the app";
