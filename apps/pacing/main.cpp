@@ -1,8 +1,9 @@
 // Plays a new player's restaurant headless for game days and prints, per store level, the game
 // time and gold at which it was reached: the sample content's pacing.
-//   kitchen-pacing [--days N] [--day-seconds S] [--until LEVEL] [--seed N] [--out FILE] [--log]
+//   kitchen-pacing [--days N] [--day-seconds S] [--until LEVEL] [--seed N] [--fps N] [--out FILE] [--log]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
         else if (a == "--until" && more) o.untilLevel = std::atoi(argv[++i]);
         else if (a == "--seed" && more) seed = static_cast<uint32_t>(std::atoi(argv[++i]));
         else if (a == "--out" && more) out = argv[++i];
+        else if (a == "--fps" && more) o.framesPerSecond = std::max(1, std::atoi(argv[++i]));
         else if (a == "--log") log = true;
         else {
-            std::fprintf(stderr, "usage: %s [--days N] [--day-seconds S] [--until LEVEL] [--seed N] [--out FILE] [--log]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--days N] [--day-seconds S] [--until LEVEL] [--seed N] [--fps N] [--out FILE] [--log]\n", argv[0]);
             return 2;
         }
     }
@@ -53,11 +55,11 @@ int main(int argc, char** argv) {
     std::ostringstream t;
     t << "Seed " << seed << ", " << o.days << " game days of " << o.daySeconds << " s, a choice every " << o.thinkSeconds
       << " s.\n\n";
-    t << "| store level | game time | day | gold | environment | recipes | employees |\n";
-    t << "|---:|---:|---:|---:|---:|---:|---:|\n";
+    t << "| store level | game time | day | gold | environment | recipes | employees | groups gone | angry |\n";
+    t << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const auto& r : p.reached)
         t << "| " << r.level << " | " << Clock(r.seconds) << " | " << r.day << " | " << r.gold << " | " << r.environment
-          << " | " << r.recipe << " | " << r.employee << " |\n";
+          << " | " << r.recipe << " | " << r.employee << " | " << r.groups << " | " << r.angry << " |\n";
     const auto& e = p.end;
     t << "\nAt the end: store level " << e.level << ", environment " << e.environment << ", recipes " << e.recipe
       << ", employees " << e.employee << ".";
@@ -75,7 +77,9 @@ int main(int argc, char** argv) {
              "or employee level step), and the store raised by its own rule when the next marks are met.\n"
              "The player taps every bubble the staff do not serve yet, and buys from the prop shop's gold\n"
              "offers the ink and training manuals the star-ups take, and recipes from the ink shop. It does\n"
-             "not play the merge board (recipe development), spend diamonds or pay for shop refreshes.\n"
+             "not play the merge board (recipe development), claim tasks, spend diamonds or pay for shop\n"
+             "refreshes. Groups gone: the customer groups that left while the store was at that level;\n"
+             "angry: those of them the queue's patience sent away without a meal.\n"
              "Regenerate with `build/dev/kitchen-pacing --days 7 --day-seconds 3600 --out docs/pacing.md`.\n\n"
           << t.str();
     }

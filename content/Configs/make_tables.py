@@ -227,12 +227,21 @@ for nid, name in NEW_PLAY:
     add('SceneNewPlay', id=nid, name=L(nid, name), atlas='NewPlayAtlas', pic='icon_' + nid)
 LEVEL_NEW = {1: ['np_merge'], 2: ['np_recipe_dev', 'np_message'], 3: ['np_scratch', 'np_bless'], 4: ['np_pass', 'np_room'],
              5: ['np_floor2'], 6: ['np_garden'], 7: [], 8: [], 9: [], 10: []}
+# The recipe and employee marks from level 4 on: what the ink and training manuals of the prop shop's
+# rolls (four an hour) let a player's star-ups reach, about a level per played hour; the environment
+# mark stays what the furnishings of the level below add up to.
+RECIPE_MARKS = {4: 130, 5: 200, 6: 280, 7: 370, 8: 460, 9: 560, 10: 800}
+EMPLOYEE_MARKS = {4: 120, 5: 200, 6: 270, 7: 340, 8: 420, 9: 500, 10: 700}
+# Seconds between hall groups: a little above what the level's tables and staff serve (a visit takes
+# two to three minutes), so a restaurant staffed for its level serves most groups and the queue's
+# patience sends away only the surplus.
+BORN_TIMES = {1: 50, 2: 45, 3: 45, 4: 40, 5: 36, 6: 33, 7: 31, 8: 30, 9: 28, 10: 26}
 for lv in range(1, 11):
     add('SceneLevel', id=str(lv), name=L('SceneLevel_%d' % lv, LEVEL_NAMES[lv - 1]), isOpen=lv < 10,
         # The first rises ask only for decorations and the first employee: a new player reaches level 3 early.
-        mark={1: [0, 0, 0], 2: [10, 0, 0], 3: [40, 0, 10]}.get(lv, [lv * lv * 30, lv * lv * 20, lv * lv * 10]),
-        bornTime=max(5, 13 - lv), roomBornTime=max(30, 70 - lv * 4), customerWeight=[max(3, 8 - lv), min(7, 2 + lv)],
-        eatTime=max(8, 16 - lv), offlineCash=10 * lv * lv, offlineCashTime=60 + 20 * (lv - 1), queueTime=30 + 2 * lv,
+        mark={1: [0, 0, 0], 2: [10, 0, 0], 3: [40, 0, 10]}.get(lv, [lv * lv * 30, RECIPE_MARKS.get(lv, 0), EMPLOYEE_MARKS.get(lv, 0)]),
+        bornTime=BORN_TIMES[lv], roomBornTime=max(30, 70 - lv * 4), customerWeight=[max(3, 8 - lv), min(7, 2 + lv)],
+        eatTime=max(8, 16 - lv), offlineCash=10 * lv * lv, offlineCashTime=60 + 20 * (lv - 1), queueTime=60 + 2 * lv,
         bornTimeBonus=(lv - 1) * 5, offlineCashBonus=(lv - 1) * 10, heartMax=20 + 10 * (lv - 1),
         cashBonus='%g' % (1 + 0.5 * (lv - 1)), newPlay=LEVEL_NEW[lv],
         giftBullet=['1001:%d:60' % (50 * lv), '1002:%d:30' % (2 + lv // 3), '3001:1:10'],
@@ -414,7 +423,7 @@ for eid, name, title, etype, unlock, attr, special, comment in EMPLOYEES:
         typeText=L('emp_%s_title' % eid, title), isOpen=eid != 'YG303', getType='interview', type=etype,
         unlockLv=unlock, interviewCost='' if eid == 'YG101' else '1001:100' if eid == 'YG401' else '1001:%d' % (unlock * 1500),
         lvUpCost=[':'.join(str((lv + 1) * 200 + s * 100) for s in range(4)) for lv in range(10)] + ['0'],
-        starUpCost=['5001:%d#1001:%d' % (lv + 2, (lv + 1) * 1000) for lv in range(10)] + ['0'],
+        starUpCost=['5001:%d#1001:%d' % (lv + 1, (lv + 1) * 1000) for lv in range(10)] + ['0'],
         skill=skills, clothes=clothes, repeatReward=10, iconCircle='head_' + eid, iconSquare='portrait_' + eid,
         bodyIcon='body_' + eid)
 # The placeholder chef of a private room without a hired chef: a row but never a record.
@@ -481,13 +490,14 @@ SLOT_WORDS = {'hallDining_table1': '方桌', 'hallDining_table2': '长桌', 'hal
               'room3_table': '竹间圆桌'}
 SLOT_GROUP = {s: s.split('_')[0] if not s.startswith('hallDining') else 'hallDining' for s in SLOT_WORDS}
 LATER_DECS = {
-    # level: (slots, points each, gold price each)
+    # level: (slots, points each, gold price each); the prices stay within what the level's hour of
+    # business earns beside the star-ups' ink and manuals
     3: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'cash_table1', 'kitchen_dec1'], 48, 1200),
-    4: (['hallDining_table3', 'hallDining_table4', 'hall_dec3', 'room1_table', 'room1_dec', 'room2_table'], 40, 3500),
-    5: (['hallDining_table5', 'hallDining_table6', 'hall_dec1', 'hall_dec2', 'cash_table1', 'room2_table'], 50, 6000),
-    6: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'kitchen_dec1', 'room1_table', 'room3_table'], 62, 9000),
-    7: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'room2_table', 'room3_table'], 78, 14000),
-    8: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'cash_table1', 'kitchen_dec1', 'room3_table'], 85, 20000),
+    4: (['hallDining_table3', 'hallDining_table4', 'hall_dec3', 'room1_table', 'room1_dec', 'room2_table'], 40, 3000),
+    5: (['hallDining_table5', 'hallDining_table6', 'hall_dec1', 'hall_dec2', 'cash_table1', 'room2_table'], 50, 4500),
+    6: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'kitchen_dec1', 'room1_table', 'room3_table'], 62, 6000),
+    7: (['hallDining_table3', 'hallDining_table4', 'hall_dec1', 'hall_dec2', 'room2_table', 'room3_table'], 78, 8000),
+    8: (['hallDining_table5', 'hallDining_table6', 'hall_dec3', 'cash_table1', 'kitchen_dec1', 'room3_table'], 85, 10000),
 }
 for lv, (slots, points, price) in LATER_DECS.items():
     suit = LATER_SUITS[lv]
@@ -769,6 +779,12 @@ for bid, name, price, stone in [('elfBasket101', '灵石小篮', 12, 20), ('elfB
         getReward=['18023:%d' % (stone // 10)], onceTime=30, maxTime=90, maxStone=stone)
 PROPS = [('1003', 1, 1, 200, 10, 10, 1), ('6001', 1, 2, 15, 1, 5, 1), ('5001', 2, 1, 500, 2, 10, 2), ('5002', 2, 2, 30, 1, 5, 3),
          ('1004', 3, 1, 300, 5, 10, 2), ('7001', 3, 2, 10, 1, 5, 3), ('1005', 4, 1, 400, 5, 10, 4)]
+# Pools 5 and 6: the ink and training manuals the star-ups take, for gold, in packs that grow with the
+# store level (the larger pack of a level is the likelier draw).
+PROPS += [('1004', 5, 1, 600, 20, 10, 2), ('1004', 5, 1, 1000, 30, 20, 4), ('1004', 5, 1, 1600, 50, 40, 6),
+          ('1004', 5, 1, 2000, 80, 80, 8),
+          ('5001', 6, 1, 800, 4, 10, 2), ('5001', 6, 1, 1200, 8, 20, 4), ('5001', 6, 1, 1800, 14, 40, 6),
+          ('5001', 6, 1, 2400, 20, 80, 8)]
 for i, (pid, pool, res, price, count, weight, lv) in enumerate(PROPS):
     add('ShopProp', id=str(501 + i), propId=pid, poolId=pool, resType=res, price=price, count=count, weight=weight, minSceneLevel=lv)
 for i, (lv, rewards) in enumerate([(1, ['1001:3000:50', '1002:30:30', '5001:2:20']), (4, ['1001:8000:50', '1002:60:30', '5002:1:20']),
@@ -802,7 +818,8 @@ for pid, ptype, name, start, end, close, goods in PASSES:
 for lv in range(2, 11):
     add('GrowFund', id=str(lv), price=30, payText='成长基金', goodsID='growfund' if lv == 2 else '',
         basicReward='1002:%d' % (10 * lv), highReward='1002:%d' % (60 * lv), bonusText=1000)
-for i, (iid, lv, price, num) in enumerate([('1301', 2, 60, 1), ('5001', 2, 20, 2), ('1003', 1, 10, 20), ('6001', 3, 30, 1)]):
+# A recipe for 30 ink: with the prop shop's ink packs, the way to new recipes of a player who does not develop.
+for i, (iid, lv, price, num) in enumerate([('1301', 2, 30, 1), ('5001', 2, 20, 2), ('1003', 1, 10, 20), ('6001', 3, 30, 1)]):
     add('InkShop', id=str(601 + i), item=iid, level=lv, price=price, num=num,
         tips=L('inkshop_tips_%d' % lv, '店铺进阶至【%s】可购买' % LEVEL_NAMES[lv - 1]))
 for i, (iid, lv, times, price, num) in enumerate([('1002', 3, 3, 10, 20), ('5001', 3, 5, 5, 2), ('7001', 3, 10, 3, 1), ('1005', 4, 5, 8, 5)]):
@@ -963,7 +980,7 @@ g('G010', '礼物评价增长区间', param1=[1, 4])
 g('G011', '弹幕发射间隔秒数', const1=3)
 g('G012', '弹幕飞过屏幕的秒数区间', param3=['6', '9'])
 g('G014', '初始菜谱', param2=['R001', 'R101', 'R201', 'R301', 'R401', 'R501'])
-g('G015', '道具页自动刷新分钟', const1=240)
+g('G015', '道具页自动刷新分钟', const1=15)
 g('G016', '道具页每日刷新次数', const1=5)
 g('G017', '道具页刷新价格', param1=[0, 10, 20, 40])
 g('G018', '每日免费钻石次数', const1=3)

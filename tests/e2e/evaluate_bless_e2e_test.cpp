@@ -62,7 +62,9 @@ TEST(EvaluationsAndBlessingsAsAPlayer, TheScreensOpenFromTheMainScreenAndGiveWha
     // The blessing pool: the tutorial's mask, then the ring with its first cell orange and one
     // cell collected by the free prayer.
     EXPECT_LT(at("bless.png", 360, 400).r, 150) << "the tutorial dims the screen";
-    EXPECT_TRUE(near(at("bless4.png", 360, 265), 245, 150, 50)) << "the first ring starts with an orange cell";
+    // (Orange, or orange dimmed when the free prayer's draw took that very cell.)
+    const engine::Color32 first = at("bless4.png", 360, 265);
+    EXPECT_TRUE(near(first, 245, 150, 50) || near(first, 122, 75, 25)) << "the first ring starts with an orange cell";
 
     // The next start: the diamonds of the tier, the two videos and the prayer's count are kept.
     GameRun later = device.Play(server, "wait 2\nquit\n", 20);

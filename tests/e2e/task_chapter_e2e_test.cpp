@@ -47,8 +47,9 @@ std::string FirstChapterPlayed() {
     // the first hint, the guided piece onto the scroll and the recipe tapped out; then back.
     s += Tap("359 1213", 2.5) + Tap("360 840", 2) + "drag 415 793 400 413 over 0.6\nwait 0.6\n" + Tap("400 380", 0.6) +
          Tap("400 380", 2.5) + Tap("400 380", 1.5) + "screenshot guided.png\n" + Tap("92 57", 1.5);
-    // A visit: both hall tables order, every dish is served, the first table pays and is cleared.
-    s += Tap(kHallSign, 30) + Tap(kFirstTableBubble, 0) + Tap(kSecondTableBubble, 12);
+    // A visit: both hall tables order (the second group comes a level-1 `bornTime` after the first),
+    // every dish is served, the first table pays and is cleared.
+    s += Tap(kHallSign, 55) + Tap(kFirstTableBubble, 0) + Tap(kSecondTableBubble, 12);
     for (int i = 0; i < 20; ++i) s += Tap(kServeAtThePass, 3);
     s += "wait 22\n" + Tap(kFirstTableBubble, 2) + Tap(kFirstTableBubble, 2);
     s += Tap(kTaskRow, 1) + "screenshot tasks_played.png\n" + ReceiveFirst() + ReceiveFirst() + ReceiveFirst() + Tap(kTaskClose, 1);
@@ -75,7 +76,7 @@ TEST(TasksAsAPlayer, TheFirstChapterIsCompletedByPlayingAndItsRewardOpensTheNext
     auto& server = box.StartServer();
     ASSERT_TRUE(server.ok());
     auto& player = box.Player("host");
-    GameRun run = player.Play(server, FirstChapter(), 200, {"--seed", "7"}, 240);
+    GameRun run = player.Play(server, FirstChapter(), 230, {"--seed", "7"}, 240);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
 
     std::vector<std::string> tasks = Events(player, "task_complete");
@@ -104,7 +105,7 @@ TEST(TasksAsAPlayer, TheSecondChapterLeadsThroughTheStaffGuide) {
     std::string script = FirstChapterPlayed() + "wait 1\nscreenshot staff_guide.png\n" + Tap(kStaffButton, 2) +
                          "screenshot staff_tab.png\n" + Tap(kWaitersTab, 3.5) + "screenshot staff_hint.png\n" +
                          Tap(kGuideNext, 1.5) + "screenshot staff_done.png\nquit\n";
-    GameRun run = player.Play(server, script, 220, {"--seed", "7", "--log"}, 260);
+    GameRun run = player.Play(server, script, 250, {"--seed", "7", "--log"}, 260);
     ASSERT_EQ(run.exitCode, 0) << run.Describe();
     for (const char* node : {"401", "402", "403", "404", "407"})
         EXPECT_TRUE(run.Logged(std::string("正在员工引导 ") + node)) << node << "\n" << run.Describe();

@@ -6,9 +6,10 @@
 // rule as soon as the next level's marks are met. Each level's first moment is recorded.
 //
 //   kitchen_test::Pacing p = kitchen_test::PlayPacing(folder, 7, {.days = 5, .untilLevel = 9});
-//   p.why; p.reached[i].level / .seconds / .gold; p.errors;
+//   p.why; p.reached[i].level / .seconds / .gold / .groups / .angry; p.errors;
 //
 // Header-only: the tool and its test build it.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -41,6 +42,7 @@ struct PacingLevel {
     int day = 0;         // the game day (from 1) it came in
     int64_t gold = 0;    // gold held just after it
     int environment = 0, recipe = 0, employee = 0;  // the scores that met its marks
+    int groups = 0, angry = 0;  // the customer groups that left while the store was at it, and those out of patience
 };
 
 struct PacingOptions {
@@ -49,6 +51,7 @@ struct PacingOptions {
     double thinkSeconds = 5;    // between two of the player's choices
     int untilLevel = 1000;      // stop once this store level is reached
     bool taps = true;           // the player taps the bubbles the staff do not serve
+    int framesPerSecond = 60;   // of the manual clock; fewer play a long stretch faster
 };
 
 struct Pacing {
@@ -227,7 +230,8 @@ inline Pacing PlayPacing(const std::string& folder, uint32_t seed, const PacingO
     int32_t last = 0;
     for (int d = 0; d < o.days && p.why.empty() && last < o.untilLevel; ++d) {
         RestaurantDay day(stores, seed);
-        day.track = false;
+        day.track = true;
+        day.frameSeconds = 1.0f / static_cast<float>(o.framesPerSecond);
         day.serverTimeMs = kWeekStartMs + d * 86400000LL;
         int sink = engine::Debug::AddSink([&p](engine::LogType type, std::string_view line) {
             const bool tagged = type == engine::LogType::Error && line.rfind("【", 0) == 0;
@@ -237,9 +241,26 @@ inline Pacing PlayPacing(const std::string& folder, uint32_t seed, const PacingO
         if (!day.Open(why)) {
             p.why = "day " + std::to_string(d + 1) + ": " + why;
         } else {
-            const int think = static_cast<int>(o.thinkSeconds * 60 + 0.5);
-            const int frames = static_cast<int>(o.daySeconds * 60 + 0.5);
+            const int fps = o.framesPerSecond;
+            const int think = static_cast<int>(o.thinkSeconds * fps + 0.5);
+            const int frames = static_cast<int>(o.daySeconds * fps + 0.5);
+            const int tapFrames = std::max(1, kTapFrames * fps / 60);
+            // Each group that went, counted once at the level the store had then.
+            size_t counted = 0;
+            std::vector<bool> gone;
+            auto countGone = [&] {
+                gone.resize(day.visits.size(), false);
+                for (size_t i = counted; i < day.visits.size(); ++i) {
+                    const Visit& v = day.visits[i];
+                    if (gone[i] || v.gone < 0 || p.reached.empty()) continue;
+                    gone[i] = true;
+                    ++p.reached.back().groups;
+                    p.reached.back().angry += v.angry;
+                }
+                while (counted < gone.size() && gone[counted]) ++counted;
+            };
             for (int f = 0; f < frames && last < o.untilLevel; f += think) {
+                countGone();
                 const int32_t level = PlayerData::data().sceneLevel();
                 if (level > last) {
                     const StoreScores s = StoreScores::Current();
@@ -249,12 +270,13 @@ inline Pacing PlayPacing(const std::string& folder, uint32_t seed, const PacingO
                 }
                 // A few steps at once when there is gold for them, as a player empties the wallet.
                 for (int i = 0; i < 8 && pacing_detail::Choose(day, p.bought); ++i) day.Frames(2);
-                for (int t = 0; t < think; t += kTapFrames) {
+                for (int t = 0; t < think; t += tapFrames) {
                     if (o.taps) pacing_detail::Tap(day);
-                    day.Frames(kTapFrames);
+                    day.Frames(tapFrames);
                 }
                 p.seconds += o.thinkSeconds;
             }
+            countGone();
             p.goldAtEnd = day.Gold();
             const StoreScores s = StoreScores::Current();
             p.end = {PlayerData::data().sceneLevel(), p.seconds, d + 1, day.Gold(), s.environment, s.recipe, s.employee};

@@ -197,7 +197,7 @@ public:
             if (engine::WebRequest::InFlight() > 0) engine::WebRequest::WaitForReply(0.05);
             rt_->Step(0);
         }
-        rt_->Step(kFrame);
+        rt_->Step(frameSeconds);
         if (track) Track();
     }
     void Frames(int n) {
@@ -237,6 +237,8 @@ public:
     int64_t serverTimeMs = kServerTimeMs;
     // Follows every customer group frame by frame (off for the benchmark's measured frames).
     bool track = true;
+    // The clock step of one frame; a coarser one plays long stretches in fewer frames.
+    float frameSeconds = kFrame;
     std::vector<Visit> visits;  // in order of arrival
 
 private:

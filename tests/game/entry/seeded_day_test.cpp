@@ -18,7 +18,7 @@ using kitchen_test::RestaurantDay;
 using kitchen_test::Visit;
 using Tolmek_HotFix::eGroupStatus;
 
-// Long enough for the first visits of every hall table to come and go (a group of four eats 60 s);
+// Long enough for the first visits of the hall tables to come and go (a group of four eats 60 s);
 // the sanitizer build, several times slower, plays the first minute only and checks the replay.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kDaySeconds = 60;
@@ -82,7 +82,7 @@ TEST_F(SeededDay, AFullRestaurantServesEveryVisitAndTheSameSeedPlaysItAgain) {
     EXPECT_EQ(a.staff.size(), a.roster) << "every roster employee is hired";
     EXPECT_EQ(a.tables, 9) << "every hall and room table works";
 
-    int served = 0, seated = 0;
+    int served = 0, seated = 0, angry = 0;
     for (const Visit& v : a.visits) {
         seated += !v.table.empty();
         if (v.gone >= 0 && !v.table.empty()) {
@@ -92,13 +92,15 @@ TEST_F(SeededDay, AFullRestaurantServesEveryVisitAndTheSameSeedPlaysItAgain) {
         } else if (v.gone >= 0) {
             // One that never sat left from the queue once its patience ran out, the tables all taken.
             EXPECT_TRUE(v.angry) << Describe(v);
+            ++angry;
             EXPECT_GE(v.gone - v.arrived, 20) << Describe(v);
         } else if (kWholeVisits) {
             EXPECT_GT(v.arrived, kFirstArrivals) << "a visit is stuck: " << Describe(v);
         }
     }
-    // Every hall table takes groups. (A room's group comes only while the room's chef is free to
-    // cook for it, so the rooms are not counted here.)
+    // The hall tables take groups side by side, and a full restaurant sends nobody away: a group
+    // comes every `bornTime` seconds, slower than its tables free. (A room's group comes only while
+    // the room's chef is free to cook for it, so the rooms are not counted here.)
     std::set<std::string> used;
     for (const Visit& v : a.visits)
         if (!v.table.empty()) used.insert(v.table);
@@ -106,7 +108,8 @@ TEST_F(SeededDay, AFullRestaurantServesEveryVisitAndTheSameSeedPlaysItAgain) {
     for (const std::string& t : used) hall += t.rfind("hall_table_", 0) == 0;
     EXPECT_GT(seated, 0);
     if (kWholeVisits) {
-        EXPECT_EQ(hall, 6) << seated << " groups sat";
+        EXPECT_GE(hall, 4) << seated << " groups sat";
+        EXPECT_EQ(angry, 0) << seated << " groups sat";
         EXPECT_GE(served, 3) << seated << " groups sat";
         EXPECT_GT(a.gold, a.goldBefore) << "the bills reached the gold";
         // The hired cashier takes bills at the tables on its own.

@@ -234,7 +234,8 @@ TEST_F(CustomerTest, AnAngryGroupStillSitsWhenATableFreesWithinThreeSecondsButNo
         CustomerGroupController* g = Group("G201");
         engine::Ref<CustomerGroupController> ref(g);
         ASSERT_TRUE(Until([&] { return g->status == eGroupStatus::Queued; }));
-        ASSERT_TRUE(Until([&] { return g->isLeaving; }, 40));
+        const float patience = static_cast<float>(CustomerGroupController::SceneRow()->queueTime);
+        ASSERT_TRUE(Until([&] { return g->isLeaving; }, patience + 10));
         Seconds(freeAfter);
         UnlockTable(Tables().front());
         Seconds(0.3f);

@@ -22,7 +22,7 @@ TEST_F(ShopRules, ANewRecordIsFilledFromTheTablesAndSurvivesItsText) {
     EXPECT_EQ(d.shopGiftPackDatas.size(), Configs::instance().ShopGift().size());
     EXPECT_EQ(d.growFundItemDatas.size(), Configs::instance().GrowFund().size());
     EXPECT_EQ(d.stampRefreshTime.Get(), Stamp(engine::DateTime(2026, 6, 2)));
-    EXPECT_EQ(d.propRefreshTime.Get(), Stamp(engine::DateTime(2026, 6, 1, 16, 0, 0)));  // + 240 minutes
+    EXPECT_EQ(d.propRefreshTime.Get(), Stamp(engine::DateTime(2026, 6, 1, 12, 15, 0)));  // + G015's 15 minutes
     EXPECT_EQ(d.lastGetAdRewardDate, -1);
     // Every field goes through the text and back.
     d.stampCount = 4;
@@ -54,14 +54,17 @@ TEST_F(ShopRules, AnUnreadableTextGivesANewRecordAndKeepsTheText) {
 }
 
 TEST_F(ShopRules, PropOffersComeOnePerPoolFromTheRowsOfTheStoreLevel) {
-    // Level 1: pool 1 has two rows, pool 2 none of level 1 (its rows need 2 and 3), pool 3 none, pool 4 none.
+    // Level 1: pool 1 has two rows, pool 2 none of level 1 (its rows need 2 and 3), pools 3 to 6 none.
     ShopManager::instance()->RandomShopPropData();
     ASSERT_EQ(Shop().shopPropDatas.size(), 1u);
     EXPECT_TRUE(Shop().shopPropDatas[0].id == "501" || Shop().shopPropDatas[0].id == "502");
     PlayerData::data().sensitiveData->sceneLevel = 4;
     ShopManager::instance()->RandomShopPropData();
-    ASSERT_EQ(Shop().shopPropDatas.size(), 4u) << "pools in the order first met";
+    ASSERT_EQ(Shop().shopPropDatas.size(), 6u) << "pools in the order first met";
     EXPECT_EQ(Shop().shopPropDatas[3].id, "507");
+    // Pools 5 and 6 (ink, manuals) draw among their rows of levels 2 and 4.
+    EXPECT_TRUE(Shop().shopPropDatas[4].id == "508" || Shop().shopPropDatas[4].id == "509") << Shop().shopPropDatas[4].id;
+    EXPECT_TRUE(Shop().shopPropDatas[5].id == "512" || Shop().shopPropDatas[5].id == "513") << Shop().shopPropDatas[5].id;
     ShopManager::instance()->SetShopPropStatus(Shop().shopPropDatas[3].id);
     EXPECT_TRUE(Shop().shopPropDatas[3].isSellOut);
     ShopManager::instance()->SetShopPropStatus("no-such-prop");

@@ -255,12 +255,12 @@ TEST_F(StaffScreens, FiftyStepsCostTheRowsGoldAndStarUpItems) {
         hero.LevelUp();
     }
     EXPECT_TRUE(hero.isMaxLevel());
-    // The sample rows: star s pays (s+1)*200 + ... in gold per level, 5001 x (s+2) and (s+1)*1000 gold per star.
+    // The sample rows: star s pays (s+1)*200 + ... in gold per level, 5001 x (s+1) and (s+1)*1000 gold per star.
     int64_t expectGold = 0, expectBooks = 0;
     for (int s = 0; s < 10; ++s) {
         for (int k = 0; k < 4; ++k) expectGold += (s + 1) * 200 + k * 100;
         expectGold += (s + 1) * 1000;
-        expectBooks += s + 2;
+        expectBooks += s + 1;
     }
     EXPECT_EQ(gold, expectGold);
     EXPECT_EQ(books, expectBooks);
@@ -314,7 +314,7 @@ TEST_F(StaffScreens, TheUpgradeButtonTestsTheGateAndEveryCostBeforeTakingAny) {
     EXPECT_EQ(TakeToasts(), Texts{"钞票不足"});
     EXPECT_EQ(Held("5001"), 10);
     EXPECT_EQ(hero.level, 0);
-    Hold("5001", 1);
+    Hold("5001", 0);
     Hold("1001", 5000);
     ui->OnUpgradeClicked();
     EXPECT_EQ(TakeToasts(), Texts{"员工培训手册不足"});
@@ -324,7 +324,7 @@ TEST_F(StaffScreens, TheUpgradeButtonTestsTheGateAndEveryCostBeforeTakingAny) {
     ui->OnUpgradeClicked();
     EXPECT_EQ(hero.level, 1);
     EXPECT_EQ(hero.smallLevel, 0);
-    EXPECT_EQ(Held("5001"), 8);
+    EXPECT_EQ(Held("5001"), 9);
     EXPECT_EQ(Held("1001"), 4000);
     Frames(3);
     popup = UIManager::GetShowInstance<EmployeeUpgradeUI>(eUIType::EmployeeUpgradeUI);
