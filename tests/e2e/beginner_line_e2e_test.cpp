@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/scene_points.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -26,9 +27,11 @@ constexpr const char* kNameSure = "360 735";
 constexpr const char* kHallSign = "360 640";     // the hall's lock sign in the hole, the camera on it
 constexpr const char* kUnlockCost = "360 955";   // the locked-area panel's cost button in the hole
 constexpr const char* kSettingButton = "77 170";
-// Where the line leaves the camera (on the hall): the first table's bubbles and the pass's serve button.
-constexpr const char* kFirstTableBubble = "40 895";
-constexpr const char* kServeAtThePass = "24 352";
+// Where the line leaves the camera (on the hall, its last camera step's point): the first table's
+// bubbles and the pass's serve button.
+const kitchen_test::SceneCamera kOnTheHall = kitchen_test::SceneCamera::On({0, -1.2f});
+const std::string kFirstTableBubble = kOnTheHall.Tap(kitchen_test::TableCentre("hall_table_1"));
+const std::string kServeAtThePass = kOnTheHall.Tap(kitchen_test::FirstDishServe());
 constexpr int kLineNodes = 15;  // "101" to "114" and "125"
 
 // The shop-name line of the settings screen.

@@ -29,6 +29,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/services/preferences.h"
+#include "engine/platform/ad_network.h"
 #include "engine/services/web_request.h"
 #include "game/configs/config_rows.h"
 #include "game/configs/configs.h"
@@ -193,8 +194,14 @@ public:
     // One frame of 1/60 s; while a request is out the clock stands still until its reply is there
     // (as the headless executable does), so the game sees the same time line every run.
     void Frame() {
+        // Held frames take every reply (and every ad event) at once, so how long a transfer takes on
+        // this machine never changes how many frames the game sees.
         while (engine::WebRequest::InFlight() > 0 || Tolmek_Main::ShellBootstrap::NetworkBusy()) {
-            if (engine::WebRequest::InFlight() > 0) engine::WebRequest::WaitForReply(0.05);
+            if (engine::WebRequest::InFlight() > 0)
+                while (!engine::WebRequest::WaitForAllReplies(0.05)) {
+                }
+            else if (engine::platform::AdNetwork::Busy())
+                engine::platform::AdNetwork::Flush();
             rt_->Step(0);
         }
         rt_->Step(frameSeconds);

@@ -32,6 +32,7 @@
 #include "game/entry/install_game.h"
 #include "game/entry/loading_manager.h"
 #include "game/entry/remote_resources_manager.h"
+#include "game/guide/guide_manager.h"
 #include "game/liveops/daily_bless_data.h"
 #include "game/managers/simulation_timer.h"
 #include "game/ui/main/main_ui.h"
@@ -104,6 +105,9 @@ protected:
         log = std::make_unique<kitchen_test::LogCapture>();
         Tolmek_Main::InstallShellScreens();
         Tolmek_HotFix::InstallGame();
+        // These runs are about the start's stages: a new player starts past the beginner line, as the
+        // debug build's --skip-guide does (the line's own tests play it).
+        Tolmek_HotFix::GuideManager::skipAtStart = true;
         Tolmek_Main::ShellBootstrapOptions o;
         o.serverUrl = server->BaseUrl();
         ASSERT_NE(Tolmek_Main::ShellBootstrap::Start(o), nullptr);
