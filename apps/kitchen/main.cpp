@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
     ro.clockSpeed = headless ? 1.0 : opt.timeSpeed;
     if (opt.seed) ro.seed = *opt.seed;
     engine::Runtime rt(ro);
+    // On the manual clock the ad network's events are raised between frames (the held frames flush
+    // them), so a seeded headless run plays the same frames every time.
+    engine::platform::AdNetwork::settings.eventsOnFlushOnly = headless;
     // Text is laid out with the real font's measures, headless too; they are read without SDL, which a
     // headless run then never loads (a window or a screenshot opens it).
     engine::ScopedFontMeasures fontMeasures;

@@ -32,7 +32,10 @@ public:
     }
     void Flush() {
         std::unique_lock lock(mutex_);
+        ++pumping_;
+        cv_.notify_all();
         idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        --pumping_;
     }
     bool Busy() {
         std::unique_lock lock(mutex_);
@@ -62,7 +65,11 @@ private:
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            cv_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            // Between frames only, when the settings ask for it: the events then land at the same
+            // point of a manual clock's run every time.
+            cv_.wait(lock, [this] {
+                return stop_ || (!queue_.empty() && (!AdNetwork::settings.eventsOnFlushOnly || pumping_ > 0));
+            });
             if (stop_) return;
             AdEvent e = std::move(queue_.front());
             queue_.pop_front();
@@ -80,6 +87,7 @@ private:
     std::deque<AdEvent> queue_;
     AdNetwork::Listener listener_;
     bool busy_ = false, stop_ = false;
+    int pumping_ = 0;
     std::thread thread_;
 };
 

@@ -29,6 +29,9 @@ struct AdNetworkSettings {
     float videoSeconds = 15;  // length of a rewarded video on the real clock
     bool fill = true;         // false: every load fails with "no fill"
     bool silent = false;      // true: a closed video reports nothing (a network that loses its ending)
+    // true: rewarded events wait on the network's thread until Flush (a manual clock flushes between
+    // frames, so a seeded run sees them in the same frame every time); false: raised at once.
+    bool eventsOnFlushOnly = false;
     double price = 0.012;
     std::string currency = "CNY";
 };

@@ -121,6 +121,7 @@ public:
         Tolmek_Main::InstallShellScreens();
         Tolmek_HotFix::InstallGame();
         Tolmek_HotFix::GuideManager::skipAtStart = !guided;
+        engine::platform::AdNetwork::settings.eventsOnFlushOnly = true;  // raised between frames, as headless
         // As the executable starts: the modules that register themselves around the first scene.
         engine::LoadMethods::Run(engine::LoadMethods::When::BeforeSceneLoad);
         if (!Tolmek_Main::ShellBootstrap::Start({.serverUrl = server_->BaseUrl()})) {
