@@ -60,6 +60,9 @@ RestaurantDay* Day(double share, std::string& why) {
         engine::Debug::logEnabled = false;
         if (!day->Open(error) || (share > 0 && !day->Furnish(share, error))) day.reset();
         else day->Run(120);  // the hall fills and the first visits are under way
+        // Torn down before the engine's and the game's statics that the day made as it opened: a
+        // handler registered after they were made runs before they are destroyed.
+        std::atexit([] { day.reset(); });
     }
     why = error;
     return day.get();

@@ -115,6 +115,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     ShapeVersion::Bump();
     if (parent) {
         raw->transform_.parent_ = parent;
+        raw->transform_.ParentChanged();
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
         parent->children_.push_back(std::move(g));
     } else {
@@ -207,6 +208,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->frameHooks_ = FrameHooksOf(c->classId_);
     components_.push_back(std::move(c));
     ShapeVersion::Bump();
+    AttachVersion::Bump();
     Runtime::Current().OnComponentAttached(raw);
 }
 
@@ -290,19 +292,37 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 const Matrix4x4& Transform::localMatrix() const {
+    if (localMade_ && still_ != 0 && checkedIn_ == still_) return local_;
+    checkedIn_ = still_;
     // Compared bit for bit: the kept matrix is exactly the one the fields would make now.
     const Vector3 now[3] = {localPosition, localEulerAngles, localScale};
     if (!localMade_ || std::memcmp(now, localMadeFrom_, sizeof now) != 0) {
         local_ = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
         std::memcpy(localMadeFrom_, now, sizeof now);
         localMade_ = true;
+        localStamp_ = NextStamp();
     }
     return local_;
 }
 
+uint64_t Transform::WorldStamp() const {
+    uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+        t->localMatrix();
+        newest = std::max(newest, t->localStamp_);
+    }
+    return newest;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = localMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    // The fields are public, so each level is still compared; only the products are kept.
+    const uint64_t newest = WorldStamp();
+    if (worldAt_ == newest) return world_;
+    // Multiplied from this end up, as always, so the kept matrix is the same bit for bit.
+    Matrix4x4 m = local_;
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->local_ * m;
+    world_ = m;
+    worldAt_ = newest;
     return m;
 }
 
@@ -357,6 +377,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     ShapeVersion::Bump();
     OrderVersion::Bump();
     parent_ = newParent;
+    ParentChanged();
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
     } else {

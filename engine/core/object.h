@@ -37,6 +37,17 @@ private:
     static inline uint64_t value_ = 1;
 };
 
+// Counts components attached anywhere. With OrderVersion (which moves with every new parent) it tells
+// a walk up the parents for components of a kind that the list it made still stands.
+class AttachVersion {
+public:
+    static uint64_t Current() { return value_; }
+    static void Bump() { ++value_; }
+
+private:
+    static inline uint64_t value_ = 1;
+};
+
 struct LifeToken {
     bool alive = true;   // false once Destroy was asked for
     bool freed = false;  // true once the memory is gone
@@ -123,6 +134,20 @@ public:
 
     // The matrix of this transform's own three fields (kept while none of them changes).
     const Matrix4x4& localMatrix() const;
+    // Moves whenever the world matrix would come out different: the newest stamp of the chain.
+    uint64_t WorldStamp() const;
+    // While one is open, nothing changes the transforms' fields (a pass reading many chains that
+    // share parents), so each transform compares its fields once instead of at every read.
+    class HoldStill {
+    public:
+        HoldStill() : outer_(still_) { still_ = NextStamp(); }
+        ~HoldStill() { still_ = outer_; }
+        HoldStill(const HoldStill&) = delete;
+        HoldStill& operator=(const HoldStill&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 position() const;
@@ -150,6 +175,18 @@ private:
     mutable Matrix4x4 local_;
     mutable Vector3 localMadeFrom_[3];
     mutable bool localMade_ = false;
+    // Stamps are unique across the process: each local matrix made and each change of parent takes
+    // a new one, so the newest stamp of a chain moves whenever anything the world matrix reads does.
+    mutable uint64_t localStamp_ = 0;
+    mutable Matrix4x4 world_;
+    mutable uint64_t worldAt_ = 0;  // the newest stamp of the chain `world_` was made at; 0 none
+    static uint64_t NextStamp() {
+        static uint64_t stamp = 0;
+        return ++stamp;
+    }
+    void ParentChanged() { localStamp_ = NextStamp(); }
+    static inline uint64_t still_ = 0;  // the open HoldStill's id; 0 none
+    mutable uint64_t checkedIn_ = 0;    // the HoldStill in which the fields were last compared
 };
 
 class Component : public Object {

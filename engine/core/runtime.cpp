@@ -552,6 +552,7 @@ void Runtime::AdoptRoot(std::unique_ptr<GameObject> g, Scene* scene) {
     if (!scene) scene = activeScene_ ? activeScene_ : persistent_.get();
     g->scene_ = scene;
     g->transform_.parent_ = nullptr;
+    g->transform_.ParentChanged();
     scene->roots_.push_back(std::move(g));
     ShapeVersion::Bump();
     OrderVersion::Bump();

@@ -55,28 +55,20 @@ struct Contact {
     Ref<BoxCollider2D> trigger, other;
 };
 
-// A collider's flat bounds and what they were made from: its box and the fields of its transform
-// and of each parent. Most colliders stand still, and the chain of matrices is the cost.
+// A collider's flat bounds and what they were made from: its box and its transform's world stamp.
+// Most colliders stand still, and the chain of matrices is the cost.
 struct KeptBounds {
     Vector2 size, offset;
-    std::vector<const Transform*> chain;  // the collider's transform first
-    std::vector<Vector3> fields;          // three per transform of the chain
+    const Transform* transform = nullptr;
+    uint64_t stamp = 0;
     Bounds bounds;
     bool made = false;
 };
 
 // Bit for bit, as the bounds would come out the same only then.
 bool StillHolds(const KeptBounds& k, const BoxCollider2D& box) {
-    if (!k.made || std::memcmp(&k.size, &box.size, sizeof k.size) != 0 ||
-        std::memcmp(&k.offset, &box.offset, sizeof k.offset) != 0)
-        return false;
-    size_t i = 0;
-    for (const Transform* t = box.transform(); t; t = t->parent(), ++i) {
-        if (i >= k.chain.size() || k.chain[i] != t) return false;
-        const Vector3 now[3] = {t->localPosition, t->localEulerAngles, t->localScale};
-        if (std::memcmp(now, &k.fields[3 * i], sizeof now) != 0) return false;
-    }
-    return i == k.chain.size();
+    return k.made && k.transform == box.transform() && std::memcmp(&k.size, &box.size, sizeof k.size) == 0 &&
+           std::memcmp(&k.offset, &box.offset, sizeof k.offset) == 0 && k.stamp == box.transform()->WorldStamp();
 }
 
 // The enabled colliders on active objects, kept by the colliders themselves (each joins as it is
@@ -292,6 +284,8 @@ void Physics2D::UpdateTriggers() {
             s.boundsOf.assign(all.begin(), all.end());
             s.boundsAt = s.collidersAt;
         }
+        // No handler runs while the bounds are read: parents shared by many colliders compare once.
+        Transform::HoldStill still;
         for (size_t i = 0; i < all.size(); ++i) {
             KeptBounds& k = s.bounds[i];
             const BoxCollider2D& box = *all[i];
@@ -300,12 +294,8 @@ void Physics2D::UpdateTriggers() {
             k.bounds = BoxBounds(box, box.transform()->localToWorldMatrix(), 0);
             k.size = box.size;
             k.offset = box.offset;
-            k.chain.clear();
-            k.fields.clear();
-            for (const Transform* t = box.transform(); t; t = t->parent()) {
-                k.chain.push_back(t);
-                k.fields.insert(k.fields.end(), {t->localPosition, t->localEulerAngles, t->localScale});
-            }
+            k.transform = box.transform();
+            k.stamp = box.transform()->WorldStamp();
             k.made = true;
         }
     }

@@ -24,8 +24,10 @@ void Open() {
     static std::once_flag once;
     std::call_once(once, [] {
         Loaded& s = State();
-        // Opened for good: transfers and their worker live to the end of the process.
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        // Opened for good: transfers and their worker live to the end of the process. Bound lazily:
+        // the library pulls in a score of others (TLS, HTTP/2, name and proxy helpers) whose every
+        // function a start would otherwise look up, though a local transfer calls few of them.
+        void* lib = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
         if (!lib) {
             const char* e = dlerror();
             s.why = std::string("cannot open libcurl.so.4: ") + (e ? e : "unknown error");

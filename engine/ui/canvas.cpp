@@ -153,8 +153,10 @@ struct WalkState {
 void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot,
           const Matrix4x4& parentWorld);
 
-void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out, const Matrix4x4& parentWorld) {
+void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out, const Matrix4x4& parentWorld,
+                size_t expectItems = 0) {
     UIBatch b;
+    b.items.reserve(expectItems);  // a walk again of the same tree finds about as many
     b.canvas = c;
     b.sortingLayerValue = SortingLayer::GetLayerValueFromName(SortingLayer::IDToName(c->sortingLayerID));
     b.sortingOrder = c->sortingOrder;
@@ -377,11 +379,15 @@ bool SameFields(BatchCache& cache, RootBatches& rb, const Camera*& mainCamera, b
 
 }  // namespace
 
-void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) {
+namespace {
+void CollectRootBatches(Canvas* root, std::vector<UIBatch>& out, size_t expectItems) {
     WalkState st;
     Transform* p = root->transform()->parent();
-    StartBatch(root, st, out, p ? p->localToWorldMatrix() : Matrix4x4::Identity());
+    StartBatch(root, st, out, p ? p->localToWorldMatrix() : Matrix4x4::Identity(), expectItems);
 }
+}  // namespace
+
+void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) { CollectRootBatches(root, out, 0); }
 
 void CollectUIBatches(std::vector<UIBatch>& out) {
     out.clear();
@@ -430,8 +436,9 @@ const std::vector<UIBatch>& CurrentUIBatches() {
         const bool fieldsSame = SameFields(cache, *rb, mainCamera, mainKnown);
         if (rb->shapeSame && fieldsSame) continue;
         rb->shapeSame = true;  // until the shape moves again
+        const size_t rootItems = rb->batches.empty() ? 0 : rb->batches.front().items.size();
         rb->batches.clear();
-        CollectCanvasBatches(rb->root, rb->batches);
+        CollectRootBatches(rb->root, rb->batches, rootItems);
         changed = true;
     }
     if (!changed) return cache.batches;

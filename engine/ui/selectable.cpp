@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/order_version.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -20,15 +21,24 @@ void Selectable::SetInteractable(bool on) {
     UpdateTint();
 }
 
+const std::vector<Ref<CanvasGroup>>& Selectable::GroupsAbove() const {
+    if (groupsOrderAt_ == OrderVersion::Current() && groupsAttachAt_ == AttachVersion::Current()) return groups_;
+    groups_.clear();
+    for (GameObject* g = gameObject(); g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
+        for (auto& c : g->Components())
+            if (auto* cg = c->IsAlive() ? ComponentAs<CanvasGroup>(c.get()) : nullptr) groups_.emplace_back(cg);
+    groupsOrderAt_ = OrderVersion::Current();
+    groupsAttachAt_ = AttachVersion::Current();
+    return groups_;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    for (GameObject* g = gameObject(); g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr) {
-        for (auto& c : g->Components()) {  // read in place: the tint asks every frame
-            auto* cg = c->IsAlive() ? ComponentAs<CanvasGroup>(c.get()) : nullptr;
-            if (!cg || !cg->enabled()) continue;
-            if (!cg->interactable) return false;
-            if (cg->ignoreParentGroups) return true;
-        }
+    for (const Ref<CanvasGroup>& r : GroupsAbove()) {
+        CanvasGroup* cg = r.get();  // null once destroyed
+        if (!cg || !cg->enabled()) continue;
+        if (!cg->interactable) return false;
+        if (cg->ignoreParentGroups) return true;
     }
     return true;
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+
 struct ColorBlock {
     Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
@@ -52,6 +54,13 @@ protected:
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+
+private:
+    // The canvas groups on this object and its parents, nearest first; the tint reads them every
+    // frame, their settings live, and finds them again only when a component joined or a parent moved.
+    const std::vector<Ref<CanvasGroup>>& GroupsAbove() const;
+    mutable std::vector<Ref<CanvasGroup>> groups_;
+    mutable uint64_t groupsOrderAt_ = 0, groupsAttachAt_ = 0;
 };
 
 class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler {
