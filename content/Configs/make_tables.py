@@ -1048,10 +1048,13 @@ for key, text in [
     if key == 'tech_only_hint':
         continue
     L(key, text)
-for i in range(1006, 1024):
-    if i in (1010, 1015, 1016):
-        continue
-    L('Guide_%d' % i, '精灵引导第%d步。' % (i - 1005))
+# The second floor's hints, typed while the player waits: short lines.
+for key, text in [(1006, '选一颗果实种下。'), (1007, '点击让果实立即成熟。'), (1008, '你得到了新精灵！'),
+                  (1009, '精灵会产出灵石。'), (1011, '点击精灵看看它。'), (1012, '点击加速灵石制作。'),
+                  (1013, '点击立即完成。'), (1014, '灵石好了，点击收取。'), (1017, '点击第一个订单。'),
+                  (1018, '这里是灵力进度。'), (1019, '灵力满了领大奖。'), (1020, '把灵石摆满盘子。'),
+                  (1021, '点击灵石可旋转。'), (1022, '把灵石拖进盘中。'), (1023, '点击提交订单！')]:
+    L('Guide_%d' % key, text)
 # The board's tutorial types each text while the player waits: short lines.
 for i, text in enumerate([
         '欢迎来到春日茶会！', '客人想要特调饮品。', '点击冰箱做出柠檬片。', '把柠檬片拖进杯子里。',
