@@ -19,7 +19,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM;
 // A dialogue line is typed out within 4 s; then a tap anywhere goes on.
 constexpr const char* kNextLine = "wait 4.5\ntap 360 640\n";
 constexpr const char* kNameField = "300 612";

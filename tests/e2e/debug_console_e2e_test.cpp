@@ -13,7 +13,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 3\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 3\n";
 
 TEST(DebugConsoleAsAPlayer, ElevenQuickTapsOpenItOnlyWhereTheDebugPanelsAreBuilt) {
     const bool panels = std::filesystem::exists(std::string(KITCHEN_BINARY_DIR) + "/libgame_debug_panels.a");

@@ -15,7 +15,7 @@ using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM;
 // Canvas points: a point of the dialogue box, a press away from the box and the second branch.
 constexpr int kBoxX = 360, kBoxY = 1150;
 constexpr const char* kElsewhere = "360 300";

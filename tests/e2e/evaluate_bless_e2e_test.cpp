@@ -18,7 +18,7 @@ using kitchen_test::PixelAt;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 2\n";
 const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 constexpr const char* kStoreChip = "113 80";
 constexpr const char* kUpgrade = "360 1160";

@@ -15,7 +15,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 2\n";
 
 TEST(FinishedLook, EveryScreenOfATourDrawsAPictureWhereArtBelongs) {
     Sandbox box;

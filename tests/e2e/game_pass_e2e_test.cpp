@@ -18,7 +18,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 1.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 5\n";
+    "wait 1.5\n" KITCHEN_REAL_NAME_FORM "wait 5\n";
 constexpr const char* kSignIn = "key F9\nwait 0.5\ntap 530 1113\nwait 1\ntap 500 765\nwait 1.5\nkey F9\nwait 0.5\n";
 constexpr const char* kCommonPass = "tap 67 516\nwait 1.5\n";  // 通行证
 constexpr const char* kSkinPass = "tap 67 595\nwait 1.5\n";    // 华服通行证

@@ -24,7 +24,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 2\n";
 // Canvas points (720 x 1280 from the top-left): the hall's sign, the store chip, the upgrade, the
 // question over the waiting visitor, the quiz's continue and answer A, the reward popup's collect.
 const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());

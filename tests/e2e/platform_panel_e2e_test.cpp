@@ -42,7 +42,7 @@ TEST(PlatformPanel, ANewPlayerWatchesVideosWithTheirCooldownAndBuysDiamonds) {
         "wait 1.5\n"
         "tap 500 855\n"  // 同意
         "wait 1\n"
-        "tap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n"  // the real-name form
+        KITCHEN_REAL_NAME_FORM  // the real-name form
         "wait 3\n"
         "key F9\n"
         "wait 0.5\n"

@@ -18,7 +18,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 2\n";
 // Development opens once the first task is received: the task row, the first row's receive button,
 // the reward screen's button and the task screen's close.
 constexpr const char* kFirstTask = "tap 227 1077\nwait 1\ntap 613 803\nwait 1.5\ntap 360 873\nwait 1.5\ntap 646 570\nwait 1\n";

@@ -22,7 +22,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner) at the main screen's default camera.
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM;
 const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());  // buying it places the hall's tables
 const std::string kFirstTable = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));  // hall_table_1's bubbles, and its menu board while it waits
 const std::string kServeAtThePass = kitchen_test::OnTheHall().Tap(kitchen_test::FirstDishServe());

@@ -19,7 +19,7 @@ using kitchen_test::Sandbox;
 
 // The real-name form, then the hall's lock sign at the default camera.
 const std::string kScript =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n"
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM
     "wait 2\ntap " + kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign()) + "\nwait 150\nscreenshot end.png\nquit\n";
 
 // The lines of the customer groups (arrivals at tables, orders, payments, angry leaves), in order.

@@ -17,7 +17,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 2\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM "wait 2\n";
 constexpr const char* kSettingButton = "77 170";
 constexpr const char* kRename = "580 344";
 constexpr const char* kNameField = "300 612";

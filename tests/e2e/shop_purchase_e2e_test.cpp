@@ -28,7 +28,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 1.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\nwait 5\n";
+    "wait 1.5\n" KITCHEN_REAL_NAME_FORM "wait 5\n";
 constexpr const char* kOpenPanel = "key F9\nwait 0.5\n";
 constexpr const char* kBuy60 = "tap 190 1113\nwait 1\n";  // 购买 60 钻石
 constexpr const char* kSignIn = "tap 530 1113\nwait 1\ntap 500 765\nwait 1.5\n";  // 微信登录, 允许

@@ -21,7 +21,7 @@ TEST(StaffAsAPlayer, TheOwnerChefIsHiredFromTheFirstStartAndComesToWorkOnEverySt
     ASSERT_TRUE(server.ok());
     auto& device = box.Player("staff");
     const std::string form =
-        "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n"
+        "wait 0.5\n" KITCHEN_REAL_NAME_FORM
         "wait 2\nscreenshot restaurant.png\nquit\n";
     GameRun first = device.Play(server, form, 30);
     ASSERT_EQ(first.exitCode, 0) << first.Describe();

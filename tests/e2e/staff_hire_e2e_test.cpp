@@ -22,7 +22,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM;
 const std::string kHallSign = kitchen_test::SceneCamera::Default().Tap(kitchen_test::HallSign());
 const std::string kFirstTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_1"));   // order, payment and clean bubbles of hall_table_1
 const std::string kSecondTableBubble = kitchen_test::OnTheHall().Tap(kitchen_test::TableCentre("hall_table_2"));  // the order bubble of hall_table_2

@@ -18,7 +18,7 @@ using kitchen_test::Sandbox;
 
 // Canvas points (720 x 1280, from the top-left corner).
 constexpr const char* kFirstStart =
-    "wait 0.5\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.5\n" KITCHEN_REAL_NAME_FORM;
 constexpr const char* kTaskRow = "227 1077";        // the main screen's task row
 constexpr const char* kFirstReceive = "613 803";    // the task screen's first row's receive button
 constexpr const char* kChapterReward = "607 640";   // the task screen's chapter reward box

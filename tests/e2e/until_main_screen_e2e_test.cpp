@@ -13,7 +13,7 @@ using kitchen_test::GameRun;
 using kitchen_test::Sandbox;
 
 constexpr const char* kFirstStart =
-    "wait 0.05\ntap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n";
+    "wait 0.05\n" KITCHEN_REAL_NAME_FORM;
 
 struct Timings {
     bool found = false;

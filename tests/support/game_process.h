@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+// A new device's real-name form as a player fills it in (name, ID number, confirm), in script lines:
+// a literal, so scripts join it to their own lines at compile time ("wait 0.5\n" KITCHEN_REAL_NAME_FORM).
+#define KITCHEN_REAL_NAME_FORM "tap 360 590\ntype 张三\ntap 360 690\ntype 11010519491231002X\ntap 360 830\n"
+
 namespace kitchen_test {
 
 // The built programs and the content folder.
