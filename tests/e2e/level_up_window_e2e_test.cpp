@@ -39,8 +39,8 @@ constexpr Point kDecorate{639, 1213}, kSecondSlot{232, 833}, kSecondTile{280, 10
     kDone{640, 773}, kStoreChip{113, 80}, kUpgrade{360, 1160};
 constexpr Point kBelowPopup{360, 1000};  // the store screen's paper, dimmed while the level-up popup is open
 
-bool IsPaper(const int* c) { return c[0] > 230 && c[1] > 220 && c[2] > 190; }
-bool IsDimmed(const int* c) { return c[0] < 160; }
+[[maybe_unused]] bool IsPaper(const int* c) { return c[0] > 230 && c[1] > 220 && c[2] > 190; }
+[[maybe_unused]] bool IsDimmed(const int* c) { return c[0] < 160; }
 
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 // The decorations a level-3 player has bought around the hall (all but the table the window buys).
