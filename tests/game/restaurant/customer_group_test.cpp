@@ -124,8 +124,13 @@ TEST_F(CustomerTest, StateTable) {
          [](CustomerTest& t, CustomerGroupController*) { t.UnlockTable(t.Tables().front()); t.Frame(); },
          eGroupStatus::GoTable, false},
         {"patience runs out in the queue", eGroupStatus::Queued, true, false,
-         [](CustomerTest& t, CustomerGroupController*) {
-             t.Seconds(static_cast<float>(CustomerGroupController::SceneRow()->queueTime));
+         [](CustomerTest& t, CustomerGroupController* g) {
+             // The patience counts from the group's arrival; the moment it turns away it still stands in the
+             // queue (a later frame walks it off and destroys it).
+             engine::Ref<CustomerGroupController> group(g);
+             ASSERT_TRUE(t.Until([&] { return !group.get() || group->isLeaving; },
+                                 static_cast<float>(CustomerGroupController::SceneRow()->queueTime) + 5));
+             ASSERT_TRUE(group.get()) << "the group is still there as it turns away";
          },
          eGroupStatus::Queued, true},
     };
@@ -144,6 +149,7 @@ TEST_F(CustomerTest, StateTable) {
             return g->status == row.from;
         }, 200));
         row.event(*this, g);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(Name(g->status), std::string(Name(row.to)));
         EXPECT_EQ(g->isLeaving, row.leaving);
     }
