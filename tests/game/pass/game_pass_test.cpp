@@ -4,9 +4,11 @@
 // screens reached from the main screen's pass buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/analytics/analytics.h"
+#include "engine/core/log.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/data/proto_buf_extension.h"
 #include "game/events/event_manager.h"
@@ -128,6 +130,17 @@ TEST_F(PassTest, ExperienceRaisesLevelsUpToTheTop) {
     p.exp = 380;
     p.AddExp(0);
     EXPECT_TRUE(p.gamePassRewards[14].fullfilled);
+
+    // A level bought into the top keeps 999 whatever the experience was.
+    p.level = 14;
+    p.exp = 70;
+    p.Init();
+    SettleToasts();
+    p.LevelUp();
+    EXPECT_EQ(std::make_pair(p.level, p.exp), std::make_pair(15, 999));
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"通行证升至15级"});
+    p.LevelUp();
+    EXPECT_EQ(std::make_pair(p.level, p.exp), std::make_pair(15, 999)) << "no level above the top";
 }
 
 // Progress reported to the task hub reaches the day's pass tasks of that kind, up to their target,
@@ -251,8 +264,19 @@ TEST_F(PassTest, TheCurrentIdsByDateSkipARowWithABadTime) {
     Configs::InjectCacheData("GamePass", table);
     Configs::Init();
     ASSERT_EQ(Configs::instance().GamePass().size(), 3u);
+    std::vector<std::string> errors;
+    const int sink = engine::Debug::AddSink([&errors](engine::LogType type, std::string_view msg) {
+        if (type == engine::LogType::Error) errors.emplace_back(msg);
+    });
     EXPECT_EQ(ActivityUtils::CommonGamePassId(), "2002");
     EXPECT_EQ(ActivityUtils::SkinGamePassId(), "2003");
+    engine::Debug::RemoveSink(sink);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("2001") != std::string::npos && e.find("2026/12/01") != std::string::npos;
+                            }),
+              1)
+        << "the skipped row is logged once";
     EXPECT_NE(GamePassContainer::Live().Find("2002"), nullptr) << "the refresh made the record";
     EXPECT_EQ(GamePassContainer::Live().Find("2001"), nullptr);
 }
