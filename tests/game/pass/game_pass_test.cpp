@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/decoration/decoration_manager.h"
 #include "game/events/event_manager.h"
 #include "game/liveops/task_manager.h"
 #include "game/pass/activity_utils.h"
@@ -21,6 +22,8 @@
 #include "game/shop/pay_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/ui/main_ui_hooks.h"
+#include "game/ui/reward/reward_ui.h"
+#include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/liveops/offline_test_support.h"
@@ -304,6 +307,53 @@ TEST_F(PassTest, TheCountdownWidgetShowsDaysAndHoursUntilTheEnd) {
     engine::Object::Destroy(go);
     Frames(2);
     EXPECT_EQ(DecorationGamePassCutDown::Instance, nullptr);
+}
+
+// A premium decoration suit: while one of its decorations is missing the suit itself is granted;
+// once all are owned it turns into its repeat reward, shown alone with the tip naming the suit.
+TEST_F(PassTest, APremiumSuitAlreadyOwnedGivesItsRepeatReward) {
+    struct Case {
+        const char* name;
+        bool allOwned;
+        const char* shown;
+        int64_t diamonds;
+        const char* tip;
+    } cases[] = {
+        {"a decoration missing", false, "DG1001", 0, ""},
+        {"all owned", true, "1002", 50, "已拥有梅园雅间套装，转化为钻石"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePassContainer::DeSerialize("");
+        GamePass& p = Pass();
+        p.hasBuy = true;
+        DecorationManager::GetDecorationItemData("D20101")->isUnlock = true;
+        DecorationManager::GetDecorationItemData("D20201")->isUnlock = c.allOwned;
+        GamePassManager::instance()->OpenPass(p);
+        Frames(40);
+        auto* ui = UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI);
+        ASSERT_NE(ui, nullptr);
+        GamePassPremiumRewardItem* cell = ui->gamePassItems[0]->premiumReward.get();
+        cell->Bind(p, p.gamePassRewards[0], "DG1001:1");
+        const int64_t before = std::max<int64_t>(Count("1002"), 0);
+        cell->OnFetch();
+        Frames(20);
+        EXPECT_TRUE(p.gamePassRewards[0].premiumFetched);
+        EXPECT_EQ(std::max<int64_t>(Count("1002"), 0) - before, c.diamonds);
+        auto* reward = UIManager::GetShowInstance<RewardUI>(eUIType::RewardUI);
+        ASSERT_NE(reward, nullptr);
+        ASSERT_NE(reward->items, nullptr);
+        ASSERT_EQ(reward->items->size(), 1u);
+        EXPECT_EQ(reward->items->front()->id, c.shown);
+        const TextExt* tip = reward->Txt_DecorationTip.get();
+        if (*c.tip) {
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->text(), c.tip);
+        }
+        UIManager::Close(eUIType::RewardUI);
+        UIManager::Close(eUIType::GamePassUI);
+        Frames(20);
+    }
 }
 
 // The screen opened as the main screen's button opens it: one row per level; a bought level costs
