@@ -356,6 +356,28 @@ TEST_F(PassTest, APremiumSuitAlreadyOwnedGivesItsRepeatReward) {
     }
 }
 
+// The first tick of the id loop on a new day finds the open rows again and closes an open pass
+// screen; the day's change draws the tasks afresh.
+TEST_F(PassTest, ANewDayClosesTheOpenPassScreenAndDrawsNewTasks) {
+    ASSERT_EQ(ActivityUtils::CommonGamePassId(), kCommon);  // the loop runs from here
+    GamePass& p = Pass();
+    const int firstDay = p.day;
+    for (GamePassTask& t : p.dailyTasks) t.progress = static_cast<float>(t.Target());
+    GamePassManager::instance()->OpenPass(p);
+    Frames(40);
+    ASSERT_NE(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr);
+    Frames(61 * 60);
+    EXPECT_NE(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr) << "the same day closes nothing";
+
+    NextDay();
+    Frames(61 * 60);
+    EXPECT_EQ(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr);
+    EXPECT_EQ(p.day, firstDay + 1);
+    ASSERT_EQ(p.dailyTasks.size(), 5u);
+    for (const GamePassTask& t : p.dailyTasks) EXPECT_EQ(t.progress, 0.f) << t.taskId;
+    EXPECT_EQ(ActivityUtils::CommonGamePassId(), kCommon);
+}
+
 // The screen opened as the main screen's button opens it: one row per level; a bought level costs
 // its diamonds (refused without them); a task done by play is claimed from the task tab, adds its
 // experience and moves below the open ones; after the season's end the task tab is refused while
