@@ -433,5 +433,28 @@ TEST_F(PassTest, TheScreenBuysALevelClaimsATaskAndRefusesTheTaskTabAfterTheSeaso
     EXPECT_TRUE(GamePassManager::instance()->HasRewardToFetch(kCommon)) << "level rewards still wait";
 }
 
+// A task row's 前往 jumps to the feature that moves the task and closes the pass screen showing it.
+TEST_F(PassTest, ATaskRowJumpsToItsFeatureAndClosesThePassScreen) {
+    for (const char* screen : {eUIType::GamePassUI, eUIType::GamePassSkinUI}) {
+        SCOPED_TRACE(screen);
+        GamePass& p = Pass(screen == eUIType::GamePassUI ? kCommon : kSkin);
+        GamePassManager::instance()->OpenPass(p);
+        Frames(40);
+        auto* ui = UIManager::GetShowInstance<GamePassScreen>(screen);
+        ASSERT_NE(ui, nullptr);
+        ui->OnTaskTab();
+        GamePassTaskItem* merge = nullptr;
+        for (auto& row : ui->gamePassTaskItems)
+            if (row->Task() && row->Task()->cfg->jumpID == "6") merge = row.get();
+        ASSERT_NE(merge, nullptr) << "the merge task is always drawn";
+        merge->OnGo();
+        Frames(40);
+        EXPECT_EQ(UIManager::GetShowInstance(screen), nullptr);
+        EXPECT_NE(UIManager::GetShowInstance(eUIType::MergeUI), nullptr);
+        UIManager::Close(eUIType::MergeUI);
+        Frames(40);
+    }
+}
+
 }  // namespace
 }  // namespace Tolmek_HotFix::testing
