@@ -103,7 +103,7 @@ TEST(GamePassInAWindow, APlayerClaimsATaskAndAFreeRewardBuysThePremiumPassAndOpe
     // 2. The day's pass task played: ten pieces made on the merge board.
     ASSERT_TRUE(play.TapUntilLogged(kMergeButton, "Show MergeUI")) << play.Failed("the merge button opened nothing");
     play.Pause(1.5);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {  // a few more than the ten, should a click be lost
         ASSERT_TRUE(display.Tap(kRole.x, kRole.y)) << display.error();
         play.Pause(0.8);
     }
