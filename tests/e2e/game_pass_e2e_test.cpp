@@ -43,7 +43,8 @@ std::vector<nlohmann::json> Events(const Device& device, const std::string& name
 
 TEST(GamePassScreens, BothPassesOpenFromTheMainScreenAndThePremiumPassIsBoughtOnce) {
     Sandbox box;
-    kitchen_test::Server& server = box.StartServer();
+    // A day of the spring season (2027-01-15 10:00 in the game's zone), whatever the machine's date.
+    kitchen_test::Server& server = box.StartServer({"--fixed-time", "1799978400000"});
     ASSERT_TRUE(server.ok());
     Device& device = box.Player("pass");
     const std::string script = std::string(kFirstStart) + kSignIn + kCommonPass + "screenshot rewards.png\n" + kTaskTab +

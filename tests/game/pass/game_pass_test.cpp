@@ -4,11 +4,14 @@
 // screens reached from the main screen's pass buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/analytics/analytics.h"
+#include "engine/core/log.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/data/proto_buf_extension.h"
+#include "game/decoration/decoration_manager.h"
 #include "game/events/event_manager.h"
 #include "game/liveops/task_manager.h"
 #include "game/pass/activity_utils.h"
@@ -19,6 +22,8 @@
 #include "game/shop/pay_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/ui/main_ui_hooks.h"
+#include "game/ui/reward/reward_ui.h"
+#include "game/ui/text_ext.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/liveops/offline_test_support.h"
@@ -128,6 +133,17 @@ TEST_F(PassTest, ExperienceRaisesLevelsUpToTheTop) {
     p.exp = 380;
     p.AddExp(0);
     EXPECT_TRUE(p.gamePassRewards[14].fullfilled);
+
+    // A level bought into the top keeps 999 whatever the experience was.
+    p.level = 14;
+    p.exp = 70;
+    p.Init();
+    SettleToasts();
+    p.LevelUp();
+    EXPECT_EQ(std::make_pair(p.level, p.exp), std::make_pair(15, 999));
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"通行证升至15级"});
+    p.LevelUp();
+    EXPECT_EQ(std::make_pair(p.level, p.exp), std::make_pair(15, 999)) << "no level above the top";
 }
 
 // Progress reported to the task hub reaches the day's pass tasks of that kind, up to their target,
@@ -251,8 +267,19 @@ TEST_F(PassTest, TheCurrentIdsByDateSkipARowWithABadTime) {
     Configs::InjectCacheData("GamePass", table);
     Configs::Init();
     ASSERT_EQ(Configs::instance().GamePass().size(), 3u);
+    std::vector<std::string> errors;
+    const int sink = engine::Debug::AddSink([&errors](engine::LogType type, std::string_view msg) {
+        if (type == engine::LogType::Error) errors.emplace_back(msg);
+    });
     EXPECT_EQ(ActivityUtils::CommonGamePassId(), "2002");
     EXPECT_EQ(ActivityUtils::SkinGamePassId(), "2003");
+    engine::Debug::RemoveSink(sink);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("2001") != std::string::npos && e.find("2026/12/01") != std::string::npos;
+                            }),
+              1)
+        << "the skipped row is logged once";
     EXPECT_NE(GamePassContainer::Live().Find("2002"), nullptr) << "the refresh made the record";
     EXPECT_EQ(GamePassContainer::Live().Find("2001"), nullptr);
 }
@@ -280,6 +307,75 @@ TEST_F(PassTest, TheCountdownWidgetShowsDaysAndHoursUntilTheEnd) {
     engine::Object::Destroy(go);
     Frames(2);
     EXPECT_EQ(DecorationGamePassCutDown::Instance, nullptr);
+}
+
+// A premium decoration suit: while one of its decorations is missing the suit itself is granted;
+// once all are owned it turns into its repeat reward, shown alone with the tip naming the suit.
+TEST_F(PassTest, APremiumSuitAlreadyOwnedGivesItsRepeatReward) {
+    struct Case {
+        const char* name;
+        bool allOwned;
+        const char* shown;
+        int64_t diamonds;
+        const char* tip;
+    } cases[] = {
+        {"a decoration missing", false, "DG1001", 0, ""},
+        {"all owned", true, "1002", 50, "已拥有梅园雅间套装，转化为钻石"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePassContainer::DeSerialize("");
+        GamePass& p = Pass();
+        p.hasBuy = true;
+        DecorationManager::GetDecorationItemData("D20101")->isUnlock = true;
+        DecorationManager::GetDecorationItemData("D20201")->isUnlock = c.allOwned;
+        GamePassManager::instance()->OpenPass(p);
+        Frames(40);
+        auto* ui = UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI);
+        ASSERT_NE(ui, nullptr);
+        GamePassPremiumRewardItem* cell = ui->gamePassItems[0]->premiumReward.get();
+        cell->Bind(p, p.gamePassRewards[0], "DG1001:1");
+        const int64_t before = std::max<int64_t>(Count("1002"), 0);
+        cell->OnFetch();
+        Frames(20);
+        EXPECT_TRUE(p.gamePassRewards[0].premiumFetched);
+        EXPECT_EQ(std::max<int64_t>(Count("1002"), 0) - before, c.diamonds);
+        auto* reward = UIManager::GetShowInstance<RewardUI>(eUIType::RewardUI);
+        ASSERT_NE(reward, nullptr);
+        ASSERT_NE(reward->items, nullptr);
+        ASSERT_EQ(reward->items->size(), 1u);
+        EXPECT_EQ(reward->items->front()->id, c.shown);
+        const TextExt* tip = reward->Txt_DecorationTip.get();
+        if (*c.tip) {
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->text(), c.tip);
+        }
+        UIManager::Close(eUIType::RewardUI);
+        UIManager::Close(eUIType::GamePassUI);
+        Frames(20);
+    }
+}
+
+// The first tick of the id loop on a new day finds the open rows again and closes an open pass
+// screen; the day's change draws the tasks afresh.
+TEST_F(PassTest, ANewDayClosesTheOpenPassScreenAndDrawsNewTasks) {
+    ASSERT_EQ(ActivityUtils::CommonGamePassId(), kCommon);  // the loop runs from here
+    GamePass& p = Pass();
+    const int firstDay = p.day;
+    for (GamePassTask& t : p.dailyTasks) t.progress = static_cast<float>(t.Target());
+    GamePassManager::instance()->OpenPass(p);
+    Frames(40);
+    ASSERT_NE(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr);
+    Frames(61 * 60);
+    EXPECT_NE(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr) << "the same day closes nothing";
+
+    NextDay();
+    Frames(61 * 60);
+    EXPECT_EQ(UIManager::GetShowInstance<GamePassUI>(eUIType::GamePassUI), nullptr);
+    EXPECT_EQ(p.day, firstDay + 1);
+    ASSERT_EQ(p.dailyTasks.size(), 5u);
+    for (const GamePassTask& t : p.dailyTasks) EXPECT_EQ(t.progress, 0.f) << t.taskId;
+    EXPECT_EQ(ActivityUtils::CommonGamePassId(), kCommon);
 }
 
 // The screen opened as the main screen's button opens it: one row per level; a bought level costs
@@ -335,6 +431,29 @@ TEST_F(PassTest, TheScreenBuysALevelClaimsATaskAndRefusesTheTaskTabAfterTheSeaso
     EXPECT_EQ(TakeToasts(), std::vector<std::string>{GamePassScreen::kSeasonOver});
     EXPECT_TRUE(ui->RewardPanelGo->activeSelf());
     EXPECT_TRUE(GamePassManager::instance()->HasRewardToFetch(kCommon)) << "level rewards still wait";
+}
+
+// A task row's 前往 jumps to the feature that moves the task and closes the pass screen showing it.
+TEST_F(PassTest, ATaskRowJumpsToItsFeatureAndClosesThePassScreen) {
+    for (const char* screen : {eUIType::GamePassUI, eUIType::GamePassSkinUI}) {
+        SCOPED_TRACE(screen);
+        GamePass& p = Pass(screen == eUIType::GamePassUI ? kCommon : kSkin);
+        GamePassManager::instance()->OpenPass(p);
+        Frames(40);
+        auto* ui = UIManager::GetShowInstance<GamePassScreen>(screen);
+        ASSERT_NE(ui, nullptr);
+        ui->OnTaskTab();
+        GamePassTaskItem* merge = nullptr;
+        for (auto& row : ui->gamePassTaskItems)
+            if (row->Task() && row->Task()->cfg->jumpID == "6") merge = row.get();
+        ASSERT_NE(merge, nullptr) << "the merge task is always drawn";
+        merge->OnGo();
+        Frames(40);
+        EXPECT_EQ(UIManager::GetShowInstance(screen), nullptr);
+        EXPECT_NE(UIManager::GetShowInstance(eUIType::MergeUI), nullptr);
+        UIManager::Close(eUIType::MergeUI);
+        Frames(40);
+    }
 }
 
 }  // namespace
