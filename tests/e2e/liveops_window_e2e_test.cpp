@@ -1,7 +1,8 @@
 // The live-ops features played in a real window with real X input. A returning player at store
 // level 3 scratches a card by dragging the mouse over it and collects every cell, then opens the
 // evaluation screen's private-message tab, swaps a purple task for gold and receives a finished one
-// after reading its story; the next start finds the shovel spent, the swap and the claim kept. A new
+// after reading its story, and claims the daily box its points fill; the save the next start reads
+// holds the shovel spent, the card closed again, the swap, the claim and the box. A new
 // player raises the store to level 2: a visitor walks into the hall, the question over its head opens
 // the quiz, and the right answer pays through the reward popup. Screenshots are kept in the build
 // folder (liveops_window/).
@@ -30,16 +31,16 @@ using Point = kitchen_test::CanvasPoint;
 
 // The middle of the card, the main screen's 刮刮乐 button, the card's start and collect button (one
 // place) and the card's close.
-constexpr Point kCardMiddle{360, 500}, kScratchButton{65, 436}, kScratchStart{360, 910}, kScratchClose{647, 77};
+[[maybe_unused]] constexpr Point kCardMiddle{360, 500}, kScratchButton{65, 436}, kScratchStart{360, 910}, kScratchClose{647, 77};
 // The evaluation button, its private-message tab, the first row's receive, the second row's swap,
 // the swap popup's gold price, the story dialogue's continue, the daily box of 20 points and the
 // reward screen's 收下.
-constexpr Point kEvaluate{653, 751}, kTaskTab{590, 158}, kFirstReceive{600, 472}, kSecondSwap{600, 748}, kSwapGold{460, 640},
+[[maybe_unused]] constexpr Point kEvaluate{653, 751}, kTaskTab{590, 158}, kFirstReceive{600, 472}, kSecondSwap{600, 748}, kSwapGold{460, 640},
     kDialogContinue{360, 1192}, kFirstBox{360, 330}, kTakeReward{360, 872};
 // The hall's lock sign is found from the map; the store chip, the upgrade, the level-up popup's
 // close, the store screen's back and the level's guide note; the quiz's continue, answer A and
 // the reward popup's collect.
-constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kLevelUpClose{360, 980}, kStoreBack{80, 52}, kNote{360, 640},
+[[maybe_unused]] constexpr Point kStoreChip{113, 80}, kUpgrade{360, 1160}, kLevelUpClose{360, 980}, kStoreBack{80, 52}, kNote{360, 640},
     kQuizContinue{360, 1182}, kAnswerA{360, 1102}, kRewardCollect{210, 782};
 
 // The closed card's mask: a dark grey.
