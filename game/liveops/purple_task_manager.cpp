@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "game/data/game_item_base.h"
 #include "game/data/player_data.h"
 #include "game/managers/item_manager.h"
@@ -75,6 +76,7 @@ bool PurpleTaskManager::RefreshDailyTask(const std::string& taskID) {
     for (TaskItemData& t : s->dailyTaskData)
         if (t.taskID == taskID) t = NewTask(*Configs::Get_PurpleTask(id));
     PurpleTaskHooks::save();
+    engine::Debug::Log("私信任务更换 " + taskID + " -> " + id);
     return true;
 }
 

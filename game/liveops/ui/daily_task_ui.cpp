@@ -474,8 +474,10 @@ DailyTaskItem* BuildRow(ui::W& parent, int i) {
     item->Txt_Stars = InkText(row, "Txt_Stars", "", 20, kPurple).Anchor(ui::Left).Pivot(0, 0.5f).Pos(8, -62).Size(110, 30).RaycastTarget(false).Get<TextExt>();
     item->Txt_Title = InkText(row, "Txt_Title", "", 30, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -10).Size(330, 40).RaycastTarget(false).Get<TextExt>();
     item->Txt_Desc = InkText(row, "Txt_Desc", "", 22, kInk, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -50).Size(330, 34).RaycastTarget(false).Get<TextExt>();
-    ui::W slider = row.Slider("Slider_Progress", 0).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -92).Size(240, 24);
+    // A bar, not a control: tall enough for the track inside its insets, without the handle.
+    ui::W slider = row.Slider("Slider_Progress", 0).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -84).Size(240, 40);
     slider.Interactable(false);
+    slider.Find("Handle Slide Area").Active(false);
     item->Slider_Progress = slider.Get<engine::Slider>();
     item->Txt_Progress = InkText(row, "Txt_Progress", "", 22, kInk).Anchor(ui::TopLeft).Pivot(0, 1).Pos(370, -88).Size(100, 30).RaycastTarget(false).Get<TextExt>();
     item->Txt_Reward = InkText(row, "Txt_Reward", "", 22, kPurple, engine::TextAnchor::MiddleLeft).Anchor(ui::TopLeft).Pivot(0, 1).Pos(124, -126).Size(360, 34).RaycastTarget(false).Get<TextExt>();
@@ -483,7 +485,8 @@ DailyTaskItem* BuildRow(ui::W& parent, int i) {
     item->Btn_Receive = TopButton(row, "Btn_Receive", "领取", 240, -30, 140, 64, 28).Get<ButtonExt>();
     item->Btn_Review = TopButton(row, "Btn_Review", "回顾", 240, -30, 140, 64, 28).Get<ButtonExt>();
     item->Btn_Refresh = TopButton(row, "Btn_Refresh", "换一个", 240, -110, 140, 56, 24).Get<ButtonExt>();
-    ui::W done = row.Panel("Img_Received", Color::FromBytes(120, 180, 120)).Anchor(ui::Right).Pos(-200, -40).Size(110, 44).RaycastTarget(false);
+    // In the swap button's place, which a received task no longer shows.
+    ui::W done = row.Panel("Img_Received", Color::FromBytes(120, 180, 120)).Anchor(ui::Top).Pos(240, -110).Size(140, 56).RaycastTarget(false);
     InkText(done, "Txt", "已领取", 24, Color::white()).Stretch().RaycastTarget(false);
     item->Img_Received = done.Get<engine::Image>();
     row.Active(false);
@@ -499,7 +502,8 @@ DailyTaskBox* BuildBox(ui::W& parent, const char* key, int32_t threshold, float 
     ui::W glow = b.Panel("Img_Glow", Color::FromBytes(255, 220, 90)).Stretch(-6, -6, -6, -6).RaycastTarget(false);
     box->Img_Glow = glow.Get<engine::Image>();
     InkText(b, "Txt", "宝箱" + std::to_string(threshold), 22, kInk).Stretch().RaycastTarget(false);
-    ui::W claimed = b.Panel("Img_Claimed", Color{0.3f, 0.3f, 0.3f, 0.6f}).Stretch().RaycastTarget(false);
+    // Opaque, so the box's own label does not show through the claimed mark.
+    ui::W claimed = b.Panel("Img_Claimed", Color::FromBytes(140, 130, 120)).Stretch().RaycastTarget(false);
     InkText(claimed, "Txt", "已领", 22, Color::white()).Stretch().RaycastTarget(false);
     box->Img_Claimed = claimed.Get<engine::Image>();
     ui::W tip = b.Panel("Tip", Color::FromBytes(255, 250, 236)).Anchor(ui::Bottom).Pivot(0.5f, 1).Pos(0, -4).Size(240, 56).RaycastTarget(false);
@@ -515,8 +519,9 @@ bool BuildPanel(engine::GameObject* parent) {
     auto* panel = root.Add<DailyTaskPanel>();
     ui::W top = root.Panel("Score", Color::FromBytes(255, 246, 226)).Anchor(ui::Top).Pos(0, 0).Size(680, 170);
     panel->Txt_Score = TopText(top, "Txt_Score", "当前:0", 28, kPurple, -230, -10, 200, 40).Get<TextExt>();
-    ui::W slider = top.Slider("Slider_Score", 0).Anchor(ui::Top).Pos(-40, -130).Size(520, 28);
+    ui::W slider = top.Slider("Slider_Score", 0).Anchor(ui::Top).Pos(-40, -130).Size(520, 40);
     slider.Interactable(false);
+    slider.Find("Handle Slide Area").Active(false);
     panel->Slider_Score = slider.Get<engine::Slider>();
     panel->boxes = {BuildBox(top, "G028", 20, 0), BuildBox(top, "G029", 40, 210)};
     TopText(top, "Lbl_Countdown", "刷新", 22, kInk, 110, -10, 80, 40);

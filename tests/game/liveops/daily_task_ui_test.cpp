@@ -1,11 +1,15 @@
 // The purple tasks as a player meets them on the evaluation screen's private-message tab: the rows
-// drawn from the live record, the claim through the story dialogue (once), the swap paid by gold
-// (refused before payment when no row could replace the task), the boxes and the record's save.
+// drawn from the live record, the claim through the story dialogue (once), the swap paid by gold,
+// video or diamonds (refused before payment when no row could replace the task), the boxes and the
+// record's save.
+#include <algorithm>
+
 #include "game/liveops/evaluate_manager.h"
 #include "game/liveops/purple_task_manager.h"
 #include "game/liveops/ui/daily_task_ui.h"
 #include "game/liveops/ui/evaluate_ui.h"
 #include "game/sdk/sdk_manager.h"
+#include "game/tools/utils.h"
 #include "game/ui/ui_type.h"
 #include "tests/game/liveops/liveops_screen_support.h"
 
@@ -112,8 +116,8 @@ TEST_F(DailyTaskScreen, AGoldSwapChargesTheTablesPriceAndASwapWithoutAReplacemen
     const std::string first = Record()->dailyTaskData[0].taskID;
     const int64_t price = PurpleTaskManager::instance()->GoldPrice();
     ASSERT_GT(price, 0);
-    // The day's first swap only takes rows of three stars or more outside the day's list: with the
-    // sample table's five rows only the one left over can come, if it has three stars.
+    // The day's first swap only takes rows of three stars or more outside the day's list (none may be
+    // left, then nothing is paid).
     std::vector<std::string> outside;
     for (const auto& [id, row] : Configs::instance().PurpleTask()) {
         bool daily = false;
@@ -134,7 +138,8 @@ TEST_F(DailyTaskScreen, AGoldSwapChargesTheTablesPriceAndASwapWithoutAReplacemen
         EXPECT_EQ(Record()->goldRefreshTime.Get(), 0);
     } else {
         EXPECT_EQ(Held("1001"), gold - price);
-        EXPECT_EQ(Record()->dailyTaskData[0].taskID, outside[0]);
+        const std::string drawn = Record()->dailyTaskData[0].taskID;
+        EXPECT_NE(std::find(outside.begin(), outside.end(), drawn), outside.end()) << drawn << " is not a three-star row outside the list";
         EXPECT_EQ(Record()->goldRefreshTime.Get(), 1);
         EXPECT_TRUE(static_cast<bool>(Record()->isFirstRefresh));
     }
@@ -156,6 +161,75 @@ TEST_F(DailyTaskScreen, AGoldSwapChargesTheTablesPriceAndASwapWithoutAReplacemen
     Frames(30);
     EXPECT_EQ(Held("1001"), before);
     EXPECT_EQ(Record()->goldRefreshTime.Get(), paidSwaps);
+}
+
+TEST_F(DailyTaskScreen, AVideoSwapSpendsAFreeSwapADiamondSwapItsPriceAndEachIsRefusedWhenNothingIsLeft) {
+    DailyTaskPanel* panel = OpenTab();
+    ASSERT_NE(panel, nullptr);
+    auto openPay = [&](int row) {
+        Press(panel->rows[row]->Btn_Refresh);
+        Frames(20);
+        return dynamic_cast<RefreshConfirmUI*>(UIManager::GetShowInstance(eUIType::RefreshConfirmUI));
+    };
+    // By video: one of the day's free swaps, the row swapped, the popup closed.
+    RefreshConfirmUI* pay = openPay(0);
+    ASSERT_NE(pay, nullptr);
+    const int32_t videos = Record()->ADRefreshTime;
+    ASSERT_GT(videos, 0);
+    const std::string first = Record()->dailyTaskData[0].taskID;
+    Press(pay->Btn_Video);
+    Frames(30);
+    EXPECT_EQ(Record()->ADRefreshTime.Get(), videos - 1);
+    EXPECT_NE(Record()->dailyTaskData[0].taskID, first);
+    EXPECT_EQ(UIManager::GetShowInstance(eUIType::RefreshConfirmUI), nullptr);
+    // No free swap left: the toast, nothing swapped, the popup stays for another way to pay.
+    Record()->ADRefreshTime = 0;
+    pay = openPay(1);
+    ASSERT_NE(pay, nullptr);
+    const std::string second = Record()->dailyTaskData[1].taskID;
+    TakeToasts();
+    Press(pay->Btn_Video);
+    Frames(30);
+    EXPECT_EQ(TakeToasts(), (std::vector<std::string>{"今日广告次数已用完，请明日再来~"}));
+    EXPECT_EQ(Record()->dailyTaskData[1].taskID, second);
+    ASSERT_EQ(UIManager::GetShowInstance(eUIType::RefreshConfirmUI), pay);
+    // By diamonds: one short of the price pays nothing; the price itself is taken and swaps.
+    const int64_t price = PurpleTaskManager::instance()->DiamondPrice();
+    ASSERT_GT(price, 0);
+    Give("1002", price - 1 - Held("1002"));
+    Press(pay->Btn_Diamond);
+    Frames(30);
+    const std::vector<std::string> toasts = TakeToasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "钻石不足"), toasts.end());
+    EXPECT_EQ(Held("1002"), price - 1);
+    EXPECT_EQ(Record()->diamondRefreshTime.Get(), 0);
+    EXPECT_EQ(Record()->dailyTaskData[1].taskID, second);
+    Give("1002", 1);
+    Press(pay->Btn_Diamond);
+    Frames(30);
+    EXPECT_EQ(Held("1002"), 0);
+    EXPECT_EQ(Record()->diamondRefreshTime.Get(), 1);
+    EXPECT_NE(Record()->dailyTaskData[1].taskID, second);
+}
+
+TEST_F(DailyTaskScreen, AnOpenPanelKeepsTheOldTasksUntilItsCountdownPassesAndThenRedrawsThem) {
+    DailyTaskPanel* panel = OpenTab();
+    ASSERT_NE(panel, nullptr);
+    const double next = Record()->taskRefreshTime;
+    const double left = next - Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow());
+    EXPECT_EQ(panel->Txt_Countdown->text(), DailyTaskPanel::CountdownText(left));
+    EXPECT_EQ(DailyTaskPanel::CountdownText(((3 * 60 + 4) * 60 + 5) * 1000.0), "03:04:05");
+    // The day changed while the screen is open (the day-change leaves the list to the panel): the
+    // old tasks stand until the next countdown tick.
+    Record()->dailyTaskData[0].progress = 3;
+    panel->rows[0]->Render();
+    ASSERT_EQ(panel->rows[0]->Txt_Progress->text().rfind("3 / ", 0), 0u);
+    Record()->taskRefreshTime = 0;
+    Frames(30);
+    EXPECT_EQ(Record()->taskRefreshTime.Get(), next) << "drawn again, due at the next midnight";
+    ASSERT_EQ(Record()->dailyTaskData.size(), 4u);
+    EXPECT_EQ(Record()->dailyTaskData[0].progress, 0);
+    EXPECT_EQ(panel->rows[0]->Txt_Progress->text().rfind("0 / ", 0), 0u) << "the row shows the new draw";
 }
 
 TEST_F(DailyTaskScreen, TheBoxesFillWithTheScoreAndAreClaimedOnce) {

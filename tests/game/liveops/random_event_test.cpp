@@ -101,6 +101,21 @@ TEST_F(RandomEventTest, WithNoQuizLeftTodayTheScheduleGoesOnAndTheDailyResetBrin
     EXPECT_EQ(QA()->eventId, "QA101");
 }
 
+TEST_F(RandomEventTest, AnEventKindTheGameDoesNotRunKeepsTheScheduleGoing) {
+    PlayerData::instance().SetSceneLevel(2);
+    auto* row = const_cast<Configs::SceneLevelItem*>(Configs::Get_SceneLevel("2"));
+    ASSERT_NE(row, nullptr);
+    const auto kinds = row->randomType;
+    row->randomType = {"festival:100"};
+    Run()->RandomEventType();
+    EXPECT_TRUE(QA()->eventId.empty()) << "no quiz for another kind";
+    EXPECT_TRUE(Run()->curEvent.empty());
+    EXPECT_TRUE(Run()->IsArmed()) << "the next draw is armed";
+    row->randomType = kinds;
+    Seconds(121);
+    EXPECT_EQ(QA()->eventId, "QA101");
+}
+
 TEST_F(RandomEventTest, LevelsDecideWhichQuizzesMayBeDrawn) {
     struct Case {
         int level;
