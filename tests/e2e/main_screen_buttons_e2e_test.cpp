@@ -2,7 +2,8 @@
 // built game: each opens its screen, or shows the tip of what keeps its feature closed; no press goes
 // unanswered. A new player at store level 1, and a returning player at store level 6 past the first
 // chapter's tasks, on the ground floor and on the second. Each press is a run of its own (a screen
-// left open would take the next press), on the same device, the server's clock standing still.
+// left open would take the next press), on the same device, the server's clock standing still. In a
+// window, a new player clicks every closed feature's button in turn, then the store.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "support/game_process.h"
 #include "support/screen_pixels.h"
+#include "support/window_play.h"
 #if !defined(__SANITIZE_ADDRESS__)
 #include "game/data/player_data.h"
 #include "game/liveops/bless_data.h"
@@ -228,6 +230,36 @@ TEST(MainScreenButtonsAsAPlayer, AtStoreLevelOneTheBlessingsButtonTellsWhyNot) {
     auto& server = box.StartServer({"--fixed-time", kFixedTime});
     ASSERT_TRUE(server.ok());
     PressAndCheck(device, server, {"祈福", kBless, Kind::Tip, "需要进阶至街旁红店后解锁"});
+#endif
+}
+
+// Real clicks in a window: the tips stand over the screen without taking the clicks after them.
+TEST(MainScreenButtonsInAWindow, ANewPlayerClicksEachClosedFeatureAndIsToldWhyThenOpensTheStore) {
+#if !KITCHEN_HAS_SDL
+    GTEST_SKIP() << "this build has no window backend";
+#else
+    if (!kitchen_test::WindowStart::CanRun()) GTEST_SKIP() << "no virtual display tools";
+    Sandbox box;
+    kitchen_test::WindowStart start(box, "window", "main_screen_buttons");
+    std::string error;
+    ASSERT_TRUE(start.Start(error)) << error;
+    ASSERT_TRUE(start.PassRealNameForm(error)) << error;
+    ASSERT_TRUE(start.MainScreen(error)) << error;
+    kitchen_test::WindowPlay& play = start.play();
+    kitchen_test::WindowPlay::Pause(2);
+    play.Shoot("1_main");
+    int shot = 2;
+    for (const Press& p : kLevelOne) {
+        if (p.kind != Kind::Tip) continue;
+        EXPECT_TRUE(play.TapUntilLogged(p.at, "ShowMessage " + std::string(p.answer) + "\n"))
+            << play.Failed(std::string(p.button) + " told nothing");
+        play.Shoot(std::to_string(shot++) + "_tip");
+    }
+    EXPECT_TRUE(play.TapUntilLogged(kStore, "Show StoreUI\n")) << play.Failed("the store did not open");
+    kitchen_test::WindowPlay::Pause(1);
+    play.Shoot(std::to_string(shot) + "_store");
+    EXPECT_EQ(play.Log().find(" 加载失败"), std::string::npos) << play.Failed("a screen failed to load");
+    EXPECT_EQ(start.game().Stop(10), 0) << play.Failed("the game did not end cleanly");
 #endif
 }
 
