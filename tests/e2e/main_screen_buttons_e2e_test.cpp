@@ -49,9 +49,10 @@ constexpr kitchen_test::CanvasPoint kShop{653, 201}, kGrowFund{653, 280}, kSpeci
 constexpr kitchen_test::CanvasPoint kTask{227, 1077}, kStair{640, 1083};
 constexpr kitchen_test::CanvasPoint kMerge{79, 1213}, kRecipe{219, 1213}, kRecipeDev{359, 1213}, kEmployee{499, 1213},
     kDecoration{639, 1213};
-// The second floor's bar has the same five places; its spirit-energy counter stands where the gold one does.
+// The second floor's bar has the same five places; its spirit-energy counter stands where the gold one
+// does, the stone basket where the stair does.
 constexpr kitchen_test::CanvasPoint kReturn = kMerge, kHouse = kRecipe, kOrders = kRecipeDev, kExchange = kEmployee,
-                                    kFloor2Shop = kDecoration, kLingQiPlus = kGoldPlus;
+                                    kFloor2Shop = kDecoration, kLingQiPlus = kGoldPlus, kBasket = kStair;
 // Between the bar's first two buttons: the ground floor's brown bar or the second floor's violet one.
 constexpr kitchen_test::CanvasPoint kBarGap{148, 1213};
 
@@ -118,6 +119,7 @@ const std::vector<Press> kUpstairs = {
     {"订单", kOrders, Kind::Screen, "ElfOrderListUI"},
     {"杂货铺", kExchange, Kind::Screen, "ElfShopUI"},
     {"商店(二楼)", kFloor2Shop, Kind::Screen, "ShopUI"},
+    {"自动收集", kBasket, Kind::Tip, "购买灵石箩筐即可激活自动收集功能"},
     {"返回", kReturn, Kind::Floor1, ""},
 };
 
