@@ -1,6 +1,6 @@
 // The debug console of debug builds: the log intake from many threads, the formatting of a line,
 // the level filters, the search, the cut of long lines and the trim of each level, the group
-// builders, and the hidden toggle's quick taps.
+// builders, and the hidden toggle: its quick taps, fade, key and drag; and the teardown log.
 #if KITCHEN_DEBUG_PANELS
 #include <ctime>
 #include <filesystem>
@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "engine/core/runtime.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/overlays.h"
 #include "framework/native/native_api.h"
@@ -193,6 +196,53 @@ TEST_F(DebugConsole, TheToggleOpensOnTheEleventhQuickPress) {
     t += 0.5f;
     for (int i = 0; i < 10; ++i, t += 0.15f) console->CountPress(t);
     EXPECT_FALSE(console->toggle->isOn());
+}
+
+// The hidden toggle fades out over 5 s while off and stands whole while on; the keypad's * flips it; a
+// drag moves it by the pointer's movement in canvas units and leaves it untappable until the drag ends;
+// a torn-down object carrying the teardown log names itself in an error line.
+TEST_F(DebugConsole, TheToggleFadesFlipsOnTheKeypadStarAndDragsAndATeardownIsLogged) {
+    engine::CanvasGroup* fade = console->toggleCanvasGroup.get();
+    ASSERT_NE(fade, nullptr);
+    fade->alpha = 1;
+    Frames(60);
+    EXPECT_NEAR(fade->alpha, 0.8f, 0.02f) << "a fifth in a second";
+    Frames(300);
+    EXPECT_FLOAT_EQ(fade->alpha, 0.0f);
+    console->toggle->SetIsOn(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f);
+
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();  // reads the keys
+    engine::Input::QueueKey(engine::KeyCode::KeypadMultiply, true);
+    Frames(1);
+    engine::Input::QueueKey(engine::KeyCode::KeypadMultiply, false);
+    Frames(1);
+    EXPECT_FALSE(console->toggle->isOn()) << "released: flipped off";
+    EXPECT_FALSE(console->panels->activeSelf());
+
+    auto* drag = console->toggle->gameObject()->GetComponent<PointerDrag>();
+    ASSERT_NE(drag, nullptr);
+    const float scale = std::min(engine::Screen::width / 1080.0f, engine::Screen::height / 1920.0f);
+    EXPECT_FLOAT_EQ(drag->canvasScale, 1.0f / scale);
+    const engine::Vector3 from = drag->transform()->localPosition;
+    engine::PointerEventData e;
+    e.delta = {10, -4};
+    drag->OnBeginDrag(e);
+    EXPECT_FALSE(console->toggle->interactable());
+    drag->OnDrag(e);
+    EXPECT_FLOAT_EQ(drag->transform()->localPosition.x, from.x + 10 * drag->canvasScale);
+    EXPECT_FLOAT_EQ(drag->transform()->localPosition.y, from.y - 4 * drag->canvasScale);
+    drag->OnEndDrag(e);
+    EXPECT_TRUE(console->toggle->interactable());
+
+    engine::GameObject* probe = engine::GameObject::Create("探针");
+    probe->AddComponent<DesotryLog>();
+    engine::Object::DestroyImmediate(probe);
+    Frames(1);
+    std::vector<TextExpend*> errors = Lines(ERROR);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back()->text.find(std::string(DesotryLog::kPrefix) + "探针"), std::string::npos) << errors.back()->text;
 }
 
 // The service pages beside the console: one closed group each.
