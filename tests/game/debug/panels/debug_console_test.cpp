@@ -16,6 +16,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/overlays.h"
 #include "framework/native/native_api.h"
+#include "framework/native/native_event.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/debug/panels/debug_ui_base.h"
 #include "game/debug/panels/test_pages.h"
@@ -257,6 +258,52 @@ TEST_F(DebugConsole, TheServicePagesBuildTheirGroups) {
     ASSERT_GE(auth.size(), 4u);  // the default service, its button, then the two lines
     EXPECT_EQ(auth[2].first->text(), "NULL");
     EXPECT_EQ(auth[3].first->text(), "Type: NULL");
+}
+
+// The native page: the frame-rate button starts at 60 and alternates; the speed toggle listens to the
+// device's speed only while on, and on again after an off.
+TEST_F(DebugConsole, TheNativePagesFrameRateAlternatesAndItsSpeedToggleListensOnlyWhileOn) {
+    console->toggle->SetIsOn(true);
+    DebugUIBase::Group* g = console->GetGroup("原生相关");
+    ASSERT_NE(g, nullptr);
+    g->content->gameObject()->SetActive(true);
+    // A control by the start of its label (the label sits on the button or the toggle).
+    auto control = [g](const std::string& prefix) -> engine::GameObject* {
+        for (auto& [text, label] : g->updateFunc)
+            if (text && label().rfind(prefix, 0) == 0) return text->transform()->parent()->gameObject();
+        return nullptr;
+    };
+    engine::GameObject* frame = control("帧率: ");
+    ASSERT_NE(frame, nullptr);
+    const int rate = engine::Application::targetFrameRate;
+    std::vector<int> rates;
+    for (int i = 0; i < 3; ++i) {
+        frame->GetComponent<ButtonExt>()->onClick.Invoke();
+        Frames(1);
+        rates.push_back(engine::Application::targetFrameRate);
+    }
+    engine::Application::targetFrameRate = rate;
+    EXPECT_EQ(rates, (std::vector<int>{60, 30, 60}));
+
+    engine::GameObject* speedRow = control("速度: ");
+    ASSERT_NE(speedRow, nullptr);
+    auto* speed = speedRow->GetComponent<engine::Toggle>();
+    auto* page = console->gameObject()->GetComponent<NorraModules::TestNative>();
+    ASSERT_TRUE(speed && page);
+    NorraModules::NativeEvent* device = NorraModules::NativeEvent::Inst();
+    device->CallSpeedEvent(1.5f);
+    EXPECT_FLOAT_EQ(page->speed, 0) << "off at first: not listening";
+    speed->SetIsOn(true);
+    device->CallSpeedEvent(2.5f);
+    EXPECT_FLOAT_EQ(page->speed, 2.5f);
+    Frames(1);
+    EXPECT_EQ(speedRow->GetComponentInChildren<TextExt>()->text(), "速度: 2.5");
+    speed->SetIsOn(false);
+    device->CallSpeedEvent(7);
+    EXPECT_FLOAT_EQ(page->speed, 2.5f) << "off: its listener is gone";
+    speed->SetIsOn(true);
+    device->CallSpeedEvent(3);
+    EXPECT_FLOAT_EQ(page->speed, 3.0f) << "on again";
 }
 
 TEST(DebugTestTools, OnlyWebLinksAreOpened) {
