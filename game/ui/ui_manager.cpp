@@ -253,6 +253,8 @@ void UIManager::Release(UIBase* ui) {
 }
 
 void UIManager::ShowMessage(const std::string& content) {
+    // As the screens' shows are: a played run's log says what each press answered.
+    engine::Debug::Log("ShowMessage " + content);
     AudioManager::PlaySound(AudioNames::audio_common_tips, false);
     MessageUI::ShowMessage(content);
 }

@@ -90,7 +90,8 @@ void PointerDrag::OnEndDrag(engine::PointerEventData&) {
 
 ui::W DebugUIBase::Group::Row(const std::string& name, float height) {
     ui::W parent = ui::Wrap(content->gameObject());
-    return parent.Node(name).LayoutSize(900, height);
+    // The group's column places its rows without sizing them: each row is given its size.
+    return parent.Node(name).Size(900, height).LayoutSize(900, height);
 }
 
 void DebugUIBase::Group::Live(engine::Ref<TextExt> text, Label label) {
@@ -179,7 +180,7 @@ DebugUIBase::Group& DebugUIBase::CreateGroup(const std::string& desc, bool isOn)
     ui::W panel = parent.Column("Group_" + desc, 6).Padding(10, 10, 10, 10).FitContent(false, true);
     AddText(panel, "Txt_Title", desc, 34).LayoutSize(900, 56);
     ui::W layout = panel.Toggle("Tog_Layout", "展开", isOn).LayoutSize(900, 56);
-    ui::W content = panel.Column("Content", 4).FitContent(false, true);
+    ui::W content = panel.Column("Content", 4).FitContent(false, true).Size(900, 0).LayoutSize(900, -1);
     content.Active(isOn);
     engine::Ref<engine::GameObject> shown(content.go());
     layout.Get<engine::Toggle>()->onValueChanged.AddListener([shown](bool on) {
@@ -249,7 +250,7 @@ void DebugUIBase::ApplyVisibility() {
 
 void DebugUIBase::ShowLine(DebugLogQueue::Entry entry) {
     ui::W parent = ui::Wrap(trans_logs ? trans_logs->gameObject() : gameObject());
-    ui::W row = AddText(parent, "txt_logs", "", 26).LayoutSize(1000, 40).Align(engine::TextAnchor::UpperLeft);
+    ui::W row = AddText(parent, "txt_logs", "", 26).Size(1000, 40).LayoutSize(1000, 40).Align(engine::TextAnchor::UpperLeft);
     row.RaycastTarget(true);
     auto* line = row.Add<TextExpend>();
     line->label = row.Get<TextExt>();

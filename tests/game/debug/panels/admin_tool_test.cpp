@@ -1,13 +1,17 @@
 // The administrator tool of debug builds: each key command's effect, released keys read through
 // the engine's input, and the console's opener on quick presses.
 #if KITCHEN_DEBUG_PANELS
+#include <map>
+
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "game/core/core.h"
 #include "game/debug/panels/admin_tool.h"
 #include "game/guide/guide_graph.h"
 #include "game/guide/guide_manager.h"
+#include "game/liveops/evaluate_manager.h"
 #include "game/liveops/task_manager.h"
+#include "game/restaurant/recipe_manager.h"
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "tests/game/liveops/offline_test_support.h"
@@ -108,6 +112,39 @@ TEST_F(AdminKeys, TheTaskJumpMarksTheTasksUpToItAndStopsTheFrameWhenItFindsNothi
     EXPECT_EQ(received, (std::vector<bool>{true, true, false, false}));
     const Configs::TaskItem* row = Configs::Get_Task("10001");
     EXPECT_EQ(d->curChapter.Get(), row ? row->chapter : 4) << "the chapter of the task's row (kept without one)";
+}
+
+// T completes the first open task of the chapter (and no other), M adds a gift barrage, keypad / unlocks
+// every recipe: each through the feature's own manager.
+TEST_F(AdminKeys, TheTaskBarrageAndRecipeKeysReachTheirFeatures) {
+    std::vector<TaskItemData*> open = TaskManager::instance()->GerCurTaskItemDatas();
+    ASSERT_GE(open.size(), 2u) << "a new player's chapter has open tasks";
+    for (TaskItemData* t : open) t->progress = 0;
+    const std::string first = open[0]->taskID, second = open[1]->taskID;
+    Release({K::T});
+    std::map<std::string, bool> meets;
+    for (TaskItemData* t : TaskManager::instance()->GerCurTaskItemDatas()) meets[t->taskID] = t->isMeets();
+    EXPECT_TRUE(meets[first]) << first;
+    EXPECT_FALSE(meets[second]) << second;
+
+    EvaluateData* e = EvaluateManager::evaluateData();
+    ASSERT_NE(e, nullptr);
+    const int32_t gifts = e->totalGift.Get();
+    size_t barrages = 0;
+    for (const auto& [day, list] : e->giftBarrageDatas) barrages += list.size();
+    Release({K::M});
+    size_t after = 0;
+    for (const auto& [day, list] : e->giftBarrageDatas) after += list.size();
+    EXPECT_EQ(e->totalGift.Get(), gifts + 1);
+    EXPECT_EQ(after, barrages + 1) << "one gift barrage written";
+
+    RecipeData* r = RecipeManager::recipeData();
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->recipeItemDatas.empty());
+    SettleToasts();
+    Release({K::KeypadDivide});
+    for (const auto& recipe : r->recipeItemDatas) EXPECT_TRUE(recipe->isUnlock) << recipe->recipeID;
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"解锁所有菜谱"});
 }
 
 TEST_F(AdminKeys, TheConsoleOpensOnTheEleventhQuickPressOrTheKeypadStar) {

@@ -1,6 +1,6 @@
 // The debug console of debug builds: the log intake from many threads, the formatting of a line,
 // the level filters, the search, the cut of long lines and the trim of each level, the group
-// builders, and the hidden toggle's quick taps.
+// builders, and the hidden toggle: its quick taps, fade, key and drag; and the teardown log.
 #if KITCHEN_DEBUG_PANELS
 #include <ctime>
 #include <filesystem>
@@ -10,9 +10,13 @@
 #include <thread>
 
 #include "engine/core/runtime.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/overlays.h"
 #include "framework/native/native_api.h"
+#include "framework/native/native_event.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/debug/panels/debug_ui_base.h"
 #include "game/debug/panels/test_pages.h"
@@ -195,6 +199,53 @@ TEST_F(DebugConsole, TheToggleOpensOnTheEleventhQuickPress) {
     EXPECT_FALSE(console->toggle->isOn());
 }
 
+// The hidden toggle fades out over 5 s while off and stands whole while on; the keypad's * flips it; a
+// drag moves it by the pointer's movement in canvas units and leaves it untappable until the drag ends;
+// a torn-down object carrying the teardown log names itself in an error line.
+TEST_F(DebugConsole, TheToggleFadesFlipsOnTheKeypadStarAndDragsAndATeardownIsLogged) {
+    engine::CanvasGroup* fade = console->toggleCanvasGroup.get();
+    ASSERT_NE(fade, nullptr);
+    fade->alpha = 1;
+    Frames(60);
+    EXPECT_NEAR(fade->alpha, 0.8f, 0.02f) << "a fifth in a second";
+    Frames(300);
+    EXPECT_FLOAT_EQ(fade->alpha, 0.0f);
+    console->toggle->SetIsOn(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f);
+
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();  // reads the keys
+    engine::Input::QueueKey(engine::KeyCode::KeypadMultiply, true);
+    Frames(1);
+    engine::Input::QueueKey(engine::KeyCode::KeypadMultiply, false);
+    Frames(1);
+    EXPECT_FALSE(console->toggle->isOn()) << "released: flipped off";
+    EXPECT_FALSE(console->panels->activeSelf());
+
+    auto* drag = console->toggle->gameObject()->GetComponent<PointerDrag>();
+    ASSERT_NE(drag, nullptr);
+    const float scale = std::min(engine::Screen::width / 1080.0f, engine::Screen::height / 1920.0f);
+    EXPECT_FLOAT_EQ(drag->canvasScale, 1.0f / scale);
+    const engine::Vector3 from = drag->transform()->localPosition;
+    engine::PointerEventData e;
+    e.delta = {10, -4};
+    drag->OnBeginDrag(e);
+    EXPECT_FALSE(console->toggle->interactable());
+    drag->OnDrag(e);
+    EXPECT_FLOAT_EQ(drag->transform()->localPosition.x, from.x + 10 * drag->canvasScale);
+    EXPECT_FLOAT_EQ(drag->transform()->localPosition.y, from.y - 4 * drag->canvasScale);
+    drag->OnEndDrag(e);
+    EXPECT_TRUE(console->toggle->interactable());
+
+    engine::GameObject* probe = engine::GameObject::Create("探针");
+    probe->AddComponent<DesotryLog>();
+    engine::Object::DestroyImmediate(probe);
+    Frames(1);
+    std::vector<TextExpend*> errors = Lines(ERROR);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back()->text.find(std::string(DesotryLog::kPrefix) + "探针"), std::string::npos) << errors.back()->text;
+}
+
 // The service pages beside the console: one closed group each.
 TEST_F(DebugConsole, TheServicePagesBuildTheirGroups) {
     for (const char* name : {"广告相关", "登录相关", "原生相关", "工具相关"}) {
@@ -207,6 +258,52 @@ TEST_F(DebugConsole, TheServicePagesBuildTheirGroups) {
     ASSERT_GE(auth.size(), 4u);  // the default service, its button, then the two lines
     EXPECT_EQ(auth[2].first->text(), "NULL");
     EXPECT_EQ(auth[3].first->text(), "Type: NULL");
+}
+
+// The native page: the frame-rate button starts at 60 and alternates; the speed toggle listens to the
+// device's speed only while on, and on again after an off.
+TEST_F(DebugConsole, TheNativePagesFrameRateAlternatesAndItsSpeedToggleListensOnlyWhileOn) {
+    console->toggle->SetIsOn(true);
+    DebugUIBase::Group* g = console->GetGroup("原生相关");
+    ASSERT_NE(g, nullptr);
+    g->content->gameObject()->SetActive(true);
+    // A control by the start of its label (the label sits on the button or the toggle).
+    auto control = [g](const std::string& prefix) -> engine::GameObject* {
+        for (auto& [text, label] : g->updateFunc)
+            if (text && label().rfind(prefix, 0) == 0) return text->transform()->parent()->gameObject();
+        return nullptr;
+    };
+    engine::GameObject* frame = control("帧率: ");
+    ASSERT_NE(frame, nullptr);
+    const int rate = engine::Application::targetFrameRate;
+    std::vector<int> rates;
+    for (int i = 0; i < 3; ++i) {
+        frame->GetComponent<ButtonExt>()->onClick.Invoke();
+        Frames(1);
+        rates.push_back(engine::Application::targetFrameRate);
+    }
+    engine::Application::targetFrameRate = rate;
+    EXPECT_EQ(rates, (std::vector<int>{60, 30, 60}));
+
+    engine::GameObject* speedRow = control("速度: ");
+    ASSERT_NE(speedRow, nullptr);
+    auto* speed = speedRow->GetComponent<engine::Toggle>();
+    auto* page = console->gameObject()->GetComponent<NorraModules::TestNative>();
+    ASSERT_TRUE(speed && page);
+    NorraModules::NativeEvent* device = NorraModules::NativeEvent::Inst();
+    device->CallSpeedEvent(1.5f);
+    EXPECT_FLOAT_EQ(page->speed, 0) << "off at first: not listening";
+    speed->SetIsOn(true);
+    device->CallSpeedEvent(2.5f);
+    EXPECT_FLOAT_EQ(page->speed, 2.5f);
+    Frames(1);
+    EXPECT_EQ(speedRow->GetComponentInChildren<TextExt>()->text(), "速度: 2.5");
+    speed->SetIsOn(false);
+    device->CallSpeedEvent(7);
+    EXPECT_FLOAT_EQ(page->speed, 2.5f) << "off: its listener is gone";
+    speed->SetIsOn(true);
+    device->CallSpeedEvent(3);
+    EXPECT_FLOAT_EQ(page->speed, 3.0f) << "on again";
 }
 
 TEST(DebugTestTools, OnlyWebLinksAreOpened) {
