@@ -73,7 +73,8 @@ void SimulationTimer::Run() {
     preDay = lastSeen.DayOfYear();
     preYear = lastSeen.Year();
     preMinute = lastSeen.Minute();
-    offlineTimeReceiver(lastSeen);
+    // A save that was never stamped (a new player's) has no time away to count.
+    if (PlayerData::data().offlineTime() > 0) offlineTimeReceiver(lastSeen);
     DoTimeLoop();
     if (loop_) host_->StopCoroutine(loop_);
     loop_ = host_->StartCoroutine(Loop());

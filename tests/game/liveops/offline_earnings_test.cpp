@@ -98,6 +98,21 @@ TEST_F(OfflineEarnings, AClockMovedBackTakesNothingFromTheClock) {
     EXPECT_EQ(PopUp(), nullptr);
 }
 
+// A save without a last-alive stamp (a new player's) was never away: its clock keeps what it had
+// instead of filling from 1970.
+TEST_F(OfflineEarnings, ASaveNeverStampedHasNoTimeAway) {
+    PlayerData::instance().SetSceneLevel(1);
+    PlayerData::data().UpdateMaxOfflineTime(60, false);
+    PlayerData::instance().SetOnlineTime(1200);
+    if (!OfflineManager::Enabled()) PlayerData::instance().SetEnableOffline(true);
+    Counters().newOfflineTime = 0;
+    OfflineUI::offlineTime.reset();
+    SimulationTimer::instance()->Run();
+    MainScreenShows();
+    EXPECT_FLOAT_EQ(OfflineManager::OnlineTime(), 1201);
+    EXPECT_EQ(PopUp(), nullptr);
+}
+
 // The time away counts once a start: the main screen showing again adds only play.
 TEST_F(OfflineEarnings, TheTimeAwayCountsOncePerStart) {
     Prepare(1, 60, 0, 1200);
