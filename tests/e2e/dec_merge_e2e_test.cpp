@@ -6,6 +6,7 @@
 // real mouse input (screenshots kept in the build folder, dec_merge_window/).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/game_process.h"
@@ -109,6 +110,15 @@ TEST(DecorationMergeAsAPlayer, OpenProduceMergeExchangeAndBuy) {
 #endif
 }
 
+// The decoration energy the last production logged ("装修合成生产 <id> 槽位<n> 体力<energy>"); -1 when none.
+[[maybe_unused]] int EnergyAfterLastProduction(const std::string& log) {
+    const std::string line = "装修合成生产 ", energy = " 体力";
+    const size_t at = log.rfind(line);
+    if (at == std::string::npos) return -1;
+    const size_t number = log.find(energy, at);
+    return number == std::string::npos ? -1 : std::atoi(log.c_str() + number + energy.size());
+}
+
 // The same player in a window: clicks and drags with the mouse, and a supply bought with diamonds
 // from the energy widget.
 constexpr kitchen_test::CanvasPoint kWinDecMerge{652, 672}, kWinHelpClose{360, 881}, kWinRole{346, 213},
@@ -156,6 +166,11 @@ TEST(DecorationMergeInAWindow, ProduceMergeExchangeSupplyAndBuyWithTheMouse) {
     play.Pause(1);
     play.Shoot("6_supply");
     ASSERT_TRUE(play.TapUntilLogged(kWinDiamondBuy, "Show RewardUI")) << play.Failed("the diamond supply gave nothing");
+    // The day's first purchase (three left) costs G050's last price, 20 diamonds, for 30 energy on
+    // top of what the last production left.
+    const std::string bought = "装修体力补给 钻石20 体力+30 体力" + std::to_string(EnergyAfterLastProduction(play.Log()) + 30) +
+                               " 今日剩余2";
+    EXPECT_TRUE(play.Logged(bought, 5)) << play.Failed("the supply was not bought as priced: " + bought);
     play.Pause(1);
     play.Shoot("7_supplied");
     ASSERT_TRUE(display.Tap(kWinRewardTake.x, kWinRewardTake.y)) << display.error();

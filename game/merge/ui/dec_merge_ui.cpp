@@ -511,6 +511,7 @@ void DecorationSupplyUI::OnAdClicked() {
         r->adTimes = r->adTimes.Get() - 1;
         r->Save();
         ItemManager::instance()->GetRewards(eOtherSource::AD, SimulateDecorationManager::kEnergy, amount, true);
+        engine::Debug::Log("装修体力补给 视频 体力+" + std::to_string(amount) + " 今日剩余" + std::to_string(r->adTimes.Get()));
         EventManager::Dispatch(EventRefreshStrength());
         if (DecorationSupplyUI* s = self.get()) s->RenderContent();
     });
@@ -533,6 +534,8 @@ void DecorationSupplyUI::OnDiamondClicked() {
     d->Save();
     ItemManager::instance()->AddDiamond(eDiamondSource::Activity, -_DiamondCost);
     ItemManager::instance()->GetRewards(eOtherSource::AD, SimulateDecorationManager::kEnergy, _AddStrengthByDiamond, true);
+    engine::Debug::Log("装修体力补给 钻石" + std::to_string(_DiamondCost) + " 体力+" + std::to_string(_AddStrengthByDiamond) +
+                       " 体力" + std::to_string(DecEnergy()) + " 今日剩余" + std::to_string(d->buyTime.Get()));
     EventManager::Dispatch(EventRefreshStrength());
     RenderContent();
 }
