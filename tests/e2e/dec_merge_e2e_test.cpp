@@ -1,11 +1,13 @@
 // The decoration merge board as a player plays it in the built game: a returning player whose store
 // has reached the level that opens the board (two level-5 pieces on it) opens it from the main
 // screen's decoration-merge button, reads and closes the help, produces pieces with the decoration
-// energy, merges the two pieces into a level-6 one, drops it on the exchange area for model coins
-// and buys a decoration with them in the board's shop; once by an input script, once in a window with
-// real mouse input (screenshots kept in the build folder, dec_merge_window/).
+// energy, merges the two pieces into a level-6 one, drops it on the exchange area for model coins,
+// buys energy with diamonds from the energy widget and buys a decoration with the coins in the
+// board's shop; once by an input script, once in a window with real mouse input (screenshots kept
+// in the build folder, dec_merge_window/).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/game_process.h"
@@ -56,6 +58,9 @@ constexpr const char* kExchange = "606 200";
 constexpr const char* kShop = "93 290";
 constexpr const char* kFirstBuy = "152 435";  // the shop's first tile's buy button
 constexpr const char* kRewardTake = "360 872";  // the reward screen's button
+constexpr const char* kEnergy = "567 50";  // the board's energy widget
+constexpr const char* kDiamondBuy = "493 723";  // the supply screen's diamond offer
+constexpr const char* kSupplyClose = "360 841";
 struct Point {
     int x, y;
 };
@@ -90,7 +95,8 @@ TEST(DecorationMergeAsAPlayer, OpenProduceMergeExchangeAndBuy) {
                                kHelpClose + "\nwait 1\ntap " + kRole + "\nwait 1\ntap " + kRole +
                                "\nwait 1.5\nscreenshot produced.png\ndrag " + At(Slot(0)) + " " + At(Slot(1)) +
                                " over 0.5\nwait 1.5\nscreenshot merged.png\ndrag " + At(Slot(1)) + " " + kExchange +
-                               " over 0.5\nwait 1.5\nscreenshot exchanged.png\ntap " + kShop +
+                               " over 0.5\nwait 1.5\nscreenshot exchanged.png\ntap " + kEnergy + "\nwait 1\ntap " + kDiamondBuy +
+                               "\nwait 1\ntap " + kRewardTake + "\nwait 1\ntap " + kSupplyClose + "\nwait 1\ntap " + kShop +
                                "\nwait 1.5\nscreenshot shop.png\ntap " + kFirstBuy + "\nwait 1\nscreenshot bought.png\ntap " + kRewardTake + "\nwait 1\ntap " +
                                kFirstBuy + "\nwait 1\nquit\n";
     GameRun run = Play(box, script, 60);
@@ -100,6 +106,8 @@ TEST(DecorationMergeAsAPlayer, OpenProduceMergeExchangeAndBuy) {
     EXPECT_TRUE(run.Logged("装修合成生产 DM1201 槽位3 体力58")) << run.Describe();
     EXPECT_TRUE(run.Logged("装修合成 DM1105 合成 DM1106 槽位1")) << "the two level-5 pieces merged: " << run.Describe();
     EXPECT_TRUE(run.Logged("装修合成兑换 DM1106 获得 DM1001x120")) << "the level-6 piece was exchanged: " << run.Describe();
+    EXPECT_TRUE(run.Logged("装修体力补给 钻石20 体力+30 体力88 今日剩余2")) << "energy bought from the widget's supply: "
+                                                                         << run.Describe();
     EXPECT_TRUE(run.Logged("装修商店购买 D10102 花费模型币40")) << "the first decoration was bought: " << run.Describe();
     EXPECT_EQ(run.CountLogged("装修商店购买"), 1) << "a second tap on a sold-out tile buys nothing";
     // The bought tile shows its sold-out mark.
@@ -107,6 +115,15 @@ TEST(DecorationMergeAsAPlayer, OpenProduceMergeExchangeAndBuy) {
     const engine::Color32 after = kitchen_test::PixelAt(run.folder + "/bought.png", 152, 300);
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b) << run.folder;
 #endif
+}
+
+// The decoration energy the last production logged ("装修合成生产 <id> 槽位<n> 体力<energy>"); -1 when none.
+[[maybe_unused]] int EnergyAfterLastProduction(const std::string& log) {
+    const std::string line = "装修合成生产 ", energy = " 体力";
+    const size_t at = log.rfind(line);
+    if (at == std::string::npos) return -1;
+    const size_t number = log.find(energy, at);
+    return number == std::string::npos ? -1 : std::atoi(log.c_str() + number + energy.size());
 }
 
 // The same player in a window: clicks and drags with the mouse, and a supply bought with diamonds
@@ -156,6 +173,11 @@ TEST(DecorationMergeInAWindow, ProduceMergeExchangeSupplyAndBuyWithTheMouse) {
     play.Pause(1);
     play.Shoot("6_supply");
     ASSERT_TRUE(play.TapUntilLogged(kWinDiamondBuy, "Show RewardUI")) << play.Failed("the diamond supply gave nothing");
+    // The day's first purchase (three left) costs G050's last price, 20 diamonds, for 30 energy on
+    // top of what the last production left.
+    const std::string bought = "装修体力补给 钻石20 体力+30 体力" + std::to_string(EnergyAfterLastProduction(play.Log()) + 30) +
+                               " 今日剩余2";
+    EXPECT_TRUE(play.Logged(bought, 5)) << play.Failed("the supply was not bought as priced: " + bought);
     play.Pause(1);
     play.Shoot("7_supplied");
     ASSERT_TRUE(display.Tap(kWinRewardTake.x, kWinRewardTake.y)) << display.error();

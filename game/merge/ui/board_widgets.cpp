@@ -63,4 +63,55 @@ void BuildEnergyParts(ui::W& root, StrengthItem& item, const EnergyLook& look) {
     BoardLabel(button, "Txt_Add", "+", 48, look.ink).Anchor(ui::Right).Pos(-8, 0).Size(60, 80);
 }
 
+void BuildBoardTop(ui::W& root, const BoardTopLook& look, engine::Ref<ButtonExt>& back) {
+    root.Panel("Bg", look.paper).Stretch();
+    ui::W top = root.Node("Trans_Top").Anchor(ui::StretchTop).Size(0, 150);
+    top.Panel("Bar", look.bar).Stretch();
+    BoardLabel(top, "Txt_Title", look.title, 46, look.paper).Anchor(ui::Center).Size(300, 80);
+    back = TopButton(root, "Btn_Back", "返回", -420, -27, 180, 96).Get<ButtonExt>();
+    if (engine::GameObject* energy = engine::Templates::Instantiate(look.energy, top.transform())) {
+        if (auto* rt = energy->GetComponent<engine::RectTransform>()) {
+            rt->SetAnchors({1, 0.5f}, {1, 0.5f});
+            rt->SetAnchoredPosition({-230, 0});
+        }
+    }
+}
+
+ui::W BuildSlotGrid(ui::W& root, const SlotGridLook& look, const std::function<void(ui::W&)>& addSlot) {
+    const float width = static_cast<float>(look.columns) * look.cell + static_cast<float>(look.columns - 1) * look.gap;
+    const int rows = (look.count + look.columns - 1) / look.columns;
+    const float height = static_cast<float>(rows) * look.cell + static_cast<float>(rows - 1) * look.gap;
+    root.Panel("BoardBg", look.frame).Anchor(ui::Top).Pos(0, -look.top).Size(width + 28, height + 28).RaycastTarget(false);
+    ui::W content = root.Node("Trans_Content").Anchor(ui::Top).Pos(0, -look.top - 14).Size(width, height);
+    for (int i = 0; i < look.count; ++i) {
+        const float x = static_cast<float>(i % look.columns) * (look.cell + look.gap);
+        const float y = static_cast<float>(i / look.columns) * (look.cell + look.gap);
+        // Pivoted at the centre: a slot's position is where its piece sits.
+        ui::W slot = content.Panel("Slot_" + std::to_string(i), look.slot).Anchor(ui::TopLeft).Pivot(0.5f, 0.5f)
+                         .Pos(x + look.cell / 2, -y - look.cell / 2).Size(look.cell, look.cell);
+        addSlot(slot);
+    }
+    return content;
+}
+
+void BuildPieceInfo(ui::W& root, const PieceInfoLook& look, const PieceInfoParts& parts) {
+    ui::W msg = root.Panel("Trans_Msg", look.paper).Anchor(ui::Top).Pos(0, -look.y).Size(1000, look.height);
+    parts.panel = msg.rect();
+    parts.name = TopText(msg, "Txt_MergeName", "", 40, look.ink, -150, -20, 600, 60).Get<TextExt>();
+    parts.desc = TopText(msg, "Txt_MergeDesc", "", 28, look.ink, -150, -90, 640, 120).Get<TextExt>();
+    TopText(msg, "Lbl_Price", "售价", 28, look.ink, 330, -look.priceTop, 200, 50);
+    parts.price = TopText(msg, "Txt_SellPrice", "", 34, look.ink, 330, -look.priceTop - 50, 200, 50).Get<TextExt>();
+    parts.sell = TopButton(msg, "Btn_Sell", "出售", 330, -look.priceTop - 130, 200, look.sellHeight).Get<ButtonExt>();
+}
+
+ui::W BuildEnergyOffer(ui::W& panel, Color row, Color ink, const OfferParts& parts) {
+    ui::W w = panel.Panel(parts.name, row).Anchor(ui::Top).Pos(0, parts.y).Size(820, 220);
+    TopText(w, "Lbl", parts.what, 34, ink, -230, -30, 320, 60);
+    parts.amount = TopText(w, "Txt_Amount", "", 40, ink, -230, -110, 320, 70).Get<TextExt>();
+    ui::W b = TopButton(w, parts.buttonName, "", 200, -60, 300, 110);
+    parts.button = b.Get<ButtonExt>();
+    parts.cost = BoardLabel(b, parts.costName, "", 34, ink).Stretch().Get<TextExt>();
+    return w;
+}
+
 }  // namespace Tolmek_HotFix

@@ -64,17 +64,7 @@ engine::GameObject* BuildEnergy(engine::Transform* parent) {
 }
 
 void BuildBoard(ui::W& root, DecorationMergeUI& s) {
-    root.Panel("Bg", kPaper).Stretch();
-    ui::W top = root.Node("Trans_Top").Anchor(ui::StretchTop).Size(0, 150);
-    top.Panel("Bar", kBar).Stretch();
-    Label(top, "Txt_Title", "装修合成", 46, kPaper).Anchor(ui::Center).Size(300, 80);
-    s.Btn_Back = TopButton(root, "Btn_Back", "返回", -420, -27, 180, 96).Get<ButtonExt>();
-    if (engine::GameObject* energy = engine::Templates::Instantiate(DecorationStrengthItem::kTemplate, top.transform())) {
-        if (auto* rt = energy->GetComponent<engine::RectTransform>()) {
-            rt->SetAnchors({1, 0.5f}, {1, 0.5f});
-            rt->SetAnchoredPosition({-230, 0});
-        }
-    }
+    BuildBoardTop(root, {"装修合成", kPaper, kBar, DecorationStrengthItem::kTemplate}, s.Btn_Back);
 
     ui::W coin = root.Panel("Trans_Coin", Color::FromBytes(255, 246, 220)).Anchor(ui::Top).Pos(-400, -190).Size(220, 80);
     Label(coin, "Lbl", "模型币", 26).Anchor(ui::Left).Pos(6, 0).Size(90, 70);
@@ -106,27 +96,13 @@ void BuildBoard(ui::W& root, DecorationMergeUI& s) {
     change.Panel("Trans_ChangeRegion", Color{1, 1, 1, 0.2f}).Stretch(10, 10, 10, 10);
     Label(change, "Txt_Change", "兑换区\n拖入6级家具\n换模型币", 28).Stretch(10, 10, 10, 10);
 
-    const float width = kColumns * kCell + (kColumns - 1) * kGap;
-    const int rows = (DecorationMergeUI::kSlotCount + kColumns - 1) / kColumns;
-    const float height = static_cast<float>(rows) * kCell + static_cast<float>(rows - 1) * kGap;
-    root.Panel("BoardBg", kBoard).Anchor(ui::Top).Pos(0, -536).Size(width + 28, height + 28).RaycastTarget(false);
-    ui::W content = root.Node("Trans_Content").Anchor(ui::Top).Pos(0, -550).Size(width, height);
+    ui::W content = BuildSlotGrid(root, {DecorationMergeUI::kSlotCount, kColumns, kCell, kGap, 536, kBoard, Color::FromBytes(206, 190, 168)},
+                                  [](ui::W& slot) { slot.Add<DecorationMergeSlot>(); });
     s.Trans_Content = content.rect();
-    for (int i = 0; i < DecorationMergeUI::kSlotCount; ++i) {
-        const float x = static_cast<float>(i % kColumns) * (kCell + kGap), y = static_cast<float>(i / kColumns) * (kCell + kGap);
-        ui::W slot = content.Panel("Slot_" + std::to_string(i), Color::FromBytes(206, 190, 168)).Anchor(ui::TopLeft)
-                         .Pivot(0.5f, 0.5f).Pos(x + kCell / 2, -y - kCell / 2).Size(kCell, kCell);
-        slot.Add<DecorationMergeSlot>();
-    }
     content.Node("Trans_Frame").Stretch();  // the child after the slots, not a slot
 
-    ui::W msg = root.Panel("Trans_Msg", Color::FromBytes(255, 250, 240)).Anchor(ui::Top).Pos(0, -1520).Size(1000, 280);
-    s.Trans_Msg = msg.rect();
-    s.Txt_MergeName = TopText(msg, "Txt_MergeName", "", 40, kInk, -150, -20, 600, 60).Get<TextExt>();
-    s.Txt_MergeDesc = TopText(msg, "Txt_MergeDesc", "", 28, kInk, -150, -90, 640, 120).Get<TextExt>();
-    TopText(msg, "Lbl_Price", "售价", 28, kInk, 330, -30, 200, 50);
-    s.Txt_SellPrice = TopText(msg, "Txt_SellPrice", "", 34, kInk, 330, -80, 200, 50).Get<TextExt>();
-    s.Btn_Sell = TopButton(msg, "Btn_Sell", "出售", 330, -160, 200, 90).Get<ButtonExt>();
+    BuildPieceInfo(root, {1520, 280, 30, 90, Color::FromBytes(255, 250, 240), kInk},
+                   {s.Trans_Msg, s.Txt_MergeName, s.Txt_MergeDesc, s.Txt_SellPrice, s.Btn_Sell});
 
     s.Trans_DragParent = root.Node("Trans_DragParent").Stretch().rect();
 }
@@ -150,19 +126,12 @@ void BuildExplain(ui::W& root, DecMergeExplainUI& s) {
 void BuildSupply(ui::W& root, DecorationSupplyUI& s) {
     ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(900, 760);
     TopText(panel, "Txt_Title", "补充装修体力", 48, kInk, 0, -40, 600, 80);
-    auto offer = [&](const char* name, float y, const char* what, engine::Ref<TextExt>& amount, const char* buttonName,
-                     engine::Ref<ButtonExt>& button, const char* costName, engine::Ref<TextExt>& cost) {
-        ui::W row = panel.Panel(name, Color::FromBytes(226, 214, 196)).Anchor(ui::Top).Pos(0, y).Size(820, 220);
-        TopText(row, "Lbl", what, 34, kInk, -230, -30, 320, 60);
-        amount = TopText(row, "Txt_Amount", "", 40, kInk, -230, -110, 320, 70).Get<TextExt>();
-        ui::W b = TopButton(row, buttonName, "", 200, -60, 300, 110);
-        button = b.Get<ButtonExt>();
-        cost = Label(b, costName, "", 34).Stretch().Get<TextExt>();
-        return row;
-    };
-    offer("Row_AD", -150, "看视频", s.Txt_AddStuffByAD, "Btn_AddStuffByAD", s.Btn_AddStuffByAD, "Txt_AdTime", s.Txt_AdTime);
-    ui::W diamond = offer("Row_Diamond", -390, "钻石购买", s.Txt_AddStuffByDiamond, "Btn_AddStuffByDiamond",
-                          s.Btn_AddStuffByDiamond, "Txt_DiamondCost", s.Txt_DiamondCost);
+    const Color row = Color::FromBytes(226, 214, 196);
+    BuildEnergyOffer(panel, row, kInk,
+                     {"Row_AD", -150, "看视频", s.Txt_AddStuffByAD, "Btn_AddStuffByAD", s.Btn_AddStuffByAD, "Txt_AdTime", s.Txt_AdTime});
+    ui::W diamond = BuildEnergyOffer(panel, row, kInk,
+                                     {"Row_Diamond", -390, "钻石购买", s.Txt_AddStuffByDiamond, "Btn_AddStuffByDiamond",
+                                      s.Btn_AddStuffByDiamond, "Txt_DiamondCost", s.Txt_DiamondCost});
     s.Txt_DiamondBuyCount = TopText(diamond, "Txt_DiamondBuyCount", "", 26, kInk, 200, -180, 300, 40).Get<TextExt>();
     s.Btn_Close = AddButton(panel, "Btn_Close", "关闭", 34).Anchor(ui::Bottom).Pos(0, 30).Size(260, 96).Get<ButtonExt>();
 }

@@ -15,6 +15,7 @@
 #include "game/extensions/enumerable_extensions.h"
 #include "game/managers/item_manager.h"
 #include "game/merge/simulate_decoration_manager.h"
+#include "game/merge/ui/click_binder.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/shop/shop_prop_item.h"
 #include "game/tools/utils.h"
@@ -202,12 +203,7 @@ void DecorationMergeUI::AddListners() {
     events.Listen(this, &DecorationMergeUI::OnSelect);
     events.Listen(this, &DecorationMergeUI::OnCoin);
     events.Listen(this, &DecorationMergeUI::OnFlyCoin);
-    engine::Ref<DecorationMergeUI> self(this);
-    auto on = [self](ButtonExt* b, void (DecorationMergeUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecorationMergeUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<DecorationMergeUI> on(this);
     on(Btn_Product.get(), &DecorationMergeUI::OnProductClicked);
     if (ButtonExt* b = Btn_Explain.get()) b->AddClickListner([] { UIManager::Show(eUIType::DecMergeExplainUI); });
     if (ButtonExt* b = Btn_Shop.get()) b->AddClickListner([] { UIManager::Show(eUIType::DecorationShopUI); });
@@ -372,24 +368,13 @@ void DecorationMergeUI::StartMatchTip() {
 
 void DecorationMergeUI::StopMatchTip() { TipLoopCall.Clear(); }
 
-void DecorationMergeUI::ApplyIdle() {
-    if (!isIdle) return;
-    engine::SkeletonGraphic* role = Spine_Role.get();
-    if (!role || !role->valid()) return;
-    const char* clip = DecEnergy() > kTiredAt ? "idle_normal" : "idle_tired";
-    if (role->CurrentAnimationName() != clip) role->state.SetAnimation(0, clip, true);
-}
+void DecorationMergeUI::ApplyIdle() { ApplyIdleAt(DecEnergy(), kTiredAt); }
 
 // ---- help ----
 
 void DecMergeExplainUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<DecMergeExplainUI> self(this);
-    auto on = [self](ButtonExt* b, void (DecMergeExplainUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecMergeExplainUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<DecMergeExplainUI> on(this);
     on(Btn_Next.get(), &DecMergeExplainUI::OnNextClicked);
     on(Btn_Prev.get(), &DecMergeExplainUI::OnPrevClicked);
     on(Btn_Close.get(), &DecMergeExplainUI::Close);
@@ -444,12 +429,7 @@ bool DecorationStrengthItem::HasState() const { return PlayerData::instance()._d
 
 void DecorationSupplyUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<DecorationSupplyUI> self(this);
-    auto on = [self](ButtonExt* b, void (DecorationSupplyUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecorationSupplyUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<DecorationSupplyUI> on(this);
     on(Btn_AddStuffByAD.get(), &DecorationSupplyUI::OnAdClicked);
     on(Btn_AddStuffByDiamond.get(), &DecorationSupplyUI::OnDiamondClicked);
     on(Btn_Close.get(), &DecorationSupplyUI::Close);
@@ -511,6 +491,7 @@ void DecorationSupplyUI::OnAdClicked() {
         r->adTimes = r->adTimes.Get() - 1;
         r->Save();
         ItemManager::instance()->GetRewards(eOtherSource::AD, SimulateDecorationManager::kEnergy, amount, true);
+        engine::Debug::Log("装修体力补给 视频 体力+" + std::to_string(amount) + " 今日剩余" + std::to_string(r->adTimes.Get()));
         EventManager::Dispatch(EventRefreshStrength());
         if (DecorationSupplyUI* s = self.get()) s->RenderContent();
     });
@@ -533,6 +514,8 @@ void DecorationSupplyUI::OnDiamondClicked() {
     d->Save();
     ItemManager::instance()->AddDiamond(eDiamondSource::Activity, -_DiamondCost);
     ItemManager::instance()->GetRewards(eOtherSource::AD, SimulateDecorationManager::kEnergy, _AddStrengthByDiamond, true);
+    engine::Debug::Log("装修体力补给 钻石" + std::to_string(_DiamondCost) + " 体力+" + std::to_string(_AddStrengthByDiamond) +
+                       " 体力" + std::to_string(DecEnergy()) + " 今日剩余" + std::to_string(d->buyTime.Get()));
     EventManager::Dispatch(EventRefreshStrength());
     RenderContent();
 }
@@ -542,12 +525,7 @@ void DecorationSupplyUI::OnDiamondClicked() {
 void DecorationShopUI::AddListners() {
     UIBase::AddListners();
     events.Listen(this, &DecorationShopUI::OnCoin);
-    engine::Ref<DecorationShopUI> self(this);
-    auto on = [self](ButtonExt* b, void (DecorationShopUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (DecorationShopUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<DecorationShopUI> on(this);
     on(Btn_Left.get(), &DecorationShopUI::OnLeftClicked);
     on(Btn_Right.get(), &DecorationShopUI::OnRightClicked);
     on(Btn_Close.get(), &DecorationShopUI::Close);

@@ -117,6 +117,14 @@ protected:
                 s->ApplyIdle();
             };
     }
+    // The role's idle clip while it is idle: tired with `energy` at `tiredAt` or less.
+    void ApplyIdleAt(int64_t energy, int64_t tiredAt) {
+        if (!isIdle) return;
+        engine::SkeletonGraphic* role = Spine_Role.get();
+        if (!role || !role->valid()) return;
+        const char* clip = energy > tiredAt ? "idle_normal" : "idle_tired";
+        if (role->CurrentAnimationName() != clip) role->state.SetAnimation(0, clip, true);
+    }
     // A new widget for a placed record, jumping from `from` to its slot; `landed` runs when it is there.
     void FlyIn(MergeItemData* data, engine::Transform* from, std::function<void()> landed = {}) {
         engine::RectTransform* slot = SlotObject(data->index.Get());

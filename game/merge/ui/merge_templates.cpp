@@ -76,17 +76,7 @@ engine::GameObject* BuildStrength(engine::Transform* parent) {
 }
 
 void BuildBoard(ui::W& root, MergeUI& s) {
-    root.Panel("Bg", kPaper).Stretch();
-    ui::W top = root.Node("Trans_Top").Anchor(ui::StretchTop).Size(0, 150);
-    top.Panel("Bar", kBar).Stretch();
-    Label(top, "Txt_Title", "合成", 46, kPaper).Anchor(ui::Center).Size(300, 80);
-    s.Btn_Back = TopButton(root, "Btn_Back", "返回", -420, -27, 180, 96).Get<ButtonExt>();
-    if (engine::GameObject* energy = engine::Templates::Instantiate(StrengthItem::kTemplate, top.transform())) {
-        if (auto* rt = energy->GetComponent<engine::RectTransform>()) {
-            rt->SetAnchors({1, 0.5f}, {1, 0.5f});
-            rt->SetAnchoredPosition({-230, 0});
-        }
-    }
+    BuildBoardTop(root, {"合成", kPaper, kBar, StrengthItem::kTemplate}, s.Btn_Back);
 
     ui::W role = AddButton(root, "Btn_Product", "", 30).Anchor(ui::Top).Pos(0, -180).Size(340, 340);
     role.Color(Color::FromBytes(255, 226, 170));
@@ -112,27 +102,12 @@ void BuildBoard(ui::W& root, MergeUI& s) {
     s.Btn_Recipe = TopButton(root, "Btn_Recipe", "研发", 400, -200, 180, 96).Get<ButtonExt>();
     s.Btn_Sort = TopButton(root, "Btn_Sort", "整理", 400, -400, 180, 96).Get<ButtonExt>();
 
-    const float width = kColumns * kCell + (kColumns - 1) * kGap;
-    const int rows = (MergeUI::kSlotCount + kColumns - 1) / kColumns;
-    const float height = static_cast<float>(rows) * kCell + static_cast<float>(rows - 1) * kGap;
-    root.Panel("BoardBg", kBoard).Anchor(ui::Top).Pos(0, -546).Size(width + 28, height + 28).RaycastTarget(false);
-    ui::W content = root.Node("Trans_Content").Anchor(ui::Top).Pos(0, -560).Size(width, height);
-    s.Trans_Content = content.rect();
-    for (int i = 0; i < MergeUI::kSlotCount; ++i) {
-        const float x = static_cast<float>(i % kColumns) * (kCell + kGap), y = static_cast<float>(i / kColumns) * (kCell + kGap);
-        // Pivoted at the centre: a slot's position is where its piece sits.
-        ui::W slot = content.Panel("Slot_" + std::to_string(i), Color::FromBytes(196, 164, 122)).Anchor(ui::TopLeft)
-                         .Pivot(0.5f, 0.5f).Pos(x + kCell / 2, -y - kCell / 2).Size(kCell, kCell);
-        slot.Add<MergeSlot>();
-    }
+    s.Trans_Content = BuildSlotGrid(root, {MergeUI::kSlotCount, kColumns, kCell, kGap, 546, kBoard, Color::FromBytes(196, 164, 122)},
+                                    [](ui::W& slot) { slot.Add<MergeSlot>(); })
+                          .rect();
 
-    ui::W msg = root.Panel("Trans_Msg", Color::FromBytes(255, 250, 236)).Anchor(ui::Top).Pos(0, -1470).Size(1000, 300);
-    s.Trans_Msg = msg.rect();
-    s.Txt_MergeName = TopText(msg, "Txt_MergeName", "", 40, kInk, -150, -20, 600, 60).Get<TextExt>();
-    s.Txt_MergeDesc = TopText(msg, "Txt_MergeDesc", "", 28, kInk, -150, -90, 640, 120).Get<TextExt>();
-    TopText(msg, "Lbl_Price", "售价", 28, kInk, 330, -40, 200, 50);
-    s.Txt_SellPrice = TopText(msg, "Txt_SellPrice", "", 34, kInk, 330, -90, 200, 50).Get<TextExt>();
-    s.Btn_Sell = TopButton(msg, "Btn_Sell", "出售", 330, -170, 200, 96).Get<ButtonExt>();
+    BuildPieceInfo(root, {1470, 300, 40, 96, Color::FromBytes(255, 250, 236), kInk},
+                   {s.Trans_Msg, s.Txt_MergeName, s.Txt_MergeDesc, s.Txt_SellPrice, s.Btn_Sell});
 
     s.Trans_DragParent = root.Node("Trans_DragParent").Stretch().rect();
     s.Trans_Unenable = root.Panel("Trans_Unenable", Color{1, 1, 1, 0.01f}).Stretch().Active(false).rect();
@@ -156,20 +131,16 @@ void BuildBoard(ui::W& root, MergeUI& s) {
 void BuildAddStrength(ui::W& root, AddStrengthUI& s) {
     ui::W panel = root.Panel("Panel", kPaper).Anchor(ui::Center).Size(900, 980);
     TopText(panel, "Txt_Title", "补充体力", 48, kInk, 0, -40, 600, 80);
-    auto offer = [&](const char* name, float y, const char* what, engine::Ref<TextExt>& amount, const char* buttonName,
-                     engine::Ref<ButtonExt>& button, const char* costName, engine::Ref<TextExt>& cost) {
-        ui::W row = panel.Panel(name, Color::FromBytes(236, 214, 176)).Anchor(ui::Top).Pos(0, y).Size(820, 220);
-        TopText(row, "Lbl", what, 34, kInk, -230, -30, 320, 60);
-        amount = TopText(row, "Txt_Amount", "", 40, kInk, -230, -110, 320, 70).Get<TextExt>();
-        ui::W b = TopButton(row, buttonName, "", 200, -60, 300, 110);
-        button = b.Get<ButtonExt>();
-        cost = Label(b, costName, "", 34).Stretch().Get<TextExt>();
-    };
-    offer("Row_AD", -150, "看视频", s.Txt_AddStrengthByAD, "Btn_AddStrengthByAD", s.Btn_AddStrengthByAD, "Txt_AdTime", s.Txt_AdTime);
-    offer("Row_Diamond", -390, "钻石购买", s.Txt_AddStrengthByDiamond, "Btn_AddStrengthByDiamond", s.Btn_AddStrengthByDiamond,
-          "Txt_DiamondCost", s.Txt_DiamondCost);
-    offer("Row_Walnut", -630, "能量核桃", s.Txt_AddStrengthByWalnut, "Btn_AddStrengthByWalnut", s.Btn_AddStrengthByWalnut,
-          "Txt_WalnutCost", s.Txt_WalnutCost);
+    const Color row = Color::FromBytes(236, 214, 176);
+    BuildEnergyOffer(panel, row, kInk,
+                     {"Row_AD", -150, "看视频", s.Txt_AddStrengthByAD, "Btn_AddStrengthByAD", s.Btn_AddStrengthByAD, "Txt_AdTime",
+                      s.Txt_AdTime});
+    BuildEnergyOffer(panel, row, kInk,
+                     {"Row_Diamond", -390, "钻石购买", s.Txt_AddStrengthByDiamond, "Btn_AddStrengthByDiamond",
+                      s.Btn_AddStrengthByDiamond, "Txt_DiamondCost", s.Txt_DiamondCost});
+    BuildEnergyOffer(panel, row, kInk,
+                     {"Row_Walnut", -630, "能量核桃", s.Txt_AddStrengthByWalnut, "Btn_AddStrengthByWalnut", s.Btn_AddStrengthByWalnut,
+                      "Txt_WalnutCost", s.Txt_WalnutCost});
     s.Btn_Close = AddButton(panel, "Btn_Close", "关闭", 34).Anchor(ui::Bottom).Pos(0, 30).Size(260, 96).Get<ButtonExt>();
 }
 

@@ -17,6 +17,7 @@
 #include "game/managers/item_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/merge/merge_manager.h"
+#include "game/merge/ui/click_binder.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/ui/approach/approach_manager.h"
 #include "game/ui/text/text_printer.h"
@@ -210,12 +211,7 @@ void MergeUI::AddListners() {
     events.Listen(this, &MergeUI::OnRefreshMain);
     events.Listen(this, &MergeUI::OnSelect);
     events.Listen(this, &MergeUI::OnStrength);
-    engine::Ref<MergeUI> self(this);
-    auto on = [self](ButtonExt* b, void (MergeUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (MergeUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<MergeUI> on(this);
     on(Btn_Product.get(), &MergeUI::OnProductClicked);
     if (ButtonExt* b = Btn_Guide.get()) b->AddClickListner([] { UIManager::Show(eUIType::MergeExplainUI); });
     on(Btn_Back.get(), &MergeUI::Close);
@@ -471,13 +467,7 @@ void MergeUI::StopMatchTip() {
     mergeItemsTips.clear();
 }
 
-void MergeUI::ApplyIdle() {
-    if (!isIdle) return;
-    engine::SkeletonGraphic* role = Spine_Role.get();
-    if (!role || !role->valid()) return;
-    const char* clip = PlayerData::data().GetStrength() > kTiredAt ? "idle_normal" : "idle_tired";
-    if (role->CurrentAnimationName() != clip) role->state.SetAnimation(0, clip, true);
-}
+void MergeUI::ApplyIdle() { ApplyIdleAt(PlayerData::data().GetStrength(), kTiredAt); }
 
 // ---- the tutorial ----
 
@@ -588,12 +578,7 @@ void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> click
 
 void MergeExplainUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<MergeExplainUI> self(this);
-    auto on = [self](ButtonExt* b, void (MergeExplainUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (MergeExplainUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<MergeExplainUI> on(this);
     on(Btn_Next.get(), &MergeExplainUI::OnNextClicked);
     on(Btn_Prev.get(), &MergeExplainUI::OnpRrevClicked);
     on(Btn_Close.get(), &MergeExplainUI::Close);

@@ -9,6 +9,7 @@
 #include "game/configs/configs.h"
 #include "game/data/player_data.h"
 #include "game/managers/item_manager.h"
+#include "game/merge/ui/click_binder.h"
 #include "game/sdk/sdk_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/popup/pop_up_ui.h"
@@ -224,12 +225,7 @@ void StrengthItem::Refresh() {
 
 void AddStrengthUI::AddListners() {
     UIBase::AddListners();
-    engine::Ref<AddStrengthUI> self(this);
-    auto on = [self](ButtonExt* b, void (AddStrengthUI::*fn)()) {
-        if (b) b->AddClickListner([self, fn] {
-                if (AddStrengthUI* s = self.get()) (s->*fn)();
-            });
-    };
+    const ClickBinder<AddStrengthUI> on(this);
     on(Btn_AddStrengthByAD.get(), &AddStrengthUI::OnAdClicked);
     on(Btn_AddStrengthByDiamond.get(), &AddStrengthUI::OnDiamondClicked);
     on(Btn_AddStrengthByWalnut.get(), &AddStrengthUI::OnWalnutClicked);
