@@ -139,8 +139,8 @@ item('1401', '店铺装修礼包', '无实际效果的纪念礼包。', type_=14
 item('DG1001', '梅园雅间套装', '一次解锁雅间·梅的全部装饰。', type_=14, quality=4)
 item('D10301', '青花瓷瓶', '摆放在大堂的青花瓷瓶。', type_=8, quality=3)
 item('D41001', '竹影圆桌', '雅间·竹的竹制圆桌。', type_=8, quality=3)
-item('CL_YG101_2', '主厨·新春华服', '主厨的新春限定服装。', type_=17, quality=4, mapping='YG101_C2')
-item('CL_YG401_2', '服务员·樱花和服', '服务员的樱花限定服装。', type_=17, quality=4, mapping='YG401_C2')
+item('YG101_C2', '主厨·新春华服', '主厨的新春限定服装。', type_=17, quality=4, mapping='YG101_C2')
+item('YG401_C2', '服务员·樱花和服', '服务员的樱花限定服装。', type_=17, quality=4, mapping='YG401_C2')
 item('DB1001', '春日装饰宝箱', '打开后获得春日主题装饰。', type_=14, quality=4, spineRes='box_spring_SkeletonData')
 
 # Ways to obtain items (the item pop-up) and approach ids.
@@ -624,7 +624,7 @@ for oid, role, groups, fill, slots, reward in ORDERS:
 for i, (iid, lv, main, refresh, times, num, ptype, price) in enumerate([
         ('DB1001', 1, True, False, 1, 1, 'MA10301', 300), ('1002', 1, False, True, 3, 20, 'MA10301', 80),
         ('1003', 1, False, True, 5, 10, 'MA10301', 30), ('MA10302', 1, False, True, 5, 20, 'MA10301', 25),
-        ('5001', 2, False, True, 3, 2, 'MA10301', 60), ('CL_YG401_2', 3, True, False, 1, 1, 'MA10301', 500)]):
+        ('5001', 2, False, True, 3, 2, 'MA10301', 60), ('YG401_C2', 3, True, False, 1, 1, 'MA10301', 500)]):
     add('MergeActivityShop', id='3%02d' % (i + 1), activityID='103', itemID=iid, level=lv, main=main, refresh=refresh, times=times,
         num=num, priceType=ptype, price=price, tips=L('ma_shop_tips_%d' % lv, '店铺进阶至【%s】可购买' % LEVEL_NAMES[lv - 1]))
 for i, (atype, num, reward, text) in enumerate([(24, '1', 'MA10301:20', '今日登录游戏'), (3, '30', 'MA10301:30', '接待{num}桌顾客点单'),
@@ -739,7 +739,7 @@ GIFTS = [
     ('clgPropPack_1', '开业大吉礼包', 1, 1, 1, 6, ['1002:120', '1001:5000', '6001:3'], [1], ['2'], [1, 2], ['2', '2000'], 'gift_open', '', ''),
     ('growPack_1', '成长礼包', 1, 1, 2, 30, ['1002:300', '5001:10', '5002:2'], [1, 5], ['3', '3'], [], [], 'gift_grow', '', ''),
     ('dailyPack_1', '每日特惠', 2, 1, 3, 1, ['1002:20', '1003:30'], [1], ['2'], [], [], 'gift_daily', '', ''),
-    ('limitPack_1', '春日限时礼包', 3, 1, 4, 68, ['1002:680', 'CL_YG401_2:1'], [1], ['3'], [], [], 'gift_spring',
+    ('limitPack_1', '春日限时礼包', 3, 1, 4, 68, ['1002:680', 'YG401_C2:1'], [1], ['3'], [], [], 'gift_spring',
      '2026-03-01-00:00:00', '2027-06-30-23:59:59'),
     ('weekPack_1', '每周补给', 4, 1, 5, 12, ['1002:120', '5001:5'], [1], ['2'], [], [], 'gift_week', '', ''),
     ('limitDaily_1', '限时每日礼包', 5, 1, 6, 3, ['1002:40', '1001:3000'], [1], ['2'], [], [], 'gift_limit_daily',
@@ -835,9 +835,10 @@ ACTS = [('101', '春日合成', 1, '2026-03-01-00:00:00', '2026-04-30-23:59:59',
         ('103', '春日茶会', 2, '2026-01-01-00:00:00', '2027-12-31-23:59:59', 1),
         ('104', '冬日茶会', 2, '2025-12-01-00:00:00', '2026-01-31-23:59:59', 3),
         ('201', '梦幻花园', 3, '2026-12-01-00:00:00', '2027-06-30-23:59:59', 2)]
+# The main screen opens activities from the second level on, so a level-1 row's tip names that level.
 for aid, name, atype, start, end, lv in ACTS:
     add('Activity', id=aid, name=name, type=atype, startTime=start, endTime=end, level=lv,
-        levelTips=L('act_lock_%d' % lv, '店铺进阶至【%s】后参加活动' % LEVEL_NAMES[lv - 1]), powerBasicMax=100 if atype == 2 else 0,
+        levelTips=L('act_lock_%d' % lv, '店铺进阶至【%s】后参加活动' % LEVEL_NAMES[max(lv, 2) - 1]), powerBasicMax=100 if atype == 2 else 0,
         powerUpTime=120 if atype == 2 else 0, adTimes=3, adNum=30, diamondTimes=3, diamondNum=50, diamondPrice=30,
         mainText=name, mainPic='act_main_' + aid, buttonBg='act_btn_' + aid, titleBg='act_title_' + aid,
         rewardIcon='suit_S2' if atype == 3 else 'act_reward_' + aid)

@@ -68,7 +68,7 @@ const std::vector<Press> kLevelOne = {
     {"刮刮乐", kScratch, Kind::Tip, "店铺进阶至【温馨餐馆】后开放"},
     {"通行证", kPass, Kind::Screen, "GamePassUI"},
     {"华服通行证", kPassSkin, Kind::Screen, "GamePassSkinUI"},
-    {"合成活动", kMergeActivity, Kind::Tip, "店铺进阶至【路边小摊】后参加活动"},
+    {"合成活动", kMergeActivity, Kind::Tip, "店铺进阶至【街角小馆】后参加活动"},
     {"商店", kShop, Kind::Screen, "ShopUI"},
     {"每日增益", kDailyBless, Kind::Tip, kSmallInn},
     {"评价", kEvaluate, Kind::Tip, kSmallInn},

@@ -50,7 +50,7 @@ TEST_F(SampleContentDay, GrantsCrossMidnightAndSurviveTheSave) {
 
     ItemManager& items = *ItemManager::instance();
     items.GetRewards(eOtherSource::Task,
-                     std::vector<std::string>{"1001:100", "1002:5", "18023:2", "2801:1", "1301:1", "CL_YG101_2:1"});
+                     std::vector<std::string>{"1001:100", "1002:5", "18023:2", "2801:1", "1301:1", "YG101_C2:1"});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(items.GetItemData("1001")->count.Get(), 100);
     int ownedRecipes = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/analytics/analytics.h"
 #include "game/floor2/basket_manager.h"
+#include "game/staff/employee_manager.h"
 #include "engine/services/preferences.h"
 #include "framework/purchasing/iap_manager.h"
 #include "game/data/sensitive_data.h"
@@ -97,6 +98,10 @@ TEST_F(PayTest, EachKindGrantsByItsRowWindowFirstPaymentAndDouble) {
         {"a special gift with its record (made at load): its packs' rewards", "gift_sp1001", spring, nullptr, true, 300, [] {
              EXPECT_EQ(ShopManager::instance()->shopData().shopSpecialGiftPackDatas[0].buyCount.Get(), 1);
              EXPECT_EQ(Count("5001"), 10);
+         }},
+        {"the clothes gift dresses the chef and gives its other rewards", "gift_clothes1001", spring, nullptr, true, 100, [] {
+             EXPECT_TRUE(EmployeeManager::HasSkin("YG101_C2"));
+             EXPECT_EQ(Count("1005"), 50);
          }},
         {"a goods id of no row", "no-such-goods", spring, nullptr, false, 0, nullptr},
     };
