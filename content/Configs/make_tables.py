@@ -1152,7 +1152,11 @@ def write_placeholder_art():
     singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} | staff_pics |
                      {r[k] for r in ROWS['SceneLevel'] for k in ('icon', 'iconLock')} |
                      {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']} |
-                     {r['iconBig'] for r in ROWS['Recipe']})
+                     {r['iconBig'] for r in ROWS['Recipe']} |
+                     # The passes' and activities' banners, titles and buttons.
+                     {r[k] for r in ROWS['GamePass'] for k in ('mainPic', 'mainIcon', 'titleIcon', 'buttonBg', 'giftTitleIcon',
+                                                               'skin_giftTitleIcon', 'skin_previewIcon1', 'skin_previewIcon2') if r[k]} |
+                     {r[k] for r in ROWS['Activity'] for k in ('mainPic', 'buttonBg', 'titleBg', 'rewardIcon') if r[k]})
     entries += [{'address': n, 'kind': 'sprite'} for n in singles]
     write_day_night_strip(os.path.join(ROOT, 'content', 'art', 'calendar_day_night.png'))
     entries.append({'address': 'calendar_day_night', 'kind': 'sprite', 'file': 'art/calendar_day_night.png'})
