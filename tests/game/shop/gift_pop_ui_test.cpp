@@ -1,5 +1,5 @@
-// The gift-pack pop-up's queue and close delay, its small and large layouts, and the sign-in
-// pop-up's day cards.
+// The gift-pack pop-up's queue and close delay, its small and large layouts, the sign-in pop-up's
+// day cards, and the payment guide's walk-through.
 #include "game/shop/ui/shop_gift_pop_ui.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +85,54 @@ TEST_F(GiftPopUp, SignInCardsLightTheDayToClaimOnlyOnceBought) {
     EXPECT_FALSE(LiveopsScreenTest::Shown(card(1)->Light));
     EXPECT_FALSE(LiveopsScreenTest::Shown(ui->Btn_Buy));
     EXPECT_EQ(ui->Txt_Dialog->text(), "记得每天登录领取礼包哦");
+}
+
+class PaymentGuide : public LiveopsScreenTest {
+protected:
+    void SetUp() override {
+        LiveopsScreenTest::SetUp();
+        PaymentGuideUI::RegisterTemplate();
+    }
+    PaymentGuideUI* Open(int& actions) {
+        PaymentGuideUI* shown = nullptr;
+        UIManager::Show<PaymentGuideUI>(eUIType::PaymentGuideUI, [&](PaymentGuideUI* ui) {
+            shown = ui;
+            if (ui) ui->SetData([&actions] { ++actions; });
+        });
+        Frames(1);
+        return shown;
+    }
+};
+
+TEST_F(PaymentGuide, ThePicturesFollowEachOtherAndTheButtonLeavesForThePaymentOnce) {
+    int actions = 0;
+    PaymentGuideUI* ui = Open(actions);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->Image1));
+    EXPECT_TRUE(Shown(ui->redCircle));
+    EXPECT_FALSE(Shown(ui->Image2));
+    Frames(60);  // 1 s: the second picture, no marker
+    EXPECT_FALSE(Shown(ui->Image1));
+    EXPECT_TRUE(Shown(ui->Image2));
+    EXPECT_FALSE(Shown(ui->redCircle));
+    Frames(60);  // 2 s: the third joins the second, the marker on it
+    EXPECT_TRUE(Shown(ui->Image2));
+    EXPECT_TRUE(Shown(ui->Image3));
+    EXPECT_TRUE(Shown(ui->redCircle));
+    EXPECT_EQ(ui->redCircle->transform()->position().x, ui->Image3->transform()->position().x);
+    EXPECT_EQ(ui->redCircle->transform()->position().y, ui->Image3->transform()->position().y);
+    Press(ui->GoChargeButton);
+    Frames(40);
+    EXPECT_FALSE(UIManager::IsActive(eUIType::PaymentGuideUI));
+    EXPECT_EQ(actions, 1);
+
+    // Left before its last step: closed all the same, the action run once, the walk ended with it.
+    ui = Open(actions);
+    ASSERT_NE(ui, nullptr);
+    Press(ui->GoChargeButton);
+    Frames(200);
+    EXPECT_FALSE(UIManager::IsActive(eUIType::PaymentGuideUI));
+    EXPECT_EQ(actions, 2);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // the grow fund's rows and claims.
 #include "game/shop/ui/shop_ui.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/events/events.h"
@@ -16,6 +20,7 @@
 #include "game/shop/pay_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
+#include "game/shop/ui/shop_gift_pages.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/dialogs/dialogs.h"
@@ -99,6 +104,26 @@ TEST_F(ShopScreenTest, TheOptionalTabsFollowTheActivityWindowTheGrowthPacksAndTh
         shop->Close();
         Frames(40);
     }
+}
+
+// The growth packs' visibility may be out of date when the shop opens (the store rose since it was
+// last worked out): the Grown tab and its page agree, the tab never opening on an empty page.
+TEST_F(ShopScreenTest, TheGrowthTabOpensOnTheGrowthPacksItIsShownFor) {
+    PlayerData::data().sensitiveData->sceneLevel = 2;  // the opening pack's level
+    for (ShopGiftPackData& p : Shop().shopGiftPackDatas) p.isShow = false;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->TabShown(eShopPageType::Grown));
+    shop->OnGrownGiftPackClicked();
+    Frames(2);
+    std::vector<std::string> tiles;
+    std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+        if (!t->gameObject()->activeSelf()) return;
+        if (auto* item = t->gameObject()->GetComponent<ShopGiftPackItem>()) tiles.push_back(item->packId);
+        for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+    };
+    walk(shop->pages[2]->transform());
+    EXPECT_EQ(tiles, std::vector<std::string>{"clgPropPack_1"});
 }
 
 TEST_F(ShopScreenTest, TheOpenersPickTheirTabAndOnlyThatPageShows) {
