@@ -6,6 +6,7 @@
 
 #include "game/shop/shop_manager.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
+#include "game/tools/utils.h"
 #include "game/ui/rows/row_templates.h"
 #include "game/ui/text_ext.h"
 #include "game/ui/ui_type.h"
@@ -85,6 +86,28 @@ TEST_F(GiftPopUp, SignInCardsLightTheDayToClaimOnlyOnceBought) {
     EXPECT_FALSE(LiveopsScreenTest::Shown(card(1)->Light));
     EXPECT_FALSE(LiveopsScreenTest::Shown(ui->Btn_Buy));
     EXPECT_EQ(ui->Txt_Dialog->text(), "记得每天登录领取礼包哦");
+}
+
+// An unbought sign-in offer left open runs its countdown down on the game's clock: the pop-up shows
+// the time going, closes when it runs out and withdraws the offer without touching its purchases.
+TEST_F(GiftPopUp, AnOpenSignInOfferCountsDownAndLapsesOnceWithoutLoweringItsPurchases) {
+    const double now = Utils::ConverDateTimeToTimeStamp(SimulationTimer::RealNow());
+    P("signPack_1").limitFinishTime = now + 2500;
+    ShopSignGiftPopUI* ui = nullptr;
+    UIManager::Show<ShopSignGiftPopUI>(eUIType::ShopSignGiftPopUI, [&](ShopSignGiftPopUI* s) {
+        ui = s;
+        s->SetData(P("signPack_1"));
+    });
+    Frames(2);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Txt_Time->text(), "00时00分02秒");
+    Frames(60);
+    EXPECT_EQ(ui->Txt_Time->text(), "00时00分01秒") << "the countdown goes on";
+    Frames(120);
+    EXPECT_FALSE(UIManager::IsActive(eUIType::ShopSignGiftPopUI));
+    EXPECT_EQ(P("signPack_1").limitFinishTime.Get(), 0);
+    EXPECT_EQ(P("signPack_1").buyCount.Get(), 1);
+    EXPECT_FALSE(ShopManager::instance()->LapseSignGift("signPack_1")) << "lapsed once";
 }
 
 class PaymentGuide : public LiveopsScreenTest {

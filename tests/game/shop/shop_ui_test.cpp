@@ -126,6 +126,33 @@ TEST_F(ShopScreenTest, TheGrowthTabOpensOnTheGrowthPacksItIsShownFor) {
     EXPECT_EQ(tiles, std::vector<std::string>{"clgPropPack_1"});
 }
 
+// A sold-out daily pack left open on the daily page refills as the day turns, on the game's clock.
+TEST_F(ShopScreenTest, ADailyPackOnScreenRefillsAtMidnight) {
+    SimulationTimer::ServerDate = engine::DateTime(2026, 7, 1, 23, 59, 58);
+    SimulationTimer::startTime = SimulationTimer::EngineNow();
+    ShopGiftPackData& pack = *ShopManager::instance()->GetGiftPack("dailyPack_1");
+    pack.buyCount = 0;
+    pack.dailyFinshTime = Stamp(engine::DateTime(2026, 7, 2));
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    shop->OnDailyPackClicked();
+    Frames(2);
+    ShopGiftPackItem* tile = nullptr;
+    std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+        if (auto* item = t->gameObject()->GetComponent<ShopGiftPackItem>(); item && item->packId == "dailyPack_1") tile = item;
+        for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+    };
+    walk(shop->pages[3]->transform());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(Text(tile->Txt_GiftPackName), "每日特惠(0/3)");
+    EXPECT_EQ(Text(tile->Txt_GiftPackDesc), "距离刷新：00时00分01秒");
+    Frames(60 * 3);  // past midnight
+    EXPECT_EQ(pack.buyCount.Get(), 3);
+    EXPECT_EQ(pack.dailyFinshTime.Get(), Stamp(engine::DateTime(2026, 7, 3)));
+    EXPECT_EQ(Text(tile->Txt_GiftPackName), "每日特惠(3/3)");
+    EXPECT_EQ(Text(tile->Txt_GiftPackDesc).substr(0, std::string("距离刷新：23时").size()), "距离刷新：23时");
+}
+
 TEST_F(ShopScreenTest, TheOpenersPickTheirTabAndOnlyThatPageShows) {
     ShopUI* shop = Open([](UIBase* ui) { ApproachHooks::shopWealthGold(ui); });
     ASSERT_NE(shop, nullptr);
