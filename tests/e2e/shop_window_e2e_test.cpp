@@ -1,9 +1,9 @@
-// A returning player at store level 3 goes through the shop in a real window: the main screen's 商店
-// opens it on the prop page, every tab is opened in turn, a prop is bought with gold, the free
-// diamonds are taken for a video, the monthly card is bought on the stand-in pay sheet against the
-// local payment server, a grow-fund row is claimed; then a gift code is redeemed from the settings
-// screen. The next start finds all of it in the save. Screenshots of each step are kept in the build
-// folder (shop_window/).
+// A returning player at store level 4 goes through the shop in a real window: the main screen's 商店
+// opens it on the prop page, a prop is bought with gold, the free diamonds are taken for a video,
+// the monthly card and a daily pack are bought on the stand-in pay sheet against the local payment
+// server, every tab is opened, a grow-fund row is claimed; then a gift code is redeemed from the
+// settings screen and refused the second time. The next start finds all of it in the save, nothing
+// delivered twice. Screenshots of each step are kept in the build folder (shop_window/).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -41,13 +41,13 @@ constexpr Point kFirstProp{146, 696}, kFreeDiamonds{580, 473}, kMonthlyCard{580,
 // The settings screen's 礼包码; the gift-code screen's field and 兑换.
 constexpr Point kGiftCodeEntry{493, 775}, kCodeField{360, 540}, kExchange{360, 683};
 
-// The six tab buttons along the shop's top, all shown at store level 4.
 [[maybe_unused]] size_t CountIn(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
     return n;
 }
 
+// The six tab buttons along the shop's top, all shown at store level 4.
 [[maybe_unused]] Point Tab(int i) { return {67 + 117.3f * static_cast<float>(i), 133}; }
 
 // The reward screen's 收下; screens close without a log line, the next step shows whether it did.
