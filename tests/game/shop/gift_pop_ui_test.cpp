@@ -1,9 +1,13 @@
 // The gift-pack pop-up's queue and close delay, its small and large layouts, the sign-in pop-up's
-// day cards, and the payment guide's walk-through.
+// day cards, the toasts of a gift-code reply, and the payment guide's walk-through.
 #include "game/shop/ui/shop_gift_pop_ui.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/shop/gift_code_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
 #include "game/tools/utils.h"
@@ -108,6 +112,25 @@ TEST_F(GiftPopUp, AnOpenSignInOfferCountsDownAndLapsesOnceWithoutLoweringItsPurc
     EXPECT_EQ(P("signPack_1").limitFinishTime.Get(), 0);
     EXPECT_EQ(P("signPack_1").buyCount.Get(), 1);
     EXPECT_FALSE(ShopManager::instance()->LapseSignGift("signPack_1")) << "lapsed once";
+}
+
+// What the player reads of a gift-code reply: the server's refusal as it words it; a reply that
+// cannot be read, or a success without its data or rewards, the parse-error toast and no grant.
+class GiftCodeReply : public LiveopsScreenTest {};
+
+TEST_F(GiftCodeReply, AReplyWithoutItsDataIsRefusedWithTheParseErrorToast) {
+    GiftCodeManager& g = *GiftCodeManager::instance();
+    const int64_t diamonds = Held("1002");
+    for (const char* bad : {"not json", R"({"error":null})", R"({"error":null,"data":null})",
+                            R"({"error":null,"data":{"giftCode":"A"}})", R"({"error":{"mErrorCode":1}})"}) {
+        SCOPED_TRACE(bad);
+        g.OnReply(bad);
+        EXPECT_EQ(TakeToasts(), std::vector<std::string>{GiftCodeManager::kParseError});
+        SettleToasts();
+    }
+    g.OnReply(R"({"error":{"mErrorCode":10002,"mErrorMsg":"兑换码已使用"},"data":null})");
+    EXPECT_EQ(TakeToasts(), std::vector<std::string>{"兑换码已使用"});
+    EXPECT_EQ(Held("1002"), diamonds);
 }
 
 class PaymentGuide : public LiveopsScreenTest {
