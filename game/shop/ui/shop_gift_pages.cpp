@@ -161,7 +161,7 @@ void ShopGiftPackItem::Draw() {
         Tick();
         _SecondsLoopCall.DoDelayCall(0.2f, [this] {
             Tick();
-            return true;
+            return false;  // a loop call goes on until its callback says stop
         });
     }
     items.clear();

@@ -149,7 +149,7 @@ void ShopSignGiftPopUI::Redraw() {
             Tick();
             _SecondsLoopCall.DoDelayCall(0.2f, [this] {
                 Tick();
-                return true;
+                return false;  // a loop call goes on until its callback says stop
             });
         }
     }
@@ -265,14 +265,14 @@ void ShopGiftEnter::Redraw() {
     }
     auto tick = [this] {
         ShopGiftPackData* q = Pack(packId);
-        if (!q) return false;
+        if (!q) return true;
         const double left = q->limitFinishTime.Get() - NowStamp();
         if (Txt_Time) Txt_Time->text(Hms(left, "%02d:%02d:%02d"));
         if (left <= 0) {
             Lapse();
-            return false;
+            return true;
         }
-        return true;
+        return false;  // counting on
     };
     tick();
     _SecondsLoopCall.DoDelayCall(0.2f, tick);

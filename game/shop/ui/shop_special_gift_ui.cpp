@@ -128,7 +128,7 @@ void ShopSpecialGiftCutDown::Begin() {
     Tick();
     secondCall_.DoDelayCall(1.0f, [this] {
         Tick();
-        return true;
+        return false;  // a loop call goes on until its callback says stop
     });
 }
 
@@ -300,7 +300,7 @@ void ShopGiftClothesPopUI::Refresh() {
     if (line) line->SetActive(endTime >= NowStamp());
     secondCall_.DoDelayCall(1.0f, [this] {
         Tick();
-        return true;
+        return false;  // a loop call goes on until its callback says stop
     });
 }
 

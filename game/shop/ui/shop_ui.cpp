@@ -648,7 +648,7 @@ bool ShopUI::TabShown(eShopPageType t) const {
 
 void ShopUI::Initialize() {
     UIBase::Initialize();
-    UIBase::refreshShopGiftPack(0, 0, nullptr);
+    ShopManager::instance()->RefreshShopGiftPack(0, 0);
     auto show = [this](eShopPageType t, bool on) {
         if (auto& b = tabButtons[static_cast<size_t>(t) - 1]) b->gameObject()->SetActive(on);
     };
@@ -781,8 +781,11 @@ void BuildWealthPage(ui::W& page, ShopWealthPanel& p) {
     ui::W card = c.Panel("MonthlyCard", kCard).Anchor(ui::Top).Pos(0, -10).Size(1000, 300);
     Text(card, "Txt_Name", "月卡", 44, ui::Top, -300, -20, 360, 60);
     Text(card, "Txt_Desc", "立得钻石，每日登录再领奖励", 28, ui::Top, -160, -90, 640, 44, engine::TextAnchor::MiddleLeft);
-    p.Txt_MonthlyCardTime = Text(card, "Txt_MonthlyCardTime", "", 28, ui::Top, -160, -150, 640, 44,
+    // The state line's active text is a light yellow: it sits on a dark strip to be read.
+    card.Panel("Img_TimeBg", Color::FromBytes(120, 84, 56)).Anchor(ui::Top).Pos(-170, -150).Size(620, 50).RaycastTarget(false);
+    p.Txt_MonthlyCardTime = Text(card, "Txt_MonthlyCardTime", "", 28, ui::Top, -160, -150, 580, 44,
                                  engine::TextAnchor::MiddleLeft).Get<TextExt>();
+    p.Txt_MonthlyCardTime->color = Color::FromBytes(255, 250, 240);
     ui::W buy = Button(card, "Btn_BuyMonthlyCard", "", ui::BottomRight, -30, 30, 280, 100);
     p.Btn_BuyMonthlyCard = buy.Get<ButtonExt>();
     p.Txt_MonthlyCardPrice = buy.Find("Txt").Get<TextExt>();
@@ -879,6 +882,9 @@ void ShopUI::RegisterTemplate() {
     RegisterScreen<ShopUI>(
         eUIType::ShopUI,
         [](ui::W& root, ShopUI& s) {
+            // The pack pages list the packs as they are built: their visibility is brought up to
+            // date first, so a tab shown by Initialize never opens on an empty page.
+            ShopManager::instance()->RefreshShopGiftPack(0, 0);
             root.Panel("Bg", kPaper).Stretch();
             ui::W title = root.Node("Trans_Title").Anchor(ui::Top).Pos(0, -40).Size(700, 90);
             for (int i = 0; i < 6; ++i) {

@@ -3,6 +3,10 @@
 // the grow fund's rows and claims.
 #include "game/shop/ui/shop_ui.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/events/events.h"
@@ -16,6 +20,7 @@
 #include "game/shop/pay_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_prop_item.h"
+#include "game/shop/ui/shop_gift_pages.h"
 #include "game/tools/utils.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/dialogs/dialogs.h"
@@ -99,6 +104,53 @@ TEST_F(ShopScreenTest, TheOptionalTabsFollowTheActivityWindowTheGrowthPacksAndTh
         shop->Close();
         Frames(40);
     }
+}
+
+// The growth packs' visibility may be out of date when the shop opens (the store rose since it was
+// last worked out): the Grown tab and its page agree, the tab never opening on an empty page.
+TEST_F(ShopScreenTest, TheGrowthTabOpensOnTheGrowthPacksItIsShownFor) {
+    PlayerData::data().sensitiveData->sceneLevel = 2;  // the opening pack's level
+    for (ShopGiftPackData& p : Shop().shopGiftPackDatas) p.isShow = false;
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->TabShown(eShopPageType::Grown));
+    shop->OnGrownGiftPackClicked();
+    Frames(2);
+    std::vector<std::string> tiles;
+    std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+        if (!t->gameObject()->activeSelf()) return;
+        if (auto* item = t->gameObject()->GetComponent<ShopGiftPackItem>()) tiles.push_back(item->packId);
+        for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+    };
+    walk(shop->pages[2]->transform());
+    EXPECT_EQ(tiles, std::vector<std::string>{"clgPropPack_1"});
+}
+
+// A sold-out daily pack left open on the daily page refills as the day turns, on the game's clock.
+TEST_F(ShopScreenTest, ADailyPackOnScreenRefillsAtMidnight) {
+    SimulationTimer::ServerDate = engine::DateTime(2026, 7, 1, 23, 59, 58);
+    SimulationTimer::startTime = SimulationTimer::EngineNow();
+    ShopGiftPackData& pack = *ShopManager::instance()->GetGiftPack("dailyPack_1");
+    pack.buyCount = 0;
+    pack.dailyFinshTime = Stamp(engine::DateTime(2026, 7, 2));
+    ShopUI* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    shop->OnDailyPackClicked();
+    Frames(2);
+    ShopGiftPackItem* tile = nullptr;
+    std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+        if (auto* item = t->gameObject()->GetComponent<ShopGiftPackItem>(); item && item->packId == "dailyPack_1") tile = item;
+        for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+    };
+    walk(shop->pages[3]->transform());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(Text(tile->Txt_GiftPackName), "每日特惠(0/3)");
+    EXPECT_EQ(Text(tile->Txt_GiftPackDesc), "距离刷新：00时00分01秒");
+    Frames(60 * 3);  // past midnight
+    EXPECT_EQ(pack.buyCount.Get(), 3);
+    EXPECT_EQ(pack.dailyFinshTime.Get(), Stamp(engine::DateTime(2026, 7, 3)));
+    EXPECT_EQ(Text(tile->Txt_GiftPackName), "每日特惠(3/3)");
+    EXPECT_EQ(Text(tile->Txt_GiftPackDesc).substr(0, std::string("距离刷新：23时").size()), "距离刷新：23时");
 }
 
 TEST_F(ShopScreenTest, TheOpenersPickTheirTabAndOnlyThatPageShows) {
