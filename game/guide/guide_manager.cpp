@@ -281,6 +281,11 @@ void GardenGuideManager::RecordGuide(GuideNodeBase& node) { GardenManager::Recor
 
 namespace {
 void ForgetSkip() { GuideManager::skipAtStart = false; }
+void ForgetTurns() {
+    RunningLine() = nullptr;
+    WaitingLines().clear();
+}
+[[maybe_unused]] const bool kTurnsReset = engine::Resets::Join(engine::Resets::Floor::Game, &ForgetTurns);
 [[maybe_unused]] const bool kSkipReset = engine::Resets::Join(engine::Resets::Floor::Game, &ForgetSkip);
 [[maybe_unused]] const bool kInstalled = [] {
     RegisterGuideGraphKinds();
