@@ -1,5 +1,6 @@
 #include "game/guide/guide_manager.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -31,9 +32,28 @@ std::map<eGuideType, std::function<GuideLine*()>>& Lines() {
     return lines;
 }
 
+// The line that guides now, and the lines due while it does, in the order they were due.
+GuideLine*& RunningLine() {
+    static GuideLine* running = nullptr;
+    return running;
+}
+std::vector<GuideLine*>& WaitingLines() {
+    static std::vector<GuideLine*> waiting;
+    return waiting;
+}
+
 }  // namespace
 
 // ---- the common pattern ----
+
+GuideLine::~GuideLine() {
+    if (RunningLine() == this) RunningLine() = nullptr;
+    std::erase(WaitingLines(), this);
+}
+
+bool GuideLine::IsWaiting() const {
+    return std::find(WaitingLines().begin(), WaitingLines().end(), this) != WaitingLines().end();
+}
 
 bool GuideLine::Bind(eGuideType type, std::function<GuideLine*()> line) {
     Lines()[type] = std::move(line);
@@ -52,12 +72,22 @@ void GuideLine::TryGuide(std::function<void()> cb) {
         return;
     }
     if (guiding_ || !MayStart()) return;
+    // Two lines at once would share the focus mask and the screens: this one waits its turn.
+    if (GuideLine* other = RunningLine(); other && other != this && other->IsGuiding()) {
+        if (!IsWaiting()) {
+            WaitingLines().push_back(this);
+            engine::Debug::Log(std::string(StartText()) + "等待其他引导结束");
+        }
+        return;
+    }
     StartGuide();
 }
 
 void GuideLine::StartGuide() {
     RegisterGuideGraphKinds();
     guiding_ = true;
+    RunningLine() = this;
+    std::erase(WaitingLines(), this);
     std::string graphName = GraphName();
     GraphLoader().Load<engine::NodeGraph>(graphName, [this](std::shared_ptr<engine::NodeGraph> asset) {
         OnGraphLoaded(asset, asset ? std::string() : "cannot load the graph");
@@ -65,8 +95,21 @@ void GuideLine::StartGuide() {
 }
 
 void GuideLine::OnGraphMissing(const std::string& why) {
-    guiding_ = false;
     engine::Debug::LogError(std::string("引导图加载失败 ") + GraphName() + ": " + why);
+    Stopped();
+    TryNextWaiting();
+}
+
+void GuideLine::Stopped() {
+    guiding_ = false;
+    if (RunningLine() == this) RunningLine() = nullptr;
+}
+
+void GuideLine::TryNextWaiting() {
+    if (RunningLine() || WaitingLines().empty()) return;
+    GuideLine* next = WaitingLines().front();
+    WaitingLines().erase(WaitingLines().begin());
+    next->TryGuide(next->guideFinished);
 }
 
 void GuideLine::OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& asset, std::string error) {
@@ -81,11 +124,6 @@ void GuideLine::OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& as
     if (!curGuide) return OnGraphMissing("the graph has no guide node");
     StartNode(*curGuide);
     AfterStart();
-}
-
-bool GuideLine::LineNotBuilt(const char* line) {
-    engine::Debug::Log(std::string(line) + " 未完成，引导线尚未加入");
-    return false;
 }
 
 GuideNodeBase* GuideLine::ChooseStart() {
@@ -115,8 +153,9 @@ void GuideLine::MoveNext(GuideNodeBase& node) {
         StartNode(**it);
         return;
     }
-    guiding_ = false;
+    Stopped();
     OnLineEnd();
+    TryNextWaiting();
 }
 
 void GuideLine::OnLineEnd() {
@@ -188,9 +227,20 @@ void GuideManager::OnLineEnd() {
 
 std::string MergeGuideManager::SavedStep() const { return MergeManager::mergeData()->guideStep; }
 bool MergeGuideManager::GuideFinished() const { return MergeManager::mergeData()->hasGuide; }
-// Held back: the board's system opens with the first shown tasks, so the line would cover the main
-// screen of every player at the start while the players' scripted runs do not go through it yet.
-bool MergeGuideManager::MayStart() const { return RuleOpen() && LineNotBuilt("合成引导"); }
+void MergeGuideManager::TryGuide(std::function<void()> cb) {
+    // The development start skips this line with the beginner line: it counts as done for the run
+    // and starts nothing. The board's record is left alone, so the board keeps its own first-merge
+    // tutorial (the first piece, the held pieces, the help after the first merge).
+    if (GuideManager::skipAtStart && !GuideFinished() && !IsGuiding()) {
+        guideFinished = std::move(cb);
+        if (!skipLogged_) engine::Debug::Log("跳过合成引导 (--skip-guide)");
+        skipLogged_ = true;
+        if (auto done = guideFinished) done();
+        return;
+    }
+    GuideLine::TryGuide(std::move(cb));
+}
+bool MergeGuideManager::MayStart() const { return RuleOpen(); }
 bool MergeGuideManager::RuleOpen() { return ApproachManager::instance()->IsOpen("19", false); }
 void MergeGuideManager::RecordGuide(GuideNodeBase& node) {
     MergeManager::mergeData()->guideStep = node.guideId;
@@ -231,6 +281,11 @@ void GardenGuideManager::RecordGuide(GuideNodeBase& node) { GardenManager::Recor
 
 namespace {
 void ForgetSkip() { GuideManager::skipAtStart = false; }
+void ForgetTurns() {
+    RunningLine() = nullptr;
+    WaitingLines().clear();
+}
+[[maybe_unused]] const bool kTurnsReset = engine::Resets::Join(engine::Resets::Floor::Game, &ForgetTurns);
 [[maybe_unused]] const bool kSkipReset = engine::Resets::Join(engine::Resets::Floor::Game, &ForgetSkip);
 [[maybe_unused]] const bool kInstalled = [] {
     RegisterGuideGraphKinds();

@@ -21,7 +21,7 @@ class LoaderBase;
 
 class GuideLine {
 public:
-    virtual ~GuideLine() = default;
+    virtual ~GuideLine();
 
     std::function<void()> guideFinished;  // the callback of the last TryGuide
     std::shared_ptr<GuideGraph> guideGraph;
@@ -35,8 +35,11 @@ public:
     virtual bool GuideFinished() const = 0;
 
     // Remembers the callback; calls it when the line is finished (when not empty), starts the line
-    // when it is not and its start rule holds, else does nothing.
+    // when it is not and its start rule holds, else does nothing. One line runs at a time: a line
+    // due while another runs waits, and is tried again (its rule read anew) when that one ends.
     virtual void TryGuide(std::function<void()> cb = {});
+    // Whether the line waits for the running line to end.
+    bool IsWaiting() const;
     // Loads the graph and starts the start node.
     virtual void StartGuide();
     // Saves the node's id as the line's step.
@@ -63,13 +66,14 @@ protected:
     // Runs once the start node has started (its steps may be waiting, or the line may have ended).
     virtual void AfterStart() {}
     virtual void OnLineEnd();
-    // The start rule of a line whose steps and graph are not in the game yet: logs and refuses.
-    static bool LineNotBuilt(const char* line);
     // A graph that cannot be had: logged, the line stays unstarted and unfinished.
     void OnGraphMissing(const std::string& why);
 
 private:
     void OnGraphLoaded(const std::shared_ptr<const engine::NodeGraph>& asset, std::string error);
+    // The line has stopped guiding: the next waiting line is tried.
+    void Stopped();
+    static void TryNextWaiting();
     bool guiding_ = false;
     std::shared_ptr<GuideGraph> retired_;  // the previous graph, alive while its last call returns
 };
@@ -111,10 +115,14 @@ public:
     std::string SavedStep() const override;
     bool GuideFinished() const override;  // MergeData.hasGuide
     void RecordGuide(GuideNodeBase& node) override;
+    void TryGuide(std::function<void()> cb = {}) override;
 
 protected:
     LoaderBase& GraphLoader() override { return Loader(); }
     bool MayStart() const override;
+
+private:
+    bool skipLogged_ = false;
 
 public:
     // The line's own start rule: the board (system "19") is open.
