@@ -1,5 +1,6 @@
 // The templates of the merge board, its pieces, the energy widget, the energy shop and the help
 // screen. Figures have no art here: the role and the flashes are skeletons drawn with their clip.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,11 +47,17 @@ class SkeletonClipLabel : public engine::Cloneable<SkeletonClipLabel> {
 public:
     engine::Ref<engine::SkeletonGraphic> figure;
     engine::Ref<TextExt> label;
+    // What a player reads for a clip; a clip not listed shows nothing (its name is no text for a player).
+    std::map<std::string, std::string> words;
     void Update() override {
         if (!figure || !label) return;
-        std::string clip = figure->CurrentAnimationName();
-        if (clip != label->text()) label->text(clip);
+        auto it = words.find(figure->CurrentAnimationName());
+        const std::string& shown = it == words.end() ? kNoWord : it->second;
+        if (shown != label->text()) label->text(shown);
     }
+
+private:
+    static inline const std::string kNoWord;
 };
 
 ui::W Label(ui::W& parent, const char* name, const std::string& text, int size, Color ink = kInk) {
@@ -88,8 +95,9 @@ void BuildBoard(ui::W& root, MergeUI& s) {
     s.Spine_Role = BoardFigure(figure, Clips("merge_role", 200, 240,
                                         {{"idle_normal", 1.2f}, {"idle_tired", 1.6f}, {"hit_normal", 0.4f}, {"hit_sp", 0.5f}}),
                           "idle_normal", true);
-    ui::W clip = Label(figure, "ClipLabel", "idle_normal", 24).Anchor(ui::Bottom).Pos(0, 56).Size(200, 36);
+    ui::W clip = Label(figure, "ClipLabel", "", 24).Anchor(ui::Bottom).Pos(0, 56).Size(200, 36);
     auto* shows = figure.Add<SkeletonClipLabel>();
+    shows->words = {{"idle_tired", "累了…"}};
     shows->figure = s.Spine_Role;
     shows->label = clip.Get<TextExt>();
     Label(role, "Txt_Hint", "点我生产", 30).Anchor(ui::Bottom).Pos(0, 8).Size(300, 50);

@@ -1,5 +1,6 @@
 // The templates of the development screen and the ink shop. Figures have no art here: the scroll
 // and the cook are drawn as panels that show the clip their skeleton plays.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,11 +35,17 @@ class SkeletonClipLabel : public engine::Cloneable<SkeletonClipLabel> {
 public:
     engine::Ref<engine::SkeletonGraphic> figure;
     engine::Ref<TextExt> label;
+    // What a player reads for a clip; a clip not listed shows nothing (its name is no text for a player).
+    std::map<std::string, std::string> words;
     void Update() override {
         if (!figure || !label) return;
-        std::string clip = figure->CurrentAnimationName();
-        if (clip != label->text()) label->text(clip);
+        auto it = words.find(figure->CurrentAnimationName());
+        const std::string& shown = it == words.end() ? kNoWord : it->second;
+        if (shown != label->text()) label->text(shown);
     }
+
+private:
+    static inline const std::string kNoWord;
 };
 
 std::shared_ptr<const engine::SkeletonData> Clips(const char* name, std::initializer_list<std::pair<const char*, float>> clips) {
@@ -66,16 +73,18 @@ std::shared_ptr<const engine::SkeletonData> CookData() {
     return data;
 }
 
-engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::SkeletonData> data, const char* start) {
+engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::SkeletonData> data, const char* start,
+                                std::map<std::string, std::string> words = {}) {
     auto* figure = at.Add<engine::SkeletonGraphic>();
     figure->skeletonDataAsset = std::move(data);
     figure->startingAnimation = start;
     figure->startingLoop = true;
-    ui::W label = AddText(at, "ClipLabel", start, 26).Anchor(ui::Bottom).Pos(0, 8).Size(300, 40);
+    ui::W label = AddText(at, "ClipLabel", "", 26).Anchor(ui::Bottom).Pos(0, 8).Size(300, 40);
     label.Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kInkColor;
     auto* clip = at.Add<SkeletonClipLabel>();
     clip->figure = figure;
     clip->label = label.Get<TextExt>();
+    clip->words = std::move(words);
     return figure;
 }
 
@@ -130,7 +139,7 @@ void BuildDev(ui::W& root, RecipeDevUI& s) {
     cook.Panel("Body", Color::FromBytes(250, 250, 250)).Stretch(20, 40, 20, 0).RaycastTarget(false);
     AddText(cook, "Txt_Name", "研发师", 30).Anchor(ui::Top).Pos(0, -20).Size(200, 50).Align(engine::TextAnchor::MiddleCenter)
         .Get<TextExt>()->color = kInkColor;
-    s.figure = Figure(cook, CookData(), "idle_think");
+    s.figure = Figure(cook, CookData(), "idle_think", {{"idle_think", "思考中…"}, {"sad", "失败了…"}, {"excited", "成功啦！"}});
 
     ui::W slots = root.Node("Trans_Inspiration").Anchor(ui::Top).Pos(0, -1100).Size(1000, 260);  // 4
     s.Trans_Inspiration = slots.rect();
