@@ -455,16 +455,18 @@ void CollectRootBatches(Canvas* root, std::vector<UIBatch>& out, size_t expectIt
 
 bool SameBits(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
 
+// Bits, not values: a field written with what it held reads as unmoved, and -0 or a NaN as moved.
+inline uint64_t FieldBits(const Vector3& a, const Vector3& b) {
+    uint64_t a01, b01;
+    uint32_t a2, b2;
+    std::memcpy(&a01, &a.x, sizeof a01);
+    std::memcpy(&b01, &b.x, sizeof b01);
+    std::memcpy(&a2, &a.z, sizeof a2);
+    std::memcpy(&b2, &b.z, sizeof b2);
+    return (a01 ^ b01) | (a2 ^ b2);
+}
 inline bool SameFields(const Transform* t, const Vector3 (&f)[3]) {
-    // Bits, not values: a field written with what it held reads as unmoved, and -0 or a NaN as moved.
-    uint32_t now[9], was[9];
-    std::memcpy(now, &t->localPosition, sizeof(Vector3));
-    std::memcpy(now + 3, &t->localEulerAngles, sizeof(Vector3));
-    std::memcpy(now + 6, &t->localScale, sizeof(Vector3));
-    std::memcpy(was, f, sizeof was);
-    uint32_t diff = 0;
-    for (int i = 0; i < 9; ++i) diff |= now[i] ^ was[i];
-    return diff == 0;
+    return (FieldBits(t->localPosition, f[0]) | FieldBits(t->localEulerAngles, f[1]) | FieldBits(t->localScale, f[2])) == 0;
 }
 
 // Makes again, from the last walk of a root whose shape and settings stand, the matrices of every
@@ -475,10 +477,17 @@ bool Replay(RootBatches& rb, std::vector<UIBatch>* sorted) {
     WalkRecord& rec = rb.record;
     Matrix4x4 base = RootBase(rb.root);
     const bool baseMoved = !SameBits(base.m, rec.base.m, sizeof base.m);
+    // Most calls find nothing moved: look for the first moved object before any bookkeeping.
+    size_t first = 0;
+    if (!baseMoved) {
+        const size_t count = rec.nodes.size();
+        while (first < count && SameFields(rec.nodes[first].t, rec.nodes[first].fields)) ++first;
+        if (first == count) return false;
+    }
     if (baseMoved) rec.base = base;
     rec.moved.assign(rec.nodes.size(), 0);
     bool any = baseMoved;
-    for (size_t i = 0; i < rec.nodes.size(); ++i) {
+    for (size_t i = first; i < rec.nodes.size(); ++i) {
         WalkNode& n = rec.nodes[i];
         const Transform* t = n.t;
         const bool parentMoved = n.parent < 0 ? baseMoved : rec.moved[n.parent] != 0;
