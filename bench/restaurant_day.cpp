@@ -1,9 +1,9 @@
 // A full restaurant (every open area bought, every hall and room table working, every roster
 // employee hired) run by the whole game in this process against the in-process local server, on
 // the manual clock at 60 frames a second:
-// - BM_GameDay: one 600 s game day, all its frames; "CPU" is the game thread's time for the day.
-//   Its counters say what the day did: the tables that work, the groups that paid and those that
-//   left angry (followed between frames, outside the measured time).
+// - BM_GameDay: one 600 s game day, all its frames; "Time" is the game thread's CPU time for the
+//   day's frames. Its counters say what the day did: the tables that work, the groups that paid
+//   and those that left angry (followed between frames, outside the measured time).
 // - BM_GameDayAtSize: the same day in an unfurnished, a half and a full restaurant.
 // - BM_GameFrame: one frame of game logic at full restaurant (customers, staff, kitchen, screens'
 //   per-frame hooks; no drawing).
@@ -14,7 +14,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -77,18 +80,33 @@ void Counters(benchmark::State& state, RestaurantDay& day) {
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 
-// Days of 600 s; the groups are followed between the frames, outside the measured time.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Days of 600 s; the groups are followed between the frames, outside the measured time. Pausing
+// the benchmark's timer around each of the 36 000 follow-ups would read the thread's CPU clock
+// (a system call) four times a frame, and part of that lands in the measured time: instead the
+// day's thread CPU is read once and the follow-ups' own time (read on the steady clock, which
+// costs no system call) is taken off it.
 void RunDays(benchmark::State& state, RestaurantDay& day) {
     int64_t goldBefore = day.Gold();
     size_t visitsBefore = day.visits.size();
     const int frames = static_cast<int>(600 * 60);
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        const double cpu0 = ThreadCpuSeconds();
+        Clock::duration following{};
         for (int i = 0; i < frames; ++i) {
             day.Frame();
-            state.PauseTiming();
+            const Clock::time_point t0 = Clock::now();
             day.Observe();
-            state.ResumeTiming();
+            following += Clock::now() - t0;
         }
+        const double cpu = ThreadCpuSeconds() - cpu0 - std::chrono::duration<double>(following).count();
+        state.SetIterationTime(std::max(cpu, 0.0));
     }
     double paid = 0, angry = 0, gone = 0;
     for (size_t i = visitsBefore; i < day.visits.size(); ++i) {
@@ -112,7 +130,7 @@ void BM_GameDay(benchmark::State& state) {
     if (!day) return state.SkipWithError(why.c_str());
     RunDays(state, *day);
 }
-BENCHMARK(BM_GameDay)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GameDay)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 void BM_GameFrame(benchmark::State& state) {
     std::string why;
@@ -153,13 +171,14 @@ BENCHMARK(BM_UnchangedFrameDraw)->Unit(benchmark::kMicrosecond);
 
 // A day at three sizes, to show how the cost grows with the restaurant: an unfurnished one (the
 // areas and staff of a new store level, nothing bought), half of it bought and hired, all of it.
-// Runs last: each size replaces the restaurant the others use.
+// Runs last: each size replaces the restaurant the others use. "Time" is the game thread's CPU time
+// for the day's frames, as in BM_GameDay.
 void BM_GameDayAtSize(benchmark::State& state) {
     std::string why;
     RestaurantDay* day = Day(static_cast<double>(state.range(0)) / 100.0, why);
     if (!day) return state.SkipWithError(why.c_str());
     RunDays(state, *day);
 }
-BENCHMARK(BM_GameDayAtSize)->ArgName("percent")->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GameDayAtSize)->ArgName("percent")->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include <cstring>
+
 namespace engine {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Vector3 e, Vector3 s) {
@@ -17,14 +19,28 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Vector3 e, Vector3 s) {
     return r;
 }
 
+namespace {
+// Four floats worked on at once; each lane is the same IEEE operation the plain code does, in the
+// same order, so the results are bit for bit those of the loops written per entry.
+typedef float Lanes __attribute__((vector_size(16)));
+Lanes Column(const float* m, int j) {
+    Lanes v;
+    std::memcpy(&v, m + j * 4, sizeof v);
+    return v;
+}
+}  // namespace
+
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // Entry (i, j) sums at(i, k) * o.at(k, j) from +0 in k order: column j is a sum of this matrix's
+    // columns, each times one entry of the other's column j. It runs for every object of every walk.
+    const Lanes c0 = Column(m, 0), c1 = Column(m, 1), c2 = Column(m, 2), c3 = Column(m, 3);
+    const Lanes zero = {0, 0, 0, 0};
     Matrix4x4 r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float v = 0;
-            for (int k = 0; k < 4; ++k) v += at(i, k) * o.at(k, j);
-            r.at(i, j) = v;
-        }
+    for (int j = 0; j < 4; ++j) {
+        const float* b = o.m + j * 4;
+        Lanes v = zero + c0 * b[0] + c1 * b[1] + c2 * b[2] + c3 * b[3];
+        std::memcpy(r.m + j * 4, &v, sizeof v);
+    }
     return r;
 }
 

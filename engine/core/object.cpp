@@ -291,14 +291,31 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
+namespace {
+// Zero when the two hold the same bits.
+inline uint64_t FieldBits(const Vector3& a, const Vector3& b) {
+    uint64_t a01, b01;
+    uint32_t a2, b2;
+    std::memcpy(&a01, &a.x, sizeof a01);
+    std::memcpy(&b01, &b.x, sizeof b01);
+    std::memcpy(&a2, &a.z, sizeof a2);
+    std::memcpy(&b2, &b.z, sizeof b2);
+    return (a01 ^ b01) | (a2 ^ b2);
+}
+}  // namespace
+
 const Matrix4x4& Transform::localMatrix() const {
     if (localMade_ && still_ != 0 && checkedIn_ == still_) return local_;
     checkedIn_ = still_;
-    // Compared bit for bit: the kept matrix is exactly the one the fields would make now.
-    const Vector3 now[3] = {localPosition, localEulerAngles, localScale};
-    if (!localMade_ || std::memcmp(now, localMadeFrom_, sizeof now) != 0) {
+    // Compared bit for bit: the kept matrix is exactly the one the fields would make now. Word by
+    // word in line (every transform of every chain is compared each frame; a call to memcmp costs
+    // more than the comparison).
+    if (!localMade_ || (FieldBits(localPosition, localMadeFrom_[0]) | FieldBits(localEulerAngles, localMadeFrom_[1]) |
+                        FieldBits(localScale, localMadeFrom_[2])) != 0) {
         local_ = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
-        std::memcpy(localMadeFrom_, now, sizeof now);
+        localMadeFrom_[0] = localPosition;
+        localMadeFrom_[1] = localEulerAngles;
+        localMadeFrom_[2] = localScale;
         localMade_ = true;
         localStamp_ = NextStamp();
     }

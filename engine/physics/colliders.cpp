@@ -66,9 +66,16 @@ struct KeptBounds {
 };
 
 // Bit for bit, as the bounds would come out the same only then.
+static_assert(sizeof(Vector2) == sizeof(uint64_t));
+inline bool SameBits(const Vector2& a, const Vector2& b) {
+    uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 bool StillHolds(const KeptBounds& k, const BoxCollider2D& box) {
-    return k.made && k.transform == box.transform() && std::memcmp(&k.size, &box.size, sizeof k.size) == 0 &&
-           std::memcmp(&k.offset, &box.offset, sizeof k.offset) == 0 && k.stamp == box.transform()->WorldStamp();
+    return k.made && k.transform == box.transform() && SameBits(k.size, box.size) && SameBits(k.offset, box.offset) &&
+           k.stamp == box.transform()->WorldStamp();
 }
 
 // The enabled colliders on active objects, kept by the colliders themselves (each joins as it is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/resets.h"
@@ -141,6 +142,45 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A parent's world matrix times a child's local one; most UI objects have no rotation.
+inline Matrix4x4 ParentTimesLocal(const Matrix4x4& parent, const Transform* t) {
+    const Vector3& e = t->localEulerAngles;
+    if (e.x != 0 || e.y != 0 || e.z != 0) return parent * LocalMatrix(t);
+    return TimesScaleTranslate(parent, t->localScale, t->localPosition);
+}
+
+// What a walk of one root found, kept so that when only transforms moved the matrices and clip
+// rectangles can be made again in walk order without walking the objects and their components.
+struct WalkNode {
+    const Transform* t;
+    int parent;  // index of the parent's node; -1 for the root (placed by the root's parents)
+    int batch;   // where its item is: the batch's index in the root's list and the item's in it
+    int item;    // -1 when it has none
+    int clipIn;  // the clip rectangle the item carries (-1 none)
+    Vector3 fields[3];  // the transform's fields the matrix below was made from
+    Matrix4x4 world;
+};
+struct ClipNode {
+    const RectTransform* rt;
+    int parent;  // the clip it is intersected with (-1 none)
+    int batch;   // the batch whose camera maps it
+    bool padded;  // a RectMask2D's rectangle (with its padding), else a Mask's
+    float pad[4];
+    Rect clip;
+};
+struct WalkRecord {
+    bool valid = false;
+    Matrix4x4 base;  // the root's parent's world matrix
+    std::vector<WalkNode> nodes;
+    std::vector<ClipNode> clips;
+    std::vector<char> moved;  // per node, scratch of a replay
+    void Clear() {
+        valid = false;
+        nodes.clear();
+        clips.clear();
+    }
+};
+
 struct WalkState {
     float alpha = 1;
     bool blocks = true;
@@ -148,13 +188,14 @@ struct WalkState {
     bool clipped = false;
     bool raycastable = false;
     Rect clip{};
+    int clipNode = -1;  // the recorded clip `clip` came from
 };
 
 void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot,
-          const Matrix4x4& parentWorld);
+          const Matrix4x4& parentWorld, WalkRecord* rec, int parentNode, int batchIndex);
 
 void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out, const Matrix4x4& parentWorld,
-                size_t expectItems = 0) {
+                size_t expectItems, WalkRecord* rec, int parentNode) {
     UIBatch b;
     b.items.reserve(expectItems);  // a walk again of the same tree finds about as many
     b.canvas = c;
@@ -170,15 +211,15 @@ void StartBatch(Canvas* c, const WalkState& st, std::vector<UIBatch>& out, const
     UIBatch local = std::move(out[index]);
     WalkState inner = st;
     if (c->overrideSorting && !c->isRootCanvas()) inner.clipped = false;  // a lifted canvas escapes masks
-    Walk(c->gameObject(), local, inner, out, true, parentWorld);
+    Walk(c->gameObject(), local, inner, out, true, parentWorld, rec, parentNode, static_cast<int>(index));
     out[index] = std::move(local);
 }
 
 void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out, bool isBatchRoot,
-          const Matrix4x4& parentWorld) {
+          const Matrix4x4& parentWorld, WalkRecord* rec, int parentNode, int batchIndex) {
     if (!g->IsAlive() || !g->activeInHierarchy()) return;
     const Transform* t = g->transform();
-    Matrix4x4 world = parentWorld * LocalMatrix(t);
+    Matrix4x4 world = ParentTimesLocal(parentWorld, t);
     const auto& comps = g->Components();
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
@@ -191,7 +232,7 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
         if (kind & kUiCanvas) {
             auto* cv = static_cast<Canvas*>(c);
             if (!isBatchRoot && cv->overrideSorting) {
-                StartBatch(cv, st, out, parentWorld);
+                StartBatch(cv, st, out, parentWorld, 0, rec, parentNode);
                 return;
             }
             // Graphics answer to the raycaster of their nearest canvas.
@@ -214,6 +255,13 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
         if ((kind & kUiMask) && !mask) mask = static_cast<Mask*>(c);
         if ((kind & kUiRectMask) && !rectMask) rectMask = static_cast<RectMask2D*>(c);
     }
+    int node = -1;
+    if (rec) {
+        node = static_cast<int>(rec->nodes.size());
+        int item = graphic ? static_cast<int>(batch.items.size()) : -1;
+        rec->nodes.push_back({t, parentNode, batchIndex, item, st.clipNode,
+                              {t->localPosition, t->localEulerAngles, t->localScale}, world});
+    }
     if (graphic && !(mask && !mask->showMaskGraphic)) {
         UIItem item{graphic, st.alpha, st.blocks && st.raycastable, st.interactable, st.clipped, st.clip,
                     static_cast<int>(batch.items.size()), world, {}, false};
@@ -226,14 +274,24 @@ void Walk(GameObject* g, UIBatch& batch, WalkState st, std::vector<UIBatch>& out
     }
     if (mask || rectMask) {
         if (auto* rt = FirstOfKind<RectTransform>(g, kUiRectTransform, false)) {
-            Rect r = rectMask ? ScreenRectOf(rt, batch.map, rectMask->paddingLeft, rectMask->paddingBottom,
-                                             rectMask->paddingRight, rectMask->paddingTop)
-                              : ScreenRectOf(rt, batch.map);
+            float pad[4] = {0, 0, 0, 0};
+            if (rectMask) {
+                pad[0] = rectMask->paddingLeft;
+                pad[1] = rectMask->paddingBottom;
+                pad[2] = rectMask->paddingRight;
+                pad[3] = rectMask->paddingTop;
+            }
+            Rect r = rectMask ? ScreenRectOf(rt, batch.map, pad[0], pad[1], pad[2], pad[3]) : ScreenRectOf(rt, batch.map);
             st.clip = st.clipped ? Intersect(st.clip, r) : r;
+            if (rec) {
+                rec->clips.push_back({rt, st.clipped ? st.clipNode : -1, batchIndex, rectMask != nullptr,
+                                      {pad[0], pad[1], pad[2], pad[3]}, st.clip});
+                st.clipNode = static_cast<int>(rec->clips.size()) - 1;
+            }
             st.clipped = true;
         }
     }
-    for (auto& ch : g->transform()->Children()) Walk(ch.get(), batch, st, out, false, world);
+    for (auto& ch : g->transform()->Children()) Walk(ch.get(), batch, st, out, false, world, rec, node, batchIndex);
 }
 
 void SortBatches(std::vector<UIBatch>& out) {
@@ -267,24 +325,29 @@ const std::vector<Canvas*>& RootCanvases() {
     return list.roots;
 }
 
-// What the batches of one root canvas's tree are made from, in two parts: the shape (objects, order,
-// what is on, the rectangles) and the public fields walks cannot be told about (transforms, and the
-// settings of canvases, groups and masks). While the shape count stands still only the fields are
-// compared, from the flat lists the last walk of the shape made. Each root keeps its own batches, so
-// a canvas that moves over a walking character re-walks only its own tree.
+// What the batches of one root canvas's tree are made from, in three parts: the shape (objects, order,
+// what is on, the rectangles), the public settings walks cannot be told about (of canvases, groups
+// and masks, and the camera) and the transforms. While the shape count stands still only the settings
+// are compared, from the flat list the last walk of the shape made; while those stand too, the
+// transforms are compared with what the last walk made each matrix from, and only the matrices and
+// clip rectangles below a moved one are made again (a scroll or a tween moves many widgets and
+// changes nothing else). Each root keeps its own batches, so a canvas that moves over a walking
+// character re-walks only its own tree.
 struct RootBatches {
     Canvas* root = nullptr;
-    InputTrace shapeTrace;  // the last walk of the shape
-    InputTrace fieldTrace;  // the last reading of the fields
+    InputTrace shapeTrace;    // the last walk of the shape
+    InputTrace settingTrace;  // the last reading of the settings
     bool shapeSame = false;  // what the last walk of the shape found
-    std::vector<const Transform*> transforms;  // every object walked, and the parents of the root
     std::vector<const Component*> settings;    // the enabled canvases, groups and masks walked
+    WalkRecord record;                          // the last walk of the batches
     std::vector<UIBatch> batches;
+    std::vector<size_t> slots;  // where each of `batches` stands in the cache's sorted list
 };
 
 struct BatchCache {
     uint64_t shape = 0;    // the shape count the lists below were made at
     uint64_t version = 0;  // counts the rebuilds of `batches`
+    bool sorted = false;   // `batches` and the roots' slots in it are made
     std::vector<std::unique_ptr<RootBatches>> roots;  // in the order of RootCanvases()
     std::vector<UIBatch> batches;
     // Per reading of the fields: what each camera maps to, and each sorting layer's place.
@@ -293,6 +356,7 @@ struct BatchCache {
     void Clear() {
         shape = 0;
         ++version;
+        sorted = false;
         roots.clear();
         batches.clear();
     }
@@ -321,27 +385,20 @@ int LayerValue(BatchCache& cache, int layerId) {
 
 // Walks one root's shape again; the parents above it place a world-space canvas.
 void TraceShape(RootBatches& rb) {
-    rb.transforms.clear();
+    std::vector<const Transform*> objects;
     rb.settings.clear();
     InputTrace& trace = rb.shapeTrace;
     trace.Begin();
-    TraceUiShape(rb.root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask, rb.transforms,
+    TraceUiShape(rb.root->gameObject(), trace, kUiCanvas | kUiCanvasGroup | kUiMask | kUiRectMask, objects,
                  rb.settings);
-    for (const Transform* p = rb.root->transform()->parent(); p; p = p->parent()) {
-        rb.transforms.push_back(p);
-        trace.Add(p);
-    }
+    for (const Transform* p = rb.root->transform()->parent(); p; p = p->parent()) trace.Add(p);
     rb.shapeSame = trace.End();
 }
 
-// True when the root's fields read as the last time.
-bool SameFields(BatchCache& cache, RootBatches& rb, const Camera*& mainCamera, bool& mainKnown) {
-    InputTrace& trace = rb.fieldTrace;
+// True when the root's settings read as the last time.
+bool SameSettings(BatchCache& cache, RootBatches& rb, const Camera*& mainCamera, bool& mainKnown) {
+    InputTrace& trace = rb.settingTrace;
     trace.Begin();
-    for (const Transform* t : rb.transforms) {
-        Vector3 v[3] = {t->localPosition, t->localEulerAngles, t->localScale};
-        trace.Add(v);
-    }
     // Every canvas of the tree answers to its root's camera.
     const Camera* cam = nullptr;
     if (rb.root->renderMode == RenderMode::WorldSpace) {
@@ -380,14 +437,96 @@ bool SameFields(BatchCache& cache, RootBatches& rb, const Camera*& mainCamera, b
 }  // namespace
 
 namespace {
-void CollectRootBatches(Canvas* root, std::vector<UIBatch>& out, size_t expectItems) {
+Matrix4x4 RootBase(const Canvas* root) {
+    const Transform* p = root->transform()->parent();
+    return p ? p->localToWorldMatrix() : Matrix4x4::Identity();
+}
+
+void CollectRootBatches(Canvas* root, std::vector<UIBatch>& out, size_t expectItems, WalkRecord* rec) {
     WalkState st;
-    Transform* p = root->transform()->parent();
-    StartBatch(root, st, out, p ? p->localToWorldMatrix() : Matrix4x4::Identity(), expectItems);
+    Matrix4x4 base = RootBase(root);
+    if (rec) {
+        rec->Clear();
+        rec->base = base;
+    }
+    StartBatch(root, st, out, base, expectItems, rec, -1);
+    if (rec) rec->valid = true;
+}
+
+bool SameBits(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+
+// Bits, not values: a field written with what it held reads as unmoved, and -0 or a NaN as moved.
+inline uint64_t FieldBits(const Vector3& a, const Vector3& b) {
+    uint64_t a01, b01;
+    uint32_t a2, b2;
+    std::memcpy(&a01, &a.x, sizeof a01);
+    std::memcpy(&b01, &b.x, sizeof b01);
+    std::memcpy(&a2, &a.z, sizeof a2);
+    std::memcpy(&b2, &b.z, sizeof b2);
+    return (a01 ^ b01) | (a2 ^ b2);
+}
+inline bool SameFields(const Transform* t, const Vector3 (&f)[3]) {
+    return (FieldBits(t->localPosition, f[0]) | FieldBits(t->localEulerAngles, f[1]) | FieldBits(t->localScale, f[2])) == 0;
+}
+
+// Makes again, from the last walk of a root whose shape and settings stand, the matrices of every
+// transform that moved (or whose parent's matrix did) and the clip rectangles; the same as a walk
+// would make, in the root's batches and, when `sorted` is given, in the cache's list too (at the
+// root's slots). False when nothing moved.
+bool Replay(RootBatches& rb, std::vector<UIBatch>* sorted) {
+    WalkRecord& rec = rb.record;
+    Matrix4x4 base = RootBase(rb.root);
+    const bool baseMoved = !SameBits(base.m, rec.base.m, sizeof base.m);
+    // Most calls find nothing moved: look for the first moved object before any bookkeeping.
+    size_t first = 0;
+    if (!baseMoved) {
+        const size_t count = rec.nodes.size();
+        while (first < count && SameFields(rec.nodes[first].t, rec.nodes[first].fields)) ++first;
+        if (first == count) return false;
+    }
+    if (baseMoved) rec.base = base;
+    rec.moved.assign(rec.nodes.size(), 0);
+    bool any = baseMoved;
+    for (size_t i = first; i < rec.nodes.size(); ++i) {
+        WalkNode& n = rec.nodes[i];
+        const Transform* t = n.t;
+        const bool parentMoved = n.parent < 0 ? baseMoved : rec.moved[n.parent] != 0;
+        if (!parentMoved && SameFields(t, n.fields)) continue;
+        n.fields[0] = t->localPosition;
+        n.fields[1] = t->localEulerAngles;
+        n.fields[2] = t->localScale;
+        n.world = ParentTimesLocal(n.parent < 0 ? rec.base : rec.nodes[n.parent].world, t);
+        rec.moved[i] = 1;
+        any = true;
+        if (n.item >= 0) {
+            UIItem& item = rb.batches[n.batch].items[n.item];
+            item.world = n.world;
+            item.hasInverse = false;
+            if (sorted) {
+                UIItem& copy = (*sorted)[rb.slots[n.batch]].items[n.item];
+                copy.world = n.world;
+                copy.hasInverse = false;
+            }
+        }
+    }
+    if (!any) return false;
+    // A clip reads its mask's own world matrix and rectangle; masks come before what they clip.
+    for (ClipNode& c : rec.clips) {
+        const ScreenMapper& map = rb.batches[c.batch].map;
+        Rect r = c.padded ? ScreenRectOf(c.rt, map, c.pad[0], c.pad[1], c.pad[2], c.pad[3]) : ScreenRectOf(c.rt, map);
+        c.clip = c.parent >= 0 ? Intersect(rec.clips[c.parent].clip, r) : r;
+    }
+    if (!rec.clips.empty())
+        for (const WalkNode& n : rec.nodes)
+            if (n.item >= 0 && n.clipIn >= 0) {
+                rb.batches[n.batch].items[n.item].clip = rec.clips[n.clipIn].clip;
+                if (sorted) (*sorted)[rb.slots[n.batch]].items[n.item].clip = rec.clips[n.clipIn].clip;
+            }
+    return true;
 }
 }  // namespace
 
-void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) { CollectRootBatches(root, out, 0); }
+void CollectCanvasBatches(Canvas* root, std::vector<UIBatch>& out) { CollectRootBatches(root, out, 0, nullptr); }
 
 void CollectUIBatches(std::vector<UIBatch>& out) {
     out.clear();
@@ -431,21 +570,40 @@ const std::vector<UIBatch>& CurrentUIBatches() {
     cache.layers.clear();
     const Camera* mainCamera = nullptr;
     bool mainKnown = false;
+    // Walked again: the sorted list is made anew. Only replayed: the replays wrote into it as well
+    // (its order stands, as nothing it is sorted by changed).
+    bool walked = changed || !cache.sorted;
+    bool replayed = false;
     for (auto& rb : cache.roots) {
-        // Both are read every time, so that each trace holds what the next call compares with.
-        const bool fieldsSame = SameFields(cache, *rb, mainCamera, mainKnown);
-        if (rb->shapeSame && fieldsSame) continue;
+        // Read every time, so that the trace holds what the next call compares with.
+        const bool settingsSame = SameSettings(cache, *rb, mainCamera, mainKnown);
+        if (rb->shapeSame && settingsSame && rb->record.valid) {
+            if (Replay(*rb, walked ? nullptr : &cache.batches)) replayed = true;
+            continue;
+        }
         rb->shapeSame = true;  // until the shape moves again
         const size_t rootItems = rb->batches.empty() ? 0 : rb->batches.front().items.size();
         rb->batches.clear();
-        CollectRootBatches(rb->root, rb->batches, rootItems);
-        changed = true;
+        CollectRootBatches(rb->root, rb->batches, rootItems, &rb->record);
+        walked = true;
     }
-    if (!changed) return cache.batches;
+    if (!walked && !replayed) return cache.batches;
+    ++cache.version;
+    if (!walked) return cache.batches;
     cache.batches.clear();
     for (auto& rb : cache.roots) cache.batches.insert(cache.batches.end(), rb->batches.begin(), rb->batches.end());
     SortBatches(cache.batches);
-    ++cache.version;
+    // Each root's batches have canvases of their own, so a canvas names its place.
+    for (auto& rb : cache.roots) {
+        rb->slots.assign(rb->batches.size(), 0);
+        for (size_t b = 0; b < rb->batches.size(); ++b)
+            for (size_t k = 0; k < cache.batches.size(); ++k)
+                if (cache.batches[k].canvas == rb->batches[b].canvas) {
+                    rb->slots[b] = k;
+                    break;
+                }
+    }
+    cache.sorted = true;
     return cache.batches;
 }
 

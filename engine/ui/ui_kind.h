@@ -2,6 +2,7 @@
 // What a component is to the UI walks, found once per class: the walks run over every component of
 // every UI object each frame, and a chain of dynamic casts there costs more than the layout itself.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/object.h"
 
@@ -29,6 +30,21 @@ uint32_t UiKindOf(const Component* c);
 
 // Local-to-parent matrix, without trigonometry when there is no rotation.
 Matrix4x4 LocalMatrix(const Transform* t);
+// `parent` times the local matrix of a transform without rotation (scale `s`, then move by `t`):
+// the same bits as `parent * LocalMatrix(t)` for finite entries, with a fifth of the work. It is the
+// full product less the terms multiplied by the local matrix's exact zeros, which cannot change a
+// finite sum that starts from +0; each lane is the plain code's operation, in its order.
+inline Matrix4x4 TimesScaleTranslate(const Matrix4x4& parent, const Vector3& s, const Vector3& t) {
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes c[4];
+    std::memcpy(c, parent.m, sizeof c);
+    const Lanes zero = {0, 0, 0, 0};
+    Lanes out[4] = {zero + c[0] * s.x, zero + c[1] * s.y, zero + c[2] * s.z,
+                    zero + c[0] * t.x + c[1] * t.y + c[2] * t.z + c[3]};
+    Matrix4x4 r;
+    std::memcpy(r.m, out, sizeof r.m);
+    return r;
+}
 
 // The first live, enabled component of a kind on `g` (null when none). `T` must be that kind's class.
 template <typename T>
