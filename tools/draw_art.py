@@ -856,10 +856,29 @@ class Namer:
         return self.lang.get(key, '')
 
 
+def pointing_hand(cv):
+    """The guides' hand: the index finger, on the left, points up at what to tap; the other fingers
+    are curled to its right and the thumb lies across the palm."""
+    line, skin, fold = rgb('#8d5a3b'), rgb('#ffd9b3'), rgb('#e8b48c')
+    knuckles = ((44, 40, 56, 60), (56, 43, 67, 62), (67, 47, 77, 64))
+    for grow, c in ((3, line), (0, skin)):
+        cv.rect(28 - grow, 6 - grow, 44 + grow, 60 + grow, c, 8 + grow)
+        cv.rect(26 - grow, 50 - grow, 77 + grow, 92 + grow, c, 14 + grow)
+        for x0, y0, x1, y1 in knuckles:
+            cv.rect(x0 - grow, y0 - grow, x1 + grow, y1 + grow, c, 6 + grow)
+    for x0, y0, x1, y1 in knuckles[1:]:
+        cv.line(x0, y0 + 4, x0, y1 - 2, 2, fold)
+    cv.ellipse(50, 72, 19, 8, line)
+    cv.ellipse(50, 72, 17, 6, skin)
+    cv.rect(32, 10, 40, 18, rgb('#fff1e6'), 3)
+
+
 def draw(key, size, namer):
     cv = Canvas(*size)
     if key == 'logo':
         emblem(cv)
+    elif key == 'guide_finger':
+        pointing_hand(cv)
     elif key == 'scene_stairs':
         stairs(cv)
     elif key.startswith('fx_skill_'):

@@ -1149,7 +1149,7 @@ def write_placeholder_art():
         entries.append({'address': atlas, 'kind': 'spriteatlas', 'file': 'atlases/%s.atlas.json' % atlas})
     # The staff screens' portraits and clothes pictures.
     staff_pics = {r['iconSquare'] for r in ROWS['Employee'] if r['iconSquare']} | {r['show_pic'] for r in ROWS['EmployeeClothes']}
-    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock'} | staff_pics |
+    singles = sorted({r['iconSmall'] for r in ROWS['ItemGetWay']} | {'icon_lock', 'guide_finger'} | staff_pics |
                      {r[k] for r in ROWS['SceneLevel'] for k in ('icon', 'iconLock')} |
                      {r['suitPic'] for r in ROWS['DecorationSuit']} | {r['pic'] for r in ROWS['DecorationItemData']} |
                      {r['iconBig'] for r in ROWS['Recipe']} |

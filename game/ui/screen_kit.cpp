@@ -12,6 +12,11 @@ engine::ui::W AddText(engine::ui::W& parent, std::string name, std::string text,
     return w;
 }
 
+void AddGuideFinger(engine::ui::W& parent) {
+    // The fingertip sits on the parent's centre: the hand hangs below and to the right of it.
+    parent.Image("Img_Finger", "guide_finger").Anchor(engine::ui::Center).Pos(14, -40).Size(80, 80).RaycastTarget(false);
+}
+
 engine::ui::W AddButton(engine::ui::W& parent, std::string name, std::string label, int fontSize) {
     engine::ui::W w = parent.Node(std::move(name)).Size(240, 80);
     w.Add<engine::Image>()->color = engine::Color::FromBytes(250, 200, 90);

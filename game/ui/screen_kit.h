@@ -48,6 +48,9 @@ engine::ui::W TopText(engine::ui::W& parent, std::string name, std::string text,
 engine::ui::W TopButton(engine::ui::W& parent, std::string name, std::string label, float x, float y, float w, float h,
                         int fontSize = 34);
 
+// The guides' pointing hand under `parent`, its fingertip on the parent's centre.
+void AddGuideFinger(engine::ui::W& parent);
+
 // Makes a template root under `parent`: inactive while `build` runs, so that the components' creation
 // hooks see the finished tree and the fields the builder set.
 engine::GameObject* BuildInactive(const std::string& name, engine::Transform* parent,

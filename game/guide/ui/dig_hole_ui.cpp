@@ -197,6 +197,7 @@ void DigHoleUI::RegisterTemplate() {
         s.RealHole = corner(w.Panel("RealHole", Color{1, 1, 1, 0})).Size(200, 200).rect();
         ui::W finger = corner(w.Node("Finger")).Size(10, 10);
         s.Finger = finger.rect();
+        AddGuideFinger(finger);
         if (auto data = engine::SkeletonData::Load(kFingerFigure)) {
             auto* f = engine::SkeletonGraphic::NewSkeletonGraphicGameObject(data, finger.transform());
             f->startingAnimation = "idle";

@@ -101,10 +101,9 @@ void BuildBoard(ui::W& root, MergeUI& s) {
     shows->figure = s.Spine_Role;
     shows->label = clip.Get<TextExt>();
     Label(role, "Txt_Hint", "点我生产", 30).Anchor(ui::Bottom).Pos(0, 8).Size(300, 50);
-    s.Trans_Finger = role.Panel("Trans_Finger", Color::FromBytes(255, 240, 220)).Anchor(ui::BottomRight).Pos(30, -30)
-                         .Size(80, 90).RaycastTarget(false).Active(false).rect();
+    s.Trans_Finger = role.Node("Trans_Finger").Anchor(ui::BottomRight).Pos(30, -30).Size(80, 90).Active(false).rect();
     ui::W fingerOnRole = ui::Wrap(s.Trans_Finger->gameObject());
-    Label(fingerOnRole, "Txt", "☝", 52).Stretch();
+    AddGuideFinger(fingerOnRole);
 
     s.Btn_Guide = TopButton(root, "Btn_Guide", "说明", -400, -200, 180, 96).Get<ButtonExt>();
     s.Btn_Recipe = TopButton(root, "Btn_Recipe", "研发", 400, -200, 180, 96).Get<ButtonExt>();
@@ -129,8 +128,8 @@ void BuildBoard(ui::W& root, MergeUI& s) {
     s.Rect_RealHole = guide.Node("Rect_RealHole").Anchor(ui::Center).Pos(0, -250).Size(300, 150).rect();
     ui::W say = guide.Panel("Txt_GuideBox", kPaper).Anchor(ui::Center).Pos(0, 200).Size(900, 160).RaycastTarget(false);
     s.Txt_GuideContent = Label(say, "Txt_GuideContent", "", 34).Stretch(20, 10, 20, 10).Get<TextExt>();
-    ui::W finger = guide.Panel("Finger", Color::FromBytes(255, 240, 220)).Anchor(ui::Center).Size(80, 90).RaycastTarget(false);
-    Label(finger, "Txt", "☝", 52).Stretch();
+    ui::W finger = guide.Node("Finger").Anchor(ui::Center).Size(80, 90);
+    AddGuideFinger(finger);
     s.Finger = finger.go();
     finger.Active(false);
     guide.Active(false);

@@ -471,6 +471,12 @@ void MergeUI::ApplyIdle() { ApplyIdleAt(PlayerData::data().GetStrength(), kTired
 
 // ---- the tutorial ----
 
+// The text sits in its paper box: the box is what the tutorial moves.
+engine::Transform* MergeUI::GuideBox() const {
+    engine::Transform* text = Txt_GuideContent->transform();
+    return text->parent() ? text->parent() : text;
+}
+
 void MergeUI::SetMergeRoleGuide(const std::string& text, std::function<void()> clicked) {
     if (Rect_MaskHole) {
         orgSize = Rect_MaskHole->sizeDelta();
@@ -498,7 +504,7 @@ void MergeUI::SetMergeRoleGuide(const std::string& text, std::function<void()> c
     if (Txt_GuideContent) {
         if (Btn_Product) {
             Vector3 at = Btn_Product->transform()->localPosition;
-            Txt_GuideContent->transform()->localPosition = {0, at.y * 2.5f, 0};
+            GuideBox()->localPosition = {0, at.y * 2.5f, 0};
         }
         TypeTextComponentUtility::Print(Txt_GuideContent.get(), text, 0.05f, [self] {
             if (MergeUI* s = self.get()) s->isClick = true;
@@ -566,7 +572,7 @@ void MergeUI::SetMergeGuide(const std::string& text, std::function<void()> click
         }
     };
     if (Txt_GuideContent) {
-        Txt_GuideContent->transform()->localPosition = {orgPos.x, orgPos.y * 2.0f / 3.0f, 0};
+        GuideBox()->localPosition = {orgPos.x, orgPos.y * 2.0f / 3.0f, 0};
         TypeTextComponentUtility::Print(Txt_GuideContent.get(), text, 0.05f, lift);
     } else {
         lift();

@@ -137,6 +137,7 @@ private:
     void Report();
     void BindSlots();
     bool GuideDone() const;
+    engine::Transform* GuideBox() const;
     EventSubscriptions events;
     Tools::DelayCallOnce placeCall_, explainCall_;
     bool reported_ = false;

@@ -111,8 +111,8 @@ ButtonExt* GuideOverlay(ui::W& root, const char* name, bool finger) {
     ui::W say = AddText(real, "Txt_Guide", "", 34).Stretch(30, 20, 30, 20).Align(engine::TextAnchor::MiddleLeft);
     say.Get<TextExt>()->color = kInkColor;
     if (finger) {
-        ui::W f = overlay.Panel("Finger", Color::FromBytes(255, 230, 200)).Anchor(ui::Center).Size(70, 90).RaycastTarget(false);
-        AddText(f, "Txt", "☝", 48).Stretch().Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kInkColor;
+        ui::W f = overlay.Node("Finger").Anchor(ui::Center).Size(70, 90);
+        AddGuideFinger(f);
     }
     overlay.Active(false);
     return button;
