@@ -24,9 +24,9 @@ constexpr Point kMergeButton{79, 1213}, kRole{360, 233}, kExplainClose{360, 860}
 [[maybe_unused]] Point Slot(int i) {
     return {static_cast<float>((26 + (i % 7) * 148 + 70) * 2 / 3), static_cast<float>((560 + (i / 7) * 148 + 70) * 2 / 3)};
 }
-// The platform panel's sign-in and the sheets' right-hand button; the diamond counter's plus, the
+// The sheets' right-hand button; the diamond counter's plus, the
 // 60-diamond pack it scrolls to, the reward screen's 收下 and the shop's close.
-constexpr Point kPanelSignIn{530, 1113}, kSheetOk{500, 765}, kDiamondPlus{551, 45}, kPack60{140, 676},
+constexpr Point kSheetOk{500, 765}, kDiamondPlus{551, 45}, kPack60{140, 676},
     kTakeReward{360, 872}, kShopClose{653, 55};
 // The main screen's task row, the task screen's first receive button and its close.
 constexpr Point kTaskRow{227, 1077}, kFirstReceive{613, 803}, kTaskClose{646, 570};
@@ -81,13 +81,7 @@ TEST(FirstHoursInAWindow, ANewPlayerAgreesMergesBuysDiamondsTakesATaskRewardAndK
     play.Pause(1.5);
 
     // 3. Diamonds: signed in on the platform panel, the pack bought from the diamond counter's plus.
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: open")) << play.Failed("the platform panel did not open");
-    play.Pause(1);
-    ASSERT_TRUE(play.TapUntilLogged(kPanelSignIn, "overlay WeChatSignIn", 3, 4)) << play.Failed("no sign-in sheet");
-    play.Pause(1.5);
-    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();
-    play.Pause(1.5);
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: closed")) << play.Failed("the platform panel did not close");
+    ASSERT_TRUE(start.SignInOnThePanel(error)) << error;
     ASSERT_TRUE(play.TapUntilLogged(kDiamondPlus, "Show ShopUI")) << play.Failed("the diamond plus opened no shop");
     play.Pause(2);
     play.Shoot("6_shop_diamonds");

@@ -38,8 +38,8 @@ constexpr Point kMergeButton{79, 1213}, kCommonPass{67, 516}, kSkinPass{67, 595}
 // the column has scrolled to level 2, the unlock button and the close button.
 constexpr Point kRewardTab{110, 287}, kTaskTab{277, 287}, kSecondTaskFetch{623, 541}, kLevel2Free{147, 528},
     kLevel2Premium{473, 528}, kUnlock{600, 173}, kClose{642, 80};
-// The platform panel's sign-in, the sheets' right-hand button and the reward screen's 收下.
-constexpr Point kPanelSignIn{530, 1113}, kSheetOk{500, 765}, kTakeReward{360, 872};
+// The sheets' right-hand button and the reward screen's 收下.
+constexpr Point kSheetOk{500, 765}, kTakeReward{360, 872};
 
 #if KITCHEN_HAS_SDL && !defined(__SANITIZE_ADDRESS__)
 bool PreparePassPlayer(const std::string& device, const std::string& server, std::string& why) {
@@ -92,13 +92,7 @@ TEST(GamePassInAWindow, APlayerClaimsATaskAndAFreeRewardBuysThePremiumPassAndOpe
     play.Shoot("1_main");
 
     // 1. Signed in on the platform panel, for the purchase later.
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: open")) << play.Failed("the platform panel did not open");
-    play.Pause(1);
-    ASSERT_TRUE(play.TapUntilLogged(kPanelSignIn, "overlay WeChatSignIn", 3, 4)) << play.Failed("no sign-in sheet");
-    play.Pause(1.5);
-    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();
-    play.Pause(1.5);
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: closed")) << play.Failed("the platform panel did not close");
+    ASSERT_TRUE(start.SignInOnThePanel(error)) << error;
 
     // 2. The day's pass task played: ten pieces made on the merge board.
     ASSERT_TRUE(play.TapUntilLogged(kMergeButton, "Show MergeUI")) << play.Failed("the merge button opened nothing");

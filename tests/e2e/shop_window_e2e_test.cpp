@@ -30,8 +30,8 @@ constexpr const char* kCode = "SHOPWIN88";
 
 // The main screen's 商店 and 设置; the shop's close.
 constexpr Point kShopButton{653, 200}, kSettings{66, 200}, kShopClose{653, 55};
-// The platform panel's sign-in and the sheets' right-hand button; the reward screen's 收下.
-constexpr Point kPanelSignIn{530, 1113}, kSheetOk{500, 765}, kTakeReward{360, 872};
+// The sheets' right-hand button; the reward screen's 收下.
+constexpr Point kSheetOk{500, 765}, kTakeReward{360, 872};
 // The video's close once it has run (跳过 before).
 constexpr Point kVideoClose{610, 80};
 // The prop page's first tile's price; the wealth page's free diamonds and monthly card; the daily
@@ -135,13 +135,7 @@ TEST(ShopInAWindow, AReturningPlayerGoesThroughTheTabsBuysWithGoldVideoAndPayCla
     play.Shoot("01_main");
 
     // Signed in on the platform panel: purchases need it.
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: open")) << play.Failed("the platform panel did not open");
-    play.Pause(1);
-    ASSERT_TRUE(play.TapUntilLogged(kPanelSignIn, "overlay WeChatSignIn", 3, 4)) << play.Failed("no sign-in sheet");
-    play.Pause(1.5);
-    ASSERT_TRUE(display.Tap(kSheetOk.x, kSheetOk.y)) << display.error();
-    play.Pause(1.5);
-    ASSERT_TRUE(play.KeyUntilLogged("F9", "platform panel: closed")) << play.Failed("the platform panel did not close");
+    ASSERT_TRUE(start.SignInOnThePanel(error)) << error;
 
     // The shop from the main screen's 商店, on its prop page: a prop bought with gold.
     ASSERT_TRUE(play.TapUntilLogged(kShopButton, "Show ShopUI")) << play.Failed("商店 opened no shop");

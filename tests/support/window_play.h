@@ -104,6 +104,9 @@ private:
 };
 
 class WindowStart {
+    // The platform panel's sign-in and the stand-in sheets' right-hand button.
+    static constexpr CanvasPoint kPanelSignIn{530, 1113}, kPanelSheetOk{500, 765};
+
 public:
     // Writes a device's and a server's stores before the server starts (a returning player's save);
     // false with the reason in `why`.
@@ -149,6 +152,18 @@ public:
                            display_.Tap(kFormId.x, kFormId.y) && display_.Type("11010519491231002X") &&
                            display_.Tap(kFormSubmit.x, kFormSubmit.y);
         return typed || Fail(error, display_.error());
+    }
+
+    // Signs in with the stand-in app from the platform panel (F9), as purchases need; false with the
+    // screen and the log in `error`.
+    bool SignInOnThePanel(std::string& error) {
+        if (!play_->KeyUntilLogged("F9", "platform panel: open")) return Fail(error, play_->Failed("the platform panel did not open"));
+        WindowPlay::Pause(1);
+        if (!play_->TapUntilLogged(kPanelSignIn, "overlay WeChatSignIn", 3, 4)) return Fail(error, play_->Failed("no sign-in sheet"));
+        WindowPlay::Pause(1.5);
+        if (!display_.Tap(kPanelSheetOk.x, kPanelSheetOk.y)) return Fail(error, display_.error());
+        WindowPlay::Pause(1.5);
+        return play_->KeyUntilLogged("F9", "platform panel: closed") || Fail(error, play_->Failed("the platform panel did not close"));
     }
 
     VirtualDisplay& display() { return display_; }
