@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/managers/simulation_timer.h"
 #include "game/shop/shop_manager.h"
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 #include "game/staff/employee_manager.h"
 #include "game/tools/utils.h"
 #include "game/ui/main_ui_hooks.h"

@@ -6,7 +6,7 @@
 #include "game/shop/ui/shop_gift_pages.h"
 #include "game/shop/ui/shop_gift_pop_ui.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 #include "game/shop/ui/shop_ui.h"
 #include "game/ui/approach/approach_hooks.h"
 #include "game/ui/main_ui_hooks.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/ui/builder.h"
 #include "game/pass/ui/game_pass_cut_down.h"
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/counters/currency_items.h"
 #include "game/ui/main/main_ui.h"

@@ -15,7 +15,7 @@
 #include "game/managers/extension_scene_manager.h"
 #include "game/managers/simulation_timer.h"
 #include "game/shop/shop_manager.h"
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 #include "game/ui/button_ext.h"
 #include "game/ui/message/message_ui.h"
 #include "game/ui/ui_manager.h"

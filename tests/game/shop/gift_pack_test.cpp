@@ -10,7 +10,7 @@
 #include "game/shop/shop_special_gift_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/shop/ui/shop_gift_pages.h"
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 #include "game/shop/ui/shop_wealth_offers.h"
 #include "game/shop/ui/shop_sign_gift_ui.h"
 #include "shop_test_support.h"

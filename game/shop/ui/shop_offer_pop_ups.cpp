@@ -1,4 +1,4 @@
-#include "game/shop/ui/shop_special_gift_ui.h"
+#include "game/shop/ui/shop_offer_pop_ups.h"
 
 #include <cmath>
 #include <cstdio>
