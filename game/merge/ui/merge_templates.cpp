@@ -1,6 +1,5 @@
 // The templates of the merge board, its pieces, the energy widget, the energy shop and the help
 // screen. Figures have no art here: the role and the flashes are skeletons drawn with their clip.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "game/merge/ui/merge_ui.h"
 #include "game/merge/ui/strength_item.h"
 #include "game/ui/screen_kit.h"
+#include "game/ui/widgets/figure_caption.h"
 #include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
@@ -41,24 +41,6 @@ std::shared_ptr<const engine::SkeletonData> Clips(const char* name, float w, flo
     }
     return engine::SkeletonData::Parse(json + "]}");
 }
-
-// Shows the clip a figure plays on a label beside it, until there is art.
-class SkeletonClipLabel : public engine::Cloneable<SkeletonClipLabel> {
-public:
-    engine::Ref<engine::SkeletonGraphic> figure;
-    engine::Ref<TextExt> label;
-    // What a player reads for a clip; a clip not listed shows nothing (its name is no text for a player).
-    std::map<std::string, std::string> words;
-    void Update() override {
-        if (!figure || !label) return;
-        auto it = words.find(figure->CurrentAnimationName());
-        const std::string& shown = it == words.end() ? kNoWord : it->second;
-        if (shown != label->text()) label->text(shown);
-    }
-
-private:
-    static inline const std::string kNoWord;
-};
 
 ui::W Label(ui::W& parent, const char* name, const std::string& text, int size, Color ink = kInk) {
     return BoardLabel(parent, name, text, size, ink);
@@ -96,7 +78,7 @@ void BuildBoard(ui::W& root, MergeUI& s) {
                                         {{"idle_normal", 1.2f}, {"idle_tired", 1.6f}, {"hit_normal", 0.4f}, {"hit_sp", 0.5f}}),
                           "idle_normal", true);
     ui::W clip = Label(figure, "ClipLabel", "", 24).Anchor(ui::Bottom).Pos(0, 56).Size(200, 36);
-    auto* shows = figure.Add<SkeletonClipLabel>();
+    auto* shows = figure.Add<FigureCaption>();
     shows->words = {{"idle_tired", "累了…"}};
     shows->figure = s.Spine_Role;
     shows->label = clip.Get<TextExt>();

@@ -12,6 +12,7 @@
 #include "game/restaurant/ui/recipe_shop_ui.h"
 #include "game/shop/shop_prop_item.h"
 #include "game/ui/screen_kit.h"
+#include "game/ui/widgets/figure_caption.h"
 #include "game/ui/ui_type.h"
 
 namespace Tolmek_HotFix {
@@ -29,24 +30,6 @@ const Color kScrollPaper = Color::FromBytes(238, 222, 180);
 const Color kTypeColors[] = {Color::FromBytes(140, 200, 120), Color::FromBytes(120, 180, 230),
                              Color::FromBytes(230, 140, 100), Color::FromBytes(110, 190, 150),
                              Color::FromBytes(230, 200, 110), Color::FromBytes(235, 150, 190)};
-
-// Shows the clip a figure plays on a label beside it.
-class SkeletonClipLabel : public engine::Cloneable<SkeletonClipLabel> {
-public:
-    engine::Ref<engine::SkeletonGraphic> figure;
-    engine::Ref<TextExt> label;
-    // What a player reads for a clip; a clip not listed shows nothing (its name is no text for a player).
-    std::map<std::string, std::string> words;
-    void Update() override {
-        if (!figure || !label) return;
-        auto it = words.find(figure->CurrentAnimationName());
-        const std::string& shown = it == words.end() ? kNoWord : it->second;
-        if (shown != label->text()) label->text(shown);
-    }
-
-private:
-    static inline const std::string kNoWord;
-};
 
 std::shared_ptr<const engine::SkeletonData> Clips(const char* name, std::initializer_list<std::pair<const char*, float>> clips) {
     std::string json = std::string(R"({"name": ")") + name +
@@ -81,7 +64,7 @@ engine::SkeletonGraphic* Figure(ui::W& at, std::shared_ptr<const engine::Skeleto
     figure->startingLoop = true;
     ui::W label = AddText(at, "ClipLabel", "", 26).Anchor(ui::Bottom).Pos(0, 8).Size(300, 40);
     label.Align(engine::TextAnchor::MiddleCenter).Get<TextExt>()->color = kInkColor;
-    auto* clip = at.Add<SkeletonClipLabel>();
+    auto* clip = at.Add<FigureCaption>();
     clip->figure = figure;
     clip->label = label.Get<TextExt>();
     clip->words = std::move(words);
