@@ -121,8 +121,10 @@ void BuildGuidePanels(ui::W& root, ActivityMergeOrderUI& s) {
         Label(panel, "guideContent", "", 34).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -710).Size(960, 100);
         const bool tapToGo = panelNo == 201 || panelNo == 202 || panelNo == 210;
         Label(panel, "Tip", tapToGo ? "点击任意处继续" : "", 26, kPaper).Anchor(ui::Top).Pivot(0.5f, 0.5f).Pos(0, -790).Size(600, 40);
-        if (panelNo == 204 || panelNo == 205 || panelNo == 206 || panelNo == 208)
-            panel.Panel("Finger", Color::FromBytes(255, 214, 90)).Anchor(ui::Top).Pivot(0.5f, 0.5f).Size(64, 64).RaycastTarget(false);
+        if (panelNo == 204 || panelNo == 205 || panelNo == 206 || panelNo == 208) {
+            ui::W finger = panel.Node("Finger").Anchor(ui::Top).Pivot(0.5f, 0.5f).Size(64, 64);
+            AddGuideFinger(finger);
+        }
         panel.Active(false);
     }
 }

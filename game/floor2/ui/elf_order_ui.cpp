@@ -731,7 +731,9 @@ void BuildPuzzle(ui::W& root, ElfOrderPuzzleUI& s) {
     s.realhole = guide.Panel("realhole", Color{1, 1, 1, 0.08f}).Anchor(ui::Top).Pos(0, -1340).Size(1060, 300).RaycastTarget(false).rect();
     ui::W say = guide.Panel("Say", kPaper).Anchor(ui::Top).Pos(0, -1050).Size(900, 170).RaycastTarget(false);
     s.Txt_GuideContent = AddText(say, "guideContent", "", 38).Stretch(24, 16, 24, 16).Align(engine::TextAnchor::MiddleLeft).Color(kInk).Get<TextExt>();
-    s.Finger = guide.Panel("Finger", Color::FromBytes(255, 214, 90)).Anchor(ui::Top).Pos(0, -560).Size(70, 70).RaycastTarget(false).rect();
+    ui::W finger = guide.Node("Finger").Anchor(ui::Top).Pos(0, -560).Size(70, 70);
+    AddGuideFinger(finger);
+    s.Finger = finger.rect();
     guide.Active(false);
     s.Btn_Back->AddClickListner([&s] { s.Close(); }, 0.2f);
     s.Btn_Clear->AddClickListner([&s] { s.OnClear(); }, 0.2f);
