@@ -268,7 +268,8 @@ CUSTOMERS = [('GK10001', '上班族小李', '每天中午都来吃饭的白领�
              ('GK10003', '王大爷', '住在隔壁的老街坊。'), ('GK10004', '美食博主阿杰', '到处探店的美食博主。'),
              ('GK10005', '快递员小刘', '忙碌的快递小哥。'), ('GK10006', '张阿姨', '爱跳广场舞的热心阿姨。')]
 for cid, name, desc in CUSTOMERS:
-    add('Customer', id=cid, name=name, desc=desc, atlas='CustomerAtlas', waitQueueText=TEXT_KEYS['queue'],
+    # Names and descriptions are language keys, as the game reads every shown name through the language table.
+    add('Customer', id=cid, name=L('npc_' + cid, name), desc=L('cus_desc_' + cid, desc), atlas='CustomerAtlas', waitQueueText=TEXT_KEYS['queue'],
         waitOrderText=TEXT_KEYS['order'], waitServeText=TEXT_KEYS['serve'], waitEatText=TEXT_KEYS['eat'],
         waitCashText=TEXT_KEYS['cash'], overtimeText=TEXT_KEYS['overtime'], selfWorkText=TEXT_KEYS['self'],
         normalReview=TEXT_KEYS['normal'], goodReview=TEXT_KEYS['good'], badReview=TEXT_KEYS['bad'],

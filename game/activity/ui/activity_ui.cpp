@@ -825,7 +825,11 @@ void ActivityMergeOrderUI::PlaceCustomer(bool walking) {
     engine::GameObject* figure = engine::Templates::Instantiate("ActivityCustomer", Trans_Mask->transform());
     if (!figure) return;
     customer = figure;
-    if (auto* label = figure->GetComponentInChildren<TextExt>()) label->text(order->role);
+    // The customer's name on the figure until there is art (its id is no text for a player).
+    if (auto* label = figure->GetComponentInChildren<TextExt>()) {
+        const Configs::CustomerItem* who = Configs::Get_Customer(order->role);
+        label->text(who ? Configs::TranslateLanguage(who->name) : std::string());
+    }
     SetShown(figure, false);
     engine::Ref<ActivityMergeOrderUI> self(this);
     showCall_.DoDelayCall(0.1f, [self, walking] {
